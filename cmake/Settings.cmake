@@ -1,0 +1,18 @@
+# Settings of the build. Each is compiled into build_settings.h and can be
+# overridden when the app starts with --set NAME=VALUE.
+set(CT_SERVICE "https://travel.corptravel.example" CACHE STRING "Base address of the travel service")
+set(CT_PROBE_HOST "www.corptravel.example" CACHE STRING "Host whose reachability marks the network up (host or host:port)")
+set(CT_STORE_ID "1052113866" CACHE STRING "Store identifier of the app")
+set(CT_STORE_ID2 "1052113866" CACHE STRING "Second store identifier of the app")
+set(CT_STORE_LOOKUP "https://store.corptravel.example/lookup" CACHE STRING "Store look-up address up to and including /lookup")
+set(CT_STORE_PAGE "https://store.corptravel.example/app/id1052113866" CACHE STRING "Store page of the app")
+set(CT_CRASH_REPORTER_ID "corptravel-crash" CACHE STRING "Crash reporter application identifier")
+set(CT_SPECIAL_CUSTOMERS "0061=hotel,title1;63099=title1;63097=title2;63103=title3;63045=notitle" CACHE STRING "Special customer numbers with their roles (number=role,role;...)")
+set(CT_TITLE_GROUP1 "" CACHE STRING "Customer numbers of home title group 1 (comma separated)")
+set(CT_TITLE_GROUP2 "" CACHE STRING "Customer numbers of home title group 2 (comma separated)")
+set(CT_TITLE_GROUP3 "" CACHE STRING "Customer numbers of home title group 3 (comma separated)")
+set(CT_APP_NAME "商旅通" CACHE STRING "Display name of the app")
+set(CT_TIPS_FOLDER "/App/Tips/" CACHE STRING "Folder of the travel-tips pages on the service")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
+               ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -1,0 +1,256 @@
+#include "SampleService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QTime>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const QString kEndpoints[] = {
+    QStringLiteral("App"),
+    QStringLiteral("TrainApp"),
+    QStringLiteral("HotelApp"),
+    QStringLiteral("InternationalApp"),
+};
+
+// Login statuses of RET.DATA.
+const QString kLoginOk = QStringLiteral("1");
+const QString kWrongUser = QStringLiteral("2");
+const QString kWrongPassword = QStringLiteral("3");
+const QString kUnknownCompany = QStringLiteral("4");
+
+QJsonObject failure(const QString &error)
+{
+    return {{"FAG", "0"}, {"Error", error}, {"RET", QJsonObject{}}};
+}
+
+QJsonObject unknownOperation(const QString &funName)
+{
+    return failure(QStringLiteral("示例服务没有这个操作: ") + funName);
+}
+
+std::optional<QString> text(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Undefined:
+        return std::nullopt;
+    case QJsonValue::Null:
+        return QString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        // 1 and "1" must compare equal; QVariant prints whole doubles without ".0".
+        return value.toVariant().toString();
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return std::nullopt;
+}
+
+bool caseMatches(const QJsonObject &when, const QJsonObject &envelope)
+{
+    for (auto it = when.begin(); it != when.end(); ++it) {
+        const auto actual = SampleService::textAt(envelope, it.key());
+        if (!actual || actual != text(it.value()))
+            return false;
+    }
+    return true;
+}
+
+QByteArray contentTypeOf(const QString &path)
+{
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    QByteArray type = mime.name().toUtf8();
+    if (mime.inherits(QStringLiteral("text/plain")) || type == "application/json")
+        type += "; charset=utf-8";
+    return type;
+}
+
+} // namespace
+
+SampleService::SampleService(QString dataDir, Login login)
+    : m_dataDir(std::move(dataDir))
+    , m_login(std::move(login))
+{
+    for (const QString &endpoint : kEndpoints) {
+        m_server.route(QStringLiteral("/App/%1.ashx").arg(endpoint),
+                       [this, endpoint](const QHttpServerRequest &request) {
+                           return answerEndpoint(endpoint, request);
+                       });
+    }
+    // The QUrl placeholder matches the whole rest of the path, slashes included;
+    // the handler reads the path itself.
+    m_server.route(QStringLiteral("/static/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl &, const QHttpServerRequest &request) {
+                       return answerStatic(request);
+                   });
+}
+
+quint16 SampleService::listen(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void SampleService::setLogSink(LogSink sink)
+{
+    m_logSink = std::move(sink);
+}
+
+QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &envelope) const
+{
+    const QString funName = envelope.value("FunName").toString();
+    if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
+        return loginReply(envelope);
+    return fileReply(endpoint, funName, envelope);
+}
+
+QJsonObject SampleService::chooseReply(const QJsonObject &file, const QJsonObject &envelope)
+{
+    if (!file.contains("cases"))
+        return file;
+    for (const QJsonValue &entry : file.value("cases").toArray()) {
+        const QJsonObject candidate = entry.toObject();
+        if (caseMatches(candidate.value("when").toObject(), envelope))
+            return candidate.value("reply").toObject();
+    }
+    return file.value("default").toObject();
+}
+
+std::optional<QString> SampleService::textAt(const QJsonObject &envelope, const QString &dottedPath)
+{
+    QJsonValue value = envelope;
+    for (const QString &key : dottedPath.split(u'.')) {
+        if (!value.isObject())
+            return std::nullopt;
+        value = value.toObject().value(key);
+    }
+    return text(value);
+}
+
+std::optional<QString> SampleService::fileInside(const QString &root, const QString &relativePath)
+{
+    if (relativePath.isEmpty() || relativePath.startsWith(u'/') || relativePath.contains(u'\0'))
+        return std::nullopt;
+    if (relativePath.split(u'/').contains(QStringLiteral("..")))
+        return std::nullopt;
+
+    // A symbolic link could still lead out; compare the resolved paths.
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QFileInfo file(QDir(root).filePath(relativePath));
+    const QString canonicalFile = file.canonicalFilePath();
+    if (canonicalRoot.isEmpty() || canonicalFile.isEmpty() || !file.isFile())
+        return std::nullopt;
+    if (!canonicalFile.startsWith(canonicalRoot + u'/'))
+        return std::nullopt;
+    return canonicalFile;
+}
+
+QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint,
+                                                  const QHttpServerRequest &request) const
+{
+    QJsonParseError error;
+    const QJsonDocument body = QJsonDocument::fromJson(request.body(), &error);
+    if (error.error != QJsonParseError::NoError || !body.isObject()) {
+        log(QStringLiteral("%1 (body is not a JSON object) -> 400").arg(endpoint));
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::BadRequest);
+    }
+
+    const QJsonObject envelope = body.object();
+    const QJsonObject answer = reply(endpoint, envelope);
+    // Only these three: Params carry passwords and personal data.
+    log(QStringLiteral("%1 %2 Right_ID=%3 -> FAG %4")
+            .arg(endpoint,
+                 envelope.value("FunName").toString().simplified(),
+                 envelope.value("Right_ID").toString(QStringLiteral("-")).simplified(),
+                 answer.value("FAG").toString()));
+    return QHttpServerResponse(answer);
+}
+
+QHttpServerResponse SampleService::answerStatic(const QHttpServerRequest &request) const
+{
+    static const QString prefix = QStringLiteral("/static/");
+    const QString path = request.url().path(QUrl::FullyDecoded);
+    const auto file = path.startsWith(prefix)
+        ? fileInside(QDir(m_dataDir).filePath(QStringLiteral("static")), path.mid(prefix.size()))
+        : std::nullopt;
+
+    if (!file) {
+        log(QStringLiteral("GET %1 -> 404").arg(path.simplified()));
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    }
+    QFile content(*file);
+    if (!content.open(QIODevice::ReadOnly)) {
+        log(QStringLiteral("GET %1 -> 500 (%2)").arg(path.simplified(), content.errorString()));
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::InternalServerError);
+    }
+    log(QStringLiteral("GET %1").arg(path));
+    return QHttpServerResponse(contentTypeOf(*file), content.readAll());
+}
+
+QJsonObject SampleService::loginReply(const QJsonObject &envelope) const
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    const auto given = [&](const char *key) { return text(params.value(QLatin1String(key))); };
+
+    QString status = kLoginOk;
+    if (given("CODE") != m_login.company)
+        status = kUnknownCompany;
+    else if (given("NAME") != m_login.user)
+        status = kWrongUser;
+    else if (given("PW") != m_login.password)
+        status = kWrongPassword;
+
+    if (status == kLoginOk)
+        return fileReply(QStringLiteral("App"), QStringLiteral("Login_Ops"), envelope);
+    // A refused login is still FAG "1": the client reads the outcome from DATA.
+    return {{"FAG", "1"},
+            {"Error", ""},
+            {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
+}
+
+QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName,
+                                     const QJsonObject &envelope) const
+{
+    // FunName becomes part of a file path: letters, digits and '_' only.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!plainName.match(funName).hasMatch())
+        return unknownOperation(funName);
+
+    const QString relative = endpoint + u'/' + funName + QStringLiteral(".json");
+    QFile file(QDir(m_dataDir).filePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return unknownOperation(funName);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
+        return failure(QStringLiteral("示例数据有误: ") + relative);
+    }
+    return chooseReply(document.object(), envelope);
+}
+
+void SampleService::log(const QString &line) const
+{
+    const QString stamped = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + line;
+    if (m_logSink) {
+        m_logSink(stamped);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", stamped.toLocal8Bit().constData());
+    std::fflush(stderr);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHttpServer>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QHttpServerRequest;
+
+// The one account the sample service lets in.
+struct SampleLogin
+{
+    QString company = QStringLiteral("0061");
+    QString user = QStringLiteral("demo");
+    QString password = QStringLiteral("demo123");
+};
+
+// A local stand-in of the travel service: answers the four endpoints from
+// <data>/<endpoint>/<FunName>.json, checks the sample login in code and
+// serves <data>/static/ for plain GETs. Listens on 127.0.0.1 only.
+class SampleService
+{
+public:
+    using Login = SampleLogin;
+    using LogSink = std::function<void(const QString &line)>;
+
+    explicit SampleService(QString dataDir, Login login = {});
+    SampleService(const SampleService &) = delete;
+    SampleService &operator=(const SampleService &) = delete;
+
+    // Returns the port listened on, 0 when it could not listen.
+    quint16 listen(quint16 port = 0);
+
+    // Lines go to stderr unless replaced (tests read them).
+    void setLogSink(LogSink sink);
+
+    // The reply to an envelope posted to an endpoint ("App", "TrainApp", ...).
+    QJsonObject reply(const QString &endpoint, const QJsonObject &envelope) const;
+
+    // Picks the reply of a data file: a plain reply object, or a table of cases.
+    static QJsonObject chooseReply(const QJsonObject &file, const QJsonObject &envelope);
+    // The value at a dotted path of the envelope as text; nullopt when absent.
+    static std::optional<QString> textAt(const QJsonObject &envelope, const QString &dottedPath);
+    // The regular file under root for a relative path; nullopt if the path leaves root.
+    static std::optional<QString> fileInside(const QString &root, const QString &relativePath);
+
+private:
+    QHttpServerResponse answerEndpoint(const QString &endpoint, const QHttpServerRequest &request) const;
+    QHttpServerResponse answerStatic(const QHttpServerRequest &request) const;
+    QJsonObject loginReply(const QJsonObject &envelope) const;
+    QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;
+    void log(const QString &line) const;
+
+    QString m_dataDir;
+    Login m_login;
+    LogSink m_logSink;
+    QHttpServer m_server;
+};

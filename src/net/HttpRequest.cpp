@@ -1,0 +1,186 @@
+#include "HttpRequest.h"
+
+#include "NetworkStatus.h"
+#include "platform/Settings.h"
+
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+std::function<bool()> g_reachableCheck;
+
+bool reachableNow()
+{
+    return g_reachableCheck ? g_reachableCheck() : NetworkStatus::shared().isReachable();
+}
+
+// Secrets (passwords, card data) travel in request bodies: plain http only to this machine.
+bool isSafeToSend(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isValidFag(const QJsonValue &fag)
+{
+    return fag.isString() && (fag.toString() == "1" || fag.toString() == "2" || fag.toString() == "0");
+}
+
+} // namespace
+
+QString endpointUrl(Endpoint endpoint)
+{
+    QString base = platform::Settings::value("service");
+    while (base.endsWith('/'))
+        base.chop(1);
+    switch (endpoint) {
+    case Endpoint::General:
+        return base + "/App/App.ashx";
+    case Endpoint::Train:
+        return base + "/App/TrainApp.ashx";
+    case Endpoint::Hotel:
+        return base + "/App/HotelApp.ashx";
+    case Endpoint::International:
+        return base + "/App/InternationalApp.ashx";
+    }
+    return base;
+}
+
+HttpRequest *HttpRequest::share()
+{
+    static HttpRequest *shared = new HttpRequest;
+    return shared;
+}
+
+HttpRequest::HttpRequest(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+{
+    // Each send must be one exchange; the phone's loader does not redirect POSTs either.
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HttpRequest::~HttpRequest() = default;
+
+void HttpRequest::setReachableCheck(std::function<bool()> check)
+{
+    g_reachableCheck = std::move(check);
+}
+
+QJsonObject HttpRequest::statusNormal()
+{
+    return {{"networkStatus", QStringLiteral("网络正常")}};
+}
+
+QJsonObject HttpRequest::statusDown()
+{
+    return {{"networkStatus", QStringLiteral("网络异常")}};
+}
+
+int HttpRequest::timeoutMs(int defaultSeconds) const
+{
+    const double seconds = m_time > 0 ? m_time : defaultSeconds;
+    return int(seconds * 1000);
+}
+
+void HttpRequest::sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
+                                             Completion completion)
+{
+    send("POST", url, dic, timeoutMs(30), context, std::move(completion));
+}
+
+void HttpRequest::GETUrlNSString(const QString &url, const QJsonObject &dic, QObject *context, Completion completion)
+{
+    send("GET", url, dic, timeoutMs(60), context, std::move(completion));
+}
+
+void HttpRequest::send(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
+                       QObject *context, Completion completion)
+{
+    const QUrl address(url);
+    const QByteArray body = QJsonDocument(dic).toJson(QJsonDocument::Compact);
+
+    if (!reachableNow()) {
+        completion(std::nullopt, statusDown(), std::nullopt);
+        return;
+    }
+
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    auto deliver = [guard, guarded, completion = std::move(completion)](std::optional<QJsonObject> reply,
+                                                                        std::optional<QJsonObject> status,
+                                                                        std::optional<RequestError> error) {
+        if (guarded && guard.isNull())
+            return;
+        completion(std::move(reply), std::move(status), std::move(error));
+    };
+
+    if (!isSafeToSend(address)) {
+        QTimer::singleShot(0, this, [deliver, url] {
+            deliver(std::nullopt, std::nullopt,
+                    RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
+                                 QStringLiteral("refused to send to %1 without encryption").arg(url)});
+        });
+        return;
+    }
+
+    QNetworkRequest request(address);
+    // What the phone's loader sends by default for a POST body.
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, method, body);
+
+    // The time-out counts idle time, as the phone's loader does: any progress restarts it.
+    auto *idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(timeoutMs);
+    auto timedOut = std::make_shared<bool>(false);
+    connect(idle, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::uploadProgress, idle, [idle] { idle->start(); });
+    connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
+    idle->start();
+
+    if (context)
+        connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+
+    connect(reply, &QNetworkReply::finished, this, [reply, timedOut, deliver] {
+        reply->deleteLater();
+        const QByteArray data = reply->readAll();
+        // An HTTP status means an answer arrived; only its body matters then.
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (*timedOut) {
+            deliver(std::nullopt, std::nullopt,
+                    RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
+            return;
+        }
+        if (!answered && reply->error() != QNetworkReply::NoError) {
+            deliver(std::nullopt, std::nullopt,
+                    RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
+            return;
+        }
+        if (data.isEmpty()) {
+            deliver(std::nullopt, std::nullopt, std::nullopt);
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(data);
+        if (doc.isObject() && isValidFag(doc.object().value(QLatin1String("FAG")))) {
+            deliver(doc.object(), statusNormal(), std::nullopt);
+            return;
+        }
+        deliver(std::nullopt, std::nullopt, std::nullopt);
+    });
+}

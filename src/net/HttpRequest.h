@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// The four endpoints of the service, under the "service" setting.
+enum class Endpoint { General, Train, Hotel, International };
+QString endpointUrl(Endpoint endpoint);
+
+// Why a send came back without a reply.
+struct RequestError
+{
+    enum class Kind { Timeout, Transport, Insecure };
+    Kind kind = Kind::Transport;
+    QNetworkReply::NetworkError code = QNetworkReply::UnknownNetworkError;
+    QString message;
+
+    bool isTimeout() const { return kind == Kind::Timeout; }
+};
+
+// The shared request client. A completion gets one of four shapes:
+// (reply, {"networkStatus": "网络正常"}, none), (none, {"networkStatus": "网络异常"}, none),
+// (none, none, error) or (none, none, none). It runs on the main thread, exactly
+// once, and is dropped when its context object is gone.
+class HttpRequest : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(std::optional<QJsonObject> dic, std::optional<QJsonObject> status,
+                                          std::optional<RequestError> error)>;
+
+    static HttpRequest *share();
+
+    explicit HttpRequest(QObject *parent = nullptr);
+    ~HttpRequest() override;
+
+    // Time-out of the next sends in seconds; 0 or less means the default.
+    double time() const { return m_time; }
+    void setTime(double seconds) { m_time = seconds; }
+    // The time-out a send made now gets, in milliseconds.
+    int timeoutMs(int defaultSeconds = 30) const;
+
+    void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context, Completion completion);
+    // The same with GET and a 60-second default.
+    void GETUrlNSString(const QString &url, const QJsonObject &dic, QObject *context, Completion completion);
+
+    // Who decides whether sending is possible now; the app's reachable flag by default.
+    static void setReachableCheck(std::function<bool()> check);
+
+    static QJsonObject statusNormal();
+    static QJsonObject statusDown();
+
+private:
+    void send(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs, QObject *context,
+              Completion completion);
+
+    double m_time = 0;
+    QNetworkAccessManager *m_manager;
+};

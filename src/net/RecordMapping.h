@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The one way replies become records and records become request
+// dictionaries. A record declares its fields once:
+//
+//   struct UserModel {
+//       using Self = UserModel;
+//       QString USER_UID;
+//       QString USER_NAME;
+//       static const net::Fields<UserModel> &fields();
+//   };
+//   const net::Fields<UserModel> &UserModel::fields()
+//   {
+//       static const auto f = net::Fields<Self>().NET_FIELD(USER_UID).NET_FIELD(USER_NAME);
+//       return f;
+//   }
+//
+// Keys the record lacks are ignored; a missing key or a null leaves the field
+// empty; numbers and texts are read into either kind without failing.
+#define NET_FIELD(name) field(QLatin1StringView(#name), &Self::name)
+
+namespace net {
+
+// A reply value as text: texts as they are, whole numbers without a
+// fraction, booleans as "1"/"0"; null, lists and dictionaries as no text.
+QString textOf(const QJsonValue &value);
+qint64 integerOf(const QJsonValue &value);
+double numberOf(const QJsonValue &value);
+bool boolOf(const QJsonValue &value);
+QStringList textsOf(const QJsonValue &value);
+
+template <class R>
+class Fields
+{
+public:
+    Fields &field(QLatin1StringView key, QString R::*m)
+    {
+        add(key, {}, [m](const R &r) { return (r.*m).isNull() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+        m_entries.back().text = m; // texts are nearly every field: read them without an indirect call
+        return *this;
+    }
+    Fields &field(QLatin1StringView key, int R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = int(integerOf(v)); },
+                   [m](const R &r) { return QJsonValue(r.*m); });
+    }
+    Fields &field(QLatin1StringView key, qint64 R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = integerOf(v); },
+                   [m](const R &r) { return QJsonValue(r.*m); });
+    }
+    Fields &field(QLatin1StringView key, double R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = numberOf(v); },
+                   [m](const R &r) { return QJsonValue(r.*m); });
+    }
+    Fields &field(QLatin1StringView key, bool R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = boolOf(v); },
+                   [m](const R &r) { return QJsonValue(r.*m); });
+    }
+    Fields &field(QLatin1StringView key, QStringList R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = textsOf(v); },
+                   [m](const R &r) { return QJsonValue(QJsonArray::fromStringList(r.*m)); });
+    }
+    // A dictionary kept as the service sent it.
+    Fields &field(QLatin1StringView key, QJsonObject R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toObject(); },
+                   [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+    }
+    // A list kept as the service sent it.
+    Fields &field(QLatin1StringView key, QJsonArray R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toArray(); },
+                   [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+    }
+    // A list of nested records.
+    template <class S>
+    Fields &field(QLatin1StringView key, QList<S> R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
+                   [m](const R &r) {
+                       QJsonArray a;
+                       for (const S &s : r.*m)
+                           a.append(S::fields().dictionary(s));
+                       return QJsonValue(a);
+                   });
+    }
+
+    // The records of one reply list nearly always share their keys, in one
+    // order: learn once which field each position feeds, then only confirm
+    // the keys, which costs no text copies.
+    struct Layout
+    {
+        std::vector<QCborValue> keys;
+        std::vector<qsizetype> entries; // per position; -1 for keys the record lacks
+    };
+
+    void read(R &record, const QJsonObject &object) const
+    {
+        Layout layout;
+        read(record, object, layout);
+    }
+
+    void read(R &record, const QJsonObject &object, Layout &layout) const
+    {
+        const QCborMap keys = QCborMap::fromJsonObject(object); // shares the object's data
+        if (!sameKeys(keys, layout))
+            learn(keys, layout);
+        qsizetype position = 0;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it, ++position) {
+            const qsizetype index = layout.entries[size_t(position)];
+            if (index < 0)
+                continue;
+            const Entry &e = m_entries[size_t(index)];
+            if (e.text)
+                record.*(e.text) = textOf(it.value());
+            else
+                e.read(record, it.value());
+        }
+    }
+
+    R record(const QJsonObject &object) const
+    {
+        R r{};
+        read(r, object);
+        return r;
+    }
+
+    // A list of records from a reply list; items that are not dictionaries are skipped.
+    QList<R> list(const QJsonValue &value) const
+    {
+        QList<R> out;
+        const QJsonArray array = value.toArray();
+        out.reserve(array.size());
+        Layout layout;
+        for (const QJsonValue &item : array) {
+            if (!item.isObject())
+                continue;
+            R r{};
+            read(r, item.toObject(), layout);
+            out.append(std::move(r));
+        }
+        return out;
+    }
+
+    // Fields that were never set (a null text, an empty dictionary) are left out.
+    QJsonObject dictionary(const R &record) const
+    {
+        QJsonObject out;
+        for (const Entry &e : m_entries) {
+            const QJsonValue v = e.write(record);
+            if (!v.isUndefined())
+                out.insert(e.key, v);
+        }
+        return out;
+    }
+
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+
+private:
+    struct Entry
+    {
+        QLatin1StringView key;
+        QString R::*text = nullptr;
+        std::function<void(R &, const QJsonValue &)> read;
+        std::function<QJsonValue(const R &)> write;
+    };
+
+    Fields &add(QLatin1StringView key, std::function<void(R &, const QJsonValue &)> read,
+                std::function<QJsonValue(const R &)> write)
+    {
+        m_index.insert(QString(key), qsizetype(m_entries.size()));
+        m_entries.push_back({key, nullptr, std::move(read), std::move(write)});
+        return *this;
+    }
+
+    static bool sameKeys(const QCborMap &keys, const Layout &layout)
+    {
+        if (size_t(keys.size()) != layout.keys.size())
+            return false;
+        size_t position = 0;
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it, ++position)
+            if (it.key().compare(layout.keys[position]) != 0)
+                return false;
+        return true;
+    }
+
+    void learn(const QCborMap &keys, Layout &layout) const
+    {
+        layout.keys.clear();
+        layout.entries.clear();
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+            layout.keys.push_back(it.key());
+            layout.entries.push_back(m_index.value(it.key().toString(), -1));
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    QHash<QString, qsizetype> m_index;
+};
+
+template <class R>
+R recordFrom(const QJsonObject &object)
+{
+    return R::fields().record(object);
+}
+
+template <class R>
+QList<R> recordsFrom(const QJsonValue &list)
+{
+    return R::fields().list(list);
+}
+
+template <class R>
+QJsonObject dictionaryFrom(const R &record)
+{
+    return R::fields().dictionary(record);
+}
+
+} // namespace net

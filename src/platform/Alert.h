@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+
+// A non-modal alert or action sheet drawn over the key window. Pressing a
+// button closes it first, then reports the button's index. Without a key
+// window it stands alone as a screen-sized widget.
+class Alert : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Callback = std::function<void(int buttonIndex)>;
+
+    // No buttons means a single "确定".
+    static Alert *show(const QString &title, const QString &message, const QStringList &buttons,
+                       Callback onButton = {});
+    // The cancel button, when given, comes after `buttons` and has the last index.
+    static Alert *showSheet(const QString &title, const QStringList &buttons, const QString &cancelTitle,
+                            Callback onButton = {});
+
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    QStringList buttons() const { return m_buttonTitles; }
+    bool isSheet() const { return m_sheet; }
+    int cancelIndex() const { return m_hasCancel ? int(m_buttonTitles.size()) - 1 : -1; }
+    QPushButton *button(int index) const { return m_buttons.value(index); }
+
+    // What a tap on button `index` does.
+    void press(int index);
+
+    // Test hooks. The observer sees every alert as it is shown.
+    static void setObserver(std::function<void(Alert *)> observer);
+    static QList<QPointer<Alert>> visible();
+    static Alert *last();
+    static void dismissAll();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Alert(QWidget *host, bool sheet, const QString &title, const QString &message, const QStringList &buttons,
+          bool hasCancel, Callback onButton);
+    static Alert *present(bool sheet, const QString &title, const QString &message, const QStringList &buttons,
+                          bool hasCancel, Callback onButton);
+
+    void build();
+    QLabel *addLabel(const QString &text, const QString &name);
+    void layout();
+    void layoutAlert();
+    void layoutSheet();
+    void dismiss();
+
+    bool m_sheet;
+    QString m_title;
+    QString m_message;
+    QStringList m_buttonTitles;
+    bool m_hasCancel;
+    Callback m_onButton;
+    bool m_closed = false;
+
+    QFrame *m_panel = nullptr;
+    QFrame *m_cancelPanel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_messageLabel = nullptr;
+    QList<QPushButton *> m_buttons;
+    QList<QFrame *> m_lines; // one above each button of the main panel
+};
+
+} // namespace platform

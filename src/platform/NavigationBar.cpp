@@ -1,0 +1,265 @@
+#include "NavigationBar.h"
+
+#include "BarButtonItem.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace platform {
+
+namespace {
+
+constexpr int SideMargin = 8;
+constexpr int BackButtonWidth = 44;
+
+QIcon backArrow(const QColor &color)
+{
+    QPixmap pixmap(QSize(13, 22) * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath chevron;
+    chevron.moveTo(11, 2);
+    chevron.lineTo(2, 11);
+    chevron.lineTo(11, 20);
+    painter.drawPath(chevron);
+    return QIcon(pixmap);
+}
+
+QSize naturalSize(const QWidget *widget)
+{
+    const QSize hint = widget->sizeHint();
+    const QSize size = hint.isValid() ? hint.expandedTo(widget->minimumSize()) : widget->size();
+    return QSize(size.width(), qMin(size.height(), NavigationBar::BarHeight));
+}
+
+} // namespace
+
+NavigationBar::NavigationBar(QWidget *parent)
+    : QWidget(parent)
+    , m_barColor(0xf8, 0xf8, 0xf8)
+    , m_tintColor(0x00, 0x7a, 0xff)
+    , m_titleColor(Qt::black)
+    , m_backButton(new QToolButton(this))
+    , m_titleLabel(new QLabel(this))
+{
+    m_backButton->setAccessibleName(QStringLiteral("返回"));
+    m_backButton->setIconSize(QSize(13, 22));
+    m_backButton->setFocusPolicy(Qt::NoFocus);
+    m_backButton->hide();
+    connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backTapped);
+
+    m_titleLabel->setObjectName(QStringLiteral("navigationTitle"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+
+    applyColors();
+}
+
+NavigationBar::~NavigationBar()
+{
+    release(m_left);
+    release(m_right);
+    releaseTitleView();
+}
+
+void NavigationBar::setBarColor(const QColor &color)
+{
+    m_barColor = color;
+    update();
+}
+
+void NavigationBar::setTintColor(const QColor &color)
+{
+    m_tintColor = color;
+    applyColors();
+}
+
+void NavigationBar::setTitleColor(const QColor &color)
+{
+    m_titleColor = color;
+    applyColors();
+}
+
+QString NavigationBar::title() const
+{
+    return m_titleLabel->text();
+}
+
+void NavigationBar::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+}
+
+void NavigationBar::setTitleView(QWidget *view)
+{
+    if (view == m_titleView)
+        return;
+    releaseTitleView();
+    m_titleView = view;
+    if (view) {
+        view->setParent(this);
+        view->show();
+    }
+    m_titleLabel->setVisible(!view);
+    layout();
+}
+
+bool NavigationBar::isBackButtonVisible() const
+{
+    return !m_backButton->isHidden();
+}
+
+void NavigationBar::setBackButtonVisible(bool visible)
+{
+    m_backButton->setVisible(visible);
+    layout();
+}
+
+void NavigationBar::setLeftItems(const QList<BarButtonItem *> &items)
+{
+    release(m_left);
+    m_left = takeItems(items);
+    layout();
+}
+
+void NavigationBar::setRightItems(const QList<BarButtonItem *> &items)
+{
+    release(m_right);
+    m_right = takeItems(items);
+    layout();
+}
+
+QList<QWidget *> NavigationBar::leftWidgets() const
+{
+    return widgetsOf(m_left);
+}
+
+QList<QWidget *> NavigationBar::rightWidgets() const
+{
+    return widgetsOf(m_right);
+}
+
+void NavigationBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_barColor);
+}
+
+void NavigationBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layout();
+}
+
+void NavigationBar::layout()
+{
+    const int top = StatusBarHeight;
+    const auto place = [top](QWidget *widget, int x, const QSize &size) {
+        widget->setGeometry(x, top + (BarHeight - size.height()) / 2, size.width(), size.height());
+    };
+
+    int left = SideMargin;
+    if (isBackButtonVisible()) {
+        place(m_backButton, left, QSize(BackButtonWidth, BarHeight));
+        left += BackButtonWidth;
+    }
+    for (QWidget *widget : leftWidgets()) {
+        const QSize size = naturalSize(widget);
+        place(widget, left, size);
+        left += size.width();
+    }
+
+    int right = width() - SideMargin;
+    for (QWidget *widget : rightWidgets()) { // the first item sits rightmost
+        const QSize size = naturalSize(widget);
+        right -= size.width();
+        place(widget, right, size);
+    }
+
+    const int inset = qMax(left, width() - right);
+    const int titleWidth = qMax(0, width() - 2 * inset);
+    m_titleLabel->setGeometry(inset, top, titleWidth, BarHeight);
+    if (m_titleView) {
+        const QSize natural = naturalSize(m_titleView);
+        const QSize size(qMin(natural.width(), titleWidth), natural.height());
+        place(m_titleView, (width() - size.width()) / 2, size);
+    }
+}
+
+void NavigationBar::applyColors()
+{
+    QColor disabled = m_tintColor;
+    disabled.setAlphaF(0.4f);
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1;"
+                                 " font-size: 16px; padding: 0 6px; }"
+                                 "QToolButton:disabled { color: %2; }"
+                                 "QLabel#navigationTitle { color: %3; font-size: 17px; font-weight: bold; }")
+                      .arg(m_tintColor.name(QColor::HexArgb), disabled.name(QColor::HexArgb),
+                           m_titleColor.name(QColor::HexArgb)));
+    m_backButton->setIcon(backArrow(m_tintColor));
+}
+
+QList<NavigationBar::ItemWidget> NavigationBar::takeItems(const QList<BarButtonItem *> &items)
+{
+    QList<ItemWidget> widgets;
+    for (BarButtonItem *item : items) {
+        QWidget *custom = item->customView();
+        QWidget *widget = custom ? custom : makeButton(item);
+        widget->setParent(this);
+        widget->show();
+        widgets.append({widget, custom != nullptr});
+    }
+    return widgets;
+}
+
+QWidget *NavigationBar::makeButton(BarButtonItem *item)
+{
+    auto *button = new QToolButton(this);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(item->title());
+    button->setIcon(item->icon());
+    button->setToolButtonStyle(item->imageName().isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    button->setEnabled(item->isEnabled());
+    button->setMinimumSize(BarHeight, BarHeight);
+    connect(button, &QToolButton::clicked, item, &BarButtonItem::trigger);
+    return button;
+}
+
+void NavigationBar::release(QList<ItemWidget> &widgets)
+{
+    for (const ItemWidget &entry : std::as_const(widgets)) {
+        if (!entry.widget)
+            continue;
+        entry.widget->hide();
+        if (entry.borrowed)
+            entry.widget->setParent(nullptr);
+        else
+            entry.widget->deleteLater(); // the tap that got us here may still be on the stack
+    }
+    widgets.clear();
+}
+
+QList<QWidget *> NavigationBar::widgetsOf(const QList<ItemWidget> &widgets)
+{
+    QList<QWidget *> result;
+    for (const ItemWidget &entry : widgets) {
+        if (entry.widget)
+            result.append(entry.widget);
+    }
+    return result;
+}
+
+void NavigationBar::releaseTitleView()
+{
+    if (!m_titleView)
+        return;
+    m_titleView->hide();
+    m_titleView->setParent(nullptr);
+    m_titleView = nullptr;
+}
+
+} // namespace platform

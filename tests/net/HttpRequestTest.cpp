@@ -1,0 +1,254 @@
+#include "support/AppFixture.h"
+#include "support/TestHelpers.h"
+
+#include "net/CodeModel.h"
+#include "net/HttpRequest.h"
+#include "net/NetworkStatus.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QCoreApplication>
+#include <QThread>
+
+#include "platform/Settings.h"
+
+using testing_support::waitUntil;
+
+namespace {
+
+struct Outcome
+{
+    int calls = 0;
+    std::optional<QJsonObject> dic;
+    std::optional<QJsonObject> status;
+    std::optional<RequestError> error;
+};
+
+HttpRequest::Completion recordInto(Outcome &out)
+{
+    return [&out](std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError> error) {
+        ++out.calls;
+        out.dic = std::move(dic);
+        out.status = std::move(status);
+        out.error = std::move(error);
+    };
+}
+
+QString statusText(const std::optional<QJsonObject> &status)
+{
+    return status ? status->value("networkStatus").toString() : QStringLiteral("<none>");
+}
+
+class HttpRequestTest : public AppFixture
+{
+protected:
+    Outcome send(const QJsonObject &envelope)
+    {
+        Outcome out;
+        HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), envelope, nullptr,
+                                                         recordInto(out));
+        EXPECT_TRUE(waitUntil([&] { return out.calls > 0; }));
+        testing_support::settle(30);
+        EXPECT_EQ(out.calls, 1);
+        return out;
+    }
+};
+
+TEST_F(HttpRequestTest, PostsTheEnvelopeAsJsonToTheEndpoint)
+{
+    auto &fake = service();
+    fake.queue("App", "Get_User", FakeService::reply({{"Sys_User", QJsonArray()}}));
+    CodeModel model("Get_User", {{"USER_ID", "U-7"}});
+    model.Right_ID = "U-7";
+    const Outcome out = send(model.toDictionary());
+
+    ASSERT_EQ(fake.requests().size(), 1);
+    const auto received = fake.requests().first();
+    EXPECT_EQ(received.method, "POST");
+    EXPECT_EQ(received.endpoint, "App");
+    EXPECT_EQ(received.body.value("Right_ID").toString(), "U-7");
+    EXPECT_EQ(received.body.value("FunName").toString(), "Get_User");
+    EXPECT_EQ(received.params().value("USER_ID").toString(), "U-7");
+    EXPECT_FALSE(received.body.contains("Version"));
+    EXPECT_TRUE(out.dic.has_value());
+    EXPECT_EQ(statusText(out.status), "网络正常");
+}
+
+TEST_F(HttpRequestTest, EndpointsFollowTheServiceSetting)
+{
+    platform::Settings::set("service", "https://svc.example/");
+    EXPECT_EQ(endpointUrl(Endpoint::General), "https://svc.example/App/App.ashx");
+    EXPECT_EQ(endpointUrl(Endpoint::Train), "https://svc.example/App/TrainApp.ashx");
+    EXPECT_EQ(endpointUrl(Endpoint::Hotel), "https://svc.example/App/HotelApp.ashx");
+    EXPECT_EQ(endpointUrl(Endpoint::International), "https://svc.example/App/InternationalApp.ashx");
+}
+
+// What reaches the caller for each kind of answer.
+struct ShapeCase
+{
+    const char *name;
+    QByteArray body;
+    int httpStatus;
+    bool expectReply;
+    const char *expectStatus;
+};
+
+TEST_F(HttpRequestTest, ReplyShapes)
+{
+    const ShapeCase cases[] = {
+        {"success", R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})", 200, true, "网络正常"},
+        {"failure passed on", R"({"FAG":"0","Error":"密码错误","RET":{}})", 200, true, "网络正常"},
+        {"refused passed on", R"({"FAG":"2","Error":"服务商正在处理","RET":{}})", 200, true, "网络正常"},
+        {"unknown FAG", R"({"FAG":"3","Error":"","RET":{}})", 200, false, "<none>"},
+        {"numeric FAG", R"({"FAG":1,"Error":"","RET":{}})", 200, false, "<none>"},
+        {"no FAG", R"({"Error":"","RET":{}})", 200, false, "<none>"},
+        {"array", R"([{"FAG":"1"}])", 200, false, "<none>"},
+        {"html page", "<html><body>Server Error</body></html>", 200, false, "<none>"},
+        {"empty body", "", 200, false, "<none>"},
+        {"500 with html", "<html>oops</html>", 500, false, "<none>"},
+        {"500 with a reply", R"({"FAG":"0","Error":"内部错误","RET":{}})", 500, true, "网络正常"},
+    };
+    auto &fake = service();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.queueRaw("App", "op", c.body, c.httpStatus);
+        const Outcome out = send(CodeModel("op", {}).toDictionary());
+        EXPECT_EQ(out.dic.has_value(), c.expectReply);
+        EXPECT_EQ(statusText(out.status), c.expectStatus);
+        EXPECT_FALSE(out.error.has_value());
+        if (c.expectReply) {
+            EXPECT_EQ(out.dic->value("FAG").toString(), QJsonDocument::fromJson(c.body).object().value("FAG").toString());
+        }
+    }
+}
+
+TEST_F(HttpRequestTest, NetworkMarkedDownCompletesBeforeSendReturnsAndSendsNothing)
+{
+    auto &fake = service();
+    NetworkStatus::shared().setIsReachable(false);
+    Outcome out;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
+                                                     nullptr, recordInto(out));
+    EXPECT_EQ(out.calls, 1);
+    EXPECT_FALSE(out.dic.has_value());
+    EXPECT_EQ(statusText(out.status), "网络异常");
+    EXPECT_FALSE(out.error.has_value());
+    testing_support::settle(50);
+    EXPECT_TRUE(fake.requests().isEmpty());
+    EXPECT_EQ(out.calls, 1);
+}
+
+TEST_F(HttpRequestTest, ConnectionRefusedGivesOnlyTheError)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
+
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    EXPECT_FALSE(out.dic.has_value());
+    EXPECT_FALSE(out.status.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+    EXPECT_EQ(out.error->code, QNetworkReply::ConnectionRefusedError);
+}
+
+TEST_F(HttpRequestTest, DroppedConnectionGivesOnlyTheError)
+{
+    service().queueDrop("App", "op");
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    EXPECT_FALSE(out.dic.has_value());
+    EXPECT_FALSE(out.status.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_FALSE(out.error->isTimeout());
+}
+
+TEST_F(HttpRequestTest, TimeOutIsToldApartFromOtherFailures)
+{
+    service().queue("App", "op", FakeService::reply(), 2000);
+    HttpRequest::share()->setTime(0.2);
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    EXPECT_FALSE(out.dic.has_value());
+    EXPECT_FALSE(out.status.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_TRUE(out.error->isTimeout());
+    EXPECT_EQ(out.error->code, QNetworkReply::TimeoutError);
+}
+
+TEST_F(HttpRequestTest, TimeOutChoice)
+{
+    const struct
+    {
+        double time;
+        int defaultSeconds;
+        int expectMs;
+    } cases[] = {{0, 30, 30000}, {-5, 30, 30000}, {15, 30, 15000}, {0.5, 30, 500}, {0, 60, 60000}, {15, 60, 15000}};
+    HttpRequest client;
+    for (const auto &c : cases) {
+        client.setTime(c.time);
+        EXPECT_EQ(client.timeoutMs(c.defaultSeconds), c.expectMs) << c.time;
+    }
+    // The list requests set 15 seconds and put 0 back when their reply arrives.
+    client.setTime(15);
+    client.setTime(0);
+    EXPECT_EQ(client.timeoutMs(), 30000);
+}
+
+TEST_F(HttpRequestTest, TwoSendsInFlightEachCompleteOnce)
+{
+    auto &fake = service();
+    fake.queue("App", "slow", FakeService::reply({{"DATA", "slow"}}), 300);
+    fake.queue("App", "fast", FakeService::reply({{"DATA", "fast"}}));
+    Outcome slow, fast;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("slow", {}).toDictionary(),
+                                                     nullptr, recordInto(slow));
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("fast", {}).toDictionary(),
+                                                     nullptr, recordInto(fast));
+    ASSERT_TRUE(waitUntil([&] { return slow.calls > 0 && fast.calls > 0; }));
+    testing_support::settle(100);
+    EXPECT_EQ(slow.calls, 1);
+    EXPECT_EQ(fast.calls, 1);
+    EXPECT_EQ(slow.dic->value("RET").toObject().value("DATA").toString(), "slow");
+    EXPECT_EQ(fast.dic->value("RET").toObject().value("DATA").toString(), "fast");
+}
+
+TEST_F(HttpRequestTest, CompletionOfADestroyedScreenIsNeverCalled)
+{
+    auto &fake = service();
+    fake.queue("App", "op", FakeService::reply(), 200);
+    Outcome out;
+    auto *screen = new QObject;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
+                                                     screen, recordInto(out));
+    ASSERT_TRUE(waitUntil([&] { return fake.requests().size() == 1; }));
+    delete screen;
+    testing_support::settle(400);
+    EXPECT_EQ(out.calls, 0);
+}
+
+TEST_F(HttpRequestTest, CompletionRunsOnTheMainThread)
+{
+    service().queue("App", "op", FakeService::reply());
+    bool onMain = false;
+    int calls = 0;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
+                                                     nullptr, [&](auto, auto, auto) {
+                                                         ++calls;
+                                                         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+                                                     });
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(HttpRequestTest, PlainHttpIsRefusedForHostsOtherThanThisMachine)
+{
+    platform::Settings::set("service", "http://travel.example.com");
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(out.error->kind, RequestError::Kind::Insecure);
+    EXPECT_FALSE(out.dic.has_value());
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "net/RecordMapping.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CardModel
+{
+    using Self = CardModel;
+    QString UM_NO;
+    QString UM_NAME;
+    static const net::Fields<CardModel> &fields()
+    {
+        static const auto f = net::Fields<Self>().NET_FIELD(UM_NO).NET_FIELD(UM_NAME);
+        return f;
+    }
+};
+
+struct UserModel
+{
+    using Self = UserModel;
+    QString USER_UID;
+    QString USER_NAME;
+    int USER_AGE = 0;
+    double USER_RATE = 0;
+    bool USER_ISCHECK = false;
+    QStringList USER_TAGS;
+    QList<CardModel> Sys_Cards;
+    QJsonObject USER_EXTRA;
+    static const net::Fields<UserModel> &fields()
+    {
+        static const auto f = net::Fields<Self>()
+                                  .NET_FIELD(USER_UID)
+                                  .NET_FIELD(USER_NAME)
+                                  .NET_FIELD(USER_AGE)
+                                  .NET_FIELD(USER_RATE)
+                                  .NET_FIELD(USER_ISCHECK)
+                                  .NET_FIELD(USER_TAGS)
+                                  .NET_FIELD(Sys_Cards)
+                                  .NET_FIELD(USER_EXTRA);
+        return f;
+    }
+};
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+TEST(RecordMappingTest, TextFieldsReadAnyScalarWithoutFailing)
+{
+    const struct
+    {
+        const char *json;
+        const char *expect;
+        bool isNull;
+    } cases[] = {
+        {R"({"USER_NAME":"张三"})", "张三", false},
+        {R"({"USER_NAME":""})", "", false},
+        {R"({"USER_NAME":42})", "42", false},
+        {R"({"USER_NAME":-3.0})", "-3", false},
+        {R"({"USER_NAME":1.5})", "1.5", false},
+        {R"({"USER_NAME":true})", "1", false},
+        {R"({"USER_NAME":null})", "", true},
+        {R"({"USER_NAME":[1,2]})", "", true},
+        {R"({"USER_NAME":{"a":1}})", "", true},
+        {R"({})", "", true},
+    };
+    for (const auto &c : cases) {
+        const auto user = net::recordFrom<UserModel>(json(c.json));
+        EXPECT_EQ(user.USER_NAME, QString::fromUtf8(c.expect)) << c.json;
+        EXPECT_EQ(user.USER_NAME.isNull(), c.isNull) << c.json;
+    }
+}
+
+TEST(RecordMappingTest, NumberAndBoolFieldsReadTextsAndNumbers)
+{
+    const struct
+    {
+        const char *json;
+        int age;
+        double rate;
+        bool check;
+    } cases[] = {
+        {R"({"USER_AGE":"30","USER_RATE":"0.85","USER_ISCHECK":"1"})", 30, 0.85, true},
+        {R"({"USER_AGE":30,"USER_RATE":0.85,"USER_ISCHECK":true})", 30, 0.85, true},
+        {R"({"USER_AGE":"abc","USER_RATE":null,"USER_ISCHECK":"0"})", 0, 0, false},
+        {R"({"USER_AGE":"12.7","USER_RATE":{},"USER_ISCHECK":"true"})", 12, 0, true},
+        {R"({"USER_AGE":1e300,"USER_ISCHECK":null})", 0, 0, false},
+    };
+    for (const auto &c : cases) {
+        const auto user = net::recordFrom<UserModel>(json(c.json));
+        EXPECT_EQ(user.USER_AGE, c.age) << c.json;
+        EXPECT_DOUBLE_EQ(user.USER_RATE, c.rate) << c.json;
+        EXPECT_EQ(user.USER_ISCHECK, c.check) << c.json;
+    }
+}
+
+TEST(RecordMappingTest, NestedListsUnknownKeysAndWrongTypes)
+{
+    const auto user = net::recordFrom<UserModel>(json(R"({
+        "USER_UID":"U-1","NOT_A_FIELD":"x",
+        "USER_TAGS":["a",2,null],
+        "Sys_Cards":[{"UM_NO":"CA123","UM_NAME":"国航"}, "junk", {"UM_NO":777}],
+        "USER_EXTRA":{"k":"v"}})"));
+    EXPECT_EQ(user.USER_UID, "U-1");
+    EXPECT_EQ(user.USER_TAGS, (QStringList{"a", "2", ""}));
+    ASSERT_EQ(user.Sys_Cards.size(), 2);
+    EXPECT_EQ(user.Sys_Cards[0].UM_NAME, "国航");
+    EXPECT_EQ(user.Sys_Cards[1].UM_NO, "777");
+    EXPECT_EQ(user.USER_EXTRA.value("k").toString(), "v");
+
+    const auto odd = net::recordFrom<UserModel>(json(R"({"Sys_Cards":"none","USER_TAGS":{},"USER_EXTRA":[1]})"));
+    EXPECT_TRUE(odd.Sys_Cards.isEmpty());
+    EXPECT_TRUE(odd.USER_TAGS.isEmpty());
+    EXPECT_TRUE(odd.USER_EXTRA.isEmpty());
+}
+
+TEST(RecordMappingTest, ListFromAReplySkipsWhatIsNotADictionary)
+{
+    const QJsonArray list = QJsonDocument::fromJson(R"([{"UM_NO":"1"}, null, 3, {"UM_NO":"2"}])").array();
+    const auto cards = net::recordsFrom<CardModel>(list);
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[1].UM_NO, "2");
+    EXPECT_TRUE(net::recordsFrom<CardModel>(QJsonValue("not a list")).isEmpty());
+    EXPECT_TRUE(net::recordsFrom<CardModel>(QJsonValue()).isEmpty());
+}
+
+TEST(RecordMappingTest, DictionaryLeavesUnsetTextsOut)
+{
+    CardModel card;
+    card.UM_NO = "CA1";
+    EXPECT_EQ(net::dictionaryFrom(card), json(R"({"UM_NO":"CA1"})"));
+    card.UM_NAME = "";
+    EXPECT_EQ(net::dictionaryFrom(card), json(R"({"UM_NO":"CA1","UM_NAME":""})"));
+
+    UserModel user;
+    user.USER_UID = "U-1";
+    user.Sys_Cards = {card};
+    const QJsonObject dic = net::dictionaryFrom(user);
+    EXPECT_EQ(dic.value("Sys_Cards").toArray().at(0).toObject().value("UM_NO").toString(), "CA1");
+    EXPECT_FALSE(dic.contains("USER_NAME"));
+    EXPECT_FALSE(dic.contains("USER_EXTRA"));
+    EXPECT_EQ(net::recordFrom<UserModel>(dic).Sys_Cards[0].UM_NO, "CA1");
+}
+
+} // namespace

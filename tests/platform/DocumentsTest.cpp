@@ -1,0 +1,103 @@
+#include "support/AppFixture.h"
+
+#include "platform/Documents.h"
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using platform::Documents;
+
+class DocumentsTest : public AppFixture
+{
+};
+
+TEST_F(DocumentsTest, LivesUnderTheDataFolder)
+{
+    EXPECT_EQ(Documents::root(), QDir(dataDir()).filePath("Documents"));
+    EXPECT_EQ(Documents::path("a.sql"), QDir(dataDir()).filePath("Documents/a.sql"));
+}
+
+TEST_F(DocumentsTest, PropertyListsRoundTripEveryKind)
+{
+    const QVariantMap content{
+        {"text", "北京 & <上海>"},
+        {"whole", 42},
+        {"negative", -7},
+        {"real", 2.5},
+        {"yes", true},
+        {"no", false},
+        {"when", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58), Qt::UTC)},
+        {"bytes", QByteArray("\x00\x01\xff", 3)},
+        {"list", QVariantList{"a", QVariantMap{{"k", "v"}}, QVariantList{}}},
+        {"empty", QVariantMap{}},
+    };
+    ASSERT_TRUE(Documents::writePropertyList("all.plist", content));
+    const auto read = Documents::readDictionary("all.plist");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->value("text").toString(), "北京 & <上海>");
+    EXPECT_EQ(read->value("whole").toLongLong(), 42);
+    EXPECT_EQ(read->value("negative").toLongLong(), -7);
+    EXPECT_DOUBLE_EQ(read->value("real").toDouble(), 2.5);
+    EXPECT_TRUE(read->value("yes").toBool());
+    EXPECT_EQ(read->value("no").typeId(), QMetaType::Bool);
+    EXPECT_EQ(read->value("when").toDateTime(), content.value("when").toDateTime());
+    EXPECT_EQ(read->value("bytes").toByteArray(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(read->value("list").toList().at(1).toMap().value("k").toString(), "v");
+    EXPECT_TRUE(read->value("empty").toMap().isEmpty());
+}
+
+TEST_F(DocumentsTest, WhatAPropertyListCannotHoldIsNotWritten)
+{
+    const QVariant cases[] = {
+        QVariant(),
+        QVariant::fromValue(nullptr),
+        QVariantList{"a", QVariant::fromValue(nullptr)},
+        QVariantMap{{"k", QVariant()}},
+        QVariant(std::numeric_limits<double>::infinity()),
+    };
+    ASSERT_TRUE(Documents::writePropertyList("kept.plist", QVariantList{"old"}));
+    for (const QVariant &c : cases) {
+        EXPECT_FALSE(platform::PropertyList::canHold(c));
+        EXPECT_FALSE(Documents::writePropertyList("kept.plist", c));
+    }
+    EXPECT_EQ(Documents::readArray("kept.plist").value(), QVariantList{"old"});
+}
+
+TEST_F(DocumentsTest, MalformedFilesReadAsNothing)
+{
+    const QByteArray cases[] = {
+        "",
+        "not xml at all",
+        "<plist version=\"1.0\"><array><string>a</string>",
+        "<plist version=\"1.0\"><dict><string>no key</string></dict></plist>",
+        "<plist version=\"1.0\"><integer>12x</integer></plist>",
+        "<other/>",
+    };
+    for (const QByteArray &c : cases) {
+        ASSERT_TRUE(Documents::writeBytes("bad.plist", c));
+        EXPECT_FALSE(Documents::readArray("bad.plist").has_value()) << c.constData();
+        EXPECT_FALSE(Documents::readDictionary("bad.plist").has_value()) << c.constData();
+    }
+    EXPECT_FALSE(Documents::readText("missing.sql").has_value());
+}
+
+TEST_F(DocumentsTest, InvalidUtf8TextReadsAsNothing)
+{
+    ASSERT_TRUE(Documents::writeBytes("bad.sql", QByteArray("\xff\xfe\xfd")));
+    EXPECT_FALSE(Documents::readText("bad.sql").has_value());
+}
+
+TEST_F(DocumentsTest, WritesReplaceWholeAndLeaveNoTemporaryFiles)
+{
+    ASSERT_TRUE(Documents::writeText("a.sql", "a much longer first content"));
+    ASSERT_TRUE(Documents::writeText("a.sql", "short"));
+    EXPECT_EQ(Documents::readText("a.sql").value(), "short");
+    EXPECT_EQ(QDir(Documents::root()).entryList(QDir::Files), QStringList{"a.sql"});
+    EXPECT_EQ(QFile::permissions(Documents::path("a.sql")) & 0x0077, 0); // nothing for group or others
+}
+
+} // namespace

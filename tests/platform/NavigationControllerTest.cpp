@@ -1,0 +1,288 @@
+#include "PlatformFixture.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class NavigationControllerTest : public PlatformTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        root = controller(QStringLiteral("A"));
+        navigation = new NavigationController(root);
+        window->setRootViewController(navigation);
+        log.clear();
+    }
+
+    RecordingController *push(const QString &name)
+    {
+        RecordingController *next = controller(name);
+        navigation->pushViewController(next, false);
+        return next;
+    }
+
+    NavigationBar *bar() { return navigation->navigationBar(); }
+
+    static QStringList names(const QList<ViewController *> &controllers)
+    {
+        QStringList result;
+        for (const ViewController *c : controllers)
+            result.append(c->objectName());
+        return result;
+    }
+
+    RecordingController *root = nullptr;
+    NavigationController *navigation = nullptr;
+};
+
+TEST_F(NavigationControllerTest, PushRunsLifecycleInOrder)
+{
+    RecordingController *next = push(QStringLiteral("B"));
+
+    EXPECT_EQ(log, QStringList({"B:didLoad", "A:willDisappear", "B:willAppear", "A:didDisappear", "B:didAppear"}));
+    EXPECT_EQ(navigation->topViewController(), next);
+    EXPECT_EQ(next->navigationController(), navigation);
+    EXPECT_TRUE(next->view()->isVisible());
+    EXPECT_FALSE(root->view()->isVisible());
+}
+
+TEST_F(NavigationControllerTest, PopRunsLifecycleInOrder)
+{
+    RecordingController *next = push(QStringLiteral("B"));
+    log.clear();
+
+    EXPECT_EQ(navigation->popViewControllerAnimated(true), next);
+
+    EXPECT_EQ(log, QStringList({"B:willDisappear", "A:willAppear", "B:didDisappear", "A:didAppear"}));
+    EXPECT_TRUE(root->view()->isVisible());
+}
+
+struct StackCase
+{
+    const char *name;
+    std::function<QList<ViewController *>(NavigationController *, QList<ViewController *> &)> operation;
+    QStringList removed;
+    QStringList remaining;
+};
+
+class StackOperationTest : public NavigationControllerTest, public ::testing::WithParamInterface<StackCase>
+{
+};
+
+TEST_P(StackOperationTest, LeavesTheRightStackAndDeletesTheRestLater)
+{
+    QList<ViewController *> all{root, push("B"), push("C"), push("D")};
+    const QStringList before = names(all);
+    const QList<QPointer<ViewController>> watched(all.begin(), all.end());
+
+    const QList<ViewController *> removed = GetParam().operation(navigation, all);
+
+    EXPECT_EQ(names(removed), GetParam().removed);
+    EXPECT_EQ(names(navigation->viewControllers()), GetParam().remaining);
+    ViewController *top = navigation->topViewController();
+    EXPECT_TRUE(top->view()->isVisible());
+    EXPECT_EQ(top->appearance(), ViewController::Appearance::Appeared);
+    runDeferred();
+    for (qsizetype i = 0; i < watched.size(); ++i)
+        EXPECT_EQ(watched[i].isNull(), !GetParam().remaining.contains(before[i])) << qPrintable(before[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, StackOperationTest,
+    ::testing::Values(
+        StackCase{"Pop", [](auto *nav, auto &) { return QList<ViewController *>{nav->popViewControllerAnimated(false)}; },
+                  {"D"}, {"A", "B", "C"}},
+        StackCase{"PopTo", [](auto *nav, auto &all) { return nav->popToViewController(all[1], false); },
+                  {"D", "C"}, {"A", "B"}},
+        StackCase{"PopToRoot", [](auto *nav, auto &) { return nav->popToRootViewControllerAnimated(false); },
+                  {"D", "C", "B"}, {"A"}},
+        StackCase{"Replace",
+                  [](auto *nav, auto &all) {
+                      auto *fresh = new ViewController;
+                      fresh->setObjectName("E");
+                      nav->setViewControllers({all[0], all[2], fresh}, false);
+                      return QList<ViewController *>{};
+                  },
+                  {}, {"A", "C", "E"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NavigationControllerTest, PopOnRootDoesNothing)
+{
+    EXPECT_EQ(navigation->popViewControllerAnimated(false), nullptr);
+    EXPECT_EQ(navigation->viewControllers(), QList<ViewController *>{root});
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(NavigationControllerTest, PoppedControllerSurvivesWhenTaken)
+{
+    push("B");
+    QObject holder;
+    QPointer<ViewController> popped = navigation->popViewControllerAnimated(false);
+    popped->setParent(&holder);
+
+    runDeferred();
+
+    EXPECT_FALSE(popped.isNull());
+}
+
+TEST_F(NavigationControllerTest, BarFollowsTheTopControllersTitle)
+{
+    RecordingController *next = push("B");
+    next->setTitle(QStringLiteral("选择城市"));
+    EXPECT_EQ(bar()->title(), QStringLiteral("选择城市"));
+
+    navigation->popViewControllerAnimated(false);
+    EXPECT_EQ(bar()->title(), QString());
+}
+
+TEST_F(NavigationControllerTest, BackButtonShowsAboveRootAndPops)
+{
+    EXPECT_FALSE(bar()->isBackButtonVisible());
+    push("B");
+    ASSERT_TRUE(bar()->backButton()->isVisible());
+
+    QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(NavigationControllerTest, BackButtonGivesWayToLeftItemsOrWhenHidden)
+{
+    RecordingController *next = push("B");
+
+    next->navigationItem().setHidesBackButton(true);
+    EXPECT_FALSE(bar()->isBackButtonVisible());
+
+    next->navigationItem().setHidesBackButton(false);
+    next->navigationItem().setLeftBarButtonItem(BarButtonItem::withTitle(QStringLiteral("关闭"), {}));
+    EXPECT_FALSE(bar()->isBackButtonVisible());
+    EXPECT_EQ(bar()->leftWidgets().size(), 1);
+}
+
+TEST_F(NavigationControllerTest, RightItemTapRunsItsActionOnlyWhenEnabled)
+{
+    int taps = 0;
+    auto *done = BarButtonItem::withTitle(QStringLiteral("完成"), [&] { ++taps; });
+    root->navigationItem().setRightBarButtonItem(done);
+    ASSERT_EQ(bar()->rightWidgets().size(), 1);
+    auto *button = qobject_cast<QToolButton *>(bar()->rightWidgets().first());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("完成"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    done->setEnabled(false);
+    QTest::mouseClick(bar()->rightWidgets().first(), Qt::LeftButton);
+    done->trigger();
+
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(bar()->rightWidgets().first()->isEnabled());
+}
+
+TEST_F(NavigationControllerTest, TitleViewReplacesTitleAndComesBackWithItsController)
+{
+    auto *segments = new QLabel(QStringLiteral("往返"));
+    root->navigationItem().setTitleView(segments);
+    EXPECT_EQ(bar()->titleView(), segments);
+    EXPECT_TRUE(segments->isVisible());
+
+    push("B");
+    EXPECT_EQ(bar()->titleView(), nullptr);
+    EXPECT_FALSE(segments->isVisible());
+
+    navigation->popViewControllerAnimated(false);
+    EXPECT_EQ(bar()->titleView(), segments);
+}
+
+struct SwipeCase
+{
+    const char *name;
+    bool gestureEnabled;
+    bool controllerAllows;
+    int dragX;
+    int dragY;
+    bool pops;
+};
+
+class SwipeBackTest : public NavigationControllerTest, public ::testing::WithParamInterface<SwipeCase>
+{
+};
+
+TEST_P(SwipeBackTest, PopsOnlyOnALongHorizontalDragThatIsAllowed)
+{
+    const SwipeCase &swipe = GetParam();
+    RecordingController *next = push("B");
+    next->allowSwipeBack = swipe.controllerAllows;
+    navigation->setInteractivePopGestureEnabled(swipe.gestureEnabled);
+    auto *button = new QToolButton(next->view()); // a drag that starts on a button still counts
+    button->setGeometry(10, 100, 60, 40);
+    button->show();
+    const QPoint start(20, 20);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, start);
+    QTest::mouseMove(button, start + QPoint(swipe.dragX / 2, swipe.dragY / 2));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, start + QPoint(swipe.dragX, swipe.dragY));
+
+    EXPECT_EQ(navigation->topViewController() == root, swipe.pops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, SwipeBackTest,
+                         ::testing::Values(SwipeCase{"LongRightDrag", true, true, 200, 10, true},
+                                           SwipeCase{"ShortDrag", true, true, 100, 0, false},
+                                           SwipeCase{"LeftDrag", true, true, -200, 0, false},
+                                           SwipeCase{"MostlyVertical", true, true, 130, 200, false},
+                                           SwipeCase{"GestureOff", false, true, 200, 0, false},
+                                           SwipeCase{"ControllerRefuses", true, false, 200, 0, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NavigationControllerTest, HiddenBarGivesItsRoomToTheStack)
+{
+    EXPECT_EQ(root->view()->mapTo(navigation->view(), QPoint(0, 0)).y(), NavigationBar::Height);
+
+    navigation->setNavigationBarHidden(true, true);
+    EXPECT_TRUE(navigation->navigationBarHidden());
+    EXPECT_FALSE(bar()->isVisible());
+    EXPECT_EQ(root->view()->mapTo(navigation->view(), QPoint(0, 0)).y(), 0);
+    EXPECT_EQ(root->view()->height(), navigation->view()->height());
+
+    navigation->setNavigationBarHidden(false, false);
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_EQ(root->view()->mapTo(navigation->view(), QPoint(0, 0)).y(), NavigationBar::Height);
+}
+
+TEST_F(NavigationControllerTest, OffScreenStackDefersAppearanceUntilShown)
+{
+    Window other;
+    auto *first = controller(QStringLiteral("X"));
+    auto *offScreen = new NavigationController(first);
+    other.setRootViewController(offScreen);
+    offScreen->pushViewController(controller(QStringLiteral("Y")), false);
+    EXPECT_EQ(log.filter(QStringLiteral("appear"), Qt::CaseInsensitive), QStringList());
+
+    other.makeKeyAndVisible();
+
+    EXPECT_EQ(log.filter(QStringLiteral("appear"), Qt::CaseInsensitive), QStringList({"Y:willAppear", "Y:didAppear"}));
+}
+
+TEST_F(NavigationControllerTest, VisibleControllerIsWhatIsPresentedOverTheTop)
+{
+    RecordingController *next = push("B");
+    EXPECT_EQ(navigation->visibleViewController(), next);
+
+    auto *modal = controller(QStringLiteral("M"));
+    next->presentViewController(modal, false);
+
+    EXPECT_EQ(navigation->visibleViewController(), modal);
+}
+
+} // namespace

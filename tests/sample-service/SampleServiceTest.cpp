@@ -1,0 +1,381 @@
+#include "SampleService.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <concepts>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+QJsonObject parse(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QByteArray replyWithData(const char *data)
+{
+    return QByteArray(R"({"FAG":"1","Error":"","RET":{"DATA":")") + data + R"("}})";
+}
+
+// Rows print as their name, so ctest lists readable test names.
+template<typename Row>
+std::string rowName(const testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+template<typename Row>
+    requires requires(const Row &row) { { row.name } -> std::convertible_to<const char *>; }
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+struct HttpResult
+{
+    int status = 0; // 0: no answer in time
+    QByteArray contentType;
+    QByteArray body;
+    QJsonObject json() const { return parse(body); }
+};
+
+class SampleServiceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString root = m_dir.path();
+        writeFile(root + "/App/Login_Ops.json",
+                  R"({"FAG":"1","Error":"","RET":{"DATA":"1","Sys_User":[{"USER_UID":"U-1","USER_NAME":"Sample"}]}})");
+        writeFile(root + "/App/Get_Notice.json", R"({"FAG":"1","Error":"","RET":{"Sys_Notice":[{"N_TITLE":"t"}]}})");
+        writeFile(root + "/App/Get_Order_List.json", R"({
+            "cases": [
+                {"when": {"Params.Page_Index": "1", "Params.Type": "0"}, "reply": )" + replyWithData("page1-type0") + R"(},
+                {"when": {"Params.Page_Index": 1}, "reply": )" + replyWithData("page1") + R"(},
+                {"when": {"Right_ID": "U2"}, "reply": )" + replyWithData("user2") + R"(}
+            ],
+            "default": )" + replyWithData("default") + "}");
+        writeFile(root + "/secret.txt", "outside static");
+        writeFile(root + "/static/help/index.html", "<html>帮助</html>");
+        QFile::link(root + "/secret.txt", root + "/static/leak.txt");
+        start(root);
+    }
+
+    void start(const QString &dataDir)
+    {
+        m_service = std::make_unique<SampleService>(dataDir, SampleService::Login{"0061", "demo", "demo123"});
+        m_service->setLogSink([this](const QString &line) { m_log << line; });
+        m_port = m_service->listen();
+        ASSERT_NE(m_port, 0);
+    }
+
+    HttpResult post(const QString &endpoint, const QByteArray &body)
+    {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/App/%2.ashx").arg(m_port).arg(endpoint)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        std::unique_ptr<QNetworkReply> reply(m_network.post(request, body));
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs)) {
+            ADD_FAILURE() << "no answer from the sample service";
+            return {};
+        }
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+    }
+
+    QJsonObject call(const QString &endpoint, const QJsonObject &envelope)
+    {
+        const HttpResult result = post(endpoint, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+        EXPECT_EQ(result.status, 200);
+        return result.json();
+    }
+
+    // A raw request line: an HTTP client would normalise "..", and this must not.
+    HttpResult rawGet(const QByteArray &target)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, kWaitMs)) {
+            ADD_FAILURE() << "cannot connect";
+            return {};
+        }
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+
+        QByteArray raw;
+        HttpResult result;
+        const auto complete = [&] {
+            raw += socket.readAll();
+            const qsizetype headerEnd = raw.indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                return false;
+            qsizetype length = 0;
+            const QList<QByteArray> lines = raw.left(headerEnd).split('\n');
+            result.status = lines.first().split(' ').value(1).toInt();
+            for (const QByteArray &line : lines) {
+                const qsizetype colon = line.indexOf(':');
+                const QByteArray name = line.left(colon).trimmed().toLower();
+                if (name == "content-type")
+                    result.contentType = line.mid(colon + 1).trimmed();
+                else if (name == "content-length")
+                    length = line.mid(colon + 1).trimmed().toLongLong();
+            }
+            result.body = raw.mid(headerEnd + 4);
+            return result.body.size() >= length;
+        };
+        if (!QTest::qWaitFor(complete, kWaitMs)) {
+            ADD_FAILURE() << "no complete answer to GET " << target.constData();
+            return {};
+        }
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SampleService> m_service;
+    quint16 m_port = 0;
+    QStringList m_log;
+    QNetworkAccessManager m_network;
+};
+
+// --- replies chosen by the request -------------------------------------------------
+
+struct CaseRow
+{
+    const char *name;
+    const char *envelope;
+    const char *expectedData;
+};
+
+class CaseMatching : public SampleServiceTest, public testing::WithParamInterface<CaseRow> {};
+
+TEST_P(CaseMatching, picksFirstCaseWhoseEveryKeyMatches)
+{
+    const QJsonObject answer = call("App", parse(GetParam().envelope));
+    EXPECT_EQ(answer.value("RET").toObject().value("DATA").toString(), GetParam().expectedData);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaseMatching,
+    testing::Values(
+        CaseRow{"allKeysOfFirstCase", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"0"}})", "page1-type0"},
+        CaseRow{"numberComparesAsText", R"({"FunName":"Get_Order_List","Params":{"Page_Index":1,"Type":"0"}})", "page1-type0"},
+        CaseRow{"partialMatchFallsThrough", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"1"}})", "page1"},
+        CaseRow{"topLevelKey", R"({"FunName":"Get_Order_List","Right_ID":"U2","Params":{"Page_Index":"9"}})", "user2"},
+        CaseRow{"noCaseMatches", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"2","Type":"0"}})", "default"},
+        CaseRow{"paramsAsEmptyText", R"({"FunName":"Get_Order_List","Params":""})", "default"},
+        CaseRow{"paramsMissing", R"({"FunName":"Get_Order_List"})", "default"}),
+    rowName<CaseRow>);
+
+TEST_F(SampleServiceTest, servesPlainReplyFileAsIs)
+{
+    QFile file(m_dir.filePath("App/Get_Notice.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(call("App", {{"FunName", "Get_Notice"}, {"Params", QJsonObject{}}}), parse(file.readAll()));
+}
+
+// --- operations without a file --------------------------------------------------------
+
+struct UnknownRow
+{
+    const char *name;
+    const char *endpoint;
+    const char *funName;
+};
+
+class UnknownOperation : public SampleServiceTest, public testing::WithParamInterface<UnknownRow> {};
+
+TEST_P(UnknownOperation, failsNamingTheOperation)
+{
+    const QJsonObject answer = call(GetParam().endpoint, {{"FunName", GetParam().funName}});
+    EXPECT_EQ(answer.value("FAG").toString(), "0");
+    EXPECT_EQ(answer.value("Error").toString(), QStringLiteral("示例服务没有这个操作: ") + GetParam().funName);
+    EXPECT_EQ(answer.value("RET"), QJsonObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnknownOperation,
+    testing::Values(UnknownRow{"noFile", "App", "No_Such_Op"},
+                    UnknownRow{"fileOfAnotherEndpoint", "TrainApp", "Get_Notice"},
+                    UnknownRow{"pathInName", "App", "../App/Get_Notice"},
+                    UnknownRow{"emptyName", "InternationalApp", ""}),
+    rowName<UnknownRow>);
+
+struct BadBodyRow
+{
+    const char *name;
+    const char *body;
+};
+
+class BadBody : public SampleServiceTest, public testing::WithParamInterface<BadBodyRow> {};
+
+TEST_P(BadBody, isRefusedWith400)
+{
+    EXPECT_EQ(post("App", GetParam().body).status, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadBody,
+                         testing::Values(BadBodyRow{"formEncoded", "FunName=Get_Notice"},
+                                         BadBodyRow{"array", "[1,2]"},
+                                         BadBodyRow{"empty", ""},
+                                         BadBodyRow{"truncated", "{\"FunName\":"}),
+                         rowName<BadBodyRow>);
+
+// --- login ------------------------------------------------------------------------------
+
+struct LoginRow
+{
+    const char *name;
+    const char *code;
+    const char *user;
+    const char *password;
+    const char *expectedStatus;
+};
+
+class Login : public SampleServiceTest, public testing::WithParamInterface<LoginRow> {};
+
+TEST_P(Login, reportsOutcomeInData)
+{
+    const LoginRow row = GetParam();
+    const QJsonObject answer =
+        call("App", {{"FunName", "Login_Ops"},
+                     {"Params", QJsonObject{{"CODE", row.code}, {"NAME", row.user}, {"PW", row.password}}}});
+
+    EXPECT_EQ(answer.value("FAG").toString(), "1");
+    EXPECT_EQ(answer.value("Error").toString(), "");
+    const QJsonObject ret = answer.value("RET").toObject();
+    EXPECT_EQ(ret.value("DATA").toString(), row.expectedStatus);
+    const QJsonArray users = ret.value("Sys_User").toArray();
+    if (QLatin1String(row.expectedStatus) == QLatin1String("1")) {
+        ASSERT_EQ(users.size(), 1);
+        EXPECT_EQ(users.first().toObject().value("USER_UID").toString(), "U-1");
+    } else {
+        EXPECT_TRUE(users.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Login,
+    testing::Values(LoginRow{"ok", "0061", "demo", "demo123", "1"},
+                    LoginRow{"wrongCompany", "0062", "demo", "demo123", "4"},
+                    LoginRow{"wrongUser", "0061", "demo2", "demo123", "2"},
+                    LoginRow{"wrongPassword", "0061", "demo", "demo124", "3"},
+                    LoginRow{"companyCheckedFirst", "0062", "nobody", "x", "4"}),
+    rowName<LoginRow>);
+
+TEST_F(SampleServiceTest, logsRequestWithoutParams)
+{
+    call("App", {{"FunName", "Login_Ops"},
+                 {"Right_ID", "U-42"},
+                 {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}, {"PASSWORD", "hunter2"}}}});
+
+    ASSERT_EQ(m_log.size(), 1);
+    const QString line = m_log.first();
+    EXPECT_TRUE(line.contains("App Login_Ops Right_ID=U-42")) << line.toStdString();
+    for (const char *hidden : {"demo123", "hunter2", "PW", "PASSWORD", "CODE"})
+        EXPECT_FALSE(line.contains(QLatin1String(hidden))) << hidden << " in " << line.toStdString();
+}
+
+// --- static files -----------------------------------------------------------------------
+
+struct StaticRow
+{
+    const char *name;
+    const char *target;
+    int status;
+    const char *contentType;
+};
+
+class StaticFiles : public SampleServiceTest, public testing::WithParamInterface<StaticRow> {};
+
+TEST_P(StaticFiles, servesOnlyFilesInsideStatic)
+{
+    const HttpResult result = rawGet(GetParam().target);
+    EXPECT_EQ(result.status, GetParam().status);
+    if (GetParam().status == 200) {
+        EXPECT_TRUE(result.contentType.startsWith(GetParam().contentType)) << result.contentType.constData();
+        EXPECT_EQ(result.body, QByteArray("<html>帮助</html>"));
+    } else {
+        EXPECT_FALSE(result.body.contains("outside static"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StaticFiles,
+    testing::Values(StaticRow{"file", "/static/help/index.html", 200, "text/html"},
+                    StaticRow{"encodedName", "/static/help/%69ndex.html", 200, "text/html"},
+                    StaticRow{"dotDot", "/static/../secret.txt", 404, ""},
+                    StaticRow{"encodedDotDot", "/static/%2e%2e/secret.txt", 404, ""},
+                    StaticRow{"encodedSlash", "/static/..%2fsecret.txt", 404, ""},
+                    StaticRow{"absolute", "/static//etc/passwd", 404, ""},
+                    StaticRow{"encodedAbsolute", "/static/%2fetc%2fpasswd", 404, ""},
+                    StaticRow{"symlinkOut", "/static/leak.txt", 404, ""},
+                    StaticRow{"folder", "/static/help", 404, ""},
+                    StaticRow{"missing", "/static/help/none.html", 404, ""}),
+    rowName<StaticRow>);
+
+// --- the shipped sample data --------------------------------------------------------------
+
+TEST(SampleData, everyFileHoldsEnvelopeReplies)
+{
+    QDirIterator files(QStringLiteral(SAMPLE_DATA_DIR), {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        SCOPED_TRACE(path.toStdString());
+        ++count;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonParseError error;
+        const QJsonObject content = QJsonDocument::fromJson(file.readAll(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+        QList<QJsonObject> replies{content};
+        if (content.contains("cases")) {
+            replies = {content.value("default").toObject()};
+            for (const QJsonValue &entry : content.value("cases").toArray()) {
+                EXPECT_TRUE(entry.toObject().value("when").isObject());
+                replies << entry.toObject().value("reply").toObject();
+            }
+        }
+        for (const QJsonObject &reply : replies) {
+            EXPECT_TRUE(QStringList({"0", "1", "2"}).contains(reply.value("FAG").toString()));
+            EXPECT_TRUE(reply.value("Error").isString());
+            EXPECT_TRUE(reply.value("RET").isObject());
+        }
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const QJsonObject answer = call(
+        "App", {{"FunName", "Login_Ops"}, {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}}}});
+
+    const QJsonObject ret = answer.value("RET").toObject();
+    EXPECT_EQ(ret.value("DATA").toString(), "1");
+    EXPECT_FALSE(ret.value("Sys_User").toArray().first().toObject().value("USER_UID").toString().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "FakeService.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QString endpointOf(const QString &path)
+{
+    static const QHash<QString, QString> endpoints = {
+        {"/App/App.ashx", "App"},
+        {"/App/TrainApp.ashx", "TrainApp"},
+        {"/App/HotelApp.ashx", "HotelApp"},
+        {"/App/InternationalApp.ashx", "InternationalApp"},
+    };
+    return endpoints.value(path);
+}
+
+} // namespace
+
+FakeService::FakeService(QObject *parent)
+    : QAbstractHttpServer(parent)
+{
+    m_port = listen(QHostAddress::LocalHost, 0);
+}
+
+QString FakeService::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QJsonObject FakeService::reply(const QJsonObject &ret, const QString &fag, const QString &error)
+{
+    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
+}
+
+void FakeService::queue(const QString &endpoint, const QString &funName, const QJsonObject &json, int delayMs)
+{
+    queueReply(endpoint, funName, {QJsonDocument(json).toJson(QJsonDocument::Compact), 200, delayMs, false});
+}
+
+void FakeService::queueRaw(const QString &endpoint, const QString &funName, const QByteArray &body, int httpStatus,
+                           int delayMs)
+{
+    queueReply(endpoint, funName, {body, httpStatus, delayMs, false});
+}
+
+void FakeService::queueDrop(const QString &endpoint, const QString &funName, int times)
+{
+    for (int i = 0; i < times; ++i)
+        queueReply(endpoint, funName, {{}, 0, 0, true});
+}
+
+void FakeService::queueReply(const QString &endpoint, const QString &funName, const Reply &reply)
+{
+    m_queued[key(endpoint, funName)].enqueue(reply);
+}
+
+void FakeService::setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json)
+{
+    m_defaults.insert(key(endpoint, funName), {QJsonDocument(json).toJson(QJsonDocument::Compact), 200, 0, false});
+}
+
+QList<FakeService::Received> FakeService::requests(const QString &funName) const
+{
+    QList<Received> out;
+    for (const Received &r : m_received)
+        if (r.funName == funName)
+            out << r;
+    return out;
+}
+
+std::optional<FakeService::Received> FakeService::last(const QString &funName) const
+{
+    const auto list = requests(funName);
+    if (list.isEmpty())
+        return std::nullopt;
+    return list.last();
+}
+
+void FakeService::clear()
+{
+    m_queued.clear();
+    m_defaults.clear();
+    m_received.clear();
+}
+
+FakeService::Reply FakeService::replyFor(const QString &endpoint, const QString &funName)
+{
+    auto queued = m_queued.find(key(endpoint, funName));
+    if (queued != m_queued.end() && !queued->isEmpty())
+        return queued->dequeue();
+    const auto fallback = m_defaults.constFind(key(endpoint, funName));
+    if (fallback != m_defaults.constEnd())
+        return *fallback;
+    const QJsonObject none = reply({}, "0", QStringLiteral("no reply queued for %1 %2").arg(endpoint, funName));
+    return {QJsonDocument(none).toJson(QJsonDocument::Compact), 200, 0, false};
+}
+
+bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    Received received;
+    const QString path = request.url().path();
+    received.endpoint = endpointOf(path);
+    if (received.endpoint.isEmpty())
+        return false;
+    received.method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "POST";
+    received.raw = request.body();
+    received.body = QJsonDocument::fromJson(received.raw).object();
+    received.funName = received.body.value("FunName").toString();
+    m_received << received;
+
+    const Reply reply = replyFor(received.endpoint, received.funName);
+    if (reply.drop) {
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        return true;
+    }
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    auto answer = [responder, reply] {
+        responder->write(reply.body, "application/json",
+                         static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    };
+    if (reply.delayMs > 0)
+        QTimer::singleShot(reply.delayMs, socket, answer);
+    else
+        answer();
+    return true;
+}
+
+void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <optional>
+
+// The travel service's stand-in for tests: HTTP on 127.0.0.1 with a free
+// port, the four endpoint paths, replies queued per endpoint and operation,
+// every request recorded.
+class FakeService : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        QByteArray body;
+        int httpStatus = 200;
+        int delayMs = 0;
+        bool drop = false; // close the connection without an answer
+    };
+
+    struct Received
+    {
+        QString endpoint; // "App", "TrainApp", "HotelApp", "InternationalApp" or the path
+        QByteArray method;
+        QByteArray raw;
+        QJsonObject body;
+        QString funName;
+        QJsonObject params() const { return body.value("Params").toObject(); }
+    };
+
+    explicit FakeService(QObject *parent = nullptr);
+
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+
+    // A reply {"FAG": fag, "Error": error, "RET": ret}.
+    static QJsonObject reply(const QJsonObject &ret = {}, const QString &fag = "1", const QString &error = "");
+
+    void queue(const QString &endpoint, const QString &funName, const QJsonObject &json, int delayMs = 0);
+    void queueRaw(const QString &endpoint, const QString &funName, const QByteArray &body, int httpStatus = 200,
+                  int delayMs = 0);
+    // Qt's HTTP layer sends a request again, up to twice, when the connection
+    // closes before any answer; a lost connection therefore drops all three.
+    void queueDrop(const QString &endpoint, const QString &funName, int times = 3);
+    void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
+    // Served whenever nothing is queued for the operation.
+    void setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json);
+
+    QList<Received> requests() const { return m_received; }
+    QList<Received> requests(const QString &funName) const;
+    std::optional<Received> last(const QString &funName) const;
+    int count(const QString &funName) const { return int(requests(funName).size()); }
+    void clear();
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    static QString key(const QString &endpoint, const QString &funName) { return endpoint + '/' + funName; }
+    Reply replyFor(const QString &endpoint, const QString &funName);
+
+    quint16 m_port = 0;
+    QHash<QString, QQueue<Reply>> m_queued;
+    QHash<QString, Reply> m_defaults;
+    QList<Received> m_received;
+};
