@@ -68,8 +68,6 @@ HttpRequest::HttpRequest(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
 {
-    // Each send must be one exchange; the phone's loader does not redirect POSTs either.
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 HttpRequest::~HttpRequest() = default;
