@@ -159,6 +159,7 @@ QList<ViewController *> NavigationController::replaceStack(const QList<ViewContr
             adopt(controller);
     }
     m_stack = stack;
+    emit stackChanged();
 
     ViewController *to = topViewController();
     if (to == from) {

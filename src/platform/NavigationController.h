@@ -48,6 +48,10 @@ public:
     bool interactivePopGestureEnabled() const { return m_interactivePop; }
     void setInteractivePopGestureEnabled(bool enabled) { m_interactivePop = enabled; }
 
+signals:
+    // The stack changed: a push, a pop or a new set of screens.
+    void stackChanged();
+
 protected:
     QWidget *loadView() override;
     void viewWillAppear(bool animated) override;

@@ -3,6 +3,7 @@
 #include "Animations.h"
 #include "NavigationController.h"
 #include "Screen.h"
+#include "TabBarItem.h"
 #include "Window.h"
 
 namespace platform {
@@ -33,6 +34,13 @@ QWidget *ViewController::loadView()
     view->setAutoFillBackground(true); // opaque, so a screen sliding over another hides it
     view->resize(Screen::bounds().size());
     return view;
+}
+
+TabBarItem &ViewController::tabBarItem()
+{
+    if (!m_tabBarItem)
+        m_tabBarItem = new TabBarItem(this);
+    return *m_tabBarItem;
 }
 
 void ViewController::setTitle(const QString &title)

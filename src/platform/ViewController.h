@@ -13,6 +13,7 @@ namespace platform {
 
 class NavigationController;
 class TabBarController;
+class TabBarItem;
 
 // A screen: a lazily built root widget plus the hooks a container calls as
 // the screen comes and goes. Containers own their children through the
@@ -37,6 +38,9 @@ public:
 
     NavigationItem &navigationItem() { return m_navigationItem; }
     const NavigationItem &navigationItem() const { return m_navigationItem; }
+
+    // Made on first use; what a tab bar shows for this screen.
+    TabBarItem &tabBarItem();
 
     bool hidesBottomBarWhenPushed() const { return m_hidesBottomBarWhenPushed; }
     void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
@@ -88,6 +92,7 @@ private:
     QPointer<QWidget> m_view;
     QString m_title;
     NavigationItem m_navigationItem;
+    TabBarItem *m_tabBarItem = nullptr;
     bool m_hidesBottomBarWhenPushed = false;
     ViewController *m_parentController = nullptr;
     TabBarController *m_tabBarController = nullptr;

@@ -1,0 +1,130 @@
+#include "PlatformFixture.h"
+
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarController.h"
+#include "platform/TabBarItem.h"
+
+#include <QAbstractButton>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class TabBarControllerTest : public PlatformTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        for (const char *name : {"home", "approval", "orders", "mine"}) {
+            roots << controller(name);
+            navigations << new NavigationController(roots.last());
+        }
+        tabs = new TabBarController;
+        QList<ViewController *> children(navigations.begin(), navigations.end());
+        tabs->setViewControllers(children);
+        window->setRootViewController(tabs);
+        log.clear();
+    }
+
+    void tapTab(int index) { static_cast<QAbstractButton *>(tabs->tabBar()->buttonAt(index))->click(); }
+
+    QList<RecordingController *> roots;
+    QList<NavigationController *> navigations;
+    TabBarController *tabs = nullptr;
+};
+
+TEST_F(TabBarControllerTest, FirstTabIsSelectedAndOthersAreNotLoaded)
+{
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_EQ(roots[0]->loadCount, 1);
+    EXPECT_EQ(roots[1]->loadCount, 0);
+    EXPECT_EQ(roots[2]->tabBarController(), tabs);
+    EXPECT_TRUE(tabs->isTabBarShown());
+}
+
+TEST_F(TabBarControllerTest, SwitchingTabsRunsTheLifecycleInOrder)
+{
+    tabs->setSelectedIndex(2);
+    EXPECT_EQ(log, (QStringList{"orders:didLoad", "home:willDisappear", "orders:willAppear", "home:didDisappear",
+                                "orders:didAppear"}));
+    EXPECT_EQ(tabs->selectedViewController(), navigations[2]);
+    EXPECT_TRUE(roots[2]->view()->isVisible());
+    EXPECT_FALSE(roots[0]->view()->isVisible());
+}
+
+TEST_F(TabBarControllerTest, TapsSelectAskFirstAndASecondTapGoesBackToTheFirstScreen)
+{
+    QList<ViewController *> asked, selected;
+    tabs->shouldSelectViewController = [&](ViewController *c) {
+        asked << c;
+        return c != navigations[3];
+    };
+    tabs->didSelectViewController = [&](ViewController *c) { selected << c; };
+
+    tapTab(3);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    tapTab(1);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(asked, (QList<ViewController *>{navigations[3], navigations[1]}));
+    EXPECT_EQ(selected, (QList<ViewController *>{navigations[1]}));
+
+    navigations[1]->pushViewController(controller("detail"), false);
+    tapTab(1);
+    EXPECT_EQ(navigations[1]->viewControllers().size(), 1);
+}
+
+TEST_F(TabBarControllerTest, BarHidesForPushedScreensThatAskAndWhenHidden)
+{
+    auto *plain = controller("plain");
+    navigations[0]->pushViewController(plain, false);
+    EXPECT_TRUE(tabs->isTabBarShown());
+
+    auto *full = controller("full");
+    full->setHidesBottomBarWhenPushed(true);
+    navigations[0]->pushViewController(full, false);
+    EXPECT_FALSE(tabs->isTabBarShown());
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    EXPECT_EQ(full->view()->height(), Screen::height() - NavigationBar::Height);
+
+    navigations[0]->popViewControllerAnimated(false);
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+
+    tabs->setTabBarHidden(true);
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    tabs->setSelectedIndex(1);
+    EXPECT_FALSE(tabs->isTabBarShown());
+    tabs->setTabBarHidden(false);
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+}
+
+TEST_F(TabBarControllerTest, BadgesFollowTheItem)
+{
+    TabBarItem &item = navigations[2]->tabBarItem();
+    item.setTitle("订单");
+    EXPECT_TRUE(item.badgeValue().isNull());
+    int changes = 0;
+    QObject::connect(&item, &TabBarItem::changed, [&] { ++changes; });
+    item.setBadgeValue("3");
+    item.setBadgeValue("3");
+    EXPECT_EQ(changes, 1);
+    item.setBadgeValue(QString());
+    EXPECT_TRUE(item.badgeValue().isNull());
+    EXPECT_EQ(tabs->tabBar()->items().at(2), &item);
+}
+
+TEST_F(TabBarControllerTest, ReplacingTheControllersDropsTheOldOnes)
+{
+    QPointer<NavigationController> old = navigations[1];
+    auto *fresh = new NavigationController(controller("fresh"));
+    tabs->setViewControllers({navigations[0], fresh});
+    runDeferred();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(tabs->viewControllers().size(), 2);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+} // namespace
