@@ -1,0 +1,6 @@
+#include "NavViewController.h"
+
+platform::ViewController *NavViewController::popViewControllerAnimated(bool)
+{
+    return platform::NavigationController::popViewControllerAnimated(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ViewController.h"
+
+#include <QList>
+
+// The base of most pushed pages: the shared look, the back button, a swipe
+// back from anywhere on the page, and no tab bar.
+class NoNavViewController : public platform::ViewController
+{
+    Q_OBJECT
+public:
+    explicit NoNavViewController(QObject *parent = nullptr);
+
+    // The swipe-back is refused on a stack of fewer than two pages and on
+    // every page while the flight fill-in page, the flight booking result
+    // page or the train booking result page is anywhere on the stack.
+    static bool stackRefusesSwipeBack(const QList<platform::ViewController *> &stack);
+
+    bool gestureRecognizerShouldBegin();
+    bool shouldAllowSwipeBack() const override;
+
+    // The back button's action.
+    void buttonOF();
+
+    bool isRefult() const { return m_isRefult; }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    bool m_isRefult = false;
+};

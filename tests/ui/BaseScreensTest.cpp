@@ -1,0 +1,156 @@
+#include "support/AppFixture.h"
+
+#include "ui/NoLeftSlidViewController.h"
+#include "ui/NoNavViewController.h"
+#include "ui/ViewController.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+
+#include <QCoreApplication>
+
+// Stand-ins with the names of the pages that block the swipe-back.
+class AP_FillInTheOrderTableViewController : public NoNavViewController
+{
+    Q_OBJECT
+};
+class AP_MakeSureTheOrder : public NoNavViewController
+{
+    Q_OBJECT
+};
+class Train_ReservationSuccessViewController : public NoLeftSlidViewController
+{
+    Q_OBJECT
+};
+class DerivedFillIn : public AP_FillInTheOrderTableViewController
+{
+    Q_OBJECT
+};
+
+namespace {
+
+class Page : public NoNavViewController
+{
+};
+class TabRoot : public ViewController
+{
+};
+
+class BaseScreensTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        window = std::make_unique<platform::Window>();
+        root = new TabRoot;
+        navigation = new platform::NavigationController(root);
+        tabs = new platform::TabBarController;
+        tabs->setViewControllers({navigation});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppFixture::TearDown();
+    }
+
+    std::unique_ptr<platform::Window> window;
+    TabRoot *root = nullptr;
+    platform::NavigationController *navigation = nullptr;
+    platform::TabBarController *tabs = nullptr;
+};
+
+TEST(SwipeBackRule, RefusalAsAFunctionOfTheStack)
+{
+    TabRoot tabRoot;
+    Page search, travellers, other;
+    AP_FillInTheOrderTableViewController fillIn;
+    AP_MakeSureTheOrder result;
+    Train_ReservationSuccessViewController trainResult;
+    DerivedFillIn derived;
+    const struct
+    {
+        const char *name;
+        QList<platform::ViewController *> stack;
+        bool refused;
+    } cases[] = {
+        {"only page", {&search}, true},
+        {"empty", {}, true},
+        {"pushed on a tab root", {&tabRoot, &search}, false},
+        {"deeper", {&tabRoot, &search, &other}, false},
+        {"above the fill-in page", {&tabRoot, &search, &fillIn, &travellers}, true},
+        {"the fill-in page itself", {&tabRoot, &search, &fillIn}, true},
+        {"booking result on the stack", {&tabRoot, &result, &other}, true},
+        {"train result on the stack", {&tabRoot, &trainResult}, true},
+        {"a page derived from the fill-in page", {&tabRoot, &derived, &other}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NoNavViewController::stackRefusesSwipeBack(c.stack), c.refused) << c.name;
+}
+
+TEST_F(BaseScreensTest, PushedPageSwipesBackUntilItRefusesOnce)
+{
+    auto *page = new Page;
+    navigation->pushViewController(page, false);
+    EXPECT_TRUE(page->shouldAllowSwipeBack());
+
+    auto *fillIn = new AP_FillInTheOrderTableViewController;
+    navigation->pushViewController(fillIn, false);
+    auto *above = new Page;
+    navigation->pushViewController(above, false);
+    EXPECT_FALSE(above->shouldAllowSwipeBack());
+    EXPECT_TRUE(above->isRefult());
+
+    // Once refused, the page keeps refusing even when the blocker has gone.
+    navigation->setViewControllers({root, page, above}, false);
+    EXPECT_FALSE(above->shouldAllowSwipeBack());
+}
+
+TEST_F(BaseScreensTest, BackButtonPopsExactlyOnePage)
+{
+    auto *first = new Page;
+    auto *second = new Page;
+    navigation->pushViewController(first, false);
+    navigation->pushViewController(second, false);
+    const auto items = second->navigationItem().leftBarButtonItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first()->imageName(), "ico_fanhui");
+    items.first()->trigger();
+    EXPECT_EQ(navigation->topViewController(), first);
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
+TEST_F(BaseScreensTest, PagesHideTheTabBarAndTabRootsBringItBack)
+{
+    EXPECT_TRUE(tabs->isTabBarShown());
+    navigation->pushViewController(new Page, false);
+    EXPECT_FALSE(tabs->isTabBarShown());
+    navigation->popViewControllerAnimated(false);
+    EXPECT_TRUE(tabs->isTabBarShown());
+
+    navigation->pushViewController(new Train_ReservationSuccessViewController, false);
+    EXPECT_FALSE(tabs->isTabBarShown());
+    EXPECT_FALSE(navigation->topViewController()->shouldAllowSwipeBack());
+}
+
+TEST_F(BaseScreensTest, TabRootMenuButtonOpensTheSideMenu)
+{
+    int opened = 0;
+    ViewController::setSideMenuOpener([&] { ++opened; });
+    const auto items = root->navigationItem().leftBarButtonItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first()->imageName(), "ico_catalog-0");
+    items.first()->trigger();
+    EXPECT_EQ(opened, 1);
+    ViewController::setSideMenuOpener({});
+    items.first()->trigger(); // nothing set: nothing happens
+}
+
+} // namespace
+
+#include "BaseScreensTest.moc"
