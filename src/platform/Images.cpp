@@ -28,6 +28,7 @@ namespace platform {
 namespace {
 
 constexpr QSize PlaceholderSize(24, 24);
+constexpr int CacheDays = 7;
 
 QString resourcePath(const QString &name)
 {
@@ -108,6 +109,37 @@ QNetworkAccessManager *manager()
     return cache.manager;
 }
 
+// The service's image addresses rarely carry cache headers, so a fetched
+// image is kept for a week whatever the server says.
+void keep(QNetworkReply *reply, const QByteArray &bytes)
+{
+    QAbstractNetworkCache *cache = reply->manager()->cache();
+    if (!cache || bytes.isEmpty() || reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+        return;
+    QNetworkCacheMetaData meta;
+    meta.setUrl(reply->url());
+    meta.setSaveToDisk(true);
+    meta.setRawHeaders(reply->rawHeaderPairs());
+    meta.setLastModified(QDateTime::currentDateTimeUtc());
+    meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CacheDays));
+    meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+    if (QIODevice *device = cache->prepare(meta)) {
+        device->write(bytes);
+        cache->insert(device);
+    }
+}
+
+QPixmap decode(QNetworkReply *reply)
+{
+    QPixmap pixmap;
+    if (reply->error() != QNetworkReply::NoError)
+        return pixmap;
+    const QByteArray bytes = reply->readAll();
+    if (pixmap.loadFromData(bytes))
+        keep(reply, bytes);
+    return pixmap;
+}
+
 } // namespace
 
 QPixmap Images::named(const QString &name)
@@ -138,15 +170,12 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = manager()->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    if (!callback)
-        return;
-    QObject *target = context ? context : QCoreApplication::instance();
-    QObject::connect(reply, &QNetworkReply::finished, target, [reply, callback = std::move(callback)] {
-        QPixmap pixmap;
-        if (reply->error() == QNetworkReply::NoError)
-            pixmap.loadFromData(reply->readAll());
-        callback(pixmap);
+    QPointer<QObject> target = context ? context : QCoreApplication::instance();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, callback = std::move(callback)] {
+        reply->deleteLater();
+        const QPixmap pixmap = decode(reply); // cached even when nobody waits for it
+        if (target && callback)
+            callback(pixmap);
     });
 }
 
