@@ -17,6 +17,13 @@ bool isMap(const QVariant &value)
     return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QJsonObject;
 }
 
+// The value when it holds something, else a new empty one.
+template <typename T>
+T nonEmpty(const T &value)
+{
+    return value.isEmpty() ? T() : value;
+}
+
 } // namespace
 
 void LoadAnimation::showLoadAnimation()
@@ -36,7 +43,7 @@ bool LoadAnimation::isLoadAnimationShown()
 
 QString LoadAnimation::string(const QString &value) const
 {
-    return value.isEmpty() ? QStringLiteral("") : value;
+    return value.isEmpty() ? QStringLiteral("") : value; // never the null text
 }
 
 QString LoadAnimation::string(const QVariant &value) const
@@ -53,12 +60,12 @@ QString LoadAnimation::string(const QJsonValue &value) const
 
 QVariantList LoadAnimation::array(const QVariant &value) const
 {
-    return isList(value) ? value.toList() : QVariantList();
+    return isList(value) ? nonEmpty(value.toList()) : QVariantList();
 }
 
 QJsonArray LoadAnimation::array(const QJsonArray &value) const
 {
-    return value.isEmpty() ? QJsonArray() : value;
+    return nonEmpty(value);
 }
 
 QJsonArray LoadAnimation::array(const QJsonValue &value) const
@@ -68,12 +75,12 @@ QJsonArray LoadAnimation::array(const QJsonValue &value) const
 
 QVariantMap LoadAnimation::dictionary(const QVariant &value) const
 {
-    return isMap(value) ? value.toMap() : QVariantMap();
+    return isMap(value) ? nonEmpty(value.toMap()) : QVariantMap();
 }
 
 QJsonObject LoadAnimation::dictionary(const QJsonObject &value) const
 {
-    return value.isEmpty() ? QJsonObject() : value;
+    return nonEmpty(value);
 }
 
 QJsonObject LoadAnimation::dictionary(const QJsonValue &value) const

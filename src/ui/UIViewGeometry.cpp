@@ -86,7 +86,9 @@ void fitInSize(QWidget *view, const QSize &size)
 
 void showAlertView(const QString &title, const QString &message)
 {
-    platform::MainQueue::async(nullptr, [title, message] { platform::Alert::show(title, message, {QStringLiteral("确定")}); });
+    platform::MainQueue::async(nullptr, [title, message] {
+        platform::Alert::show(title, message, {QStringLiteral("确定")});
+    });
 }
 
 QWidget *header(QWidget *parent)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct FitCase
@@ -41,36 +43,48 @@ INSTANTIATE_TEST_SUITE_P(Frames, FitInSize,
                                            FitCase{{0, 0, 40, 20}, {100, 100}, {40, 20}},
                                            FitCase{{0, 0, 0, 300}, {100, 100}, {0, 100}}));
 
-TEST(ViewGeometry, FitInSizeOnAViewKeepsItsOrigin)
+struct EditCase
+{
+    const char *name;
+    QRect start;
+    std::function<void(QWidget *)> edit;
+    QRect expected;
+};
+
+class FrameEdits : public ::testing::TestWithParam<EditCase>
+{
+};
+
+TEST_P(FrameEdits, KeepWhatTheyDoNotName)
 {
     QWidget view;
-    view.setGeometry(10, 20, 200, 100);
-    ui::fitInSize(&view, QSize(100, 100));
-    EXPECT_EQ(view.geometry(), QRect(10, 20, 100, 50));
+    view.setGeometry(GetParam().start);
+    GetParam().edit(&view);
+    EXPECT_EQ(view.geometry(), GetParam().expected);
 }
 
-TEST(ViewGeometry, RightAndBottomSettersMoveTheFrame)
+INSTANTIATE_TEST_SUITE_P(
+    Setters, FrameEdits,
+    ::testing::Values(
+        EditCase{"setRight", {10, 10, 50, 30}, [](QWidget *v) { ui::setRight(v, 100); }, {50, 10, 50, 30}},
+        EditCase{"setBottom", {10, 10, 50, 30}, [](QWidget *v) { ui::setBottom(v, 100); }, {10, 70, 50, 30}},
+        EditCase{"setWidth", {10, 20, 30, 40}, [](QWidget *v) { ui::setWidth(v, 60); }, {10, 20, 60, 40}},
+        EditCase{"setTop", {10, 20, 30, 40}, [](QWidget *v) { ui::setTop(v, 5); }, {10, 5, 30, 40}},
+        EditCase{"setOrigin", {10, 20, 30, 40}, [](QWidget *v) { ui::setOrigin(v, QPoint(1, 2)); }, {1, 2, 30, 40}},
+        EditCase{"setSize", {10, 20, 30, 40}, [](QWidget *v) { ui::setSize(v, QSize(7, 8)); }, {10, 20, 7, 8}},
+        EditCase{"moveBy", {10, 20, 30, 40}, [](QWidget *v) { ui::moveBy(v, QPoint(3, -2)); }, {13, 18, 30, 40}},
+        EditCase{"scaleBy", {10, 20, 30, 40}, [](QWidget *v) { ui::scaleBy(v, 0.5); }, {10, 20, 15, 20}},
+        EditCase{"fitInSize", {10, 20, 200, 100}, [](QWidget *v) { ui::fitInSize(v, QSize(100, 100)); },
+                 {10, 20, 100, 50}}),
+    [](const ::testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
+
+TEST(ViewGeometry, CornersFollowTheFrame)
 {
     QWidget view;
-    view.setGeometry(10, 10, 50, 30);
-    ui::setRight(&view, 100);
-    ui::setBottom(&view, 100);
-    EXPECT_EQ(view.geometry(), QRect(50, 70, 50, 30));
+    view.setGeometry(50, 70, 50, 30);
     EXPECT_EQ(ui::bottomRight(&view), QPoint(100, 100));
     EXPECT_EQ(ui::bottomLeft(&view), QPoint(50, 100));
     EXPECT_EQ(ui::topRight(&view), QPoint(100, 70));
-}
-
-TEST(ViewGeometry, SettersKeepWhatTheyDoNotName)
-{
-    QWidget view;
-    view.setGeometry(10, 20, 30, 40);
-    ui::setWidth(&view, 60);
-    ui::setTop(&view, 5);
-    EXPECT_EQ(view.geometry(), QRect(10, 5, 60, 40));
-    ui::moveBy(&view, QPoint(3, -2));
-    ui::scaleBy(&view, 0.5);
-    EXPECT_EQ(view.geometry(), QRect(13, 3, 30, 20));
 }
 
 TEST(ViewGeometry, NullViewReadsEmptyAndIgnoresSetters)
@@ -104,8 +118,8 @@ TEST_F(ShowAlertView, FromABackgroundThreadShowsOnTheMainThread)
 {
     bool shownOnMain = false;
     platform::Alert::setObserver([&](platform::Alert *) { shownOnMain = platform::MainQueue::isMainThread(); });
-    std::unique_ptr<QThread> worker(QThread::create(
-        [] { ui::showAlertView(QStringLiteral("网络连接异常"), QStringLiteral("请稍后再试")); }));
+    std::unique_ptr<QThread> worker(
+        QThread::create([] { ui::showAlertView(QStringLiteral("网络连接异常"), QStringLiteral("请稍后再试")); }));
     worker->start();
     worker->wait();
 
