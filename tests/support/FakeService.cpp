@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -66,6 +67,17 @@ void FakeService::setDefault(const QString &endpoint, const QString &funName, co
     m_defaults.insert(key(endpoint, funName), {QJsonDocument(json).toJson(QJsonDocument::Compact), 200, 0, false});
 }
 
+void FakeService::serveFile(const QString &path, const QByteArray &bytes, const QByteArray &mimeType)
+{
+    m_files.insert(path, {bytes, mimeType});
+}
+
+int FakeService::fileRequests(const QString &path) const
+{
+    return int(std::count_if(m_received.begin(), m_received.end(),
+                             [&](const Received &r) { return r.endpoint == path; }));
+}
+
 QList<FakeService::Received> FakeService::requests(const QString &funName) const
 {
     QList<Received> out;
@@ -87,6 +99,7 @@ void FakeService::clear()
 {
     m_queued.clear();
     m_defaults.clear();
+    m_files.clear();
     m_received.clear();
 }
 
@@ -102,8 +115,24 @@ FakeService::Reply FakeService::replyFor(const QString &endpoint, const QString 
     return {QJsonDocument(none).toJson(QJsonDocument::Compact), 200, 0, false};
 }
 
+bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString path = request.url().path();
+    const auto file = m_files.constFind(path);
+    if (file == m_files.constEnd())
+        return false;
+    Received received;
+    received.endpoint = path;
+    received.method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "POST";
+    m_received << received;
+    makeResponder(request, socket).write(file->bytes, file->mimeType);
+    return true;
+}
+
 bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (serveFileRequest(request, socket))
+        return true;
     Received received;
     const QString path = request.url().path();
     received.endpoint = endpointOf(path);

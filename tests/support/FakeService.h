@@ -52,10 +52,15 @@ public:
     // Served whenever nothing is queued for the operation.
     void setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json);
 
+    // Serves bytes at a path of its own (an image, say) to every method.
+    void serveFile(const QString &path, const QByteArray &bytes, const QByteArray &mimeType);
+
     QList<Received> requests() const { return m_received; }
     QList<Received> requests(const QString &funName) const;
     std::optional<Received> last(const QString &funName) const;
     int count(const QString &funName) const { return int(requests(funName).size()); }
+    // Requests received for a path served with serveFile.
+    int fileRequests(const QString &path) const;
     void clear();
 
 protected:
@@ -65,9 +70,17 @@ protected:
 private:
     static QString key(const QString &endpoint, const QString &funName) { return endpoint + '/' + funName; }
     Reply replyFor(const QString &endpoint, const QString &funName);
+    bool serveFileRequest(const QHttpServerRequest &request, QTcpSocket *socket);
+
+    struct File
+    {
+        QByteArray bytes;
+        QByteArray mimeType;
+    };
 
     quint16 m_port = 0;
     QHash<QString, QQueue<Reply>> m_queued;
     QHash<QString, Reply> m_defaults;
+    QHash<QString, File> m_files;
     QList<Received> m_received;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace platform {
+
+// An image view: a label that draws its image in the chosen content mode
+// and redraws it when resized.
+class ImageView : public QLabel
+{
+    Q_OBJECT
+
+public:
+    enum ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };
+
+    explicit ImageView(QWidget *parent = nullptr);
+    explicit ImageView(const QPixmap &image, QWidget *parent = nullptr);
+
+    QPixmap image() const { return m_image; }
+    void setImage(const QPixmap &image);
+    // A named image of the app; an empty name clears the image.
+    void setImageNamed(const QString &name);
+    QString imageName() const { return m_imageName; }
+
+    ContentMode contentMode() const { return m_mode; }
+    void setContentMode(ContentMode mode);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refresh();
+
+    QPixmap m_image;
+    QString m_imageName;
+    ContentMode m_mode = ScaleToFill;
+};
+
+} // namespace platform

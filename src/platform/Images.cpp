@@ -1,0 +1,189 @@
+#include "Images.h"
+
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QSvgRenderer>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initImageResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace platform {
+
+namespace {
+
+constexpr QSize PlaceholderSize(24, 24);
+constexpr int CacheDays = 7;
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/images/") + name;
+}
+
+qreal pixelRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap render(QSvgRenderer &svg)
+{
+    const qreal ratio = pixelRatio();
+    QPixmap pixmap(svg.defaultSize() * ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QPixmap placeholder()
+{
+    QPixmap pixmap(PlaceholderSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xc7, 0xc7, 0xc7), 1));
+    painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 4, 4);
+    return pixmap;
+}
+
+QPixmap load(const QString &name)
+{
+    if (name.isEmpty())
+        return QPixmap();
+    QFile file(resourcePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Images: no image named \"%s\"", qPrintable(name));
+        return placeholder();
+    }
+    const QByteArray bytes = file.readAll();
+    QSvgRenderer svg(bytes);
+    if (svg.isValid())
+        return render(svg);
+    QPixmap pixmap;
+    return pixmap.loadFromData(bytes) ? pixmap : placeholder();
+}
+
+struct DownloadCache
+{
+    QString folder;
+    QPointer<QNetworkAccessManager> manager;
+};
+
+DownloadCache &downloadCache()
+{
+    static DownloadCache cache;
+    return cache;
+}
+
+// One manager per data folder, so a test's private folder holds its own cache.
+QNetworkAccessManager *manager()
+{
+    DownloadCache &cache = downloadCache();
+    const QString folder = QDir(Settings::dataDir()).filePath(QStringLiteral("ImageCache"));
+    if (cache.manager && cache.folder == folder)
+        return cache.manager;
+    delete cache.manager;
+    cache.folder = folder;
+    cache.manager = new QNetworkAccessManager(QCoreApplication::instance());
+    auto *disk = new QNetworkDiskCache(cache.manager);
+    disk->setCacheDirectory(folder);
+    cache.manager->setCache(disk);
+    return cache.manager;
+}
+
+// The service's image addresses rarely carry cache headers, so a fetched
+// image is kept for a week whatever the server says.
+void keep(QNetworkReply *reply, const QByteArray &bytes)
+{
+    QAbstractNetworkCache *cache = reply->manager()->cache();
+    if (!cache || bytes.isEmpty() || reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+        return;
+    QNetworkCacheMetaData meta;
+    meta.setUrl(reply->url());
+    meta.setSaveToDisk(true);
+    meta.setRawHeaders(reply->rawHeaderPairs());
+    meta.setLastModified(QDateTime::currentDateTimeUtc());
+    meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CacheDays));
+    meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+    if (QIODevice *device = cache->prepare(meta)) {
+        device->write(bytes);
+        cache->insert(device);
+    }
+}
+
+QPixmap decode(QNetworkReply *reply)
+{
+    QPixmap pixmap;
+    if (reply->error() != QNetworkReply::NoError)
+        return pixmap;
+    const QByteArray bytes = reply->readAll();
+    if (pixmap.loadFromData(bytes))
+        keep(reply, bytes);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap Images::named(const QString &name)
+{
+    initImageResources();
+    const QString key = QStringLiteral("platform.images/") + name;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = load(name);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QIcon Images::icon(const QString &name)
+{
+    return QIcon(named(name));
+}
+
+bool Images::contains(const QString &name)
+{
+    initImageResources();
+    return !name.isEmpty() && QFile::exists(resourcePath(name));
+}
+
+void Images::download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    QNetworkReply *reply = manager()->get(request);
+    QPointer<QObject> target = context ? context : QCoreApplication::instance();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, callback = std::move(callback)] {
+        reply->deleteLater();
+        const QPixmap pixmap = decode(reply); // cached even when nobody waits for it
+        if (target && callback)
+            callback(pixmap);
+    });
+}
+
+void Images::resetCache()
+{
+    DownloadCache &cache = downloadCache();
+    delete cache.manager;
+    cache.folder.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QObject;
+
+namespace platform {
+
+// The app's named images (drawn as SVG and kept in the resources) and
+// images downloaded from the service, cached on disk under the data folder.
+class Images
+{
+public:
+    // The image at its drawn size and the screen's pixel ratio; an unknown
+    // name gives a neutral placeholder, an empty name no image.
+    static QPixmap named(const QString &name);
+    static QIcon icon(const QString &name);
+    static bool contains(const QString &name);
+
+    // Fetches url (served from the disk cache when it holds it) and calls
+    // back on the main thread with the image, or a null pixmap on failure.
+    // Dropped when context is gone.
+    static void download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback);
+
+    // Forgets the cache objects so the next download follows the current data folder.
+    static void resetCache();
+};
+
+} // namespace platform

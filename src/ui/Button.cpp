@@ -1,0 +1,132 @@
+#include "Button.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Button::Button(QWidget *parent)
+    : QPushButton(parent)
+{
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Button::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    setText(currentTitle());
+    update();
+    emit selectedChanged(selected);
+}
+
+void Button::setTitle(const QString &title, State state)
+{
+    m_titles.insert(state, title);
+    setText(currentTitle()); // keeps text() and accessibility in step
+    update();
+}
+
+void Button::setTitleColor(const QColor &color, State state)
+{
+    if (color.isValid())
+        m_colors.insert(state, color);
+    else
+        m_colors.remove(state);
+    update();
+}
+
+void Button::setImage(const QPixmap &image, State state)
+{
+    if (image.isNull())
+        m_images.remove(state);
+    else
+        m_images.insert(state, image);
+    update();
+}
+
+QString Button::currentTitle() const
+{
+    return current(m_titles);
+}
+
+QColor Button::currentTitleColor() const
+{
+    const QColor color = current(m_colors);
+    return color.isValid() ? color : QColor(Qt::white);
+}
+
+QPixmap Button::currentImage() const
+{
+    return current(m_images);
+}
+
+void Button::setImageAboveTitle(bool above)
+{
+    m_imageAboveTitle = above;
+    updateGeometry();
+    update();
+}
+
+void Button::setContentHorizontalAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+// The image at its own size, shrunk to fit the button when larger.
+QSize Button::imageSize() const
+{
+    const QPixmap image = currentImage();
+    if (image.isNull())
+        return QSize(0, 0);
+    const QSize natural = image.deviceIndependentSize().toSize();
+    if (size().isEmpty() || (natural.width() <= width() && natural.height() <= height()))
+        return natural;
+    return natural.scaled(size(), Qt::KeepAspectRatio);
+}
+
+QSize Button::contentSize() const
+{
+    const QSize imageSize = this->imageSize();
+    const QString title = currentTitle();
+    const QSize titleSize = title.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, title);
+    if (m_imageAboveTitle)
+        return {qMax(imageSize.width(), titleSize.width()), imageSize.height() + titleSize.height()};
+    return {imageSize.width() + titleSize.width(), qMax(imageSize.height(), titleSize.height())};
+}
+
+QSize Button::sizeHint() const
+{
+    return contentSize().expandedTo(QSize(1, 1));
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize content = contentSize();
+    int x = (width() - content.width()) / 2;
+    if (m_alignment & Qt::AlignLeft)
+        x = 0;
+    else if (m_alignment & Qt::AlignRight)
+        x = width() - content.width();
+    const int y = (height() - content.height()) / 2;
+
+    const QPixmap image = currentImage();
+    const QSize imageSize = this->imageSize();
+    QRect imageRect(QPoint(x, (height() - imageSize.height()) / 2), imageSize);
+    QRect titleRect(x + imageSize.width(), 0, content.width() - imageSize.width(), height());
+    if (m_imageAboveTitle) {
+        imageRect.moveTo(x + (content.width() - imageSize.width()) / 2, y);
+        titleRect = QRect(x, y + imageSize.height(), content.width(), content.height() - imageSize.height());
+    }
+    painter.setOpacity(isDown() ? 0.5 : 1.0);
+    if (!image.isNull())
+        painter.drawPixmap(imageRect, image);
+    painter.setPen(currentTitleColor());
+    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine, currentTitle());
+}
+
+} // namespace ui
