@@ -1,5 +1,7 @@
 #include "BarButtonItem.h"
 
+#include "Images.h"
+
 namespace platform {
 
 namespace {
@@ -59,7 +61,7 @@ QIcon BarButtonItem::icon() const
 {
     if (m_imageName.isEmpty())
         return {};
-    return s_imageLoader ? s_imageLoader(m_imageName) : QIcon(m_imageName);
+    return s_imageLoader ? s_imageLoader(m_imageName) : Images::icon(m_imageName);
 }
 
 void BarButtonItem::setEnabled(bool enabled)

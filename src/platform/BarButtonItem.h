@@ -46,7 +46,7 @@ public:
     void trigger();
 
     // How image names become icons; an empty loader restores the default,
-    // which reads the name as a file or resource path.
+    // which looks the name up among the app's images.
     static void setImageLoader(ImageLoader loader);
 
 signals:

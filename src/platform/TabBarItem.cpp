@@ -1,5 +1,7 @@
 #include "TabBarItem.h"
 
+#include "Images.h"
+
 namespace platform {
 
 TabBarItem::TabBarItem(QObject *parent)
@@ -36,7 +38,7 @@ void TabBarItem::setBadgeValue(const QString &value)
 QIcon TabBarItem::icon(bool selected) const
 {
     const QString name = selected && !m_selectedImageName.isEmpty() ? m_selectedImageName : m_imageName;
-    return QIcon(name);
+    return Images::icon(name);
 }
 
 } // namespace platform
