@@ -1,37 +1,13 @@
 #include "LoadMoreFooter.h"
 
-#include <QPainter>
-
 namespace platform {
 
 LoadMoreFooter::LoadMoreFooter(QWidget *parent)
-    : QWidget(parent)
-    , m_titles{{State::Idle, QStringLiteral("点击或上拉加载更多")},
-               {State::Loading, QStringLiteral("加载中...")},
-               {State::NoMoreData, QStringLiteral("没有更多数据了")}}
-    , m_titleColor(0x66, 0x66, 0x66)
+    : PullControl({{int(State::Idle), QStringLiteral("点击或上拉加载更多")},
+                   {int(State::Loading), QStringLiteral("加载中...")},
+                   {int(State::NoMoreData), QStringLiteral("没有更多数据了")}},
+                  parent)
 {
-    QFont font;
-    font.setPixelSize(13);
-    setFont(font);
-}
-
-void LoadMoreFooter::setTitle(const QString &title, State state)
-{
-    m_titles.insert(state, title);
-    update();
-}
-
-void LoadMoreFooter::setTitleFont(const QFont &font)
-{
-    setFont(font);
-    update();
-}
-
-void LoadMoreFooter::setTitleColor(const QColor &color)
-{
-    m_titleColor = color;
-    update();
 }
 
 void LoadMoreFooter::triggerLoadMore()
@@ -64,13 +40,6 @@ void LoadMoreFooter::setState(State state)
     m_state = state;
     update();
     emit stateChanged(state);
-}
-
-void LoadMoreFooter::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setPen(m_titleColor);
-    painter.drawText(rect(), Qt::AlignCenter, title());
 }
 
 } // namespace platform

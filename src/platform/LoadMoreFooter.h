@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
-#include <QMap>
-#include <QWidget>
+#include "PullControl.h"
 
 #include <functional>
 
@@ -10,9 +8,9 @@ namespace platform {
 
 // The load-more footer under the rows of a TableView. Scrolling to it, a tap
 // on it (handled by the table, so that drags over it still scroll) or
-// triggerLoadMore() calls onLoadMore once and shows the loading
-// text until endLoadingMore(); in the no-more-data state it offers nothing.
-class LoadMoreFooter : public QWidget
+// triggerLoadMore() calls onLoadMore once and shows the loading text until
+// endLoadingMore(); in the no-more-data state it offers nothing.
+class LoadMoreFooter : public PullControl
 {
     Q_OBJECT
 
@@ -28,10 +26,8 @@ public:
     // The text shown now, and the text of each state ("点击或上拉加载更多",
     // "加载中...", "没有更多数据了" unless changed).
     QString title() const { return titleForState(m_state); }
-    QString titleForState(State state) const { return m_titles.value(state); }
-    void setTitle(const QString &title, State state);
-    void setTitleFont(const QFont &font);
-    void setTitleColor(const QColor &color);
+    QString titleForState(State state) const { return titleAt(int(state)); }
+    void setTitle(const QString &title, State state) { setTitleAt(int(state), title); }
 
     // Only from idle: no second call while loading or without more data.
     void triggerLoadMore();
@@ -46,14 +42,12 @@ signals:
     void stateChanged(platform::LoadMoreFooter::State state);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    int currentState() const override { return int(m_state); }
 
 private:
     void setState(State state);
 
     State m_state = State::Idle;
-    QMap<State, QString> m_titles;
-    QColor m_titleColor;
 };
 
 } // namespace platform

@@ -1,37 +1,13 @@
 #include "RefreshControl.h"
 
-#include <QPainter>
-
 namespace platform {
 
 RefreshControl::RefreshControl(QWidget *parent)
-    : QWidget(parent)
-    , m_titles{{State::Idle, QStringLiteral("下拉刷新")},
-               {State::Pulling, QStringLiteral("释放更新")},
-               {State::Refreshing, QStringLiteral("加载中...")}}
-    , m_titleColor(0x66, 0x66, 0x66)
+    : PullControl({{int(State::Idle), QStringLiteral("下拉刷新")},
+                   {int(State::Pulling), QStringLiteral("释放更新")},
+                   {int(State::Refreshing), QStringLiteral("加载中...")}},
+                  parent)
 {
-    QFont font;
-    font.setPixelSize(13);
-    setFont(font);
-}
-
-void RefreshControl::setTitle(const QString &title, State state)
-{
-    m_titles.insert(state, title);
-    update();
-}
-
-void RefreshControl::setTitleFont(const QFont &font)
-{
-    setFont(font);
-    update();
-}
-
-void RefreshControl::setTitleColor(const QColor &color)
-{
-    m_titleColor = color;
-    update();
 }
 
 void RefreshControl::setFadesWithPull(bool fades)
@@ -63,6 +39,13 @@ void RefreshControl::setPullDistance(qreal distance)
     update();
 }
 
+qreal RefreshControl::titleOpacity() const
+{
+    if (!m_fadesWithPull || isRefreshing())
+        return 1;
+    return qBound<qreal>(0, m_pullDistance / Threshold, 1);
+}
+
 void RefreshControl::setState(State state)
 {
     if (m_state == state)
@@ -70,15 +53,6 @@ void RefreshControl::setState(State state)
     m_state = state;
     update();
     emit stateChanged(state);
-}
-
-void RefreshControl::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    if (m_fadesWithPull && !isRefreshing())
-        painter.setOpacity(qBound<qreal>(0, m_pullDistance / Threshold, 1));
-    painter.setPen(m_titleColor);
-    painter.drawText(rect(), Qt::AlignCenter, title());
 }
 
 } // namespace platform

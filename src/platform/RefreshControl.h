@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
-#include <QMap>
-#include <QWidget>
+#include "PullControl.h"
 
 #include <functional>
 
@@ -12,7 +10,7 @@ namespace platform {
 // distance while the user drags; a release past Threshold (or
 // beginRefreshing()) starts refreshing and calls onRefresh once, until
 // endRefreshing() brings it back to idle.
-class RefreshControl : public QWidget
+class RefreshControl : public PullControl
 {
     Q_OBJECT
 
@@ -28,10 +26,8 @@ public:
     // The text shown now, and the text of each state
     // ("下拉刷新", "释放更新", "加载中..." unless changed).
     QString title() const { return titleForState(m_state); }
-    QString titleForState(State state) const { return m_titles.value(state); }
-    void setTitle(const QString &title, State state);
-    void setTitleFont(const QFont &font);
-    void setTitleColor(const QColor &color);
+    QString titleForState(State state) const { return titleAt(int(state)); }
+    void setTitle(const QString &title, State state) { setTitleAt(int(state), title); }
     // Lets the text fade in with the pull instead of showing at once.
     void setFadesWithPull(bool fades);
 
@@ -48,14 +44,13 @@ signals:
     void stateChanged(platform::RefreshControl::State state);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    int currentState() const override { return int(m_state); }
+    qreal titleOpacity() const override;
 
 private:
     void setState(State state);
 
     State m_state = State::Idle;
-    QMap<State, QString> m_titles;
-    QColor m_titleColor;
     qreal m_pullDistance = 0;
     bool m_fadesWithPull = false;
 };

@@ -29,11 +29,17 @@ constexpr qreal GroupedGap = 18;
 constexpr int IndicatorWidth = 3;
 constexpr qreal WheelPointsPerStep = 60;
 
+// Heights past this are taken as a data source's mistake.
+constexpr qreal MaximumHeight = 100000;
+
+bool isUsableHeight(qreal height)
+{
+    return std::isfinite(height) && height >= 0;
+}
+
 qreal sanitizedHeight(qreal height, qreal fallback)
 {
-    if (std::isnan(height) || height < 0)
-        return fallback;
-    return height;
+    return isUsableHeight(height) ? qMin(height, MaximumHeight) : fallback;
 }
 
 } // namespace
@@ -226,25 +232,25 @@ qreal TableView::resolvedRowHeight(const IndexPath &indexPath) const
 
 qreal TableView::resolvedHeaderHeight(int section, const QString &title) const
 {
-    qreal asked = m_delegate ? m_delegate->heightForHeaderInSection(const_cast<TableView *>(this), section)
-                             : AutomaticDimension;
-    if (asked < 0)
-        asked = m_sectionHeaderHeight;
-    if (asked >= 0)
-        return asked;
-    if (m_style == Style::Grouped)
-        return title.isEmpty() ? GroupedGap : GroupedTitledHeaderHeight;
-    return title.isEmpty() ? 0 : PlainTitledHeaderHeight;
+    const qreal asked = m_delegate ? m_delegate->heightForHeaderInSection(const_cast<TableView *>(this), section)
+                                   : AutomaticDimension;
+    return resolvedSectionViewHeight(asked, m_sectionHeaderHeight, title);
 }
 
 qreal TableView::resolvedFooterHeight(int section, const QString &title) const
 {
-    qreal asked = m_delegate ? m_delegate->heightForFooterInSection(const_cast<TableView *>(this), section)
-                             : AutomaticDimension;
-    if (asked < 0)
-        asked = m_sectionFooterHeight;
-    if (asked >= 0)
-        return asked;
+    const qreal asked = m_delegate ? m_delegate->heightForFooterInSection(const_cast<TableView *>(this), section)
+                                   : AutomaticDimension;
+    return resolvedSectionViewHeight(asked, m_sectionFooterHeight, title);
+}
+
+// The delegate's height, else the table's, else one fitting the title.
+qreal TableView::resolvedSectionViewHeight(qreal asked, qreal tableDefault, const QString &title) const
+{
+    if (!isUsableHeight(asked))
+        asked = tableDefault;
+    if (isUsableHeight(asked))
+        return qMin(asked, MaximumHeight);
     if (m_style == Style::Grouped)
         return title.isEmpty() ? GroupedGap : GroupedTitledHeaderHeight;
     return title.isEmpty() ? 0 : PlainTitledHeaderHeight;
@@ -944,31 +950,23 @@ void TableView::setSectionFooterHeight(qreal height)
 
 void TableView::setTableHeaderView(QWidget *view)
 {
-    if (view == m_tableHeaderView)
-        return;
-    if (m_tableHeaderView) {
-        m_tableHeaderView->hide();
-        m_tableHeaderView->deleteLater();
-    }
-    m_tableHeaderView = view;
-    if (view) {
-        view->setParent(viewport());
-        view->installEventFilter(this);
-        view->show();
-    }
-    m_offset = clampedOffset(m_offset);
-    layout();
+    replaceTableView(m_tableHeaderView, view);
 }
 
 void TableView::setTableFooterView(QWidget *view)
 {
-    if (view == m_tableFooterView)
+    replaceTableView(m_tableFooterView, view);
+}
+
+void TableView::replaceTableView(QPointer<QWidget> &slot, QWidget *view)
+{
+    if (view == slot)
         return;
-    if (m_tableFooterView) {
-        m_tableFooterView->hide();
-        m_tableFooterView->deleteLater();
+    if (slot) {
+        slot->hide();
+        slot->deleteLater();
     }
-    m_tableFooterView = view;
+    slot = view;
     if (view) {
         view->setParent(viewport());
         view->installEventFilter(this);
@@ -1013,7 +1011,7 @@ void TableView::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, color);
+    palette.setColor(viewport()->backgroundRole(), color);
     viewport()->setPalette(palette);
 }
 

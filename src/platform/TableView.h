@@ -208,6 +208,7 @@ private:
     qreal resolvedRowHeight(const IndexPath &indexPath) const;
     qreal resolvedHeaderHeight(int section, const QString &title) const;
     qreal resolvedFooterHeight(int section, const QString &title) const;
+    qreal resolvedSectionViewHeight(qreal asked, qreal tableDefault, const QString &title) const;
     qreal sectionsTop() const;
     qreal sectionsHeight() const;
     qreal loadMoreTop() const;
@@ -238,6 +239,7 @@ private:
     void recycleCell(TableViewCell *cell);
     void recycleAllCells();
     void forgetFromPool(TableViewCell *cell);
+    void replaceTableView(QPointer<QWidget> &slot, QWidget *view);
     void retireSectionViews(const QList<int> &sections);
     void deleteRetiredViews();
     QWidget *makeDefaultSectionView(const QString &title) const;
