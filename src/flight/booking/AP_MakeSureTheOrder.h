@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/NoNavViewController.h"
+
+// The flight booking result page.
+class AP_MakeSureTheOrder : public NoNavViewController
+{
+    Q_OBJECT
+public:
+    explicit AP_MakeSureTheOrder(QObject *parent = nullptr);
+
+    // The page's button: the order is done, show the orders.
+    void finish();
+
+protected:
+    void viewDidLoad() override;
+};

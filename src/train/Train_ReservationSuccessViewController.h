@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/NoLeftSlidViewController.h"
+
+// The train booking result page; it sets its own left bar button.
+class Train_ReservationSuccessViewController : public NoLeftSlidViewController
+{
+    Q_OBJECT
+public:
+    explicit Train_ReservationSuccessViewController(QObject *parent = nullptr);
+
+    // The page's button: the order is done, show the orders.
+    void finish();
+
+protected:
+    void viewDidLoad() override;
+};

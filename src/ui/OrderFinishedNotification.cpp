@@ -1,0 +1,12 @@
+#include "OrderFinishedNotification.h"
+
+#include "platform/NotificationCenter.h"
+
+namespace ui {
+
+void postOrderFinished()
+{
+    platform::NotificationCenter::defaultCenter().postNotification(kOrderFinishedNotification);
+}
+
+} // namespace ui
