@@ -72,6 +72,11 @@ void NavigationController::setViewControllers(const QList<ViewController *> &con
     replaceStack(controllers, animated);
 }
 
+ViewController *NavigationController::appearanceChild() const
+{
+    return topViewController();
+}
+
 ViewController *NavigationController::topViewController() const
 {
     return m_stack.isEmpty() ? nullptr : m_stack.last();
@@ -119,30 +124,6 @@ QWidget *NavigationController::loadView()
     updateNavigationBar();
     layout();
     return m_container;
-}
-
-void NavigationController::viewWillAppear(bool animated)
-{
-    if (ViewController *top = topViewController())
-        top->beginAppearanceTransition(true, animated);
-}
-
-void NavigationController::viewDidAppear(bool)
-{
-    if (ViewController *top = topViewController())
-        top->endAppearanceTransition();
-}
-
-void NavigationController::viewWillDisappear(bool animated)
-{
-    if (ViewController *top = topViewController())
-        top->beginAppearanceTransition(false, animated);
-}
-
-void NavigationController::viewDidDisappear(bool)
-{
-    if (ViewController *top = topViewController())
-        top->endAppearanceTransition();
 }
 
 QList<ViewController *> NavigationController::replaceStack(const QList<ViewController *> &stack, bool animated)

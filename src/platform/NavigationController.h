@@ -54,10 +54,7 @@ signals:
 
 protected:
     QWidget *loadView() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
+    ViewController *appearanceChild() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -70,6 +70,11 @@ void TabBarController::setSelectedIndex(int index)
     }
 }
 
+ViewController *TabBarController::appearanceChild() const
+{
+    return selectedViewController();
+}
+
 TabBar *TabBarController::tabBar()
 {
     view();
@@ -105,30 +110,6 @@ QWidget *TabBarController::loadView()
     connect(m_tabBar, &TabBar::tabTapped, this, &TabBarController::tabTapped);
     layout();
     return m_container;
-}
-
-void TabBarController::viewWillAppear(bool animated)
-{
-    if (ViewController *selected = selectedViewController())
-        selected->beginAppearanceTransition(true, animated);
-}
-
-void TabBarController::viewDidAppear(bool)
-{
-    if (ViewController *selected = selectedViewController())
-        selected->endAppearanceTransition();
-}
-
-void TabBarController::viewWillDisappear(bool animated)
-{
-    if (ViewController *selected = selectedViewController())
-        selected->beginAppearanceTransition(false, animated);
-}
-
-void TabBarController::viewDidDisappear(bool)
-{
-    if (ViewController *selected = selectedViewController())
-        selected->endAppearanceTransition();
 }
 
 bool TabBarController::eventFilter(QObject *watched, QEvent *event)

@@ -98,6 +98,8 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
         viewWillAppear(animated);
     else
         viewWillDisappear(animated);
+    if (ViewController *child = appearanceChild())
+        child->beginAppearanceTransition(appearing, animated);
 }
 
 void ViewController::endAppearanceTransition()
@@ -108,7 +110,11 @@ void ViewController::endAppearanceTransition()
     } else if (m_appearance == Appearance::Disappearing) {
         m_appearance = Appearance::Disappeared;
         viewDidDisappear(m_transitionAnimated);
+    } else {
+        return;
     }
+    if (ViewController *child = appearanceChild())
+        child->endAppearanceTransition();
 }
 
 void ViewController::presentViewController(ViewController *controller, bool animated,

@@ -76,6 +76,10 @@ signals:
     void titleChanged(const QString &title);
 
 protected:
+    // The child a container shows now; it hears of every change of
+    // visibility right after the container does.
+    virtual ViewController *appearanceChild() const { return nullptr; }
+
     // Builds the root widget; the controller owns what it returns.
     virtual QWidget *loadView();
     virtual void viewDidLoad() {}
