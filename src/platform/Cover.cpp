@@ -1,0 +1,129 @@
+#include "Cover.h"
+
+#include "Animations.h"
+#include "Window.h"
+
+#include <QEasingCurve>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr qreal StartScale = 0.6;
+constexpr int SpringDurationMs = 500;
+
+// A spring of damping ratio 0.5 that settles within the animation's time.
+qreal spring(qreal t)
+{
+    constexpr qreal damping = 0.5;
+    constexpr qreal omega = 9.2;
+    const qreal damped = omega * std::sqrt(1 - damping * damping);
+    const qreal decay = std::exp(-damping * omega * t);
+    return 1 - decay * (std::cos(damped * t) + damping * omega / damped * std::sin(damped * t));
+}
+
+} // namespace
+
+Cover *Cover::show(const QColor &color)
+{
+    Window *window = Window::keyWindow();
+    if (!window)
+        return nullptr;
+    QWidget *layer = window->overlayLayer();
+    auto *cover = new Cover(layer, color);
+    cover->setGeometry(layer->rect());
+    cover->QWidget::show();
+    cover->raise();
+    return cover;
+}
+
+Cover::Cover(QWidget *layer, const QColor &color)
+    : QWidget(layer)
+    , m_color(color)
+{
+}
+
+void Cover::addCentered(QWidget *panel, const QSize &size)
+{
+    if (!panel)
+        return;
+    auto found = std::find_if(m_centred.begin(), m_centred.end(), [panel](const Centred &c) { return c.panel == panel; });
+    if (found == m_centred.end()) {
+        m_centred.push_back({panel, size}); // before showing, which may call back here
+        panel->setParent(this);
+        panel->show();
+    } else {
+        found->size = size;
+    }
+    layout();
+}
+
+void Cover::springIn()
+{
+    setPanelScale(StartScale);
+    auto *animation = qobject_cast<QVariantAnimation *>(
+        Animations::animate(true, this, "panelScale", 1.0, {}, SpringDurationMs));
+    if (animation) {
+        QEasingCurve curve;
+        curve.setCustomType(spring);
+        animation->setEasingCurve(curve);
+    }
+}
+
+void Cover::setPanelScale(qreal scale)
+{
+    m_scale = scale;
+    layout();
+}
+
+void Cover::remove()
+{
+    hide();
+    deleteLater();
+}
+
+void Cover::layout()
+{
+    std::erase_if(m_centred, [](const Centred &c) { return !c.panel; });
+    for (const Centred &c : m_centred) {
+        const QSize size = (QSizeF(c.size) * m_scale).toSize();
+        c.panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    }
+}
+
+void Cover::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layout();
+}
+
+void Cover::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}
+
+void Cover::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void Cover::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    // Touches that a panel left unhandled arrive here too.
+    if (!childAt(event->position().toPoint()))
+        emit tapped();
+}
+
+void Cover::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+} // namespace platform

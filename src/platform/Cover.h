@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+// A dark cover over the whole key window with the panels of a pop-up on it.
+// It takes every touch that misses its panels, so nothing below reacts; what
+// a tap on the bare cover means is up to its owner (tapped()).
+class Cover : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal panelScale READ panelScale WRITE setPanelScale)
+
+public:
+    // Black at alpha 0.3.
+    static QColor defaultColor() { return QColor(0, 0, 0, 77); }
+
+    // On the key window's overlay layer; null without a key window.
+    static Cover *show(const QColor &color = defaultColor());
+
+    QColor color() const { return m_color; }
+
+    // Adopts the panel and keeps it centred, at size times panelScale().
+    // Calling again with a panel already on the cover changes its size.
+    void addCentered(QWidget *panel, const QSize &size);
+    // Shrinks the centred panels to 0.6 and springs them back to full size.
+    void springIn();
+    qreal panelScale() const { return m_scale; }
+    void setPanelScale(qreal scale);
+
+    // Takes the cover off the window; it is deleted later with its panels.
+    void remove();
+
+signals:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Cover(QWidget *layer, const QColor &color);
+    void layout();
+
+    struct Centred
+    {
+        QPointer<QWidget> panel;
+        QSize size;
+    };
+    std::vector<Centred> m_centred;
+    QColor m_color;
+    qreal m_scale = 1.0;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "AP_TextViewCell.h"
+
+#include "platform/TextView.h"
+
+AP_TextViewCell::AP_TextViewCell(Style style, const QString &reuseIdentifier, QWidget *parent)
+    : platform::TableViewCell(style, reuseIdentifier, parent)
+    , m_textView(new platform::TextView(contentView()))
+{
+    m_textView->setEditable(true);
+    m_textView->setStyleSheet(QStringLiteral("background: rgb(235, 235, 235); border: none;"));
+    m_textView->didChange = [this] { textViewDidChange(); };
+    m_textView->didEndEditing = [this] { textViewDidEndEditing(); };
+}
+
+void AP_TextViewCell::textViewDidChange()
+{
+    if (blockNT)
+        blockNT(m_textView->text());
+}
+
+void AP_TextViewCell::textViewDidEndEditing()
+{
+    if (blockNT && !m_textView->text().isEmpty())
+        blockNT(m_textView->text());
+}
+
+void AP_TextViewCell::layoutSubviews()
+{
+    platform::TableViewCell::layoutSubviews();
+    m_textView->setGeometry(contentView()->rect().adjusted(15, 8, -15, -8));
+}

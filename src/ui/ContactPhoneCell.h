@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/TableViewCell.h"
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace platform {
+class ImageView;
+}
+
+// The contact mobile entry row: phone icon, "联系手机", the number field and
+// a clear button. The owner reads the number from textFileRight.
+class ContactPhoneCell : public platform::TableViewCell
+{
+    Q_OBJECT
+
+public:
+    explicit ContactPhoneCell(Style style = Style::Default, const QString &reuseIdentifier = {},
+                              QWidget *parent = nullptr);
+
+    std::function<void(const QString &)> blockTEL;
+
+    QLineEdit *textFileRight() const { return m_textFileRight; }
+    QToolButton *rightBtnImage() const { return m_rightBtnImage; }
+    QLabel *leftLabel() const { return m_leftLabel; }
+    platform::ImageView *leftImg() const { return m_leftImg; }
+
+    // Empties the field and calls blockTEL with "", even when it was empty.
+    void deleteText(QObject *sender = nullptr);
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void awakeFromNib();
+
+    QLineEdit *m_textFileRight;
+    QToolButton *m_rightBtnImage;
+    QLabel *m_leftLabel;
+    platform::ImageView *m_leftImg;
+};

@@ -1,0 +1,80 @@
+#include "PlatformFixture.h"
+
+#include "platform/Cover.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class CoverTest : public PlatformTest
+{
+protected:
+    void TearDown() override
+    {
+        if (cover)
+            cover->remove();
+        PlatformTest::TearDown();
+    }
+
+    Cover *showWithPanel()
+    {
+        cover = Cover::show();
+        panel = new QWidget;
+        cover->addCentered(panel, QSize(200, 100));
+        return cover;
+    }
+
+    QPointer<Cover> cover;
+    QPointer<QWidget> panel;
+};
+
+TEST_F(CoverTest, TakesTouchesEverywhereButOnItsPanels)
+{
+    auto *below = new QPushButton(window.get());
+    below->setGeometry(window->rect());
+    below->stackUnder(window->presentationLayer()); // where the root's view lives
+    below->show();
+    showWithPanel();
+
+    EXPECT_EQ(window->childAt(QPoint(5, 5)), cover.data());
+    EXPECT_EQ(window->childAt(window->rect().bottomRight()), cover.data());
+    EXPECT_EQ(window->childAt(window->rect().center()), panel.data());
+}
+
+TEST_F(CoverTest, ReportsTapsOnTheBareCoverOnly)
+{
+    showWithPanel();
+    QSignalSpy tapped(cover.data(), &Cover::tapped);
+
+    QTest::mouseClick(panel, Qt::LeftButton); // left unhandled by the panel
+    EXPECT_EQ(tapped.count(), 0);
+    QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tapped.count(), 1);
+}
+
+TEST_F(CoverTest, RemovingTakesThePanelsAlongAndFreesTheLayer)
+{
+    showWithPanel();
+    EXPECT_TRUE(window->overlayLayer()->isVisible());
+
+    cover->remove();
+    runDeferred();
+
+    EXPECT_FALSE(window->overlayLayer()->isVisible());
+    EXPECT_TRUE(cover.isNull());
+    EXPECT_TRUE(panel.isNull());
+}
+
+TEST_F(CoverTest, NothingWithoutAKeyWindow)
+{
+    window.reset();
+    EXPECT_EQ(Cover::show(), nullptr);
+}
+
+} // namespace
