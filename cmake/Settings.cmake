@@ -12,7 +12,7 @@ set(CT_TITLE_GROUP1 "" CACHE STRING "Customer numbers of home title group 1 (com
 set(CT_TITLE_GROUP2 "" CACHE STRING "Customer numbers of home title group 2 (comma separated)")
 set(CT_TITLE_GROUP3 "" CACHE STRING "Customer numbers of home title group 3 (comma separated)")
 set(CT_APP_NAME "商旅通" CACHE STRING "Display name of the app")
-set(CT_TIPS_FOLDER "/App/Tips/" CACHE STRING "Folder of the travel-tips pages on the service")
+set(CT_TIPS_FOLDER "/m/tipshelp/" CACHE STRING "Folder of the travel-tips pages on the service")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -98,6 +98,11 @@ SampleService::SampleService(QString dataDir, Login login)
                    [this](const QUrl &, const QHttpServerRequest &request) {
                        return answerStatic(request);
                    });
+    // The help pages live on the service's website under /m/; their samples sit in static/m/.
+    m_server.route(QStringLiteral("/m/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl &, const QHttpServerRequest &request) {
+                       return answerStatic(request);
+                   });
 }
 
 quint16 SampleService::listen(quint16 port)
@@ -183,10 +188,14 @@ QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint,
 QHttpServerResponse SampleService::answerStatic(const QHttpServerRequest &request) const
 {
     static const QString prefix = QStringLiteral("/static/");
+    static const QString sitePrefix = QStringLiteral("/m/");
     const QString path = request.url().path(QUrl::FullyDecoded);
-    const auto file = path.startsWith(prefix)
-        ? fileInside(QDir(m_dataDir).filePath(QStringLiteral("static")), path.mid(prefix.size()))
-        : std::nullopt;
+    const QString root = QDir(m_dataDir).filePath(QStringLiteral("static"));
+    std::optional<QString> file;
+    if (path.startsWith(prefix))
+        file = fileInside(root, path.mid(prefix.size()));
+    else if (path.startsWith(sitePrefix))
+        file = fileInside(root, path.mid(1));
 
     if (!file) {
         log(QStringLiteral("GET %1 -> 404").arg(path.simplified()));

@@ -19,7 +19,8 @@ struct SampleLogin
 
 // A local stand-in of the travel service: answers the four endpoints from
 // <data>/<endpoint>/<FunName>.json, checks the sample login in code and
-// serves <data>/static/ for plain GETs. Listens on 127.0.0.1 only.
+// serves <data>/static/ for plain GETs (the website's /m/ pages from
+// <data>/static/m/). Listens on 127.0.0.1 only.
 class SampleService
 {
 public:

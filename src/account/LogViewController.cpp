@@ -1,8 +1,48 @@
 #include "LogViewController.h"
 
+#include "AccountViews.h"
+#include "RememberedLogin.h"
+#include "correctPswViewController.h"
+
+#include "net/DataBase.h"
+#include "net/HttpRequest.h"
+#include "net/RecordMapping.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "ui/AP_MyUtil.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIButtonAP.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QEvent>
+#include <QJsonArray>
+#include <QLineEdit>
+
 namespace {
+
 std::function<void()> g_loginSucceeded;
+
+const QString kCode = QStringLiteral("CODE");
+const QString kName = QStringLiteral("NAME");
+const QString kKeepPsw = QStringLiteral("keepPsw");
+
+// Room the keyboard and its bar take under a field being edited.
+constexpr int KeyboardHeight = 216;
+constexpr int KeyboardMargin = 50;
+constexpr int MoveDurationMs = 300;
+
+// "Sys_User" comes as one record or as a list holding it.
+QString userUid(const QJsonObject &ret)
+{
+    const QJsonValue user = ret.value(QStringLiteral("Sys_User"));
+    const QJsonObject record = user.isArray() ? user.toArray().at(0).toObject() : user.toObject();
+    return net::textOf(record.value(QStringLiteral("USER_UID")));
 }
+
+} // namespace
 
 LogViewController::LogViewController(QObject *parent)
     : platform::ViewController(parent)
@@ -20,7 +60,263 @@ void LogViewController::loginSucceeded()
         g_loginSucceeded();
 }
 
+LogViewController::Layout LogViewController::layout(int W, int H)
+{
+    Layout l;
+    const qreal logoTop = H * 111.0 / 667, logoHeight = H * 35.0 / 667;
+    l.logo = QRectF(0, logoTop, W, logoHeight).toRect();
+    const qreal pw = W, ph = H * 240.0 / 667;
+    l.panel = QRectF(0, logoTop + logoHeight + H * 52.0 / 667, pw, ph).toRect();
+
+    const qreal fx = pw * 15 / 334, fw = pw * 303 / 334, fh = ph * 32.5 / 334, gap = ph * 25 / 334;
+    qreal y = ph * 30 / 334;
+    for (QRect &field : l.fields) {
+        field = QRectF(fx, y, fw, fh).toRect();
+        y += fh + gap;
+    }
+    const qreal firstBottom = ph * 30 / 334 + fh;
+    for (int i = 0; i < 3; ++i)
+        l.lines[i] = QRectF(fx, firstBottom + ph * 7 / 334 + i * (fh + ph * 26 / 334), fw, 0.6).toRect();
+    const qreal pswBottom = ph * 30 / 334 + 3 * fh + 2 * gap;
+    l.loginButton = QRectF(fx, pswBottom + ph * 55 / 334, fw, H * 44.0 / 667).toRect();
+
+    const qreal belowPanel = l.panel.y() + ph + H * 15.0 / 667;
+    l.keepButton = QRectF(-W / 30.0, belowPanel, pw / 3 + 30, 50).toRect();
+    l.forgetButton = QRectF(W * 260.0 / 375, belowPanel, pw / 3, 50).toRect();
+    return l;
+}
+
 void LogViewController::viewDidLoad()
 {
     setTitle(QStringLiteral("登录"));
+    QWidget *page = view();
+    page->setPalette(QPalette(QColor(235, 235, 235)));
+    page->installEventFilter(this);
+
+    const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
+    ui::AP_MyUtil::createImageViewFrame(frames.logo, QStringLiteral("icon_log_logo"), page);
+    auto *panel = new QWidget(page);
+    panel->setGeometry(frames.panel);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(Qt::white));
+    buildFields(frames, panel);
+    buildButtons(frames, panel);
+
+    keepPsw = true;
+    keepBtn->setSelected(true);
+    readUserInfoFromFile();
+}
+
+void LogViewController::buildFields(const Layout &frames, QWidget *panel)
+{
+    using ui::AP_MyUtil;
+    numberField = AP_MyUtil::createTextField(frames.fields[0], QStringLiteral("客 户 编 号"), 0,
+                                             QStringLiteral("icon_logo_visitornum"), panel);
+    UserNameField = AP_MyUtil::createTextField(frames.fields[1], QStringLiteral("用   户   名"), 1,
+                                               QStringLiteral("icon_logo_visitorname"), panel);
+    pswField = AP_MyUtil::createTextField(frames.fields[2], QStringLiteral("密         码"), 2,
+                                          QStringLiteral("icon_logo_password"), panel);
+    pswField->setEchoMode(QLineEdit::Password);
+
+    const QList<QLineEdit *> fields{numberField, UserNameField, pswField};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *field = fields[i];
+        field->setFrame(false);
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::returnPressed, this, [this] { viewTapped(); });
+        connect(field, &QLineEdit::textEdited, this, [this, field, i] { applyEditingRules(field, m_shown[i]); });
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString &text) { m_shown[i] = text; });
+        account::lineView(frames.lines[i], panel);
+    }
+}
+
+void LogViewController::buildButtons(const Layout &frames, QWidget *panel)
+{
+    const qreal font = platform::Screen::width() * 14.0 / 375;
+    loginBtn = account::imageButton(frames.loginButton, QStringLiteral("denglu1"),
+                                    QStringLiteral("dengluanniudianji"), panel);
+    connect(loginBtn, &QPushButton::clicked, this, [this] { login(); });
+
+    keepBtn = ui::UIButtonAP::initWithFrame(frames.keepButton, QStringLiteral(" 记住登录用户"),
+                                            QStringLiteral("#6d6d6d"), font, QStringLiteral("remember"),
+                                            QStringLiteral("icon_log_unremeber"), view());
+    connect(keepBtn, &QPushButton::clicked, this, [this] { keeppsw(); });
+
+    forgetBtn = ui::UIButtonAP::initWithFrame(frames.forgetButton, QStringLiteral("忘记密码？"),
+                                              QStringLiteral("#6d6d6d"), font, {}, {}, view());
+    connect(forgetBtn, &QPushButton::clicked, this, [this] { forgetAct(); });
+}
+
+void LogViewController::viewWillAppear(bool animated)
+{
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+void LogViewController::readUserInfoFromFile()
+{
+    QString legacyPassword;
+    saveStock = RememberedLogin::read(&legacyPassword);
+    if (!saveStock)
+        return;
+    keepPsw = saveStock->value(kKeepPsw).toBool();
+    keepBtn->setSelected(keepPsw);
+    if (!keepPsw)
+        return;
+    numberField->setText(saveStock->value(kCode).toString());
+    UserNameField->setText(saveStock->value(kName).toString());
+    if (!isRequest.isEmpty())
+        return;
+    if (!legacyPassword.isEmpty())
+        pswField->setText(legacyPassword);
+    else
+        RememberedLogin::readPassword(this, [this](std::optional<QString> password) {
+            fillRememberedPassword(password);
+        });
+}
+
+void LogViewController::fillRememberedPassword(const std::optional<QString> &password)
+{
+    // The user may have begun typing while the store answered.
+    const bool untouched = pswField->text().isEmpty() && numberField->text() == saveStock->value(kCode).toString()
+        && UserNameField->text() == saveStock->value(kName).toString();
+    if (password && untouched)
+        pswField->setText(*password);
+}
+
+void LogViewController::applyEditingRules(QLineEdit *field, const QString &before)
+{
+    if (!saveStock)
+        return;
+    if (field == UserNameField && before != saveStock->value(kName).toString()) {
+        pswField->clear();
+    } else if (field == numberField && before != saveStock->value(kCode).toString()) {
+        pswField->clear();
+        UserNameField->clear();
+    }
+}
+
+void LogViewController::login()
+{
+    viewTapped();
+    logModel.CODE = numberField->text();
+    logModel.NAME = UserNameField->text();
+    logModel.PW = pswField->text();
+    loginRequest();
+}
+
+void LogViewController::loginRequest()
+{
+    if (logModel.CODE.value_or(QString()).isEmpty() || logModel.NAME.value_or(QString()).isEmpty()
+        || logModel.PW.value_or(QString()).isEmpty()) {
+        ui::showAlertView(QStringLiteral("输入不能为空"), QString());
+        return;
+    }
+    LoadAnimation::showLoadAnimation();
+    logRequestModel.Params = logModel;
+    logRequestModel.FunName = QStringLiteral("Login_Ops");
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), logRequestModel.toDictionary(), this,
+        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
+            loginReplied(dic);
+        });
+}
+
+void LogViewController::loginReplied(const std::optional<QJsonObject> &dic)
+{
+    if (!dic) {
+        ui::showAlertView(QStringLiteral("登录异常!"), QString());
+        LoadAnimation::hideLoadAnimation();
+        return;
+    }
+    keepSessionFiles(*dic);
+    const QString status = net::textOf(dic->value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")));
+    if (status == QLatin1String("1")) {
+        if (keepPsw)
+            keepLoginUserData();
+        else
+            RememberedLogin::forget();
+        loginSucceeded();
+        LoadAnimation::hideLoadAnimation();
+        return;
+    }
+    LoadAnimation::hideLoadAnimation();
+    showStatus(status);
+}
+
+void LogViewController::keepSessionFiles(const QJsonObject &dic)
+{
+    const QString uid = userUid(dic.value(QStringLiteral("RET")).toObject());
+    if (!uid.isEmpty())
+        DataBase().senderWithKeepCatalogue(QStringLiteral("UserID.sql"), uid);
+    keepUserNumber();
+}
+
+void LogViewController::showStatus(const QString &status)
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("2"), QStringLiteral("用户名错误")},
+        {QStringLiteral("3"), QStringLiteral("密码错误")},
+        {QStringLiteral("4"), QStringLiteral("用户未找到")},
+    };
+    if (titles.contains(status))
+        ui::showAlertView(titles.value(status), QString());
+}
+
+void LogViewController::keepLoginUserData()
+{
+    RememberedLogin::keep(logModel.CODE.value_or(QString()), logModel.NAME.value_or(QString()),
+                          logModel.PW.value_or(QString()));
+}
+
+void LogViewController::keepUserNumber()
+{
+    DataBase().senderWithKeepCatalogue(QStringLiteral("UserNumber.sql"), logModel.CODE.value_or(QString()));
+}
+
+void LogViewController::keeppsw()
+{
+    keepBtn->setSelected(!keepBtn->isSelected());
+    keepPsw = keepBtn->isSelected();
+}
+
+void LogViewController::forgetAct()
+{
+    auto *reset = new correctPswViewController;
+    QPointer<QLineEdit> password = pswField;
+    reset->popBlock = [password] {
+        if (password)
+            password->clear();
+    };
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(reset, true);
+    else
+        delete reset;
+}
+
+void LogViewController::viewTapped()
+{
+    account::endEditing({numberField, UserNameField, pswField});
+}
+
+bool LogViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::MouseButtonPress) {
+        viewTapped();
+    } else if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusIn) {
+            const int offset = view()->height() - (field->y() + field->height() + KeyboardHeight + KeyboardMargin);
+            if (offset <= 0)
+                moveViewTo(offset);
+        } else if (event->type() == QEvent::FocusOut) {
+            moveViewTo(0);
+        }
+    }
+    return platform::ViewController::eventFilter(watched, event);
+}
+
+void LogViewController::moveViewTo(int offset)
+{
+    if (view()->y() != offset)
+        platform::Animations::animate(true, view(), "pos", QPoint(view()->x(), offset), {}, MoveDurationMs);
 }

@@ -1,10 +1,27 @@
 #pragma once
 
+#include "net/CodeModel.h"
 #include "platform/ViewController.h"
 
-#include <functional>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRect>
+#include <QVariantMap>
 
-// The sign-in page.
+#include <functional>
+#include <optional>
+
+#include <QLineEdit>
+
+namespace platform {
+class ImageView;
+}
+namespace ui {
+class Button;
+}
+
+// The sign-in page: customer number, user name and password, with the
+// remembered login of the last successful sign-in.
 class LogViewController : public platform::ViewController
 {
     Q_OBJECT
@@ -15,9 +32,54 @@ public:
     static void setLoginSucceededHandler(std::function<void()> handler);
     static void loginSucceeded();
 
-    // "修改密码" when the page follows a password change.
+    // "修改密码" when the page follows a password change: the remembered
+    // password is then not filled in.
     QString isRequest;
+
+    loginModel logModel;
+    logRequest logRequestModel;
+    bool keepPsw = true;
+    // The remembered login as read at load; none without "UserData.sql".
+    std::optional<QVariantMap> saveStock;
+
+    QPointer<QLineEdit> numberField;
+    QPointer<QLineEdit> UserNameField;
+    QPointer<QLineEdit> pswField;
+    QPointer<ui::Button> keepBtn;
+    QPointer<ui::Button> forgetBtn;
+    QPointer<ui::Button> loginBtn;
+
+    void login();
+    void loginRequest();
+    void readUserInfoFromFile();
+    void keepLoginUserData();
+    void keepUserNumber();
+    void keeppsw();
+    void forgetAct();
+    void viewTapped();
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Layout
+    {
+        QRect logo, panel, loginButton, keepButton, forgetButton;
+        QRect fields[3];
+        QRect lines[3];
+    };
+    static Layout layout(int W, int H);
+
+    void buildFields(const Layout &frames, QWidget *panel);
+    void buildButtons(const Layout &frames, QWidget *panel);
+    void fillRememberedPassword(const std::optional<QString> &password);
+    void applyEditingRules(QLineEdit *field, const QString &before);
+    void loginReplied(const std::optional<QJsonObject> &dic);
+    void keepSessionFiles(const QJsonObject &dic);
+    void showStatus(const QString &status);
+    void moveViewTo(int offset);
+
+    QString m_shown[3]; // each field's text before the change being made
 };

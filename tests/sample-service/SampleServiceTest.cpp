@@ -80,6 +80,7 @@ protected:
             "default": )" + replyWithData("default") + "}");
         writeFile(root + "/secret.txt", "outside static");
         writeFile(root + "/static/help/index.html", "<html>帮助</html>");
+        writeFile(root + "/static/m/help/index.html", "<html>帮助</html>");
         QFile::link(root + "/secret.txt", root + "/static/leak.txt");
         start(root);
     }
@@ -331,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StaticRow{"encodedAbsolute", "/static/%2fetc%2fpasswd", 404, ""},
                     StaticRow{"symlinkOut", "/static/leak.txt", 404, ""},
                     StaticRow{"folder", "/static/help", 404, ""},
-                    StaticRow{"missing", "/static/help/none.html", 404, ""}),
+                    StaticRow{"missing", "/static/help/none.html", 404, ""},
+                    StaticRow{"sitePage", "/m/help/index.html", 200, "text/html"},
+                    StaticRow{"siteDotDot", "/m/../secret.txt", 404, ""},
+                    StaticRow{"siteIntoStatic", "/m/../static/help/index.html", 404, ""}),
     rowName<StaticRow>);
 
 // --- the shipped sample data --------------------------------------------------------------

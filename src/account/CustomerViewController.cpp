@@ -1,0 +1,6 @@
+#include "CustomerViewController.h"
+
+CustomerViewController::CustomerViewController(QObject *parent)
+    : HelpWebViewController(QStringLiteral("/m/help/help_service.htm"), parent)
+{
+}

@@ -1,0 +1,62 @@
+#include "HelpPageLoader.h"
+
+#include "platform/Settings.h"
+#include "platform/WebView.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+constexpr int TimeoutMs = 30000;
+
+QString serviceBase()
+{
+    QString base = platform::Settings::value(QStringLiteral("service"));
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+} // namespace
+
+QUrl HelpPageLoader::address(const QString &path)
+{
+    return QUrl(serviceBase() + path);
+}
+
+QUrl HelpPageLoader::tipsAddress(const QString &fileName)
+{
+    QString folder = platform::Settings::value(QStringLiteral("tipsFolder"));
+    if (!folder.startsWith(u'/'))
+        folder.prepend(u'/');
+    if (!folder.endsWith(u'/'))
+        folder.append(u'/');
+    return address(folder + fileName);
+}
+
+HelpPageLoader::HelpPageLoader(platform::WebView *webView, QObject *parent)
+    : QObject(parent)
+    , m_webView(webView)
+    , m_manager(new QNetworkAccessManager(this))
+{
+}
+
+void HelpPageLoader::showText(const QUrl &url)
+{
+    if (m_pending)
+        m_pending->abort();
+    QNetworkRequest request(url);
+    request.setTransferTimeout(TimeoutMs);
+    QNetworkReply *reply = m_manager->get(request);
+    m_pending = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::OperationCanceledError && m_pending != reply)
+            return; // replaced by a newer page
+        const QString text = reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+        if (m_webView)
+            m_webView->loadHTMLString(text, url);
+    });
+}

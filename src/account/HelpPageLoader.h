@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+class WebView;
+}
+
+// Addresses of the service's help pages, and the fetch of a page's text
+// that some help pages show instead of loading the address themselves.
+class HelpPageLoader : public QObject
+{
+    Q_OBJECT
+public:
+    // The service's base address followed by the path.
+    static QUrl address(const QString &path);
+    // A page of the travel-tips folder (a setting).
+    static QUrl tipsAddress(const QString &fileName);
+
+    explicit HelpPageLoader(platform::WebView *webView, QObject *parent = nullptr);
+
+    // Downloads the page as UTF-8 text and shows it with its own address as
+    // base. A newer call wins over one still on its way; a failed download
+    // shows an empty page.
+    void showText(const QUrl &url);
+
+private:
+    QPointer<platform::WebView> m_webView;
+    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkReply> m_pending;
+};

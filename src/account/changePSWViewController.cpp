@@ -1,0 +1,131 @@
+#include "changePSWViewController.h"
+
+#include "AccountViews.h"
+#include "LogViewController.h"
+
+#include "net/CodeModel.h"
+#include "net/HttpRequest.h"
+#include "net/RecordMapping.h"
+#include "platform/Alert.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "ui/AP_MyUtil.h"
+#include "ui/Button.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QLineEdit>
+
+namespace {
+const QString kFailed = QStringLiteral("修改密码失败,请稍后重试");
+} // namespace
+
+changePSWViewController::changePSWViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+changePSWViewController::Layout changePSWViewController::layout(int W, int H)
+{
+    Layout l;
+    const qreal below = H - 64;
+    const qreal pw = W, ph = below * 247 / 603;
+    l.panel = QRectF(0, below * 10 / 603, pw, ph).toRect();
+    const qreal fx = pw * 11 / 71, fw = pw * 58 / 71, fh = ph * 36.5 / 297, gap = ph * 20 / 297;
+    qreal y = ph * 15 / 297;
+    for (int i = 0; i < 3; ++i) {
+        l.fields[i] = QRectF(fx, y, fw, fh).toRect();
+        l.icons[i] = QRectF(pw * 4 / 71, ph * 20 / 297 + i * (ph * 56.5 / 297), pw * 4 / 71, ph * 20 / 297).toRect();
+        y += fh + gap;
+    }
+    const qreal oldBottom = ph * 15 / 297 + fh;
+    for (int i = 0; i < 3; ++i)
+        l.lines[i] = QRectF(pw * 3 / 71, (i + 1) * (oldBottom + ph * 7.5 / 297), pw * 65 / 71, 0.6).toRect();
+    const qreal confirmBottom = y - gap;
+    l.button = QRectF(pw * 3 / 71, confirmBottom + ph * 37.5 / 297, pw * 65 / 71, below * 44 / 603).toRect();
+    return l;
+}
+
+void changePSWViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QStringLiteral("修改密码"));
+    const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
+    PswBackView = account::panel(frames.panel, view());
+    OldPSWField = account::secretField(frames.fields[0], QStringLiteral("请输入原密码"), PswBackView);
+    NewField = account::secretField(frames.fields[1], QStringLiteral("请输入新密码,6-12位数组或字母"), PswBackView);
+    NewsField = account::secretField(frames.fields[2], QStringLiteral("再次输入新密码"), PswBackView);
+    const QString icons[] = {QStringLiteral("icon_old_password"), QStringLiteral("icon_new_password-0"),
+                             QStringLiteral("icon_queren_password")};
+    for (int i = 0; i < 3; ++i) {
+        ui::AP_MyUtil::createImageViewFrame(frames.icons[i], icons[i], PswBackView);
+        account::lineView(frames.lines[i], PswBackView);
+    }
+    auto *confirm = account::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"),
+                                         PswBackView);
+    connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAction(); });
+}
+
+QString changePSWViewController::invalidInput() const
+{
+    if (OldPSWField->text().isEmpty())
+        return QStringLiteral("原密码不可为空");
+    if (NewField->text().size() < account::MinimumPasswordLength)
+        return QStringLiteral("请输入新密码,6-12位数组或字母");
+    if (NewsField->text().isEmpty())
+        return QStringLiteral("请再输入新密码");
+    if (NewField->text() != NewsField->text())
+        return QStringLiteral("两次输入的新密码不一致");
+    return {};
+}
+
+void changePSWViewController::requestBtnAction()
+{
+    account::endEditing({OldPSWField, NewField, NewsField});
+    if (const QString problem = invalidInput(); !problem.isEmpty()) {
+        ui::showAlertView(problem, QString());
+        return;
+    }
+    const CodeModel model = CodeModel::signedIn(QStringLiteral("Update_PassWord"),
+                                                {{"O_PW", OldPSWField->text()}, {"N_PW", NewField->text()}});
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), model.toDictionary(), this,
+        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
+            replied(dic);
+        });
+}
+
+void changePSWViewController::replied(const std::optional<QJsonObject> &dic)
+{
+    const QJsonValue data = dic ? dic->value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")) : QJsonValue();
+    const QString status = net::textOf(data);
+    static const QHash<QString, QString> refusals{
+        {QStringLiteral("3"), QStringLiteral("旧密码不正确")},
+        {QStringLiteral("0"), QStringLiteral("密码重置失败")},
+        {QStringLiteral("2"), QStringLiteral("用户不存在")},
+    };
+    if (status.isEmpty()) {
+        ui::showAlertView(kFailed, QString());
+    } else if (status == QLatin1String("1")) {
+        platform::Alert::show(QStringLiteral("密码修改成功"), QString(), {QStringLiteral("确定")},
+                              [self = QPointer(this)](int) {
+                                  if (self)
+                                      self->showNewLoginPage();
+                              });
+    } else if (refusals.contains(status)) {
+        ui::showAlertView(refusals.value(status), QString());
+    } else if (const QString error = net::textOf(dic->value(QStringLiteral("Error"))); !error.isEmpty()) {
+        // An unknown status is no success: say what the service said, if anything.
+        ui::showAlertView(error, QString());
+    }
+}
+
+void changePSWViewController::showNewLoginPage()
+{
+    auto *login = new LogViewController;
+    login->isRequest = QStringLiteral("修改密码");
+    login->setHidesBottomBarWhenPushed(true);
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(login, true);
+    else
+        delete login;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/NoNavViewController.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QRect>
+
+#include <optional>
+
+#include <QLineEdit>
+
+// "修改密码": the signed-in user changes the password, then signs in again.
+class changePSWViewController : public NoNavViewController
+{
+    Q_OBJECT
+public:
+    explicit changePSWViewController(QObject *parent = nullptr);
+
+    QPointer<QWidget> PswBackView;
+    QPointer<QLineEdit> OldPSWField;
+    QPointer<QLineEdit> NewField;
+    QPointer<QLineEdit> NewsField;
+
+    // The confirm button's action.
+    void requestBtnAction();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    struct Layout
+    {
+        QRect panel, button;
+        QRect fields[3], icons[3], lines[3];
+    };
+    static Layout layout(int W, int H);
+
+    // The first rule the input breaks, as its alert title.
+    QString invalidInput() const;
+    void replied(const std::optional<QJsonObject> &dic);
+    void showNewLoginPage();
+};

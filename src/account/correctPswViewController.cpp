@@ -1,0 +1,218 @@
+#include "correctPswViewController.h"
+
+#include "AccountViews.h"
+
+#include "net/CodeModel.h"
+#include "net/HttpRequest.h"
+#include "net/RecordMapping.h"
+#include "platform/Alert.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/Timer.h"
+#include "ui/AP_MyUtil.h"
+#include "ui/Button.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kCodeTitle = QStringLiteral("获取验证码");
+const QString kResetFailed = QStringLiteral("重置密码失败,请重试!");
+
+QString textAt(const QJsonObject &dic, const QString &key)
+{
+    return net::textOf(dic.value(key));
+}
+
+QString retData(const QJsonObject &dic)
+{
+    return net::textOf(dic.value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")));
+}
+
+} // namespace
+
+correctPswViewController::correctPswViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+correctPswViewController::Layout correctPswViewController::layout(int W, int H)
+{
+    Layout l;
+    const qreal below = H - 64;
+    const qreal pitch = below * 51.5 / 603, rowHeight = below * 36.5 / 603, top = below * 15 / 603;
+    l.panel = QRectF(0, below * 10 / 603, W, below * 297 / 603).toRect();
+    const qreal fieldX[] = {W * 85.0 / 375, W * 85.0 / 375, W * 85.0 / 375, W * 17.0 / 71};
+    const qreal fieldW[] = {W * 255.0 / 375, W * 260.0 / 375, W * 260.0 / 375, W * 260.0 / 375};
+    for (int i = 0; i < 4; ++i) {
+        l.labels[i] = QRectF(W * 25.0 / 375, top + i * pitch, W / 6.0, rowHeight).toRect();
+        l.fields[i] = QRectF(fieldX[i], top + i * pitch, fieldW[i], rowHeight).toRect();
+        l.lines[i] = QRectF(W * 25.0 / 375, (i + 1) * pitch, W * 325.0 / 375, 0.6).toRect();
+    }
+    l.codeButton = QRectF(0, 0, W * 107.0 / 375, below * 32 / 603).toRect();
+    l.confirmButton = QRectF(W * 25.0 / 375, l.fields[3].bottom() + 1 + W * 20.0 / 375, W * 325.0 / 375,
+                             below * 44 / 603)
+                          .toRect();
+    return l;
+}
+
+void correctPswViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QStringLiteral("重置密码"));
+    seconds = CountdownSeconds;
+    const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
+    restPswBackView = account::panel(frames.panel, view());
+    buildFields(frames);
+    auto *confirm = account::imageButton(frames.confirmButton, QStringLiteral("queding"),
+                                         QStringLiteral("dian_queding"), restPswBackView);
+    connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAct(); });
+}
+
+void correctPswViewController::buildFields(const Layout &frames)
+{
+    const QString titles[] = {QStringLiteral("客户编号"), QStringLiteral("手  机  号"), QStringLiteral("验  证  码"),
+                              QStringLiteral("新  密  码")};
+    const qreal font = platform::Screen::width() * 14.0 / 375;
+    for (int i = 0; i < 4; ++i) {
+        QLabel *label = ui::AP_MyUtil::createLabelFrame(frames.labels[i], titles[i], account::grey109(),
+                                                        Qt::AlignLeft | Qt::AlignVCenter, 1, restPswBackView);
+        label->setFont(platform::Fonts::system(font));
+        account::lineView(frames.lines[i], restPswBackView);
+    }
+    numField = account::entryField(frames.fields[0], QStringLiteral("请输入客户编号"), restPswBackView);
+    MobilePhoneField = account::entryField(frames.fields[1], QStringLiteral("请输入注册或绑定的手机号"), restPswBackView);
+    MobilePhoneField->setInputMethodHints(Qt::ImhDigitsOnly);
+    validationField = account::entryField(frames.fields[2], QStringLiteral("请输入验证码"), restPswBackView);
+    pswField = account::secretField(frames.fields[3], QStringLiteral("请输入6-12位数组或字母"), restPswBackView);
+
+    // The code button sits at the right end of the code field.
+    validationBtn = new QPushButton(kCodeTitle, validationField);
+    const QRect button = frames.codeButton;
+    validationBtn->setGeometry(validationField->width() - button.width(),
+                               (validationField->height() - button.height()) / 2, button.width(), button.height());
+    validationBtn->setFont(platform::Fonts::system(font));
+    validationBtn->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: white; border: none;"
+                                                " border-radius: %1px; }")
+                                     .arg(qRound(platform::Screen::width() * 5.0 / 375)));
+    validationField->setTextMargins(0, 0, button.width(), 0);
+    connect(validationBtn, &QPushButton::clicked, this, [this] { validationAct(); });
+}
+
+void correctPswViewController::validationAct()
+{
+    // One code at a time: a request on its way or a countdown running keeps the next away.
+    if (m_requestingCode || timer)
+        return;
+    if (MobilePhoneField->text().isEmpty() || numField->text().isEmpty()) {
+        ui::showAlertView(QStringLiteral("请输入客户编号或手机号"), QString());
+        return;
+    }
+    const QString mobile = MobilePhoneField->text();
+    CodeModel model(QStringLiteral("Get_Right_Code"), {{"DATA", mobile}});
+    model.Right_ID = mobile;
+    m_requestingCode = true;
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), model.toDictionary(), this,
+        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
+            m_requestingCode = false;
+            codeReplied(dic);
+        });
+}
+
+void correctPswViewController::codeReplied(const std::optional<QJsonObject> &dic)
+{
+    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+        ui::showAlertView(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString());
+        return;
+    }
+    account::endEditing({numField, MobilePhoneField});
+    startCountdown();
+    ui::showAlertView(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString());
+}
+
+void correctPswViewController::startCountdown()
+{
+    if (timer)
+        return;
+    timer = platform::Timer::scheduled(1.0, true, this, [this] { timers(); });
+    validationBtn->setEnabled(false);
+}
+
+void correctPswViewController::timers()
+{
+    --seconds;
+    validationBtn->setText(QString::number(seconds));
+    if (seconds > 0)
+        return;
+    stopCountdown();
+    seconds = CountdownSeconds;
+    validationBtn->setText(kCodeTitle);
+    validationBtn->setEnabled(true);
+}
+
+void correctPswViewController::stopCountdown()
+{
+    if (timer)
+        timer->invalidate();
+    timer = nullptr;
+}
+
+void correctPswViewController::viewDidDisappear(bool)
+{
+    stopCountdown();
+}
+
+void correctPswViewController::requestBtnAct()
+{
+    account::endEditing({numField, MobilePhoneField, validationField, pswField});
+    if (pswField->text().size() < account::MinimumPasswordLength || numField->text().isEmpty()
+        || validationField->text().isEmpty() || MobilePhoneField->text().isEmpty()) {
+        ui::showAlertView(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString());
+        return;
+    }
+    CodeModel model(QStringLiteral("Update_PassWordEx"), {{"PW", pswField->text()},
+                                                           {"CODE", numField->text()},
+                                                           {"PHONE", MobilePhoneField->text()},
+                                                           {"RIGHT_NO", validationField->text()}});
+    model.Right_ID = numField->text();
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), model.toDictionary(), this,
+        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
+            resetReplied(dic);
+        });
+}
+
+void correctPswViewController::resetReplied(const std::optional<QJsonObject> &dic)
+{
+    QPointer<correctPswViewController> self(this);
+    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+        platform::Alert::show(kResetFailed, QString(), {QStringLiteral("确定")}, [self](int) {
+            if (self)
+                self->leave(false);
+        });
+        return;
+    }
+    const QString data = retData(*dic);
+    if (data == QLatin1String("1")) {
+        platform::Alert::show(QStringLiteral("密码重置成功，点击确定返回登录页！"), QString(), {QStringLiteral("确定")},
+                              [self](int) {
+                                  if (self)
+                                      self->leave(true);
+                              });
+    } else {
+        ui::showAlertView(data.isEmpty() ? kResetFailed : data, QString());
+    }
+}
+
+void correctPswViewController::leave(bool callBack)
+{
+    if (callBack && popBlock)
+        popBlock();
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}

@@ -1,0 +1,69 @@
+#include "WebEngineView.h"
+
+#include <QPointer>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace platform {
+
+namespace {
+
+// Puts every navigation past the web view's delegate.
+class AskingPage : public QWebEnginePage
+{
+public:
+    AskingPage(WebView *owner, QObject *parent)
+        : QWebEnginePage(parent)
+        , m_owner(owner)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return !m_owner || m_owner->navigationRequested(url);
+    }
+
+private:
+    QPointer<WebView> m_owner;
+};
+
+} // namespace
+
+WebEngineView::WebEngineView(QWidget *parent)
+    : WebView(parent)
+    , m_view(new QWebEngineView(this))
+{
+    auto *page = new AskingPage(this, m_view);
+    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_view->setPage(page);
+    connect(m_view, &QWebEngineView::loadFinished, this, &WebEngineView::loadFinished);
+}
+
+void WebEngineView::startLoad(const QUrl &url)
+{
+    m_view->load(url);
+}
+
+void WebEngineView::startHtml(const QString &html, const QUrl &baseURL)
+{
+    m_view->setHtml(html, baseURL);
+}
+
+void WebEngineView::resizeEvent(QResizeEvent *event)
+{
+    WebView::resizeEvent(event);
+    m_view->setGeometry(rect());
+}
+
+void WebEngineView::loadFinished(bool ok)
+{
+    const QUrl address = m_view->url();
+    if (ok)
+        reportFinished(address);
+    else
+        reportFailure(address, QStringLiteral("the page did not load"));
+}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "WebView.h"
+
+#include "WebEngineView.h"
+
+namespace platform {
+
+namespace {
+WebView::Factory &factory()
+{
+    static WebView::Factory f;
+    return f;
+}
+} // namespace
+
+WebView *WebView::create(QWidget *parent)
+{
+    if (factory())
+        return factory()(parent);
+    return new WebEngineView(parent);
+}
+
+void WebView::setFactory(Factory f)
+{
+    factory() = std::move(f);
+}
+
+WebView::WebView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void WebView::loadRequest(const QUrl &url)
+{
+    m_url = url;
+    m_html.clear();
+    m_requested.append(url);
+    startLoad(url);
+}
+
+void WebView::loadHTMLString(const QString &html, const QUrl &baseURL)
+{
+    m_url = baseURL;
+    m_html = html;
+    m_requested.append(baseURL);
+    startHtml(html, baseURL);
+}
+
+bool WebView::navigationRequested(const QUrl &url)
+{
+    return !shouldStartLoadWithRequest || shouldStartLoadWithRequest(url);
+}
+
+void WebView::reportFinished(const QUrl &url)
+{
+    if (webViewDidFinishLoad)
+        webViewDidFinishLoad(url);
+}
+
+void WebView::reportFailure(const QUrl &url, const QString &error)
+{
+    if (didFailLoadWithError)
+        didFailLoadWithError(url, error);
+}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+// A view of web pages. It asks its delegate before every navigation and
+// reports when a page has loaded or failed; it makes nothing in the text
+// tappable. Made through create(), whose factory tests replace. This base
+// renders nothing: it only records what it was asked to show, which makes
+// it the double of the tests; the app's factory makes a WebEngineView.
+class WebView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<WebView *(QWidget *parent)>;
+
+    static WebView *create(QWidget *parent = nullptr);
+    // An empty factory goes back to the engine.
+    static void setFactory(Factory factory);
+
+    explicit WebView(QWidget *parent = nullptr);
+
+    // The delegate. No answer to the question means yes.
+    std::function<bool(const QUrl &url)> shouldStartLoadWithRequest;
+    std::function<void(const QUrl &url)> webViewDidFinishLoad;
+    std::function<void(const QUrl &url, const QString &error)> didFailLoadWithError;
+
+    void loadRequest(const QUrl &url);
+    // Shows the text as a page at baseURL (links and resources resolve against it).
+    void loadHTMLString(const QString &html, const QUrl &baseURL);
+
+    // The address of the last load asked for, and every one so far.
+    QUrl url() const { return m_url; }
+    QList<QUrl> requestedUrls() const { return m_requested; }
+    // The text of the last loadHTMLString, else empty.
+    QString html() const { return m_html; }
+
+    // What a navigation inside the page (a link, a redirect) goes through
+    // before it starts; true when it may go on.
+    bool navigationRequested(const QUrl &url);
+
+protected:
+    virtual void startLoad(const QUrl &url) { Q_UNUSED(url); }
+    virtual void startHtml(const QString &html, const QUrl &baseURL)
+    {
+        Q_UNUSED(html);
+        Q_UNUSED(baseURL);
+    }
+    void reportFinished(const QUrl &url);
+    void reportFailure(const QUrl &url, const QString &error);
+
+private:
+    QUrl m_url;
+    QList<QUrl> m_requested;
+    QString m_html;
+};
+
+} // namespace platform

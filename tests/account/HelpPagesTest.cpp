@@ -1,0 +1,143 @@
+#include "AccountFixture.h"
+
+#include "account/AboutViewController.h"
+#include "account/AgreementViewController.h"
+#include "account/CustomerViewController.h"
+#include "account/HelpViewController.h"
+#include "account/SegmentBar.h"
+#include "account/contactViewController.h"
+#include "account/travelViewController.h"
+
+#include "platform/Settings.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+class HelpPagesTest : public AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountTest::SetUp();
+        platform::Settings::set("tipsFolder", "/m/tipshelp/");
+        for (const char *page : {"/m/help/help_train.htm", "/m/help/help_agreement.htm", "/m/tipshelp/help_ticket.htm",
+                                 "/m/tipshelp/help_train.htm", "/m/tipshelp/help_hotel.htm",
+                                 "/m/tipshelp/help_taxi.htm"})
+            service().serveFile(page, QByteArray("<p>") + page + "</p>", "text/html; charset=utf-8");
+    }
+
+    // Every help page is pushed onto a stack that holds the page before it.
+    template <class Page>
+    Page *open(Page *page)
+    {
+        showInNavigation(new platform::ViewController);
+        return pushOnNavigation(page);
+    }
+
+    QUrl address(const QString &path) { return QUrl(service().baseUrl() + path); }
+
+    static bool shows(platform::WebView *view, const QUrl &url)
+    {
+        return view->url() == url && view->html() == "<p>" + url.path() + "</p>";
+    }
+};
+
+struct MenuRow
+{
+    int section, row;
+    const char *page;
+};
+
+class HelpMenuRows : public HelpPagesTest, public testing::WithParamInterface<MenuRow> {};
+
+TEST_P(HelpMenuRows, deselectAndPushTheirPage)
+{
+    auto *menu = open(new HelpViewController);
+    EXPECT_EQ(menu->title(), "帮助");
+    const platform::IndexPath path{GetParam().section, GetParam().row};
+    ASSERT_TRUE(waitUntil([&] { return menu->helpTabelView->cellForRowAtIndexPath(path) != nullptr; }));
+    QTest::mouseClick(menu->helpTabelView->cellForRowAtIndexPath(path), Qt::LeftButton);
+
+    ASSERT_NE(topPage(), menu);
+    EXPECT_STREQ(topPage()->metaObject()->className(), GetParam().page);
+    EXPECT_FALSE(menu->helpTabelView->indexPathForSelectedRow().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpMenuRows,
+                         testing::Values(MenuRow{0, 0, "CustomerViewController"}, MenuRow{0, 1, "travelViewController"},
+                                         MenuRow{0, 2, "contactViewController"},
+                                         MenuRow{1, 0, "FeedbackViewController"},
+                                         MenuRow{1, 1, "AboutViewController"}),
+                         [](const auto &info) { return std::string(info.param.page); });
+
+TEST_F(HelpPagesTest, customerServiceAndContactLoadTheirAddressesUnderOneTitle)
+{
+    auto *customer = open(new CustomerViewController);
+    EXPECT_EQ(customer->title(), "客服中心");
+    EXPECT_EQ(customer->CustomerWebView->url(), address("/m/help/help_service.htm"));
+
+    auto *contact = open(new contactViewController);
+    EXPECT_EQ(contact->title(), "客服中心");
+    EXPECT_EQ(contact->CustomerWebView->url(), address("/m/help/help_contact.htm"));
+}
+
+TEST_F(HelpPagesTest, termsShowTheDownloadedTextAtTheirOwnAddress)
+{
+    auto *terms = open(new AgreementViewController);
+
+    EXPECT_EQ(terms->title(), "协议条款");
+    EXPECT_TRUE(waitUntil([&] { return shows(terms->AgreeMentWebView, address("/m/help/help_agreement.htm")); }));
+}
+
+TEST_F(HelpPagesTest, travelTipsFollowTheSegments)
+{
+    auto *tips = open(new travelViewController);
+    EXPECT_EQ(tips->segmentBar()->selectedSegmentIndex(), 0);
+    ASSERT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address("/m/help/help_train.htm")); }));
+
+    const std::pair<int, const char *> segments[] = {
+        {0, "/m/tipshelp/help_ticket.htm"},
+        {1, "/m/tipshelp/help_train.htm"},
+        {2, "/m/tipshelp/help_hotel.htm"},
+        {3, "/m/tipshelp/help_taxi.htm"},
+    };
+    for (const auto &[index, path] : segments) {
+        tap(tips->segmentBar()->segment(index));
+        EXPECT_EQ(tips->segmentBar()->selectedSegmentIndex(), index);
+        EXPECT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address(path)); })) << path;
+    }
+}
+
+TEST_F(HelpPagesTest, travelTipsFolderIsASetting)
+{
+    platform::Settings::set("tipsFolder", "/tips");
+    auto *tips = open(new travelViewController);
+    tap(tips->segmentBar()->segment(3));
+
+    EXPECT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/tips/help_taxi.htm"); }));
+}
+
+TEST_F(HelpPagesTest, aFailedDownloadShowsAnEmptyPage)
+{
+    platform::Settings::set("tipsFolder", "/missing/");
+    auto *tips = open(new travelViewController);
+    tap(tips->segmentBar()->segment(2));
+
+    ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/missing/help_hotel.htm"); }));
+    EXPECT_EQ(tips->traveWebView->html(), "");
+}
+
+TEST_F(HelpPagesTest, aboutLeadsToTheTerms)
+{
+    auto *about = open(new AboutViewController);
+    EXPECT_EQ(about->title(), "关于");
+    QTest::mouseClick(about->AboutViewTabelView->cellForRowAtIndexPath({0, 0}), Qt::LeftButton);
+
+    EXPECT_NE(qobject_cast<AgreementViewController *>(topPage()), nullptr);
+}
+
+} // namespace
