@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <cstdio>
 
@@ -92,6 +93,10 @@ SampleService::SampleService(QString dataDir, Login login)
                            return answerEndpoint(endpoint, request);
                        });
     }
+    // The store's look-up: the published version is the app's own, so no update is offered.
+    m_server.route(QStringLiteral("/lookup"), [this](const QHttpServerRequest &request) {
+        return answerLookup(request);
+    });
     // The QUrl placeholder matches the whole rest of the path, slashes included;
     // the handler reads the path itself.
     m_server.route(QStringLiteral("/static/<arg>"), QHttpServerRequest::Method::Get,
@@ -182,6 +187,25 @@ QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint,
                  envelope.value("FunName").toString().simplified(),
                  envelope.value("Right_ID").toString(QStringLiteral("-")).simplified(),
                  answer.value("FAG").toString()));
+    return QHttpServerResponse(answer);
+}
+
+QJsonObject SampleService::lookupReply(const QString &storeId)
+{
+    if (storeId.isEmpty())
+        return {{"resultCount", 0}, {"results", QJsonArray{}}};
+    const QJsonObject app{{"trackId", storeId},
+                          {"trackName", QStringLiteral("商旅通")},
+                          {"version", QStringLiteral(SAMPLE_APP_VERSION)},
+                          {"releaseNotes", QStringLiteral("修复了一些问题，提升了稳定性。")}};
+    return {{"resultCount", 1}, {"results", QJsonArray{app}}};
+}
+
+QHttpServerResponse SampleService::answerLookup(const QHttpServerRequest &request) const
+{
+    const QString storeId = QUrlQuery(request.url()).queryItemValue(QStringLiteral("id"));
+    const QJsonObject answer = lookupReply(storeId);
+    log(QStringLiteral("lookup id=%1 -> resultCount %2").arg(storeId.simplified()).arg(answer.value("resultCount").toInt()));
     return QHttpServerResponse(answer);
 }
 

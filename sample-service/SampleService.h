@@ -20,7 +20,7 @@ struct SampleLogin
 // A local stand-in of the travel service: answers the four endpoints from
 // <data>/<endpoint>/<FunName>.json, checks the sample login in code and
 // serves <data>/static/ for plain GETs (the website's /m/ pages from
-// <data>/static/m/). Listens on 127.0.0.1 only.
+// <data>/static/m/) and the store look-up at /lookup. Listens on 127.0.0.1 only.
 class SampleService
 {
 public:
@@ -40,6 +40,9 @@ public:
     // The reply to an envelope posted to an endpoint ("App", "TrainApp", ...).
     QJsonObject reply(const QString &endpoint, const QJsonObject &envelope) const;
 
+    // The store look-up's answer for a store identifier: the app at the version of this build.
+    static QJsonObject lookupReply(const QString &storeId);
+
     // Picks the reply of a data file: a plain reply object, or a table of cases.
     static QJsonObject chooseReply(const QJsonObject &file, const QJsonObject &envelope);
     // The value at a dotted path of the envelope as text; nullopt when absent.
@@ -49,6 +52,7 @@ public:
 
 private:
     QHttpServerResponse answerEndpoint(const QString &endpoint, const QHttpServerRequest &request) const;
+    QHttpServerResponse answerLookup(const QHttpServerRequest &request) const;
     QHttpServerResponse answerStatic(const QHttpServerRequest &request) const;
     QJsonObject loginReply(const QJsonObject &envelope) const;
     QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "LeftSlideViewController.h"
+#include "platform/TabBarController.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QVariantMap>
 #include <memory>
+
+class QGuiApplication;
 
 namespace platform {
 class Window;
+struct LocalNotification;
 }
 
-// The application's delegate: launch steps and becoming active.
+// The application's delegate: launch, becoming active, local notifications
+// while running, and the main interface built after login.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -17,11 +26,34 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    void didFinishLaunching();
-    void didBecomeActive();
+    // Launch: the crash catcher, a clean badge and notification list, the
+    // launch page as the window's root, the reachable flag, the window shown.
+    bool application(QGuiApplication *application, const QVariantMap &launchOptions);
+    // A local notification delivered while the app runs.
+    void application(QGuiApplication *application, const platform::LocalNotification &notification);
+    void applicationDidBecomeActive(QGuiApplication *application);
+
+    bool isReachable() const;
+    void setIsReachable(bool reachable);
+
+    // The main interface: four tabs inside the side-menu container.
+    void appTabar();
+    void setBarColor();
+    void openLfVC();
+    void closeLfVc();
 
     platform::Window *window() const { return m_window.get(); }
+    platform::TabBarController *rootViewController() const { return m_rootViewController; }
+    LeftSlideViewController *LeftSlideVC() const { return m_leftSlideVC; }
 
 private:
+    void installCrashCatcher();
+    void watchApplicationState();
+    void showLaunchPage();
+    void resetBadgeAndRenumber();
+
     std::unique_ptr<platform::Window> m_window;
+    QPointer<platform::TabBarController> m_rootViewController;
+    QPointer<LeftSlideViewController> m_leftSlideVC;
+    bool m_active = false;
 };

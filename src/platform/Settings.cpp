@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cstdio>
 
 namespace platform {
@@ -80,6 +81,8 @@ void Settings::reset()
 QStringList Settings::applyArguments(const QStringList &arguments)
 {
     QStringList rest;
+    bool probeHostGiven = false;
+    bool serviceGiven = false;
     auto warn = [](const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
@@ -91,8 +94,10 @@ QStringList Settings::applyArguments(const QStringList &arguments)
                 warn(QStringLiteral("--set: unknown setting in \"%1\"").arg(pair));
             else
                 set(pair.left(eq), pair.mid(eq + 1));
+            probeHostGiven = probeHostGiven || pair.startsWith(QLatin1String("probeHost="));
         } else if (arg == "--service" && hasNext) {
             set("service", arguments.at(++i));
+            serviceGiven = true;
         } else if (arg == "--data-dir" && hasNext) {
             setDataDir(arguments.at(++i));
         } else if (arg == "--screen" && hasNext) {
@@ -104,6 +109,13 @@ QStringList Settings::applyArguments(const QStringList &arguments)
         } else {
             rest << arg;
         }
+    }
+    // A service named on the command line is the host whose reach matters,
+    // unless a probe host is named as well.
+    if (serviceGiven && !probeHostGiven) {
+        const QUrl service(value("service"));
+        const int port = service.port(service.scheme() == QLatin1String("http") ? 80 : 443);
+        set("probeHost", QStringLiteral("%1:%2").arg(service.host()).arg(port));
     }
     return rest;
 }

@@ -40,4 +40,32 @@ TEST_F(SettingsTest, ArgumentsOverrideAndTheRestIsHandedBack)
     EXPECT_EQ(platform::Screen::height(), 736);
 }
 
+struct ProbeCase
+{
+    const char *name;
+    QStringList arguments;
+    QString probeHost;
+};
+
+class ProbeHostFromService : public SettingsTest, public ::testing::WithParamInterface<ProbeCase>
+{
+};
+
+TEST_P(ProbeHostFromService, FollowsTheServiceUnlessNamed)
+{
+    Settings::applyArguments(QStringList{"corptravel"} + GetParam().arguments);
+    EXPECT_EQ(Settings::value("probeHost"), GetParam().probeHost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProbeHostFromService,
+    ::testing::Values(ProbeCase{"loopback", {"--service", "http://127.0.0.1:8123"}, "127.0.0.1:8123"},
+                      ProbeCase{"httpDefaultPort", {"--service", "http://travel.example"}, "travel.example:80"},
+                      ProbeCase{"httpsDefaultPort", {"--service", "https://travel.example/"}, "travel.example:443"},
+                      ProbeCase{"namedAfter", {"--service", "http://127.0.0.1:8123", "--set", "probeHost=p.example"},
+                                "p.example"},
+                      ProbeCase{"namedBefore", {"--set", "probeHost=p.example", "--service", "http://127.0.0.1:8123"},
+                                "p.example"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

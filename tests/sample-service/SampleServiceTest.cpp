@@ -383,3 +383,20 @@ TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SampleServiceTest, storeLookupPublishesThisBuildsVersion)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/lookup?id=1052113866").arg(m_port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    std::unique_ptr<QNetworkReply> reply(m_network.post(request, QByteArray()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
+
+    const QJsonObject answer = parse(reply->readAll());
+    EXPECT_EQ(answer.value("resultCount").toInt(), 1);
+    EXPECT_EQ(answer.value("results").toArray().first().toObject().value("version").toString(), SAMPLE_APP_VERSION);
+    EXPECT_EQ(SampleService::lookupReply(QString()).value("resultCount").toInt(), 0);
+}
+
+} // namespace

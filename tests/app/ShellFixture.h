@@ -1,0 +1,77 @@
+#pragma once
+
+#include "support/AppFixture.h"
+#include "support/TestHelpers.h"
+
+#include "app/AppDelegate.h"
+#include "app/CrashCatcher.h"
+#include "app/welcomePageView.h"
+#include "platform/Alert.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Location.h"
+#include "platform/NavigationController.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QUrl>
+#include <memory>
+
+// The app shell as the process entry starts it, with every outside effect
+// (store page, desktop notifications, quitting, locating) recorded instead.
+class ShellFixture : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        welcomePageView::setLaunchWait(0);
+        welcomePageView::setStorePageOpener([this](const QUrl &url) { openedPages << url; });
+        CrashCatcher::setQuitAction([this] { ++quits; });
+        platform::Location::setLocationServicesEnabled(true);
+        platform::Location::setSourceFactory([](QObject *) { return nullptr; });
+        notifications().reset();
+        notifications().setDesktopPresenter([](const platform::LocalNotification &) {});
+    }
+
+    void TearDown() override
+    {
+        delegate.reset();
+        notifications().reset();
+        platform::Location::setSourceFactory({});
+        platform::Location::setGeocoder({});
+        welcomePageView::setStorePageOpener({});
+        welcomePageView::setLaunchWait(1000);
+        CrashCatcher::setQuitAction({});
+        AppFixture::TearDown();
+    }
+
+    static platform::LocalNotifications &notifications() { return platform::LocalNotifications::shared(); }
+
+    // The store look-up served by the fake service with this published version.
+    void publishVersion(const QString &version)
+    {
+        const QByteArray answer = QByteArrayLiteral(R"({"resultCount":1,"results":[{"version":")")
+            + version.toUtf8() + QByteArrayLiteral(R"("}]})");
+        service().serveFile("/lookup", answer, "application/json");
+        platform::Settings::set("storeLookup", service().baseUrl() + "/lookup");
+    }
+
+    AppDelegate &launch()
+    {
+        delegate = std::make_unique<AppDelegate>();
+        delegate->application(qGuiApp, QVariantMap());
+        return *delegate;
+    }
+
+    platform::NavigationController *launchStack() const
+    {
+        return qobject_cast<platform::NavigationController *>(delegate->window()->rootViewController());
+    }
+
+    std::unique_ptr<AppDelegate> delegate;
+    QList<QUrl> openedPages;
+    int quits = 0;
+};

@@ -1,0 +1,262 @@
+#include "ShellFixture.h"
+
+#include "app/LeftSlideViewController.h"
+#include "app/LeftSortViewController.h"
+#include "net/HttpRequest.h"
+#include "platform/TabBarController.h"
+
+#include <QGeoPositionInfoSource>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using testing_support::waitUntil;
+
+namespace {
+
+// A position source that reports one fix as soon as it starts.
+class OneFixSource : public QGeoPositionInfoSource
+{
+public:
+    explicit OneFixSource(QObject *parent)
+        : QGeoPositionInfoSource(parent)
+    {
+    }
+    QGeoPositionInfo lastKnownPosition(bool = false) const override { return m_fix; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override
+    {
+        QTimer::singleShot(0, this, [this] { emit positionUpdated(m_fix); });
+    }
+    void stopUpdates() override {}
+    void requestUpdate(int = 0) override { startUpdates(); }
+
+private:
+    QGeoPositionInfo m_fix{QGeoCoordinate(31.23, 121.47), QDateTime::currentDateTime()};
+};
+
+class SideMenuTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        platform::Settings::set("storeLookup", service().baseUrl() + "/lookup");
+    }
+
+    // Builds the main interface as a login does.
+    LeftSlideViewController *mainInterface()
+    {
+        launch();
+        delegate->appTabar();
+        return delegate->LeftSlideVC();
+    }
+    LeftSortViewController *menu()
+    {
+        auto *stack = qobject_cast<platform::NavigationController *>(delegate->LeftSlideVC()->leftVC());
+        auto *menu = qobject_cast<LeftSortViewController *>(stack->viewControllers().value(0));
+        menu->view();
+        return menu;
+    }
+    void locateWith(QList<platform::Placemark> places)
+    {
+        platform::Location::setSourceFactory([](QObject *parent) { return new OneFixSource(parent); });
+        platform::Location::setGeocoder([places](const QGeoCoordinate &, const platform::Location::GeocodeAnswer &answer) {
+            answer(places, {});
+        });
+    }
+};
+
+TEST_F(SideMenuTest, OpensToThreeHundredSevenPointsLeavingSixtyEightInView)
+{
+    LeftSlideViewController *slide = mainInterface();
+    QWidget *main = slide->mainVC()->view();
+    EXPECT_TRUE(slide->closed());
+    EXPECT_EQ(main->x(), 0);
+
+    slide->openLeftView();
+    EXPECT_FALSE(slide->closed());
+    EXPECT_EQ(main->x(), 307);
+    EXPECT_EQ(375 - main->x(), 68);
+
+    slide->closeLeftView();
+    EXPECT_TRUE(slide->closed());
+    EXPECT_EQ(main->x(), 0);
+}
+
+TEST_F(SideMenuTest, OpeningAsksForTheSignedInUser)
+{
+    signIn("U-9");
+    service().queue("App", "Get_User", FakeService::reply({}));
+    mainInterface()->openLeftView();
+
+    ASSERT_TRUE(waitUntil([&] { return service().last("Get_User").has_value(); }));
+    const auto request = *service().last("Get_User");
+    EXPECT_EQ(request.endpoint, "App");
+    EXPECT_EQ(request.body, (QJsonObject{{"Right_ID", "U-9"}, {"FunName", "Get_User"}, {"Params", QJsonObject{}}}));
+}
+
+struct UserCase
+{
+    const char *name;
+    QByteArray reply; // empty: the connection drops
+    QString userName;
+    QString department;
+};
+
+class SideMenuUser : public SideMenuTest, public ::testing::WithParamInterface<UserCase>
+{
+};
+
+TEST_P(SideMenuUser, ShowsNameAndDepartmentOrNone)
+{
+    if (GetParam().reply.isEmpty())
+        service().queueDrop("App", "Get_User");
+    else
+        service().queueRaw("App", "Get_User", GetParam().reply);
+    mainInterface()->openLeftView();
+
+    ASSERT_TRUE(waitUntil([&] { return !menu()->nameLabel()->text().isEmpty(); }));
+    EXPECT_EQ(menu()->nameLabel()->text(), GetParam().userName);
+    EXPECT_EQ(menu()->departmentLabel()->text(), GetParam().department);
+    EXPECT_EQ(delegate->LeftSlideVC()->LeftUserDic().value("USER_NAME"), GetParam().userName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SideMenuUser,
+    ::testing::Values(
+        UserCase{"both", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":"市场部"}}})",
+                 "陈思远", "市场部"},
+        UserCase{"emptyDepartment", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":""}}})",
+                 "陈思远", "无"},
+        UserCase{"noUser", R"({"FAG":"1","Error":"","RET":{"Sys_Org":{"O_NAME":"市场部"}}})", "无", "市场部"},
+        UserCase{"nulls", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":null},"Sys_Org":null}})", "无", "无"},
+        UserCase{"failedReply", R"({"FAG":"0","Error":"用户不存在","RET":{}})", "无", "无"},
+        UserCase{"unreadable", "<html>502</html>", "无", "无"},
+        UserCase{"dropped", "", "无", "无"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SideMenuTest, WithTheNetworkDownTheMenuKeepsWhatItShows)
+{
+    LeftSlideViewController *slide = mainInterface();
+    menu()->nameLabel()->setText("陈思远");
+    menu()->departmentLabel()->setText("市场部");
+    HttpRequest::setReachableCheck([] { return false; });
+
+    slide->openLeftView();
+    testing_support::settle(50);
+
+    EXPECT_EQ(menu()->nameLabel()->text(), "陈思远");
+    EXPECT_EQ(menu()->departmentLabel()->text(), "市场部");
+    EXPECT_FALSE(service().last("Get_User").has_value());
+}
+
+TEST_F(SideMenuTest, ClosingDropsTheUserData)
+{
+    service().queue("App", "Get_User", FakeService::reply({{"Sys_User", QJsonObject{{"USER_NAME", "陈思远"}}}}));
+    LeftSlideViewController *slide = mainInterface();
+    slide->openLeftView();
+    ASSERT_TRUE(waitUntil([&] { return !slide->LeftUserDic().isEmpty(); }));
+
+    slide->closeLeftView();
+    EXPECT_TRUE(slide->LeftUserDic().isEmpty());
+}
+
+TEST_F(SideMenuTest, ATouchOnTheMainInterfaceClosesTheMenu)
+{
+    LeftSlideViewController *slide = mainInterface();
+    slide->openLeftView();
+
+    QTest::mouseClick(slide->mainVC()->view(), Qt::LeftButton, {}, QPoint(30, 300));
+
+    EXPECT_TRUE(slide->closed());
+    EXPECT_EQ(slide->mainVC()->view()->x(), 0);
+}
+
+TEST_F(SideMenuTest, AViewTaggedTwentyThousandLetsTheTouchThrough)
+{
+    LeftSlideViewController *slide = mainInterface();
+    auto *marker = new QWidget(slide->mainVC()->view());
+    marker->setProperty("tag", LeftSlideViewController::PassThroughTag);
+    marker->setGeometry(0, 200, 60, 60);
+    marker->show();
+    slide->openLeftView();
+
+    QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(10, 10));
+
+    EXPECT_FALSE(slide->closed());
+}
+
+TEST_F(SideMenuTest, TheHeadButtonCallsTheHook)
+{
+    mainInterface();
+    int opened = 0;
+    LeftSortViewController::openPersonalData = [&](LeftSortViewController &) { ++opened; };
+    menu()->HeadView()->click();
+    LeftSortViewController::openPersonalData = nullptr;
+    EXPECT_EQ(opened, 1);
+}
+
+struct PlaceCase
+{
+    const char *name;
+    QList<platform::Placemark> places;
+    QString text;
+};
+
+class SideMenuCity : public SideMenuTest, public ::testing::WithParamInterface<PlaceCase>
+{
+};
+
+TEST_P(SideMenuCity, ShowsTheLocatedCity)
+{
+    locateWith(GetParam().places);
+    mainInterface();
+    QLabel *city = menu()->cityLabel();
+
+    ASSERT_TRUE(waitUntil([&] { return city->text() == GetParam().text; }));
+    // It stands right-aligned to the menu's edge.
+    EXPECT_EQ(city->geometry().right() + 1, LeftSlideViewController::menuWidth(375));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SideMenuCity,
+    ::testing::Values(PlaceCase{"locality", {{"人民广场", "上海市", "上海市", "中国"}}, "当前位置:上海市"},
+                      PlaceCase{"administrativeAreaOnly", {{"天安门", "", "北京市", "中国"}}, "当前位置:北京市"},
+                      PlaceCase{"firstOfMany", {{"", "杭州市", "浙江省", "中国"}, {"", "宁波市", "浙江省", "中国"}},
+                                "当前位置:杭州市"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SideMenuTest, NoPlaceOrNoPositionLeavesTheCityEmpty)
+{
+    for (bool withSource : {true, false}) {
+        SCOPED_TRACE(withSource);
+        locateWith({});
+        if (!withSource)
+            platform::Location::setSourceFactory([](QObject *) { return nullptr; });
+        mainInterface();
+        const QRect before = menu()->cityLabel()->geometry();
+        testing_support::settle(50);
+        EXPECT_EQ(menu()->cityLabel()->text(), "");
+        EXPECT_EQ(menu()->cityLabel()->geometry(), before);
+        EXPECT_EQ(platform::Alert::last(), nullptr);
+    }
+}
+
+TEST_F(SideMenuTest, WithLocationServicesOffTheMenuSaysSo)
+{
+    platform::Location::setLocationServicesEnabled(false);
+    mainInterface();
+    menu();
+
+    platform::Alert *alert = platform::Alert::last();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "提示");
+    EXPECT_EQ(alert->message(), "定位不成功 ,请确认开启定位");
+    EXPECT_EQ(alert->buttons(), (QStringList{"确定", "取消"}));
+}
+
+} // namespace
