@@ -1,0 +1,27 @@
+#include "readMassageViewController.h"
+
+#include "writeViewController.h"
+
+#include "platform/Screen.h"
+#include "platform/TextView.h"
+
+readMassageViewController::readMassageViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+platform::TextView *readMassageViewController::textView()
+{
+    if (!m_textView) {
+        m_textView = new platform::TextView(view());
+        writeViewController::styleTextView(m_textView, platform::Screen::width());
+    }
+    return m_textView;
+}
+
+void readMassageViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(titleStr);
+    textView()->setText(seleString);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "NoNavViewController.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class TextView;
+}
+
+// A remark or message shown read-only; its phone numbers and links can be tapped.
+class readMassageViewController : public NoNavViewController
+{
+    Q_OBJECT
+
+public:
+    explicit readMassageViewController(QObject *parent = nullptr);
+
+    // Made on first use.
+    platform::TextView *textView();
+
+    // Pushing pages may set it; this page never calls it.
+    std::function<void()> readMassageBlock;
+    QString seleString;
+    QString titleStr;
+
+    bool textViewShouldEndEditing() const { return false; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QPointer<platform::TextView> m_textView;
+};

@@ -1,0 +1,342 @@
+#include "UiFixture.h"
+
+#include "ui/AP_SixText.h"
+#include "ui/AP_TextEditingFour.h"
+#include "ui/AP_TextEditingThree.h"
+#include "ui/AP_TextEditingTwo.h"
+#include "ui/AP_TextEditingViewController.h"
+#include "ui/AP__NineTextViewController.h"
+#include "ui/readMassageViewController.h"
+#include "ui/writeViewController.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/Dialler.h"
+#include "platform/NavigationController.h"
+#include "platform/TextView.h"
+#include "support/TestHelpers.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+
+namespace {
+
+using Delivered = QStringList;
+
+class TextScreensTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        navigation = new platform::NavigationController(new platform::ViewController);
+        window->setRootViewController(navigation);
+        QApplication::setActiveWindow(window.get());
+    }
+
+    void TearDown() override
+    {
+        platform::Dialler::setHandler({});
+        UiTest::TearDown();
+    }
+
+    template <typename Page>
+    Page *push(Page *page)
+    {
+        navigation->pushViewController(page, false);
+        return page;
+    }
+
+    static void beginEditing(platform::TextView *text)
+    {
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    static void tapBackground(platform::ViewController *page)
+    {
+        QWidget *root = page->view();
+        QTest::mouseClick(root, Qt::LeftButton, {}, QPoint(root->width() / 2, root->height() - 5));
+    }
+
+    static void pressLeft(platform::ViewController *page)
+    {
+        page->navigationItem().leftBarButtonItems().constFirst()->trigger();
+    }
+
+    static void pressRight(platform::ViewController *page)
+    {
+        page->navigationItem().rightBarButtonItems().constFirst()->trigger();
+    }
+
+    platform::NavigationController *navigation = nullptr;
+};
+
+// The pages with a fixed title and placeholder, each with its own callback.
+struct Twin
+{
+    const char *name;
+    QString title;
+    QString placeholder;
+    bool tapEnds;
+    bool returnEnds;
+    std::function<ui::TextEditingPage *(Delivered &, const QString &content)> make;
+};
+
+template <typename Page, auto Callback>
+ui::TextEditingPage *makeTwin(Delivered &delivered, const QString &content)
+{
+    auto *page = new Page;
+    page->*Callback = [&delivered](const QString &text) { delivered << text; };
+    page->setTheTextContent(content);
+    return page;
+}
+
+const Twin Twins[] = {
+    {"Three", "给服务商留言", "请输入留言", true, true, makeTwin<AP_TextEditingThree, &AP_TextEditingThree::blockText>},
+    {"Four", "差旅事项", "请输入事项", true, true, makeTwin<AP_TextEditingFour, &AP_TextEditingFour::blockText>},
+    {"Mobile", "联系人手机", "请输入手机号", false, false,
+     makeTwin<AP_TextEditingViewController, &AP_TextEditingViewController::blockText>},
+    {"Nine", "未选最低票价原因", "请输入原因", true, true,
+     makeTwin<AP__NineTextViewController, &AP__NineTextViewController::blockNineText>},
+};
+
+class TwinPages : public TextScreensTest, public ::testing::WithParamInterface<Twin>
+{
+};
+
+TEST_P(TwinPages, PlaceholderShowsForAnEmptyValueClearsOnBeginAndComesBackEmpty)
+{
+    const Twin &twin = GetParam();
+    Delivered delivered;
+    ui::TextEditingPage *page = push(twin.make(delivered, QString()));
+    EXPECT_EQ(page->title(), twin.title);
+    EXPECT_EQ(page->textView()->text(), twin.placeholder);
+
+    beginEditing(page->textView());
+    EXPECT_TRUE(page->isEditing());
+    EXPECT_EQ(page->textView()->text(), QString());
+    page->hideKeyBoard();
+    EXPECT_EQ(delivered, Delivered({""}));
+
+    beginEditing(page->textView());
+    QTest::keyClicks(page->textView(), QStringLiteral("am"));
+    page->hideKeyBoard();
+    EXPECT_EQ(delivered, Delivered({"", "am"}));
+}
+
+TEST_P(TwinPages, GivenValueIsShownAndEveryEndOfEditingDeliversTheText)
+{
+    Delivered delivered;
+    ui::TextEditingPage *page = push(GetParam().make(delivered, QStringLiteral("已有内容")));
+    EXPECT_EQ(page->textView()->text(), QStringLiteral("已有内容"));
+
+    for (int round = 0; round < 2; ++round) {
+        beginEditing(page->textView());
+        page->hideKeyBoard();
+    }
+    EXPECT_EQ(delivered, Delivered({"已有内容", "已有内容"}));
+}
+
+TEST_P(TwinPages, LineBreakKeyEndsEditingWherePageSaysSo)
+{
+    const Twin &twin = GetParam();
+    Delivered delivered;
+    ui::TextEditingPage *page = push(twin.make(delivered, QString()));
+    beginEditing(page->textView());
+    QTest::keyClicks(page->textView(), QStringLiteral("ab"));
+    QTest::keyClick(page->textView(), Qt::Key_Return);
+
+    if (twin.returnEnds) {
+        EXPECT_FALSE(page->isEditing());
+        EXPECT_EQ(delivered, Delivered({"ab"}));
+        EXPECT_EQ(page->textView()->text(), QStringLiteral("ab"));
+    } else {
+        EXPECT_TRUE(page->isEditing());
+        EXPECT_TRUE(delivered.isEmpty());
+        EXPECT_EQ(page->textView()->text(), QStringLiteral("ab\n"));
+    }
+}
+
+TEST_P(TwinPages, TapOnThePageEndsEditingWherePageSaysSo)
+{
+    const Twin &twin = GetParam();
+    Delivered delivered;
+    ui::TextEditingPage *page = push(twin.make(delivered, QString()));
+    beginEditing(page->textView());
+    tapBackground(page);
+    EXPECT_EQ(page->isEditing(), !twin.tapEnds);
+    EXPECT_EQ(delivered.size(), twin.tapEnds ? 1 : 0);
+}
+
+TEST_P(TwinPages, BackWhileEditingEmptiesAndDeliversEmptyText)
+{
+    Delivered delivered;
+    ui::TextEditingPage *page = push(GetParam().make(delivered, QStringLiteral("旧的")));
+    beginEditing(page->textView());
+    pressLeft(page);
+    EXPECT_EQ(delivered, Delivered({""}));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+TEST_P(TwinPages, SaveLeavesWithTheLastDeliveredText)
+{
+    Delivered delivered;
+    ui::TextEditingPage *page = push(GetParam().make(delivered, QString()));
+    beginEditing(page->textView());
+    QTest::keyClicks(page->textView(), QStringLiteral("xy"));
+    pressRight(page);
+    EXPECT_EQ(delivered, Delivered({"xy"}));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwinPages, ::testing::ValuesIn(Twins),
+                         [](const ::testing::TestParamInfo<Twin> &info) { return info.param.name; });
+
+TEST_F(TextScreensTest, EditingTwoWithPlaceholderShowsItAndGivesBackEmpty)
+{
+    Delivered delivered;
+    auto *page = new AP_TextEditingTwo;
+    page->setTitle(QStringLiteral("备注"));
+    page->setContentText(QStringLiteral("请输入留言"));
+    page->setIsEdg(true);
+    page->blockText = [&delivered](const QString &text) { delivered << text; };
+    push(page);
+    EXPECT_EQ(page->textView()->text(), QStringLiteral("请输入留言"));
+
+    beginEditing(page->textView());
+    EXPECT_EQ(page->textView()->text(), QString());
+    QTest::keyClick(page->textView(), Qt::Key_Return);
+    EXPECT_EQ(delivered, Delivered({""}));
+    EXPECT_EQ(page->textView()->text(), QString());
+}
+
+TEST_F(TextScreensTest, DisplayOnlyTwoNeverEditsNorCallsBack)
+{
+    int calls = 0;
+    auto *page = new AP_TextEditingTwo;
+    page->setContentText(QString());
+    page->setTheTextContent(QStringLiteral("酒店含早餐"));
+    page->blockText = [&calls](const QString &) { ++calls; };
+    push(page);
+
+    beginEditing(page->textView());
+    QTest::keyClicks(page->textView(), QStringLiteral("x"));
+    tapBackground(page);
+    pressLeft(page);
+    EXPECT_FALSE(page->isEditing());
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextScreensTest, ContactMobilePageDeliversTextAndItsBackKeepsIt)
+{
+    Delivered delivered;
+    auto *page = push(new AP_SixText);
+    page->blockSixText = [&delivered](const QString &text) { delivered << text; };
+    EXPECT_EQ(page->title(), QStringLiteral("联系人手机"));
+    EXPECT_EQ(page->textView()->text(), QString());
+
+    beginEditing(page->textView());
+    QTest::keyClicks(page->textView(), QStringLiteral("13800138000"));
+    pressLeft(page);
+    EXPECT_EQ(delivered, Delivered({"13800138000"}));
+}
+
+TEST_F(TextScreensTest, PageDestroyedWhileEditingCallsNothing)
+{
+    int calls = 0;
+    auto *page = new AP_TextEditingThree;
+    page->blockText = [&calls](const QString &) { ++calls; };
+    page->view()->setParent(window.get());
+    page->view()->setGeometry(window->rect());
+    page->view()->show();
+    beginEditing(page->textView());
+    ASSERT_TRUE(page->isEditing());
+
+    delete page; // its text area loses focus as it dies
+    EXPECT_EQ(calls, 0);
+}
+
+struct WriteCase
+{
+    const char *name;
+    QString seleString;
+    QString shown;
+    bool tapIn;
+    QString typed;
+    QString delivered;
+};
+
+class WriteScreen : public TextScreensTest, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(WriteScreen, ConfirmHandsBackOnceAndLeaves)
+{
+    const WriteCase &c = GetParam();
+    Delivered delivered;
+    auto *page = new writeViewController;
+    page->titleStr = QStringLiteral("留言");
+    page->seleString = c.seleString;
+    page->writeBlock = [&delivered](const QString &text) { delivered << text; };
+    push(page);
+    EXPECT_EQ(page->title(), QStringLiteral("留言"));
+    EXPECT_EQ(page->textView()->text(), c.shown);
+
+    if (c.tapIn)
+        beginEditing(page->textView());
+    page->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(page->textView(), c.typed);
+    testing_support::tap(page->keepWriteBtn()->customView());
+
+    EXPECT_EQ(delivered, Delivered({c.delivered}));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WriteScreen,
+    ::testing::Values(WriteCase{"MessagePlaceholderUntouched", "请输入留言", "请输入编辑内容", false, "", ""},
+                      WriteCase{"MessagePlaceholderTapped", "请输入留言", "请输入编辑内容", true, "soon", "soon"},
+                      WriteCase{"RemarkPlaceholderUntouched", "请填写备注", "请填写备注", false, "", "请填写备注"},
+                      WriteCase{"RemarkPlaceholderTapped", "请填写备注", "请填写备注", true, "", ""},
+                      WriteCase{"ExistingText", "靠窗座位", "靠窗座位", true, ", thanks", "靠窗座位, thanks"}),
+    [](const ::testing::TestParamInfo<WriteCase> &info) { return info.param.name; });
+
+TEST_F(TextScreensTest, WriteScreenLeavesWithoutCallbackWhenNoneIsSetOrOnBack)
+{
+    auto *silent = push(new writeViewController);
+    testing_support::tap(silent->keepWriteBtn()->customView());
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+
+    int calls = 0;
+    auto *page = push(new writeViewController);
+    page->writeBlock = [&calls](const QString &) { ++calls; };
+    pressLeft(page);
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextScreensTest, ReadScreenCannotBeEditedAndDialsATappedNumber)
+{
+    QStringList dialled;
+    platform::Dialler::setHandler([&dialled](const QString &address) { dialled << address; });
+    auto *page = new readMassageViewController;
+    page->titleStr = QStringLiteral("审批备注");
+    page->seleString = QStringLiteral("请联系 13800138000 确认");
+    push(page);
+    EXPECT_EQ(page->title(), QStringLiteral("审批备注"));
+    EXPECT_FALSE(page->textView()->isEditable());
+
+    platform::TextView *text = page->textView();
+    QTest::keyClicks(text, QStringLiteral("x"));
+    EXPECT_EQ(text->text(), QStringLiteral("请联系 13800138000 确认"));
+
+    QTextCursor cursor(text->document());
+    cursor.setPosition(int(text->toPlainText().indexOf(QStringLiteral("1380"))) + 2);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(cursor).center());
+    EXPECT_EQ(dialled, QStringList({"tel:13800138000"}));
+}
+
+} // namespace
