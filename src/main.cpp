@@ -31,6 +31,8 @@ protected:
 
 int main(int argc, char **argv)
 {
+    // The help and payment pages' web engine shares its GL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CorpTravelApplication app(argc, argv);
     QApplication::setApplicationName("corptravel");
     QApplication::setApplicationVersion(platform::Settings::appVersion());

@@ -92,7 +92,8 @@ ViewController *NavigationController::visibleViewController() const
 
 NavigationBar *NavigationController::navigationBar()
 {
-    view();
+    if (!m_bar)
+        view(); // the bar exists before the root page loads, which may ask for it
     return m_bar;
 }
 

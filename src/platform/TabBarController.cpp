@@ -77,7 +77,8 @@ ViewController *TabBarController::appearanceChild() const
 
 TabBar *TabBarController::tabBar()
 {
-    view();
+    if (!m_tabBar)
+        view();
     return m_tabBar;
 }
 

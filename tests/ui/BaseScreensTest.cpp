@@ -5,6 +5,7 @@
 #include "ui/ViewController.h"
 
 #include "platform/BarButtonItem.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/Window.h"
@@ -149,6 +150,16 @@ TEST_F(BaseScreensTest, TabRootMenuButtonOpensTheSideMenu)
     EXPECT_EQ(opened, 1);
     ViewController::setSideMenuOpener({});
     items.first()->trigger(); // nothing set: nothing happens
+}
+
+TEST_F(BaseScreensTest, APageThatIsTheRootOfItsStackShowsAndStyleTheBar)
+{
+    auto *page = new Page;
+    auto *stack = new platform::NavigationController(page);
+    window->setRootViewController(stack);
+    EXPECT_EQ(stack->viewControllers(), QList<platform::ViewController *>{page});
+    EXPECT_TRUE(page->view()->isVisible());
+    EXPECT_EQ(stack->navigationBar()->barColor(), QColor(0x07, 0x9c, 0xeb));
 }
 
 } // namespace
