@@ -96,7 +96,12 @@ SampleService::SampleService(QString dataDir, Login login)
     // the handler reads the path itself.
     m_server.route(QStringLiteral("/static/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl &, const QHttpServerRequest &request) {
-                       return answerStatic(request);
+                       return answerFile(request, QStringLiteral("/static/"), QStringLiteral("static"));
+                   });
+    // The company logos and home banners live where the app asks for them.
+    m_server.route(QStringLiteral("/Images/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl &, const QHttpServerRequest &request) {
+                       return answerFile(request, QStringLiteral("/Images/"), QStringLiteral("static/Images"));
                    });
 }
 
@@ -180,13 +185,12 @@ QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint,
     return QHttpServerResponse(answer);
 }
 
-QHttpServerResponse SampleService::answerStatic(const QHttpServerRequest &request) const
+QHttpServerResponse SampleService::answerFile(const QHttpServerRequest &request, const QString &prefix,
+                                              const QString &folder) const
 {
-    static const QString prefix = QStringLiteral("/static/");
     const QString path = request.url().path(QUrl::FullyDecoded);
-    const auto file = path.startsWith(prefix)
-        ? fileInside(QDir(m_dataDir).filePath(QStringLiteral("static")), path.mid(prefix.size()))
-        : std::nullopt;
+    const auto file = path.startsWith(prefix) ? fileInside(QDir(m_dataDir).filePath(folder), path.mid(prefix.size()))
+                                              : std::nullopt;
 
     if (!file) {
         log(QStringLiteral("GET %1 -> 404").arg(path.simplified()));
