@@ -101,12 +101,17 @@ SampleService::SampleService(QString dataDir, Login login)
     // the handler reads the path itself.
     m_server.route(QStringLiteral("/static/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl &, const QHttpServerRequest &request) {
-                       return answerStatic(request);
+                       return answerFile(request, QStringLiteral("/static/"), QStringLiteral("static"));
+                   });
+    // The company logos and home banners live where the app asks for them.
+    m_server.route(QStringLiteral("/Images/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl &, const QHttpServerRequest &request) {
+                       return answerFile(request, QStringLiteral("/Images/"), QStringLiteral("static/Images"));
                    });
     // The help pages live on the service's website under /m/; their samples sit in static/m/.
     m_server.route(QStringLiteral("/m/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl &, const QHttpServerRequest &request) {
-                       return answerStatic(request);
+                       return answerFile(request, QStringLiteral("/m/"), QStringLiteral("static/m"));
                    });
 }
 
@@ -209,17 +214,12 @@ QHttpServerResponse SampleService::answerLookup(const QHttpServerRequest &reques
     return QHttpServerResponse(answer);
 }
 
-QHttpServerResponse SampleService::answerStatic(const QHttpServerRequest &request) const
+QHttpServerResponse SampleService::answerFile(const QHttpServerRequest &request, const QString &prefix,
+                                              const QString &folder) const
 {
-    static const QString prefix = QStringLiteral("/static/");
-    static const QString sitePrefix = QStringLiteral("/m/");
     const QString path = request.url().path(QUrl::FullyDecoded);
-    const QString root = QDir(m_dataDir).filePath(QStringLiteral("static"));
-    std::optional<QString> file;
-    if (path.startsWith(prefix))
-        file = fileInside(root, path.mid(prefix.size()));
-    else if (path.startsWith(sitePrefix))
-        file = fileInside(root, path.mid(1));
+    const auto file = path.startsWith(prefix) ? fileInside(QDir(m_dataDir).filePath(folder), path.mid(prefix.size()))
+                                              : std::nullopt;
 
     if (!file) {
         log(QStringLiteral("GET %1 -> 404").arg(path.simplified()));

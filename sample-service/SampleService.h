@@ -19,8 +19,10 @@ struct SampleLogin
 
 // A local stand-in of the travel service: answers the four endpoints from
 // <data>/<endpoint>/<FunName>.json, checks the sample login in code and
-// serves <data>/static/ for plain GETs (the website's /m/ pages from
-// <data>/static/m/) and the store look-up at /lookup. Listens on 127.0.0.1 only.
+// serves <data>/static/ for plain GETs (also its Images/ folder under
+// /Images/, where the app looks for logos and banners, and the website's /m/
+// pages from <data>/static/m/) and the store look-up at /lookup. Listens on
+// 127.0.0.1 only.
 class SampleService
 {
 public:
@@ -53,7 +55,9 @@ public:
 private:
     QHttpServerResponse answerEndpoint(const QString &endpoint, const QHttpServerRequest &request) const;
     QHttpServerResponse answerLookup(const QHttpServerRequest &request) const;
-    QHttpServerResponse answerStatic(const QHttpServerRequest &request) const;
+    // GET of a file under <data>/<folder>/ by the path after prefix.
+    QHttpServerResponse answerFile(const QHttpServerRequest &request, const QString &prefix,
+                                   const QString &folder) const;
     QJsonObject loginReply(const QJsonObject &envelope) const;
     QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;
     void log(const QString &line) const;

@@ -1,13 +1,539 @@
 #include "AP_HomePageViewController.h"
 
+#include "AP_MessageTableViewCell.h"
+#include "MessageDataModel.h"
+#include "OrderReminders.h"
+#include "SpecialCustomers.h"
+#include "btnView.h"
+
+#include "account/LogViewController.h"
+#include "flight/search/ChiTicket.h"
+#include "hotel/search/ChiHotel.h"
+#include "intl/SubmitApplication.h"
+#include "net/CodeModel.h"
+#include "net/HttpRequest.h"
+#include "orders/AP_OfferingHelpViewController.h"
+#include "orders/AP_WaitPayOrderViewController.h"
+#include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/CarouselView.h"
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarController.h"
+#include "platform/TabBarItem.h"
+#include "platform/TableView.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+#include "train/TrainTicketsViewController.h"
+#include "ui/Button.h"
+#include "ui/OrderFinishedNotification.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+#include <algorithm>
+
+using platform::TableView;
+
+namespace {
+
+const QString kHomeTitle = QStringLiteral("首页");
+const QString kSignInLost = QStringLiteral("您已掉线,为了您的账号安全,请重新登录!");
+const QString kMessageCellId = QStringLiteral("massageID");
+constexpr double kPollSeconds = 60.0;
+constexpr double kBannerSeconds = 4.0;
+const QColor kPageColor(235, 235, 235);
+
+QString serviceBase()
+{
+    QString base = platform::Settings::value(QStringLiteral("service"));
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+// The status of a "Right_Login" reply; only a status other than "1" means the
+// sign-in is gone. No reply, a failure or a reply without a status says nothing.
+bool signInIsGone(const std::optional<QJsonObject> &dic)
+{
+    if (!dic || dic->value(QLatin1String("FAG")).toString() != QLatin1String("1"))
+        return false;
+    const QString status = net::textOf(dic->value(QLatin1String("RET")).toObject().value(QLatin1String("DATA")));
+    return !status.isEmpty() && status != QLatin1String("1");
+}
+
+void showLoginAsRoot()
+{
+    if (platform::Window *window = platform::Window::keyWindow())
+        window->setRootViewController(new platform::NavigationController(new LogViewController));
+}
+
+} // namespace
+
 AP_HomePageViewController::AP_HomePageViewController(QObject *parent)
     : ViewController(parent)
 {
 }
 
+AP_HomePageViewController::~AP_HomePageViewController()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    stopPolls();
+    if (m_massageTabView) {
+        m_massageTabView->setDataSource(nullptr);
+        m_massageTabView->setDelegate(nullptr);
+    }
+}
+
+// --- Addresses, titles, filters ---
+
+QString AP_HomePageViewController::titleFor(const QString &customerNumber)
+{
+    if (SpecialCustomers::has(customerNumber, QStringLiteral("notitle")))
+        return QString();
+    const int group = SpecialCustomers::titleGroupOf(customerNumber);
+    const QString title = group ? platform::Settings::value(QStringLiteral("titleGroup%1").arg(group)) : QString();
+    return title.isEmpty() ? kHomeTitle : title;
+}
+
+QUrl AP_HomePageViewController::logoUrl(const QString &customerNumber)
+{
+    const QString number = QString::fromLatin1(QUrl::toPercentEncoding(customerNumber));
+    return QUrl(serviceBase() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
+}
+
+QList<QUrl> AP_HomePageViewController::bannerUrls()
+{
+    QList<QUrl> urls;
+    for (const char *name : {"img1.jpg", "img2.jpg", "img4.jpg"})
+        urls << QUrl(serviceBase() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
+    return urls;
+}
+
+QVariantMap AP_HomePageViewController::todayFilter(const QDate &today)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    const QString day = today.toString(format);
+    return {
+        {"PE_NAME", QString()},
+        {"SAIL_S_CITY", QString()},
+        {"SAIL_E_CITY", QString()},
+        {"SAIL_F_NO", QString()},
+        {"ORDER_STATES", QStringLiteral("已出票")},
+        {"ORDER_CHECK_STATES", QString()},
+        {"S_DATE", today.addDays(-180).toString(format)},
+        {"E_DATE", day},
+        {"SAIL_S_DATE", day},
+        {"SAIL_E_DATE", day},
+    };
+}
+
+// --- Layout ---
+
+AP_HomePageViewController::Frames AP_HomePageViewController::layout(int W, int H)
+{
+    const qreal unit = H - 113; // between the navigation bar and the tab bar
+    Frames f;
+    f.header = QRect(0, 0, W, qRound(unit * 0.8619133574007221));
+    f.carousel = QRect(0, 0, W, qRound(unit * 0.3249097472924188));
+    const int below = f.carousel.bottom() + 1;
+    f.tileArea = QRect(0, below, W, qRound(unit * 0.5324909747292419));
+    for (int k = 0; k < 6; ++k) {
+        const int column = k / 2;
+        const int row = k % 2;
+        const qreal x = (column + 1) * 0.088 * W + column * 0.216 * W;
+        const qreal y = below + (row + 1) * 0.05415162454873646 * unit
+                        + row * (0.036101083032490974 + 0.1444043321299639) * unit;
+        f.tiles[size_t(k)] = QRect(qRound(x), qRound(y), qRound(0.216 * W), qRound(0.1444043321299639 * unit));
+    }
+    f.table = QRect(0, 0, W, H - 113);
+    return f;
+}
+
+// --- Loading ---
+
 void AP_HomePageViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    setTitle(QStringLiteral("首页"));
+    m_numberStr = m_base.senderWithOpenUserNumber().value_or(QString()).trimmed();
+    titleView();
+
+    QWidget *page = view();
+    page->setAutoFillBackground(true);
+    page->setPalette(QPalette(kPageColor));
+    const Frames frames = layout(platform::Screen::width(), platform::Screen::height());
+    m_massageHeaderView = new QWidget(page);
+    m_massageHeaderView->setGeometry(frames.header);
+
+    m_homeImage = {QStringLiteral("ico_ticket_d"), QStringLiteral("ico_hotel_d"), QStringLiteral("ico_ticket_i"),
+                   QStringLiteral("ico_hotel_i"), QStringLiteral("ico_-train"), QStringLiteral("ico_help")};
+    m_homeLabel = {QStringLiteral("国内机票"), QStringLiteral("国内酒店"), QStringLiteral("国际机票"),
+                   QStringLiteral("国际酒店"), QStringLiteral("火车票"), QStringLiteral("帮助")};
+    setTitle(kHomeTitle);
+    keepTabItems();
+
+    m_cycleScrollView = new platform::CarouselView(m_massageHeaderView);
+    m_cycleScrollView->setGeometry(frames.carousel);
+    m_cycleScrollView->setAutoScrollTimeInterval(kBannerSeconds);
+    ScroollImage();
+    CollectView();
+    buildMessageList();
+    runAct();
+
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, ui::kOrderFinishedNotification, [this](const platform::Notification &) { seletedIndex(); });
+    dropShadowWithOffset(QPointF(0, -2), 1, Qt::gray, 0.3);
 }
 
+void AP_HomePageViewController::titleView()
+{
+    const QString number = m_base.senderWithOpenUserNumber().value_or(QString()).trimmed();
+    auto *button = new ui::Button;
+    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+    button->setFlat(true);
+    button->resize(210, 21);
+    button->setFont(platform::Fonts::system(16));
+    button->setTitle(titleFor(number));
+    navigationItem().setTitleView(button);
+
+    if (SpecialCustomers::has(number, QStringLiteral("notitle"))) {
+        auto *mark = new ui::Button;
+        mark->resize(22, 16);
+        mark->setImage(platform::Images::named(QStringLiteral("矩形 7")));
+        auto *item = platform::BarButtonItem::withCustomView(mark);
+        item->setEnabled(false);
+        navigationItem().setRightBarButtonItem(item);
+    }
+
+    // The logo stands 21 points high beside the title.
+    platform::Images::download(logoUrl(number), button, [button](const QPixmap &logo) {
+        if (!logo.isNull())
+            button->setImage(logo.scaledToHeight(21, Qt::SmoothTransformation));
+    });
+}
+
+void AP_HomePageViewController::ScroollImage()
+{
+    m_phoneImage = bannerUrls();
+    m_banners = {};
+    for (int i = 0; i < int(m_phoneImage.size()) && i < int(m_banners.size()); ++i) {
+        platform::Images::download(m_phoneImage[i], this, [this, i](const QPixmap &picture) {
+            m_banners[size_t(i)] = picture;
+            if (m_cycleScrollView)
+                m_cycleScrollView->setImages(scroollerImage());
+        });
+    }
+}
+
+QList<QPixmap> AP_HomePageViewController::scroollerImage() const
+{
+    QList<QPixmap> arrived;
+    for (const QPixmap &picture : m_banners) {
+        if (!picture.isNull())
+            arrived << picture;
+    }
+    return arrived;
+}
+
+void AP_HomePageViewController::CollectView()
+{
+    const Frames frames = layout(platform::Screen::width(), platform::Screen::height());
+    m_bakView = new QWidget(m_massageHeaderView);
+    m_bakView->setAutoFillBackground(true);
+    m_bakView->setPalette(QPalette(Qt::white));
+    m_bakView->setGeometry(frames.tileArea);
+    for (int k = 0; k < 6; ++k) {
+        auto *tile = new btnView(frames.tiles[size_t(k)], m_homeImage, m_homeLabel, k, m_massageHeaderView);
+        tile->tag = 100 + k;
+        connect(tile, &QAbstractButton::clicked, this, [this, tile] { act(tile); });
+        m_tiles << tile;
+    }
+}
+
+void AP_HomePageViewController::buildMessageList()
+{
+    m_massageTabView = new TableView(TableView::Style::Plain, view());
+    m_massageTabView->setGeometry(layout(platform::Screen::width(), platform::Screen::height()).table);
+    m_massageTabView->setBackgroundColor(kPageColor);
+    m_massageTabView->setShowsVerticalScrollIndicator(false);
+    m_massageTabView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_massageTabView->setDataSource(this);
+    m_massageTabView->setDelegate(this);
+    m_massageTabView->setTableHeaderView(m_massageHeaderView);
+}
+
+void AP_HomePageViewController::keepTabItems()
+{
+    platform::TabBarController *tabs = tabBarController();
+    if (!tabs)
+        return;
+    const QList<platform::ViewController *> roots = tabs->viewControllers();
+    if (!m_ApproItem && roots.size() > 1)
+        m_ApproItem = &roots[1]->tabBarItem();
+    if (!m_orderItem && roots.size() > 2)
+        m_orderItem = &roots[2]->tabBarItem();
+}
+
+void AP_HomePageViewController::dropShadowWithOffset(const QPointF &offset, qreal radius, const QColor &color,
+                                                     qreal opacity)
+{
+    platform::TabBarController *tabs = tabBarController();
+    if (!tabs)
+        return;
+    auto *shadow = new QGraphicsDropShadowEffect;
+    QColor shade = color;
+    shade.setAlphaF(float(opacity));
+    shadow->setColor(shade);
+    shadow->setOffset(offset);
+    shadow->setBlurRadius(radius);
+    tabs->tabBar()->setGraphicsEffect(shadow);
+}
+
+void AP_HomePageViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (m_cycleScrollView)
+        m_cycleScrollView->adjustWhenControllerViewWillAppear();
+}
+
+void AP_HomePageViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    keepTabItems();
+    runLoopTimer();
+    readOnlineStatus();
+}
+
+// --- Tiles ---
+
+void AP_HomePageViewController::act(btnView *sender)
+{
+    switch (sender ? sender->tag : 0) {
+    case 100: {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        pushFromHome(search);
+        break;
+    }
+    case 101:
+        if (SpecialCustomers::has(m_numberStr, QStringLiteral("hotel")))
+            pushFromHome(new ChiHotel);
+        else
+            PopupWindow();
+        break;
+    case 102:
+        pushFromHome(new SubmitApplication);
+        break;
+    case 103:
+        PopupWindow();
+        break;
+    case 104:
+        pushFromHome(new TrainTicketsViewController);
+        break;
+    case 105:
+        if (openHelp)
+            pushFromHome(openHelp());
+        break;
+    default:
+        break;
+    }
+}
+
+void AP_HomePageViewController::pushFromHome(platform::ViewController *page)
+{
+    if (!page)
+        return;
+    platform::NavigationController *navigation = navigationController();
+    if (!navigation) {
+        page->deleteLater();
+        return;
+    }
+    page->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(page, true);
+}
+
+void AP_HomePageViewController::PopupWindow()
+{
+    ui::showAlertView(QStringLiteral("敬请期待"), QString());
+}
+
+void AP_HomePageViewController::seletedIndex()
+{
+    if (platform::TabBarController *tabs = tabBarController())
+        tabs->setSelectedIndex(2);
+}
+
+// --- Message list ---
+
+int AP_HomePageViewController::numberOfRowsInSection(TableView *, int)
+{
+    return std::max(1, int(m_massageArr.size()));
+}
+
+platform::TableViewCell *AP_HomePageViewController::cellForRowAtIndexPath(TableView *tableView,
+                                                                          const platform::IndexPath &indexPath)
+{
+    auto *cell = qobject_cast<AP_MessageTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kMessageCellId));
+    if (!cell)
+        cell = new AP_MessageTableViewCell(platform::TableViewCell::Style::Value1, kMessageCellId);
+    const int row = indexPath.row;
+    if (row < m_massageArr.size()) {
+        platform::RichText::apply(cell->massageLabel(), m_massageArr[row].spans);
+    } else {
+        cell->massageLabel()->setTextFormat(Qt::PlainText);
+        cell->massageLabel()->setText(HomeMessages::kNoTrips);
+    }
+    return cell;
+}
+
+void AP_HomePageViewController::didSelectRowAtIndexPath(TableView *tableView, const platform::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const int row = indexPath.row;
+    openMessage(row < m_massageArr.size() ? m_massageArr[row].text : HomeMessages::kNoTrips);
+}
+
+void AP_HomePageViewController::openMessage(const QString &text)
+{
+    if (text.contains(QStringLiteral("待支付"))) {
+        if (platform::NavigationController *navigation = navigationController())
+            navigation->pushViewController(new AP_WaitPayOrderViewController, true);
+    } else if (text.contains(QStringLiteral("待审批"))) {
+        if (platform::TabBarController *tabs = tabBarController())
+            tabs->setSelectedIndex(1);
+    } else if (text.contains(QStringLiteral("待出行"))) {
+        showTrips();
+    }
+}
+
+// The filter goes to the orders tab's own page at the bottom of its stack,
+// whatever has been pushed over it.
+void AP_HomePageViewController::showTrips()
+{
+    platform::TabBarController *tabs = tabBarController();
+    if (!tabs)
+        return;
+    platform::ViewController *tab = tabs->viewControllers().value(2);
+    auto *navigation = qobject_cast<platform::NavigationController *>(tab);
+    platform::ViewController *root = navigation ? navigation->viewControllers().value(0) : tab;
+    if (auto *orders = qobject_cast<AP_OfferingHelpViewController *>(root)) {
+        orders->setTodayDic(todayFilter(QDate::currentDate()));
+        orders->setTodayBool(true);
+    }
+    tabs->setSelectedIndex(2);
+}
+
+// --- Polls ---
+
+void AP_HomePageViewController::runLoopTimer()
+{
+    restartPoll(m_RunTimer, [this] { runAct(); });
+}
+
+void AP_HomePageViewController::readOnlineStatus()
+{
+    restartPoll(m_readOnlineStatusTimer, [this] { runOnlineRequest(); });
+}
+
+// One timer per poll: a new period replaces the running one.
+void AP_HomePageViewController::restartPoll(QPointer<platform::Timer> &timer, std::function<void()> poll)
+{
+    if (m_pollsStopped)
+        return;
+    if (timer)
+        timer->invalidate();
+    timer = platform::Timer::scheduled(kPollSeconds, true, this, std::move(poll));
+}
+
+void AP_HomePageViewController::stopPolls()
+{
+    m_pollsStopped = true;
+    for (QPointer<platform::Timer> *timer : {&m_RunTimer, &m_readOnlineStatusTimer}) {
+        if (*timer)
+            (*timer)->invalidate();
+        *timer = nullptr;
+    }
+}
+
+void AP_HomePageViewController::runAct()
+{
+    m_pushOrderArr.clear();
+    m_orderArr.clear();
+    m_pushTickOrderArr.clear();
+    m_pushSignPayOrderArr.clear();
+    sendForUser(QStringLiteral("Get_Message_Data_Ex"), [this](const std::optional<QJsonObject> &dic) {
+        takeOrderEvents(dic);
+        refreshMessages();
+    });
+}
+
+// Both polls ask about the signed-in user: {"DATA": user identifier}.
+void AP_HomePageViewController::sendForUser(const QString &funName,
+                                            std::function<void(const std::optional<QJsonObject> &)> handle)
+{
+    const QString user = m_base.senderWithOpenRight_ID().value_or(QString());
+    const CodeModel model = CodeModel::signedIn(funName, {{"DATA", user}});
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), model.toDictionary(), this,
+        [handle = std::move(handle)](std::optional<QJsonObject> dic, std::optional<QJsonObject>,
+                                     std::optional<RequestError>) { handle(dic); });
+}
+
+void AP_HomePageViewController::takeOrderEvents(const std::optional<QJsonObject> &dic)
+{
+    if (!dic || dic->value(QLatin1String("FAG")).toString() != QLatin1String("1"))
+        return;
+    const QJsonValue ret = dic->value(QLatin1String("RET"));
+    if (!ret.isObject())
+        return;
+    const auto events = net::recordFrom<MessageDataModel>(ret.toObject());
+    m_sign_Pay_CountStr = events.Sign_Pay_Count;
+    m_CheckCountStr = events.CheckCount;
+    m_ticketCountStr = events.TicketCount;
+    const OrderReminders::Announced announced = OrderReminders::announce(events, m_base);
+    m_orderArr = announced.orderArr;
+    m_pushOrderArr = announced.pushOrderArr;
+    m_pushSignPayOrderArr = announced.pushSignPayOrderArr;
+    m_pushTickOrderArr = announced.pushTickOrderArr;
+    OrderReminders::notify(announced);
+}
+
+void AP_HomePageViewController::refreshMessages()
+{
+    keepTabItems();
+    if (m_orderItem)
+        m_orderItem->setBadgeValue(HomeMessages::badgeFor(m_ticketCountStr));
+    if (m_ApproItem)
+        m_ApproItem->setBadgeValue(HomeMessages::badgeFor(m_CheckCountStr));
+    m_massageArr = HomeMessages::build(m_CheckCountStr, m_sign_Pay_CountStr, m_ticketCountStr,
+                                       platform::Screen::width() * 0.034666666666666665);
+    if (m_massageTabView)
+        m_massageTabView->reloadData();
+}
+
+void AP_HomePageViewController::runOnlineRequest()
+{
+    sendForUser(QStringLiteral("Right_Login"), [this](const std::optional<QJsonObject> &dic) { signInChecked(dic); });
+}
+
+void AP_HomePageViewController::signInChecked(const std::optional<QJsonObject> &dic)
+{
+    if (!m_pollsStopped && signInIsGone(dic))
+        showSignInLost();
+}
+
+void AP_HomePageViewController::showSignInLost()
+{
+    stopPolls();
+    QPointer<AP_HomePageViewController> self(this);
+    platform::Alert::show(kSignInLost, QString(), {QStringLiteral("确定")}, [self](int) {
+        if (self)
+            showLoginAsRoot();
+    });
+}

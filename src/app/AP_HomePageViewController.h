@@ -1,14 +1,157 @@
 #pragma once
 
+#include "HomeMessages.h"
+#include "net/DataBase.h"
+#include "platform/CarouselView.h"
+#include "platform/TabBarItem.h"
+#include "platform/TableView.h"
+#include "platform/Timer.h"
 #include "ui/ViewController.h"
 
-// The root of the home tab.
-class AP_HomePageViewController : public ViewController
+#include <QColor>
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class btnView;
+class QWidget;
+
+// The root of the home tab: the company's logo and title, the banners, the
+// six product tiles and the order messages, fed by two 60-second polls (the
+// order events and the validity of the sign-in) that run from the first
+// appearance of the page until the sign-in is lost or the page goes.
+class AP_HomePageViewController : public ViewController,
+                                  public platform::TableViewDataSource,
+                                  public platform::TableViewDelegate
 {
     Q_OBJECT
 public:
     explicit AP_HomePageViewController(QObject *parent = nullptr);
+    ~AP_HomePageViewController() override;
+
+    // Makes the page the "帮助" tile pushes; the tile does nothing without it.
+    static inline std::function<platform::ViewController *()> openHelp;
+
+    // The navigation title of a company: its title group's display title,
+    // none for the "notitle" companies, "首页" for everybody else.
+    static QString titleFor(const QString &customerNumber);
+    // The service addresses of the company logo and of the three banners.
+    static QUrl logoUrl(const QString &customerNumber);
+    static QList<QUrl> bannerUrls();
+    // The orders list's filter for the trips of the day.
+    static QVariantMap todayFilter(const QDate &today);
+
+    // Tiles and tabs.
+    void act(btnView *sender);
+    void PopupWindow();
+    void seletedIndex();
+
+    // Polls: start (or restart) the timers, run one poll, stop both for good.
+    void runLoopTimer();
+    void readOnlineStatus();
+    void runAct();
+    void runOnlineRequest();
+    // A logout calls it as the loss of the sign-in does.
+    void stopPolls();
+
+    QString numberStr() const { return m_numberStr; }
+    QStringList homeImage() const { return m_homeImage; }
+    QStringList homeLabel() const { return m_homeLabel; }
+    QList<QUrl> phoneImage() const { return m_phoneImage; }
+    QList<QPixmap> scroollerImage() const;
+    platform::CarouselView *cycleScrollView() const { return m_cycleScrollView; }
+    QWidget *massageHeaderView() const { return m_massageHeaderView; }
+    platform::TableView *massageTabView() const { return m_massageTabView; }
+    QList<btnView *> tiles() const { return m_tiles; }
+    platform::Timer *RunTimer() const { return m_RunTimer; }
+    platform::Timer *readOnlineStatusTimer() const { return m_readOnlineStatusTimer; }
+    QString CheckCountStr() const { return m_CheckCountStr; }
+    QString ticketCountStr() const { return m_ticketCountStr; }
+    QString sign_Pay_CountStr() const { return m_sign_Pay_CountStr; }
+    QStringList orderArr() const { return m_orderArr; }
+    QStringList pushOrderArr() const { return m_pushOrderArr; }
+    QStringList pushSignPayOrderArr() const { return m_pushSignPayOrderArr; }
+    QStringList pushTickOrderArr() const { return m_pushTickOrderArr; }
+    QList<HomeMessages::Message> massageArr() const { return m_massageArr; }
+
+    // The message list.
+    int numberOfRowsInSection(platform::TableView *tableView, int section) override;
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override { return 35; }
+    qreal heightForHeaderInSection(platform::TableView *, int) override { return 0; }
+    qreal heightForFooterInSection(platform::TableView *, int) override { return 0; }
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    void titleView();
+    void ScroollImage();
+    void CollectView();
+    void buildMessageList();
+
+    // Where everything goes on a screen of W × H points.
+    struct Frames
+    {
+        QRect header;
+        QRect carousel;
+        QRect tileArea;
+        std::array<QRect, 6> tiles;
+        QRect table;
+    };
+    static Frames layout(int W, int H);
+    void keepTabItems();
+    void dropShadowWithOffset(const QPointF &offset, qreal radius, const QColor &color, qreal opacity);
+
+    void pushFromHome(platform::ViewController *page);
+    void openMessage(const QString &text);
+    void showTrips();
+
+    void restartPoll(QPointer<platform::Timer> &timer, std::function<void()> poll);
+    void sendForUser(const QString &funName, std::function<void(const std::optional<QJsonObject> &)> handle);
+    void takeOrderEvents(const std::optional<QJsonObject> &dic);
+    void refreshMessages();
+    void signInChecked(const std::optional<QJsonObject> &dic);
+    void showSignInLost();
+
+    QString m_numberStr;
+    DataBase m_base;
+    QStringList m_homeImage;
+    QStringList m_homeLabel;
+    QList<QUrl> m_phoneImage;
+    std::array<QPixmap, 3> m_banners; // by address; null until it arrives
+    QPointer<QWidget> m_massageHeaderView;
+    QPointer<platform::CarouselView> m_cycleScrollView;
+    QPointer<QWidget> m_bakView;
+    QList<btnView *> m_tiles;
+    QPointer<platform::TableView> m_massageTabView;
+    QPointer<platform::TabBarItem> m_ApproItem;
+    QPointer<platform::TabBarItem> m_orderItem;
+
+    QPointer<platform::Timer> m_RunTimer;
+    QPointer<platform::Timer> m_readOnlineStatusTimer;
+    bool m_pollsStopped = false;
+
+    QString m_CheckCountStr;
+    QString m_ticketCountStr;
+    QString m_sign_Pay_CountStr;
+    QStringList m_orderArr;
+    QStringList m_pushOrderArr;
+    QStringList m_pushSignPayOrderArr;
+    QStringList m_pushTickOrderArr;
+    QList<HomeMessages::Message> m_massageArr;
 };

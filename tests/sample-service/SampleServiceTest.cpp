@@ -81,6 +81,7 @@ protected:
         writeFile(root + "/secret.txt", "outside static");
         writeFile(root + "/static/help/index.html", "<html>帮助</html>");
         writeFile(root + "/static/m/help/index.html", "<html>帮助</html>");
+        writeFile(root + "/static/Images/App/Logo/0061.png", "logo");
         QFile::link(root + "/secret.txt", root + "/static/leak.txt");
         start(root);
     }
@@ -305,6 +306,7 @@ struct StaticRow
     const char *target;
     int status;
     const char *contentType;
+    const char *body = "<html>帮助</html>";
 };
 
 class StaticFiles : public SampleServiceTest, public testing::WithParamInterface<StaticRow> {};
@@ -315,7 +317,7 @@ TEST_P(StaticFiles, servesOnlyFilesInsideStatic)
     EXPECT_EQ(result.status, GetParam().status);
     if (GetParam().status == 200) {
         EXPECT_TRUE(result.contentType.startsWith(GetParam().contentType)) << result.contentType.constData();
-        EXPECT_EQ(result.body, QByteArray("<html>帮助</html>"));
+        EXPECT_EQ(result.body, QByteArray(GetParam().body));
     } else {
         EXPECT_FALSE(result.body.contains("outside static"));
     }
@@ -335,7 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StaticRow{"missing", "/static/help/none.html", 404, ""},
                     StaticRow{"sitePage", "/m/help/index.html", 200, "text/html"},
                     StaticRow{"siteDotDot", "/m/../secret.txt", 404, ""},
-                    StaticRow{"siteIntoStatic", "/m/../static/help/index.html", 404, ""}),
+                    StaticRow{"siteIntoStatic", "/m/../static/help/index.html", 404, ""}),,
+                    StaticRow{"image", "/Images/App/Logo/0061.png", 200, "image/png", "logo"},
+                    StaticRow{"imageUnderStatic", "/static/Images/App/Logo/0061.png", 200, "image/png", "logo"},
+                    StaticRow{"outOfImages", "/Images/../help/index.html", 404, ""},
+                    StaticRow{"encodedOutOfImages", "/Images/%2e%2e/help/index.html", 404, ""},
+                    StaticRow{"missingImage", "/Images/App/Logo/9999.png", 404, ""}),
     rowName<StaticRow>);
 
 // --- the shipped sample data --------------------------------------------------------------
@@ -369,6 +376,22 @@ TEST(SampleData, everyFileHoldsEnvelopeReplies)
         }
     }
     EXPECT_GT(count, 0);
+}
+
+TEST_F(SampleServiceTest, shippedHomePicturesAreImages)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const QByteArray png("\x89PNG"), jpeg("\xFF\xD8\xFF");
+    const std::pair<const char *, QByteArray> pictures[] = {{"/Images/App/Logo/0061.png", png},
+                                                            {"/Images/Img/Sys/img1.jpg", jpeg},
+                                                            {"/Images/Img/Sys/img2.jpg", jpeg},
+                                                            {"/Images/Img/Sys/img4.jpg", jpeg}};
+    for (const auto &[target, magic] : pictures) {
+        SCOPED_TRACE(target);
+        const HttpResult result = rawGet(target);
+        EXPECT_EQ(result.status, 200);
+        EXPECT_TRUE(result.body.startsWith(magic));
+    }
 }
 
 TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
