@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StaticRow{"missing", "/static/help/none.html", 404, ""},
                     StaticRow{"sitePage", "/m/help/index.html", 200, "text/html"},
                     StaticRow{"siteDotDot", "/m/../secret.txt", 404, ""},
-                    StaticRow{"siteIntoStatic", "/m/../static/help/index.html", 404, ""}),,
+                    StaticRow{"siteIntoStatic", "/m/../static/help/index.html", 404, ""},
                     StaticRow{"image", "/Images/App/Logo/0061.png", 200, "image/png", "logo"},
                     StaticRow{"imageUnderStatic", "/static/Images/App/Logo/0061.png", 200, "image/png", "logo"},
                     StaticRow{"outOfImages", "/Images/../help/index.html", 404, ""},
