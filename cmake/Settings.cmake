@@ -8,9 +8,9 @@ set(CT_STORE_LOOKUP "https://store.corptravel.example/lookup" CACHE STRING "Stor
 set(CT_STORE_PAGE "https://store.corptravel.example/app/id1052113866" CACHE STRING "Store page of the app")
 set(CT_CRASH_REPORTER_ID "corptravel-crash" CACHE STRING "Crash reporter application identifier")
 set(CT_SPECIAL_CUSTOMERS "0061=hotel,title1;63099=title1;63097=title2;63103=title3;63045=notitle" CACHE STRING "Special customer numbers with their roles (number=role,role;...)")
-set(CT_TITLE_GROUP1 "" CACHE STRING "Customer numbers of home title group 1 (comma separated)")
-set(CT_TITLE_GROUP2 "" CACHE STRING "Customer numbers of home title group 2 (comma separated)")
-set(CT_TITLE_GROUP3 "" CACHE STRING "Customer numbers of home title group 3 (comma separated)")
+set(CT_TITLE_GROUP1 "企业差旅" CACHE STRING "Display title of home title group 1")
+set(CT_TITLE_GROUP2 "集团商旅" CACHE STRING "Display title of home title group 2")
+set(CT_TITLE_GROUP3 "商务出行" CACHE STRING "Display title of home title group 3")
 set(CT_APP_NAME "商旅通" CACHE STRING "Display name of the app")
 set(CT_TIPS_FOLDER "/m/tipshelp/" CACHE STRING "Folder of the travel-tips pages on the service")
 

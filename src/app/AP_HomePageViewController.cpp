@@ -3,7 +3,7 @@
 #include "AP_MessageTableViewCell.h"
 #include "MessageDataModel.h"
 #include "OrderReminders.h"
-#include "SpecialCustomers.h"
+#include "ui/SpecialCustomers.h"
 #include "btnView.h"
 
 #include "account/LogViewController.h"

@@ -8,6 +8,7 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
+#include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
@@ -102,6 +103,7 @@ AppDelegate::~AppDelegate()
     LocalNotifications::shared().setReceiver({});
     LogViewController::setLoginSucceededHandler({});
     ViewController::setSideMenuOpener({});
+    AP_HomePageViewController::openHelp = nullptr;
     if (g_shared == this)
         g_shared = nullptr;
 }
@@ -131,6 +133,7 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         if (self)
             self->openLfVC();
     });
+    AP_HomePageViewController::openHelp = [] { return new HelpViewController; };
     watchApplicationState();
     return true;
 }

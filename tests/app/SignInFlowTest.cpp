@@ -1,0 +1,103 @@
+#include "ShellFixture.h"
+
+#include "account/AP_MyCenterViewController.h"
+#include "account/LogViewController.h"
+#include "app/AP_HomePageViewController.h"
+#include "app/LeftSlideViewController.h"
+#include "platform/MemorySecureStore.h"
+#include "platform/SecureStore.h"
+#include "platform/TabBarController.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+// Launch → login → main interface → logout, across the pages of several flows.
+class SignInFlowTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        platform::SecureStore::setShared(std::make_unique<platform::MemorySecureStore>());
+        publishVersion(platform::Settings::appVersion());
+        service().setDefault("App", "Right_Login", FakeService::reply({{"DATA", "1"}}));
+        service().setDefault("App", "Get_Message_Data_Ex", FakeService::reply({}));
+        service().setDefault("App", "Get_User", FakeService::reply({}));
+    }
+    void TearDown() override
+    {
+        platform::SecureStore::setShared(nullptr);
+        ShellFixture::TearDown();
+    }
+
+    LogViewController *loginPage()
+    {
+        auto *stack = qobject_cast<platform::NavigationController *>(delegate->window()->rootViewController());
+        return stack ? qobject_cast<LogViewController *>(stack->topViewController()) : nullptr;
+    }
+
+    void signInThroughThePage()
+    {
+        LogViewController *page = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] { return (page = loginPage()) != nullptr; }));
+        page->view();
+        page->numberField->setText("0061");
+        page->UserNameField->setText("demo");
+        page->pswField->setText("demo123");
+        service().queue("App", "Login_Ops",
+                        FakeService::reply({{"DATA", "1"},
+                                            {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}));
+        page->login();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return delegate->rootViewController() != nullptr; }));
+    }
+};
+
+TEST_F(SignInFlowTest, LoginBuildsTheMainInterfaceWithHomeSelected)
+{
+    launch();
+    signInThroughThePage();
+    platform::TabBarController *tabs = delegate->rootViewController();
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_EQ(DataBase().senderWithOpenRight_ID().value_or(""), "U-77");
+    const auto login = service().last("Login_Ops");
+    ASSERT_TRUE(login.has_value());
+    EXPECT_FALSE(login->body.contains("Right_ID"));
+    // The home page polls with the new identifier.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return service().count("Get_Message_Data_Ex") > 0; }));
+    EXPECT_EQ(service().last("Get_Message_Data_Ex")->body.value("Right_ID").toString(), "U-77");
+}
+
+TEST_F(SignInFlowTest, LogoutReplacesTheRootAndTheHomePollsGoWithTheHomePage)
+{
+    launch();
+    signInThroughThePage();
+    platform::TabBarController *tabs = delegate->rootViewController();
+    auto *homeStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(0));
+    QPointer<AP_HomePageViewController> home = qobject_cast<AP_HomePageViewController *>(homeStack->viewControllers().first());
+    ASSERT_TRUE(home);
+    auto *mineStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(3));
+    auto *mine = qobject_cast<AP_MyCenterViewController *>(mineStack->viewControllers().first());
+    ASSERT_NE(mine, nullptr);
+
+    service().queue("App", "Exit_System", FakeService::reply({{"DATA", "1"}}));
+    mine->cancellation();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr && home.isNull(); }));
+    EXPECT_EQ(service().count("Exit_System"), 1);
+    // Nothing stored is cleared.
+    EXPECT_EQ(DataBase().senderWithOpenUserNumber().value_or(""), "0061");
+}
+
+TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
+{
+    launch();
+    signInThroughThePage();
+    ASSERT_TRUE(AP_HomePageViewController::openHelp);
+    platform::ViewController *page = AP_HomePageViewController::openHelp();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->inherits("HelpViewController"));
+    delete page;
+}
+
+} // namespace
