@@ -2,6 +2,7 @@
 
 #include "BarButtonItem.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -106,6 +107,14 @@ void NavigationBar::setTitleView(QWidget *view)
     }
     m_titleLabel->setVisible(!view);
     layout();
+}
+
+bool NavigationBar::event(QEvent *event)
+{
+    // A title view or bar item whose natural size changed (a logo arrived, say) asks for this.
+    if (event->type() == QEvent::LayoutRequest)
+        layout();
+    return QWidget::event(event);
 }
 
 bool NavigationBar::isBackButtonVisible() const

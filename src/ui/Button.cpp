@@ -25,6 +25,7 @@ void Button::setTitle(const QString &title, State state)
 {
     m_titles.insert(state, title);
     setText(currentTitle()); // keeps text() and accessibility in step
+    updateGeometry();
     update();
 }
 
@@ -43,6 +44,7 @@ void Button::setImage(const QPixmap &image, State state)
         m_images.remove(state);
     else
         m_images.insert(state, image);
+    updateGeometry(); // a bar holding the button places it anew
     update();
 }
 

@@ -204,6 +204,17 @@ TEST_F(NavigationControllerTest, TitleViewReplacesTitleAndComesBackWithItsContro
     EXPECT_EQ(bar()->titleView(), segments);
 }
 
+TEST_F(NavigationControllerTest, TitleViewIsPlacedAnewWhenItsNaturalSizeGrows)
+{
+    auto *title = new QLabel(QStringLiteral("首页"));
+    root->navigationItem().setTitleView(title);
+    const int before = title->width();
+    title->setText(QStringLiteral("首页 · 企业差旅平台")); // QLabel asks its parent to lay out again
+    QCoreApplication::sendPostedEvents(bar(), QEvent::LayoutRequest);
+    EXPECT_GT(title->width(), before);
+    EXPECT_EQ(title->width(), title->sizeHint().width());
+}
+
 struct SwipeCase
 {
     const char *name;
