@@ -55,7 +55,9 @@ void AP_MyCenterViewController::viewDidLoad()
     tableView->setSeparatorInset(QMargins(qRound(W * 10.0 / 375), 0, qRound(W * 15.0 / 375), 0));
     tableView->setBounces(false);
     tableView->setScrollEnabled(false);
-    tableView->setStyleSheet(QStringLiteral("border: 0.6px solid rgb(199,199,199);"));
+    // Scoped to the table itself: a bare rule would frame every label of every row.
+    tableView->setObjectName(QStringLiteral("myCenterTable"));
+    tableView->setStyleSheet(QStringLiteral("#myCenterTable { border: 0.6px solid rgb(199,199,199); }"));
     tableView->setTableFooterView(makeFooter(frames));
     tableView->setDataSource(this);
     tableView->setDelegate(this);
