@@ -22,6 +22,7 @@ constexpr qreal TurnShare = 0.25;
 
 CarouselView::CarouselView(QWidget *parent)
     : QWidget(parent)
+    , m_slideDuration(Animations::DefaultDuration)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     connect(&m_timer, &QTimer::timeout, this, &CarouselView::scrollToNextPage);
@@ -65,6 +66,7 @@ void CarouselView::setSlide(qreal slide)
 {
     m_slide = slide;
     update();
+    emit moved();
 }
 
 int CarouselView::wrapped(int index) const
@@ -75,14 +77,14 @@ int CarouselView::wrapped(int index) const
 
 void CarouselView::slideBy(int step)
 {
-    if (count() < 2)
+    if (count() < (m_slidesOnePicture ? 1 : 2))
         return settle();
     if (m_animation)
         Animations::finish(m_animation);
     m_animation = Animations::animate(true, this, "slide", qreal(step), [this, step] {
         m_current = wrapped(m_current + step);
         setSlide(0);
-    });
+    }, m_slideDuration);
 }
 
 void CarouselView::settle()
@@ -176,7 +178,7 @@ void CarouselView::mouseReleaseEvent(QMouseEvent *event)
     } else if (count() > 1 && std::abs(dx) > width() * TurnShare) {
         slideBy(dx > 0 ? 1 : -1);
     } else {
-        m_animation = Animations::animate(true, this, "slide", 0.0);
+        m_animation = Animations::animate(true, this, "slide", 0.0, {}, m_slideDuration);
     }
     updateTimer();
 }

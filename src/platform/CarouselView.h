@@ -32,6 +32,9 @@ public:
 
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
+    // The fraction of the width moved from the current picture towards the
+    // next (> 0) or the previous (< 0) one.
+    qreal slide() const { return m_slide; }
 
     // Seconds between automatic slides; 0 or less turns them off.
     double autoScrollTimeInterval() const { return m_interval; }
@@ -44,8 +47,20 @@ public:
     // was away would otherwise show two halves.
     void adjustWhenControllerViewWillAppear();
 
+    // How long one slide to the next picture takes.
+    int slideDuration() const { return m_slideDuration; }
+    void setSlideDuration(int ms) { m_slideDuration = ms; }
+    // Whether scrollToNextPage() slides a lone picture round onto itself,
+    // as an endless ride would; off by default.
+    bool slidesOnePicture() const { return m_slidesOnePicture; }
+    void setSlidesOnePicture(bool slides) { m_slidesOnePicture = slides; }
+
     // A tap on the picture at that index.
     std::function<void(int index)> didSelectItemAtIndex;
+
+signals:
+    // Where the row stands changed: currentIndex() or slide().
+    void moved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,8 +71,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    // The fraction of the width moved towards the next (> 0) or the previous (< 0) picture.
-    qreal slide() const { return m_slide; }
     void setSlide(qreal slide);
 
     int wrapped(int index) const;
@@ -71,6 +84,8 @@ private:
     int m_current = 0;
     qreal m_slide = 0;
     double m_interval = 0;
+    int m_slideDuration;
+    bool m_slidesOnePicture = false;
     QTimer m_timer;
     QPointer<QAbstractAnimation> m_animation;
     std::optional<QPointF> m_pressAt;

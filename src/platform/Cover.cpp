@@ -33,20 +33,30 @@ qreal spring(qreal t)
 Cover *Cover::show(const QColor &color)
 {
     Window *window = Window::keyWindow();
-    if (!window)
+    return window ? showIn(window->overlayLayer(), color) : nullptr;
+}
+
+Cover *Cover::showIn(QWidget *host, const QColor &color)
+{
+    if (!host)
         return nullptr;
-    QWidget *layer = window->overlayLayer();
-    auto *cover = new Cover(layer, color);
-    cover->setGeometry(layer->rect());
-    cover->QWidget::show();
-    cover->raise();
+    auto *cover = new Cover(host, color);
+    cover->present();
     return cover;
 }
 
-Cover::Cover(QWidget *layer, const QColor &color)
-    : QWidget(layer)
+Cover::Cover(QWidget *host, const QColor &color)
+    : QWidget(host)
     , m_color(color)
 {
+}
+
+void Cover::present()
+{
+    if (QWidget *host = parentWidget())
+        setGeometry(host->rect());
+    QWidget::show();
+    raise();
 }
 
 void Cover::addCentered(QWidget *panel, const QSize &size)
@@ -92,8 +102,13 @@ void Cover::layout()
 {
     std::erase_if(m_centred, [](const Centred &c) { return !c.panel; });
     for (const Centred &c : m_centred) {
-        const QSize size = (QSizeF(c.size) * m_scale).toSize();
-        c.panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+        // Centred at full size first, so that the panel's centre is the
+        // cover's whatever the parity of the sizes, then scaled about it.
+        QRect full(QPoint(), c.size);
+        full.moveCenter(rect().center());
+        QRectF scaled(QPointF(), QSizeF(c.size) * m_scale);
+        scaled.moveCenter(QRectF(full).center());
+        c.panel->setGeometry(scaled.toRect());
     }
 }
 

@@ -11,7 +11,8 @@ namespace platform {
 
 // A dark cover over the whole key window with the panels of a pop-up on it.
 // It takes every touch that misses its panels, so nothing below reacts; what
-// a tap on the bare cover means is up to its owner (tapped()).
+// a tap on the bare cover means is up to its owner (tapped()), and a touch
+// that a panel leaves unhandled is not such a tap.
 class Cover : public QWidget
 {
     Q_OBJECT
@@ -23,10 +24,14 @@ public:
 
     // On the key window's overlay layer; null without a key window.
     static Cover *show(const QColor &color = defaultColor());
+    // Filling host instead, which need not be on a window: for a pop-up that
+    // is itself full screen and fades out as one piece.
+    static Cover *showIn(QWidget *host, const QColor &color = defaultColor());
 
     QColor color() const { return m_color; }
 
-    // Adopts the panel and keeps it centred, at size times panelScale().
+    // Adopts the panel and keeps its centre on the cover's centre, at size
+    // times panelScale().
     // Calling again with a panel already on the cover changes its size.
     void addCentered(QWidget *panel, const QSize &size);
     // Shrinks the centred panels to 0.6 and springs them back to full size.
@@ -41,6 +46,10 @@ signals:
     void tapped();
 
 protected:
+    Cover(QWidget *host, const QColor &color);
+    // Fills the host and goes on top of its other widgets.
+    void present();
+
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -48,7 +57,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    Cover(QWidget *layer, const QColor &color);
     void layout();
 
     struct Centred

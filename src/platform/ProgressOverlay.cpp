@@ -6,7 +6,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPainter>
 
 namespace platform {
 
@@ -27,11 +26,8 @@ ProgressOverlay *ProgressOverlay::show(const QString &detailText)
     Window *window = Window::keyWindow();
     if (!window)
         return nullptr;
-    QWidget *host = window->overlayLayer();
-    s_current = new ProgressOverlay(host, detailText);
-    s_current->setGeometry(host->rect());
-    s_current->QWidget::show();
-    s_current->raise();
+    s_current = new ProgressOverlay(window->overlayLayer(), detailText);
+    s_current->present();
     return s_current;
 }
 
@@ -49,7 +45,7 @@ ProgressOverlay *ProgressOverlay::current()
 }
 
 ProgressOverlay::ProgressOverlay(QWidget *host, const QString &detailText)
-    : QWidget(host)
+    : Cover(host, coverColor())
     , m_panel(new QWidget(this))
     , m_spinner(new ActivityIndicator(m_panel))
     , m_label(new QLabel(detailText, m_panel))
@@ -60,6 +56,7 @@ ProgressOverlay::ProgressOverlay(QWidget *host, const QString &detailText)
     m_panel->setAttribute(Qt::WA_StyledBackground);
     m_label->setAlignment(Qt::AlignCenter);
     m_spinner->startAnimating();
+    layoutPanel();
 }
 
 QString ProgressOverlay::detailText() const
@@ -73,31 +70,19 @@ void ProgressOverlay::dismiss(bool animated)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
-    Animations::animate(animated, fade, "opacity", 0.0, [this] {
-        QWidget::hide();
-        deleteLater();
-    });
+    Animations::animate(animated, fade, "opacity", 0.0, [this] { remove(); });
 }
 
-void ProgressOverlay::resizeEvent(QResizeEvent *event)
+// The cover keeps the panel centred; only its size and insides are ours.
+void ProgressOverlay::layoutPanel()
 {
-    QWidget::resizeEvent(event);
-    layout();
-}
-
-void ProgressOverlay::layout()
-{
+    m_panel->ensurePolished(); // the text's size comes from the style sheet
     const int textWidth = qMax(m_label->sizeHint().width(), MinPanelWidth - 2 * PanelPadding);
     const int panelWidth = textWidth + 2 * PanelPadding;
     const int panelHeight = PanelPadding + SpinnerSide + TextGap + m_label->sizeHint().height() + PanelPadding;
-    m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+    addCentered(m_panel, QSize(panelWidth, panelHeight));
     m_spinner->setGeometry((panelWidth - SpinnerSide) / 2, PanelPadding, SpinnerSide, SpinnerSide);
     m_label->setGeometry(PanelPadding, PanelPadding + SpinnerSide + TextGap, textWidth, m_label->sizeHint().height());
-}
-
-void ProgressOverlay::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 26));
 }
 
 } // namespace platform

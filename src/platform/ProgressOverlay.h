@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "Cover.h"
 
 class QLabel;
 
@@ -12,11 +11,14 @@ class ActivityIndicator;
 // The activity overlay over the key window: a faint cover that holds back
 // taps and a dark panel with a spinner and a short text. There is at most
 // one; showing again replaces it, one hide removes it.
-class ProgressOverlay : public QWidget
+class ProgressOverlay : public Cover
 {
     Q_OBJECT
 
 public:
+    // Black at alpha 0.1: fainter than a pop-up's cover.
+    static QColor coverColor() { return QColor(0, 0, 0, 26); }
+
     // Nothing is shown, and null is returned, without a key window.
     static ProgressOverlay *show(const QString &detailText);
     static void hide(bool animated);
@@ -24,13 +26,9 @@ public:
 
     QString detailText() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     ProgressOverlay(QWidget *host, const QString &detailText);
-    void layout();
+    void layoutPanel();
     void dismiss(bool animated);
 
     QWidget *m_panel;

@@ -3,7 +3,7 @@
 #include "ImageScrollView.h"
 #include "PageControl.h"
 
-#include "platform/Animations.h"
+#include "platform/CarouselView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Timer.h"
@@ -36,6 +36,7 @@ CoreScrollView::CoreScrollView(QWidget *parent)
     , m_coreView(new QScrollArea(this))
     , m_backView(new QWidget)
     , m_pageControl(new ui::PageControl(this))
+    , m_carousel(new platform::CarouselView(this))
 {
     m_coreView->setFrameShape(QFrame::NoFrame);
     m_coreView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,6 +45,12 @@ CoreScrollView::CoreScrollView(QWidget *parent)
     m_coreView->viewport()->installEventFilter(this);
     m_pageControl->pageIndicatorTintColor = Qt::red;
     m_pageControl->currentPageIndicatorTintColor = Qt::blue;
+
+    // Only its turning is used: the pages show the images and the timer is ours.
+    m_carousel->hide();
+    m_carousel->setSlideDuration(MoveMs);
+    m_carousel->setSlidesOnePicture(true);
+    connect(m_carousel, &platform::CarouselView::moved, this, &CoreScrollView::followCarousel);
 
     QScroller::grabGesture(m_coreView->viewport(), QScroller::LeftMouseButtonGesture);
     QScroller *scroller = QScroller::scroller(m_coreView->viewport());
@@ -71,8 +78,8 @@ void CoreScrollView::setDataArray(const QStringList &items)
     buildPages();
     m_pageControl->setNumberOfPages(itemCount());
     layout(width(), height());
-    scrollToPage(1, false);
-    cameToRest();
+    m_carousel->setImages(QList<QPixmap>(itemCount())); // it needs only the count
+    m_carousel->setCurrentIndex(0);
     startTimer();
 }
 
@@ -118,7 +125,7 @@ void CoreScrollView::resizeEvent(QResizeEvent *event)
     const int page = currentPage();
     QWidget::resizeEvent(event);
     layout(width(), height());
-    scrollToPage(page, false);
+    scrollTo(page);
 }
 
 void CoreScrollView::layout(int W, int H)
@@ -164,27 +171,36 @@ void CoreScrollView::nextPage()
 {
     if (itemCount() == 0)
         return;
-    platform::Animations::finish(m_move); // a slow move ends before the next begins
-    scrollToPage(currentPage() + 1, true);
+    if (m_carousel->slide() == 0) // a drag may have left the content elsewhere
+        cameToRest();
+    m_carousel->scrollToNextPage(); // a slow move ends before the next begins
 }
 
-void CoreScrollView::scrollToPage(int page, bool animated)
+void CoreScrollView::scrollTo(qreal pages)
 {
-    const int target = page * pageWidth();
+    const int target = qRound(pages * pageWidth());
     QScrollBar *bar = m_coreView->horizontalScrollBar();
     bar->setMaximum(qMax(bar->maximum(), target));
-    m_move = platform::Animations::animate(animated, bar, "value", target, [this, animated] {
-        if (animated)
-            cameToRest();
-    }, MoveMs);
+    bar->setValue(target);
 }
 
-void CoreScrollView::cameToRest()
+// Page 0 is the copy of the last image, page n + 1 that of the first.
+void CoreScrollView::followCarousel()
 {
-    wrap(); // before the dots, so the copies never show the wrong one
-    updateDots();
+    scrollTo(m_carousel->currentIndex() + 1 + m_carousel->slide());
+    if (m_carousel->slide() != 0)
+        return;
+    updateDots(); // after the wrap, so the copies never show the wrong one
     if (ImageScrollView *inView = page(currentPage()))
         inView->setContentOffsetX(0);
+}
+
+// The carousel takes the page in view; its index wraps a copy onto the real page.
+void CoreScrollView::cameToRest()
+{
+    if (itemCount() == 0)
+        return updateDots();
+    m_carousel->setCurrentIndex(currentPage() - 1);
 }
 
 void CoreScrollView::updateDots()
@@ -192,18 +208,6 @@ void CoreScrollView::updateDots()
     const int page = currentPage();
     const int n = itemCount();
     m_pageControl->setCurrentPage(page <= 1 ? 0 : (page <= n - 1 ? page - 1 : n - 1));
-}
-
-void CoreScrollView::wrap()
-{
-    const int n = itemCount();
-    if (n == 0)
-        return;
-    const int page = currentPage();
-    if (page == 0)
-        scrollToPage(n, false);
-    else if (page >= n + 1)
-        scrollToPage(1, false);
 }
 
 void CoreScrollView::scrollViewDidScroll()

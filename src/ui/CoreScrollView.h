@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractAnimation>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -14,6 +13,10 @@ class QScrollArea;
 
 class ImageScrollView;
 
+namespace platform {
+class CarouselView;
+}
+
 namespace ui {
 class PageControl;
 }
@@ -22,6 +25,10 @@ class PageControl;
 // it holds n + 2 pages: the last image, the n images, the first image; the
 // end copies jump back to the real pages so the ride never ends. Items are
 // names of the app's images or "http(s)://" addresses to download.
+//
+// Which image is in view and how pages turn and wrap is a hidden
+// platform::CarouselView's; the scroll view shows where it stands, and
+// where a drag leaves the scroll view is handed back to it.
 class CoreScrollView : public QWidget
 {
     Q_OBJECT
@@ -70,10 +77,10 @@ private:
     void layout(int W, int H);
     void startTimer();
     void stopTimer();
-    void scrollToPage(int page, bool animated);
+    void scrollTo(qreal pages);
+    void followCarousel();
     void cameToRest();
     void updateDots();
-    void wrap();
     void fillPage(ImageScrollView *page, const QString &item);
     int pageWidth() const;
     int itemCount() const { return int(m_dataArray.size()); }
@@ -83,8 +90,8 @@ private:
     QScrollArea *m_coreView;
     QWidget *m_backView;
     ui::PageControl *m_pageControl;
+    platform::CarouselView *m_carousel;
     QPointer<platform::Timer> m_scrTimer;
-    QPointer<QAbstractAnimation> m_move;
     QList<ImageScrollView *> m_pages;
     bool m_dragging = false;
     QPointF m_pressedAt;

@@ -1,13 +1,14 @@
 #include "UWDatePickerView.h"
 
 #include "DateWheel.h"
-#include "PopCover.h"
 #include "UIViewTransfrom.h"
 #include "UWDatePickerViewDelegate.h"
 
 #include "platform/Animations.h"
+#include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "platform/Window.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -24,7 +25,8 @@ const char *const PulseKey = "scale-layer";
 
 UWDatePickerView *UWDatePickerView::instanceDatePickerView()
 {
-    auto *picker = new UWDatePickerView(ui::PopCover::overlayHost());
+    platform::Window *window = platform::Window::keyWindow();
+    auto *picker = new UWDatePickerView(window ? window->overlayLayer() : nullptr);
     picker->awakeFromNib();
     return picker;
 }
@@ -49,8 +51,10 @@ void UWDatePickerView::build()
     m_sureBtn->setObjectName(QStringLiteral("sure"));
     layout(platform::Screen::width(), platform::Screen::height());
 
-    m_backGroundBtn = new ui::PopCover(m_backgVIew, this);
-    connect(m_backGroundBtn, &QAbstractButton::clicked, this, &UWDatePickerView::backGroundBtnClicked);
+    // Inside the picker, so that the cover fades out with it.
+    m_backGroundBtn = platform::Cover::showIn(this);
+    m_backGroundBtn->addCentered(m_backgVIew, m_backgVIew->size());
+    connect(m_backGroundBtn, &platform::Cover::tapped, this, &UWDatePickerView::backGroundBtnClicked);
     connect(m_sureBtn, &QPushButton::clicked, this, &UWDatePickerView::sureBtnClick);
     connect(m_cannelBtn, &QPushButton::clicked, this, &UWDatePickerView::removeBtnClick);
 }
@@ -164,4 +168,6 @@ void UWDatePickerView::layout(int W, int H)
     const int buttonTop = caption + wheel + (buttons - x(40)) / 2;
     m_cannelBtn->setGeometry(x(15), buttonTop, buttonWidth, x(40));
     m_sureBtn->setGeometry(panelWidth - x(15) - buttonWidth, buttonTop, buttonWidth, x(40));
+    if (m_backGroundBtn)
+        m_backGroundBtn->addCentered(m_backgVIew, m_backgVIew->size());
 }

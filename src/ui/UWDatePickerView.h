@@ -9,10 +9,13 @@ class QPushButton;
 
 class UWDatePickerViewDelegate;
 
+namespace platform {
+class Cover;
+}
+
 namespace ui {
 class DateWheel;
-class PopCover;
-} // namespace ui
+}
 
 // A full-screen pop-up with a date wheel, today's date as a caption and
 // confirm and cancel buttons. It tells its delegate the confirmed day as
@@ -20,7 +23,8 @@ class PopCover;
 //
 // Made on the key window's overlay layer, window-sized and not yet shown:
 // the opener sets delegate, type and maybe the wheel's date, then calls
-// show(). It removes itself after confirm or cancel.
+// show(). It removes itself after confirm, cancel or a tap on the bare
+// cover around the panel.
 class UWDatePickerView : public QWidget
 {
     Q_OBJECT
@@ -28,7 +32,7 @@ class UWDatePickerView : public QWidget
 public:
     static UWDatePickerView *instanceDatePickerView();
 
-    ui::PopCover *backGroundBtn() const { return m_backGroundBtn; }
+    platform::Cover *backGroundBtn() const { return m_backGroundBtn; }
     QWidget *backgVIew() const { return m_backgVIew; }
     ui::DateWheel *datePickerView() const { return m_datePickerView; }
     QLabel *TodayDateLabel() const { return m_todayDateLabel; }
@@ -60,7 +64,7 @@ private:
     void layout(int W, int H);
     void fadeOut();
 
-    ui::PopCover *m_backGroundBtn = nullptr;
+    platform::Cover *m_backGroundBtn = nullptr;
     QWidget *m_backgVIew = nullptr;
     ui::DateWheel *m_datePickerView = nullptr;
     QLabel *m_todayDateLabel = nullptr;

@@ -1,7 +1,6 @@
 #include "servseView.h"
 
-#include "PopCover.h"
-
+#include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -31,7 +30,13 @@ servseView::servseView(QWidget *parent)
     setFixedSize(0, 0);
     buildPanel();
     m_window = platform::Window::keyWindow();
-    m_corver = new ui::PopCover(m_popTableView);
+    m_corver = platform::Cover::show();
+    if (!m_corver) {
+        m_popTableView->setParent(this);
+        hide();
+        return;
+    }
+    m_corver->addCentered(m_popTableView, m_popTableView->size());
     if (!parent)
         setParent(m_corver); // the cover holds the pop-up, as the window would
     hide();
@@ -118,8 +123,10 @@ void servseView::dissMiss()
 {
     delete m_dataTextView;
     m_popTableView.clear();
-    if (ui::PopCover *cover = m_corver) {
+    if (platform::Cover *cover = m_corver) {
         m_corver.clear();
         cover->remove();
+    } else if (!parent()) {
+        deleteLater();
     }
 }

@@ -4,8 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "PopCover.h"
-
+#include "platform/Cover.h"
 #include "platform/ImageView.h"
 #include "platform/TextView.h"
 #include "platform/Window.h"
@@ -15,7 +14,8 @@
 
 // The rules pop-up: a long read-only text in a panel over the dark cover.
 // The object itself is sizeless and draws nothing; the cover holds it, so
-// it goes when the pop-up closes unless an opener has adopted it.
+// it goes when the pop-up closes unless an opener has adopted it. Without a
+// key window nothing shows, and closing deletes a pop-up nobody adopted.
 class servseView : public QWidget
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     platform::ImageView *icon_tuigaiqian() const { return m_icon; }
     QPushButton *cancelBtn() const { return m_cancelBtn; }
     platform::TextView *dataTextView() const { return m_dataTextView; }
-    ui::PopCover *corver() const { return m_corver; }
+    platform::Cover *corver() const { return m_corver; }
     platform::Window *window() const { return m_window; }
     QWidget *popTableView() const { return m_popTableView; }
     QLabel *title_1() const { return m_title1; }
@@ -57,7 +57,7 @@ private:
     QPointer<platform::ImageView> m_icon;
     QPointer<QPushButton> m_cancelBtn;
     QPointer<platform::TextView> m_dataTextView;
-    QPointer<ui::PopCover> m_corver;
+    QPointer<platform::Cover> m_corver;
     QPointer<platform::Window> m_window;
     QPointer<QWidget> m_popTableView;
     QPointer<QLabel> m_title1;

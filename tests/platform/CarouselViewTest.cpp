@@ -2,6 +2,7 @@
 
 #include "platform/CarouselView.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace platform;
@@ -94,6 +95,39 @@ TEST_F(CarouselViewTest, dragsTurnPagesAndTapsReportThePicture)
     carousel->setCurrentIndex(2);
     drag(150, 152);
     EXPECT_EQ(tapped, QList<int>{2});
+}
+
+TEST_F(CarouselViewTest, tellsEveryMoveWithTheSlideOnTheWay)
+{
+    carousel->setImages(pictures(3));
+    QList<QPair<int, qreal>> moves;
+    QObject::connect(carousel, &CarouselView::moved,
+                     [&] { moves << qMakePair(carousel->currentIndex(), carousel->slide()); });
+    carousel->scrollToNextPage();
+    EXPECT_EQ(moves, (QList<QPair<int, qreal>>{{0, 1.0}, {1, 0.0}}));
+    EXPECT_EQ(carousel->slide(), 0.0);
+}
+
+TEST_F(CarouselViewTest, aLonePictureSlidesOnlyWhenAsked)
+{
+    carousel->setImages(pictures(1));
+    QSignalSpy moved(carousel, &CarouselView::moved);
+    carousel->scrollToNextPage();
+    EXPECT_EQ(moved.count(), 1); // settling only
+    EXPECT_FALSE(carousel->slidesOnePicture());
+
+    carousel->setSlidesOnePicture(true);
+    moved.clear();
+    carousel->scrollToNextPage();
+    EXPECT_EQ(moved.count(), 2); // onto its copy and back to rest
+    EXPECT_EQ(carousel->currentIndex(), 0);
+}
+
+TEST_F(CarouselViewTest, slideDurationDefaultsToTheAppsAndCanBeSet)
+{
+    EXPECT_EQ(carousel->slideDuration(), Animations::DefaultDuration);
+    carousel->setSlideDuration(180);
+    EXPECT_EQ(carousel->slideDuration(), 180);
 }
 
 TEST_F(CarouselViewTest, slidesByItselfOnlyWithSeveralPicturesWhileVisible)

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "platform/Cover.h"
+#include "platform/ProgressOverlay.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,44 @@ TEST_F(CoverTest, NothingWithoutAKeyWindow)
 {
     window.reset();
     EXPECT_EQ(Cover::show(), nullptr);
+}
+
+TEST_F(CoverTest, PanelCentreIsTheCoversWhateverTheParityOfTheSizes)
+{
+    showWithPanel();
+    EXPECT_EQ(panel->geometry().center(), cover->rect().center());
+    cover->addCentered(panel, QSize(201, 101));
+    EXPECT_EQ(panel->size(), QSize(201, 101));
+    EXPECT_EQ(panel->geometry().center(), cover->rect().center());
+}
+
+TEST_F(CoverTest, CanFillAHostOfItsOwnWithoutAKeyWindow)
+{
+    window.reset();
+    QWidget host;
+    host.resize(300, 500);
+    QPointer<Cover> inside = Cover::showIn(&host);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->parentWidget(), &host);
+    EXPECT_EQ(inside->geometry(), host.rect());
+    EXPECT_EQ(inside->color(), Cover::defaultColor());
+    EXPECT_EQ(Cover::showIn(nullptr), nullptr);
+}
+
+TEST_F(CoverTest, TheActivityOverlayIsAFainterCoverThatIsRemovedTheSameWay)
+{
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::show(QStringLiteral("x"));
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->color(), QColor(0, 0, 0, 26));
+    EXPECT_EQ(overlay->geometry(), window->rect());
+    QWidget *atCentre = window->childAt(window->rect().center());
+    ASSERT_TRUE(atCentre);
+    EXPECT_TRUE(overlay->isAncestorOf(atCentre));
+
+    ProgressOverlay::hide(false);
+    runDeferred();
+    EXPECT_TRUE(overlay.isNull());
+    EXPECT_FALSE(window->overlayLayer()->isVisible());
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "ui/ImageScrollView.h"
 #include "ui/PageControl.h"
 
+#include "platform/Animations.h"
 #include "platform/ImageView.h"
+#include "support/TestHelpers.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,6 +91,38 @@ TEST_F(CoreScrollViewTest, PageInViewShiftsWhileMovingAndRestsAtZero)
     bar->setValue(375 * 2);
     carousel->scrollViewDidEndDecelerating();
     EXPECT_EQ(carousel->page(2)->contentOffsetX(), 0);
+}
+
+TEST_F(CoreScrollViewTest, AMovePassesTheEndCopyAndRestsOnTheFirstPage)
+{
+    platform::Animations::setEnabled(true);
+    carousel->setScrollInterval(60); // no timer moves while waiting
+    carousel->setDataArray({"a", "b"});
+    QScrollBar *bar = carousel->coreView()->horizontalScrollBar();
+    int furthest = 0;
+    QObject::connect(bar, &QScrollBar::valueChanged, [&furthest](int value) { furthest = qMax(furthest, value); });
+
+    carousel->nextPage();
+    EXPECT_TRUE(testing_support::waitUntil([this] { return carousel->pageControl()->currentPage() == 1; }, 2000));
+    EXPECT_EQ(carousel->currentPage(), 2);
+    carousel->nextPage();
+    EXPECT_TRUE(testing_support::waitUntil([this] { return carousel->pageControl()->currentPage() == 0; }, 2000));
+    platform::Animations::setEnabled(false);
+    EXPECT_EQ(furthest, 375 * 3);
+    EXPECT_EQ(carousel->currentPage(), 1);
+}
+
+TEST_F(CoreScrollViewTest, ALoneImageStillRidesRoundOntoItsCopy)
+{
+    carousel->setDataArray({"a"});
+    EXPECT_EQ(pageImages(), QStringList({"a", "a", "a"}));
+    QScrollBar *bar = carousel->coreView()->horizontalScrollBar();
+    int furthest = 0;
+    QObject::connect(bar, &QScrollBar::valueChanged, [&furthest](int value) { furthest = qMax(furthest, value); });
+    carousel->nextPage();
+    EXPECT_EQ(furthest, 375 * 2);
+    EXPECT_EQ(carousel->currentPage(), 1);
+    EXPECT_EQ(carousel->pageControl()->currentPage(), 0);
 }
 
 TEST_F(CoreScrollViewTest, TapTellsTheImageInView)

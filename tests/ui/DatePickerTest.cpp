@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
 #include "ui/DateWheel.h"
-#include "ui/PopCover.h"
 #include "ui/UWDatePickerView.h"
 #include "ui/UWDatePickerViewDelegate.h"
 #include "ui/WheelColumn.h"
 
 #include "platform/Animations.h"
+#include "platform/Cover.h"
 #include "support/TestHelpers.h"
 
 #include <QDir>
@@ -70,10 +70,21 @@ TEST_F(DatePickerTest, CancelAndBackgroundNeverCallTheDelegate)
     QPointer<UWDatePickerView> cancelled = open(1);
     testing_support::tap(cancelled->cannelBtn());
     QPointer<UWDatePickerView> dismissed = open(2);
-    testing_support::tap(dismissed->backGroundBtn());
+    // On the bare cover, clear of the panel.
+    QTest::mouseClick(dismissed->backGroundBtn(), Qt::LeftButton, {}, QPoint(5, 5));
     deleteLaterNow();
     EXPECT_TRUE(cancelled.isNull());
     EXPECT_TRUE(dismissed.isNull());
+    EXPECT_TRUE(opener.received.isEmpty());
+}
+
+TEST_F(DatePickerTest, TapOnThePanelOutsideItsControlsKeepsItOpen)
+{
+    QPointer<UWDatePickerView> picker = open(4);
+    QTest::mouseClick(picker->TodayDateLabel(), Qt::LeftButton);
+    deleteLaterNow();
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
     EXPECT_TRUE(opener.received.isEmpty());
 }
 

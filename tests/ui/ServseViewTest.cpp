@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "ui/PopCover.h"
 #include "ui/servseView.h"
 
+#include "platform/Cover.h"
 #include "platform/TextView.h"
 #include "support/TestHelpers.h"
 
@@ -55,7 +55,7 @@ TEST_F(ServseViewTest, ShowsTheTextOverACoverThatHoldsBackTaps)
     ASSERT_TRUE(pop->corver());
     EXPECT_TRUE(pop->corver()->isVisible());
     EXPECT_EQ(pop->corver()->geometry(), window->rect());
-    EXPECT_EQ(pop->corver()->coverColor(), QColor(0, 0, 0, 77));
+    EXPECT_EQ(pop->corver()->color(), QColor(0, 0, 0, 77));
     EXPECT_EQ(pop->popTableView()->geometry().center(), window->rect().center());
     EXPECT_EQ(pop->dataTextView()->text(), QStringLiteral("暂无退改签规定"));
 
@@ -84,7 +84,7 @@ TEST_F(ServseViewTest, TextCanBeScrolledButNeverEdited)
 TEST_F(ServseViewTest, CloseButtonRemovesCoverPanelAndPopUp)
 {
     QPointer<servseView> pop = servseView::popView();
-    QPointer<ui::PopCover> cover = pop->corver();
+    QPointer<platform::Cover> cover = pop->corver();
     QPointer<QWidget> panel = pop->popTableView();
     testing_support::tap(pop->cancelBtn());
 
@@ -106,7 +106,7 @@ TEST_F(ServseViewTest, AdoptedPopUpTakesItsCoverAlongWhenItsOwnerGoes)
     auto owner = std::make_unique<QWidget>();
     servseView *pop = servseView::popView();
     pop->setParent(owner.get());
-    QPointer<ui::PopCover> cover = pop->corver();
+    QPointer<platform::Cover> cover = pop->corver();
     owner.reset();
     deleteLaterNow();
     EXPECT_TRUE(cover.isNull());
