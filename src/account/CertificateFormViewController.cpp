@@ -1,0 +1,64 @@
+#include "CertificateFormViewController.h"
+
+#include "CharacterFilter.h"
+#include "ProfileViews.h"
+
+#include <QLineEdit>
+
+namespace {
+const QString kTypeTitle = QStringLiteral("证件类型");
+constexpr int kTypeRow = 0;
+constexpr int kDateRow = 3;
+} // namespace
+
+const QStringList &CertificateFormViewController::types()
+{
+    static const QStringList names{QStringLiteral("身份证"), QStringLiteral("护照"),   QStringLiteral("港澳通行证"),
+                                   QStringLiteral("军官证"), QStringLiteral("回乡证"), QStringLiteral("台胞证"),
+                                   QStringLiteral("海员证"), QStringLiteral("外国人永久居住证"), QStringLiteral("其他")};
+    return names;
+}
+
+CertificateFormViewController::CertificateFormViewController(const QString &title, const QColor &stroke,
+                                                             Messages messages, QObject *parent)
+    : RecordFormViewController(
+          Look{title,
+               {{RowKind::Choice, kTypeTitle, QStringLiteral("ico_certificate_type")},
+                {RowKind::Field, QStringLiteral("证件名"), QStringLiteral("ico_certificate_name"), NameTag},
+                {RowKind::Field, QStringLiteral("证件号"), QStringLiteral("ico_certificate"), NumberTag},
+                {RowKind::Date, QStringLiteral("有效期"), QStringLiteral("effective_date")}},
+               types(), QString(), 0, stroke, 10, true, true},
+          account::WholeListKind::certificates(), parent)
+    , m_messages(std::move(messages))
+{
+}
+
+bool CertificateFormViewController::textField(QLineEdit *field, int, int, const QString &string)
+{
+    return field != fieldWithTag(NumberTag) || account::isLettersAndDigits(string);
+}
+
+QStringList CertificateFormViewController::textsOf(const CertificateCellModel &record)
+{
+    return {record.USERNO_TYPE, record.USERNO_NAME, record.USERNO_NO, account::expiryText(record.USERNO_HASTIME)};
+}
+
+CertificateCellModel CertificateFormViewController::formRecord() const
+{
+    CertificateCellModel record;
+    record.USERNO_TYPE = rowText(kTypeRow);
+    record.USERNO_NAME = account::fieldText(fieldWithTag(NameTag));
+    record.USERNO_NO = account::fieldText(fieldWithTag(NumberTag));
+    record.USERNO_HASTIME = rowText(kDateRow);
+    return record;
+}
+
+QString CertificateFormViewController::invalidInput() const
+{
+    const CertificateCellModel record = formRecord();
+    if (record.USERNO_NAME.isEmpty() && record.USERNO_NO.isEmpty())
+        return m_messages.empty;
+    if (record.USERNO_TYPE == types().first() && record.USERNO_NO.size() != IdentityCardLength)
+        return m_messages.identityCard;
+    return {};
+}
