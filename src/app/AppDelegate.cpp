@@ -10,6 +10,7 @@
 #include "account/AP_MyCenterViewController.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
+#include "account/UserInformationViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -104,6 +105,7 @@ AppDelegate::~AppDelegate()
     LogViewController::setLoginSucceededHandler({});
     ViewController::setSideMenuOpener({});
     AP_HomePageViewController::openHelp = nullptr;
+    LeftSortViewController::openPersonalData = nullptr;
     if (g_shared == this)
         g_shared = nullptr;
 }
@@ -134,6 +136,11 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
             self->openLfVC();
     });
     AP_HomePageViewController::openHelp = [] { return new HelpViewController; };
+    LeftSortViewController::openPersonalData = [](LeftSortViewController &menu) {
+        auto *page = new UserInformationViewController;
+        page->leftViewPersent = QStringLiteral("头像");
+        menu.presentViewController(new platform::NavigationController(page), true);
+    };
     watchApplicationState();
     return true;
 }

@@ -31,6 +31,7 @@ servseView::servseView(QWidget *parent)
     buildPanel();
     m_window = platform::Window::keyWindow();
     m_corver = platform::Cover::show();
+    m_corverObject = m_corver;
     if (!m_corver) {
         m_popTableView->setParent(this);
         hide();
@@ -45,7 +46,9 @@ servseView::servseView(QWidget *parent)
 
 servseView::~servseView()
 {
-    if (m_corver && parent() != m_corver) // adopted and gone first: take the cover along
+    // Adopted and gone first: take the cover along. While the cover itself is
+    // going it is our parent, and only its QObject part is left to compare.
+    if (!m_corver.isNull() && parent() != m_corverObject)
         m_corver->remove();
 }
 

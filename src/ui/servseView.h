@@ -58,6 +58,7 @@ private:
     QPointer<QPushButton> m_cancelBtn;
     QPointer<platform::TextView> m_dataTextView;
     QPointer<platform::Cover> m_corver;
+    QObject *m_corverObject = nullptr;
     QPointer<platform::Window> m_window;
     QPointer<QWidget> m_popTableView;
     QPointer<QLabel> m_title1;

@@ -2,6 +2,8 @@
 
 #include "account/AP_MyCenterViewController.h"
 #include "account/LogViewController.h"
+#include "account/UserInformationViewController.h"
+#include "app/LeftSortViewController.h"
 #include "app/AP_HomePageViewController.h"
 #include "app/LeftSlideViewController.h"
 #include "platform/MemorySecureStore.h"
@@ -98,6 +100,26 @@ TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->inherits("HelpViewController"));
     delete page;
+}
+
+TEST_F(SignInFlowTest, TheMenuHeadPresentsThePersonalDataPage)
+{
+    service().setDefault("App", "Get_Sys_User_NO_List", FakeService::reply({}));
+    service().setDefault("App", "Get_Sys_User_Mileage_List", FakeService::reply({}));
+    launch();
+    signInThroughThePage();
+    auto *menuStack = qobject_cast<platform::NavigationController *>(delegate->LeftSlideVC()->leftVC());
+    ASSERT_NE(menuStack, nullptr);
+    auto *menu = qobject_cast<LeftSortViewController *>(menuStack->viewControllers().first());
+    ASSERT_NE(menu, nullptr);
+    menu->HeadAct();
+    auto *presented = qobject_cast<platform::NavigationController *>(menu->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    auto *page = qobject_cast<UserInformationViewController *>(presented->viewControllers().first());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->leftViewPersent, "头像");
+    // The first page of a freshly presented stack is on screen.
+    EXPECT_TRUE(page->view()->isVisible());
 }
 
 } // namespace
