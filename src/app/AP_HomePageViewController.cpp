@@ -3,7 +3,7 @@
 #include "AP_MessageTableViewCell.h"
 #include "MessageDataModel.h"
 #include "OrderReminders.h"
-#include "ui/SpecialCustomers.h"
+#include "ui/CustomerRoles.h"
 #include "btnView.h"
 
 #include "account/LogViewController.h"
@@ -95,9 +95,9 @@ AP_HomePageViewController::~AP_HomePageViewController()
 
 QString AP_HomePageViewController::titleFor(const QString &customerNumber)
 {
-    if (SpecialCustomers::has(customerNumber, QStringLiteral("notitle")))
+    if (CustomerRoles::has(customerNumber, QStringLiteral("notitle")))
         return QString();
-    const int group = SpecialCustomers::titleGroupOf(customerNumber);
+    const int group = CustomerRoles::titleGroupOf(customerNumber);
     const QString title = group ? platform::Settings::value(QStringLiteral("titleGroup%1").arg(group)) : QString();
     return title.isEmpty() ? kHomeTitle : title;
 }
@@ -202,7 +202,7 @@ void AP_HomePageViewController::titleView()
     button->setTitle(titleFor(number));
     navigationItem().setTitleView(button);
 
-    if (SpecialCustomers::has(number, QStringLiteral("notitle"))) {
+    if (CustomerRoles::has(number, QStringLiteral("notitle"))) {
         auto *mark = new ui::Button;
         mark->resize(22, 16);
         mark->setImage(platform::Images::named(QStringLiteral("矩形 7")));
@@ -322,7 +322,7 @@ void AP_HomePageViewController::act(btnView *sender)
         break;
     }
     case 101:
-        if (SpecialCustomers::has(m_numberStr, QStringLiteral("hotel")))
+        if (CustomerRoles::has(m_numberStr, QStringLiteral("hotel")))
             pushFromHome(new ChiHotel);
         else
             PopupWindow();

@@ -7,7 +7,7 @@
 // setting gives it: "0061=hotel,title1;63099=title1;…". Roles: "hotel"
 // (the hotel search is offered), "title1" to "title3" (the home title of
 // that title group) and "notitle" (no home title).
-class SpecialCustomers
+class CustomerRoles
 {
 public:
     static QStringList rolesOf(const QString &customerNumber);

@@ -1,8 +1,8 @@
-#include "SpecialCustomers.h"
+#include "CustomerRoles.h"
 
 #include "platform/Settings.h"
 
-QStringList SpecialCustomers::rolesOf(const QString &customerNumber)
+QStringList CustomerRoles::rolesOf(const QString &customerNumber)
 {
     const QString number = customerNumber.trimmed();
     if (number.isEmpty())
@@ -20,12 +20,12 @@ QStringList SpecialCustomers::rolesOf(const QString &customerNumber)
     return {};
 }
 
-bool SpecialCustomers::has(const QString &customerNumber, const QString &role)
+bool CustomerRoles::has(const QString &customerNumber, const QString &role)
 {
     return rolesOf(customerNumber).contains(role);
 }
 
-int SpecialCustomers::titleGroupOf(const QString &customerNumber)
+int CustomerRoles::titleGroupOf(const QString &customerNumber)
 {
     const QStringList roles = rolesOf(customerNumber);
     for (int group = 1; group <= 3; ++group) {
