@@ -1,6 +1,8 @@
 #include "Button.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace ui {
 
@@ -107,6 +109,10 @@ QSize Button::sizeHint() const
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The background a style sheet gives the button (a theme-coloured bar, say).
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize content = contentSize();
     int x = (width() - content.width()) / 2;
