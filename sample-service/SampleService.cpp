@@ -125,12 +125,15 @@ void SampleService::setLogSink(LogSink sink)
     m_logSink = std::move(sink);
 }
 
-QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &envelope) const
+QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &envelope)
 {
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
-    return fileReply(endpoint, funName, envelope);
+    const QJsonObject answer = fileReply(endpoint, funName, envelope);
+    if (answer.value("FAG").toString() == QLatin1String("1"))
+        m_edits.remember(endpoint, funName, envelope);
+    return m_edits.apply(endpoint, funName, answer);
 }
 
 QJsonObject SampleService::chooseReply(const QJsonObject &file, const QJsonObject &envelope)
@@ -174,8 +177,7 @@ std::optional<QString> SampleService::fileInside(const QString &root, const QStr
     return canonicalFile;
 }
 
-QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint,
-                                                  const QHttpServerRequest &request) const
+QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint, const QHttpServerRequest &request)
 {
     QJsonParseError error;
     const QJsonDocument body = QJsonDocument::fromJson(request.body(), &error);

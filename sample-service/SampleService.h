@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SavedEdits.h"
+
 #include <QHttpServer>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -40,7 +43,7 @@ public:
     void setLogSink(LogSink sink);
 
     // The reply to an envelope posted to an endpoint ("App", "TrainApp", ...).
-    QJsonObject reply(const QString &endpoint, const QJsonObject &envelope) const;
+    QJsonObject reply(const QString &endpoint, const QJsonObject &envelope);
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);
@@ -53,7 +56,7 @@ public:
     static std::optional<QString> fileInside(const QString &root, const QString &relativePath);
 
 private:
-    QHttpServerResponse answerEndpoint(const QString &endpoint, const QHttpServerRequest &request) const;
+    QHttpServerResponse answerEndpoint(const QString &endpoint, const QHttpServerRequest &request);
     QHttpServerResponse answerLookup(const QHttpServerRequest &request) const;
     // GET of a file under <data>/<folder>/ by the path after prefix.
     QHttpServerResponse answerFile(const QHttpServerRequest &request, const QString &prefix,
@@ -65,5 +68,6 @@ private:
     QString m_dataDir;
     Login m_login;
     LogSink m_logSink;
+    SavedEdits m_edits;
     QHttpServer m_server;
 };

@@ -405,6 +405,25 @@ TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
     EXPECT_FALSE(ret.value("Sys_User").toArray().first().toObject().value("USER_UID").toString().isEmpty());
 }
 
+TEST_F(SampleServiceTest, savedEditsComeBackForTheRestOfTheRun)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const QJsonArray documents{QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E000001"}}};
+    call("App", {{"FunName", "Save_Sys_User_NO"}, {"Params", QJsonObject{{"Sys_User_NO", documents}}}});
+    call("App", {{"FunName", "Save_Sys_User"},
+                 {"Params", QJsonObject{{"Sys_User", QJsonObject{{"USER_UID", "x"}, {"USER_EMAIL", "new@example.com"}}}}}});
+
+    const QJsonObject list = call("App", {{"FunName", "Get_Sys_User_NO_List"}, {"Params", QJsonObject{}}});
+    EXPECT_EQ(list.value("RET").toObject().value("Sys_User_NO").toArray(), documents);
+    const QJsonObject user = call("App", {{"FunName", "Get_User"}, {"Params", QJsonObject{}}}).value("RET").toObject();
+    EXPECT_EQ(user.value("Sys_User_NO").toArray(), documents);
+    EXPECT_EQ(user.value("Sys_User").toObject().value("USER_EMAIL").toString(), "new@example.com");
+    EXPECT_FALSE(user.value("Sys_User").toObject().value("USER_NAME").toString().isEmpty());
+    // The mileage cards were never saved: the samples stand.
+    const QJsonObject cards = call("App", {{"FunName", "Get_Sys_User_Mileage_List"}, {"Params", QJsonObject{}}});
+    EXPECT_EQ(cards.value("RET").toObject().value("Sys_User_Mileage").toArray().size(), 2);
+}
+
 } // namespace
 
 namespace {
