@@ -21,17 +21,10 @@ constexpr int kFields = 50;
 
 struct OrderModel
 {
-    using Self = OrderModel;
-#define DECLARE(name) QString name;
+    NET_RECORD(OrderModel)
+#define DECLARE(name) NET_FIELD(QString, name);
     ORDER_FIELDS(DECLARE)
 #undef DECLARE
-    static const net::Fields<OrderModel> &fields()
-    {
-#define MAP(name) .NET_FIELD(name)
-        static const auto f = net::Fields<Self>() ORDER_FIELDS(MAP);
-#undef MAP
-        return f;
-    }
 };
 
 // About 1 MB: 2,000 order records of 50 short texts each.

@@ -7,10 +7,8 @@
 // One of the user's mileage cards; the airline travels as its name.
 struct CardMileageCellModel
 {
-    using Self = CardMileageCellModel;
+    NET_RECORD(CardMileageCellModel)
 
-    QString UM_TYPE;
-    QString UM_NO;
-
-    static const net::Fields<CardMileageCellModel> &fields();
+    NET_FIELD(QString, UM_TYPE);
+    NET_FIELD(QString, UM_NO);
 };

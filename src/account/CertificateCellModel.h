@@ -7,12 +7,10 @@
 // One of the user's own identity documents; the type travels as its Chinese name.
 struct CertificateCellModel
 {
-    using Self = CertificateCellModel;
+    NET_RECORD(CertificateCellModel)
 
-    QString USERNO_TYPE;
-    QString USERNO_NAME;
-    QString USERNO_NO;
-    QString USERNO_HASTIME;
-
-    static const net::Fields<CertificateCellModel> &fields();
+    NET_FIELD(QString, USERNO_TYPE);
+    NET_FIELD(QString, USERNO_NAME);
+    NET_FIELD(QString, USERNO_NO);
+    NET_FIELD(QString, USERNO_HASTIME);
 };

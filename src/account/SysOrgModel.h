@@ -7,10 +7,8 @@
 // The department the signed-in user belongs to.
 struct SysOrgModel
 {
-    using Self = SysOrgModel;
+    NET_RECORD(SysOrgModel)
 
-    QString O_NAME;
-    QString O_NO;
-
-    static const net::Fields<SysOrgModel> &fields();
+    NET_FIELD(QString, O_NAME);
+    NET_FIELD(QString, O_NO);
 };

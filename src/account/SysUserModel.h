@@ -7,13 +7,11 @@
 // The signed-in user's own record, as far as the personal data page shows and edits it.
 struct SysUserModel
 {
-    using Self = SysUserModel;
+    NET_RECORD(SysUserModel)
 
-    QString USER_UID;
-    QString USER_NAME;
-    QString USER_SEX;
-    QString USER_PHONE;
-    QString USER_EMAIL;
-
-    static const net::Fields<SysUserModel> &fields();
+    NET_FIELD(QString, USER_UID);
+    NET_FIELD(QString, USER_NAME);
+    NET_FIELD(QString, USER_SEX);
+    NET_FIELD(QString, USER_PHONE);
+    NET_FIELD(QString, USER_EMAIL);
 };

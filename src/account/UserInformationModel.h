@@ -17,19 +17,17 @@
 // company's name and the user's documents and mileage cards.
 struct UserInformationModel
 {
-    using Self = UserInformationModel;
+    NET_RECORD(UserInformationModel)
 
-    QJsonObject Sys_User;
-    QJsonObject Sys_Org;
-    QList<CertificateCellModel> Sys_User_NO;
-    QList<CardMileageCellModel> Sys_User_Mileage;
-    QString ENAME;
+    NET_FIELD(QJsonObject, Sys_User);
+    NET_FIELD(QJsonObject, Sys_Org);
+    NET_FIELD(QList<CertificateCellModel>, Sys_User_NO);
+    NET_FIELD(QList<CardMileageCellModel>, Sys_User_Mileage);
+    NET_FIELD(QString, ENAME);
 
     SysUserModel user() const { return net::recordFrom<SysUserModel>(Sys_User); }
     SysOrgModel org() const { return net::recordFrom<SysOrgModel>(Sys_Org); }
 
     // The "RET" of a reply; an empty record without one.
     static UserInformationModel fromReply(const std::optional<QJsonObject> &dic);
-
-    static const net::Fields<UserInformationModel> &fields();
 };

@@ -7,18 +7,16 @@
 // An international city as the city tables keep it: these ten keys only.
 struct IntTicketCityModel
 {
-    using Self = IntTicketCityModel;
+    NET_RECORD(IntTicketCityModel)
 
-    QString CY_AIRPORTCODE;
-    QString CY_CODE;
-    QString CY_COUNTRY;
-    QString CY_INTERNAME;
-    QString CY_ENNAME;
-    QString CY_PINYIN;
-    QString CY_PINYINALL;
-    QString CY_AIRPORT;
-    QString CY_NAME;
-    QString CY_ID;
-
-    static const net::Fields<IntTicketCityModel> &fields();
+    NET_FIELD(QString, CY_AIRPORTCODE);
+    NET_FIELD(QString, CY_CODE);
+    NET_FIELD(QString, CY_COUNTRY);
+    NET_FIELD(QString, CY_INTERNAME);
+    NET_FIELD(QString, CY_ENNAME);
+    NET_FIELD(QString, CY_PINYIN);
+    NET_FIELD(QString, CY_PINYINALL);
+    NET_FIELD(QString, CY_AIRPORT);
+    NET_FIELD(QString, CY_NAME);
+    NET_FIELD(QString, CY_ID);
 };

@@ -8,13 +8,11 @@
 // joined by "|" (an empty text when there are none).
 struct MessageDataModel
 {
-    using Self = MessageDataModel;
-    QString CheckCount;
-    QString TicketCount;
-    QString Sign_Pay_Count;
-    QString CheckValue;
-    QString TicketValue;
-    QString Sign_Pay_Value;
-
-    static const net::Fields<MessageDataModel> &fields();
+    NET_RECORD(MessageDataModel)
+    NET_FIELD(QString, CheckCount);
+    NET_FIELD(QString, TicketCount);
+    NET_FIELD(QString, Sign_Pay_Count);
+    NET_FIELD(QString, CheckValue);
+    NET_FIELD(QString, TicketValue);
+    NET_FIELD(QString, Sign_Pay_Value);
 };

@@ -56,10 +56,11 @@ public:
     static QJsonObject statusNormal();
     static QJsonObject statusDown();
 
-private:
+    // A send with its own method and time-out in milliseconds.
     void send(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs, QObject *context,
               Completion completion);
 
+private:
     double m_time = 0;
     QNetworkAccessManager *m_manager;
 };

@@ -10,27 +10,39 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 #include <vector>
 
 // The one way replies become records and records become request
-// dictionaries. A record declares its fields once:
+// dictionaries. A record declares each field once, member and key together:
 //
 //   struct UserModel {
-//       using Self = UserModel;
-//       QString USER_UID;
-//       QString USER_NAME;
-//       static const net::Fields<UserModel> &fields();
+//       NET_RECORD(UserModel)
+//       NET_FIELD(QString, USER_UID);
+//       NET_FIELD(QString, USER_NAME);
+//       NET_FIELD_KEY(QString, price, "价格");     // a key that is not a name
+//       NET_FIELD(SysOrgModel, Sys_Org);           // one nested record
+//       NET_FIELD(QList<CardModel>, Sys_Cards);    // a list of nested records
 //   };
-//   const net::Fields<UserModel> &UserModel::fields()
-//   {
-//       static const auto f = net::Fields<Self>().NET_FIELD(USER_UID).NET_FIELD(USER_NAME);
-//       return f;
-//   }
 //
 // Keys the record lacks are ignored; a missing key or a null leaves the field
 // empty; numbers and texts are read into either kind without failing.
-#define NET_FIELD(name) field(QLatin1StringView(#name), &Self::name)
+// Dictionaries written back carry the fields in the order they are declared.
+#define NET_RECORD(Type)                                                                                               \
+    using Self = Type;                                                                                                 \
+    static ::net::Fields<Type> &netFieldTable()                                                                        \
+    {                                                                                                                  \
+        static ::net::Fields<Type> table;                                                                              \
+        return table;                                                                                                  \
+    }                                                                                                                  \
+    static const ::net::Fields<Type> &fields() { return netFieldTable(); }
+
+#define NET_FIELD_KEY(type, name, key)                                                                                 \
+    type name{};                                                                                                       \
+    static inline const bool name##NetField = (netFieldTable().field(QString::fromUtf8(key), &Self::name), true)
+
+#define NET_FIELD(type, name) NET_FIELD_KEY(type, name, #name)
 
 namespace net {
 
@@ -46,52 +58,63 @@ template <class R>
 class Fields
 {
 public:
-    Fields &field(QLatin1StringView key, QString R::*m)
+    Fields &field(const QString &key, QString R::*m)
     {
         add(key, {}, [m](const R &r) { return (r.*m).isNull() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
         m_entries.back().text = m; // texts are nearly every field: read them without an indirect call
         return *this;
     }
-    Fields &field(QLatin1StringView key, int R::*m)
+    Fields &field(const QString &key, int R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = int(integerOf(v)); },
                    [m](const R &r) { return QJsonValue(r.*m); });
     }
-    Fields &field(QLatin1StringView key, qint64 R::*m)
+    Fields &field(const QString &key, qint64 R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = integerOf(v); },
                    [m](const R &r) { return QJsonValue(r.*m); });
     }
-    Fields &field(QLatin1StringView key, double R::*m)
+    Fields &field(const QString &key, double R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = numberOf(v); },
                    [m](const R &r) { return QJsonValue(r.*m); });
     }
-    Fields &field(QLatin1StringView key, bool R::*m)
+    Fields &field(const QString &key, bool R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = boolOf(v); },
                    [m](const R &r) { return QJsonValue(r.*m); });
     }
-    Fields &field(QLatin1StringView key, QStringList R::*m)
+    Fields &field(const QString &key, QStringList R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = textsOf(v); },
                    [m](const R &r) { return QJsonValue(QJsonArray::fromStringList(r.*m)); });
     }
     // A dictionary kept as the service sent it.
-    Fields &field(QLatin1StringView key, QJsonObject R::*m)
+    Fields &field(const QString &key, QJsonObject R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toObject(); },
                    [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
     }
     // A list kept as the service sent it.
-    Fields &field(QLatin1StringView key, QJsonArray R::*m)
+    Fields &field(const QString &key, QJsonArray R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toArray(); },
                    [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
     }
+    // One nested record; an absent or non-dictionary value leaves it empty.
+    template <class S>
+        requires requires { S::fields(); }
+    Fields &field(const QString &key, S R::*m)
+    {
+        return add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().record(v.toObject()); },
+                   [m](const R &r) {
+                       const QJsonObject d = S::fields().dictionary(r.*m);
+                       return d.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(d);
+                   });
+    }
     // A list of nested records.
     template <class S>
-    Fields &field(QLatin1StringView key, QList<S> R::*m)
+    Fields &field(const QString &key, QList<S> R::*m)
     {
         return add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
                    [m](const R &r) {
@@ -172,20 +195,28 @@ public:
     }
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
+    bool hasKey(const QString &key) const { return m_index.contains(key); }
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const Entry &e : m_entries)
+            out << e.key;
+        return out;
+    }
 
 private:
     struct Entry
     {
-        QLatin1StringView key;
+        QString key;
         QString R::*text = nullptr;
         std::function<void(R &, const QJsonValue &)> read;
         std::function<QJsonValue(const R &)> write;
     };
 
-    Fields &add(QLatin1StringView key, std::function<void(R &, const QJsonValue &)> read,
+    Fields &add(const QString &key, std::function<void(R &, const QJsonValue &)> read,
                 std::function<QJsonValue(const R &)> write)
     {
-        m_index.insert(QString(key), qsizetype(m_entries.size()));
+        m_index.insert(key, qsizetype(m_entries.size()));
         m_entries.push_back({key, nullptr, std::move(read), std::move(write)});
         return *this;
     }

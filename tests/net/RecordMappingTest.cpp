@@ -7,40 +7,31 @@ namespace {
 
 struct CardModel
 {
-    using Self = CardModel;
-    QString UM_NO;
-    QString UM_NAME;
-    static const net::Fields<CardModel> &fields()
-    {
-        static const auto f = net::Fields<Self>().NET_FIELD(UM_NO).NET_FIELD(UM_NAME);
-        return f;
-    }
+    NET_RECORD(CardModel)
+    NET_FIELD(QString, UM_NO);
+    NET_FIELD(QString, UM_NAME);
 };
 
 struct UserModel
 {
-    using Self = UserModel;
-    QString USER_UID;
-    QString USER_NAME;
-    int USER_AGE = 0;
-    double USER_RATE = 0;
-    bool USER_ISCHECK = false;
-    QStringList USER_TAGS;
-    QList<CardModel> Sys_Cards;
-    QJsonObject USER_EXTRA;
-    static const net::Fields<UserModel> &fields()
-    {
-        static const auto f = net::Fields<Self>()
-                                  .NET_FIELD(USER_UID)
-                                  .NET_FIELD(USER_NAME)
-                                  .NET_FIELD(USER_AGE)
-                                  .NET_FIELD(USER_RATE)
-                                  .NET_FIELD(USER_ISCHECK)
-                                  .NET_FIELD(USER_TAGS)
-                                  .NET_FIELD(Sys_Cards)
-                                  .NET_FIELD(USER_EXTRA);
-        return f;
-    }
+    NET_RECORD(UserModel)
+    NET_FIELD(QString, USER_UID);
+    NET_FIELD(QString, USER_NAME);
+    NET_FIELD(int, USER_AGE);
+    NET_FIELD(double, USER_RATE);
+    NET_FIELD(bool, USER_ISCHECK);
+    NET_FIELD(QStringList, USER_TAGS);
+    NET_FIELD(QList<CardModel>, Sys_Cards);
+    NET_FIELD(QJsonObject, USER_EXTRA);
+};
+
+// A leg of a flight list: keys that are not names, and one nested record.
+struct LegModel
+{
+    NET_RECORD(LegModel)
+    NET_FIELD_KEY(QString, takeOffDate, "起飞日期");
+    NET_FIELD_KEY(double, price, "价格");
+    NET_FIELD(CardModel, Sys_Card);
 };
 
 QJsonObject json(const char *text)
@@ -146,3 +137,34 @@ TEST(RecordMappingTest, DictionaryLeavesUnsetTextsOut)
 }
 
 } // namespace
+
+TEST(RecordMappingTest, NonAsciiKeysAndNestedRecordMapBothWays)
+{
+    const LegModel leg = net::recordFrom<LegModel>(
+        json(R"({"起飞日期":"2026-12-18","价格":"860","Sys_Card":{"UM_NO":"CA123","UM_NAME":"国航","X":1}})"));
+    EXPECT_EQ(leg.takeOffDate, QStringLiteral("2026-12-18"));
+    EXPECT_DOUBLE_EQ(leg.price, 860);
+    EXPECT_EQ(leg.Sys_Card.UM_NO, QStringLiteral("CA123"));
+    EXPECT_EQ(leg.Sys_Card.UM_NAME, QStringLiteral("国航"));
+
+    const QJsonObject back = net::dictionaryFrom(leg);
+    EXPECT_EQ(back.value(QStringLiteral("起飞日期")).toString(), QStringLiteral("2026-12-18"));
+    EXPECT_EQ(back.value("Sys_Card").toObject().value("UM_NO").toString(), QStringLiteral("CA123"));
+    EXPECT_TRUE(LegModel::fields().hasKey(QStringLiteral("价格")));
+}
+
+TEST(RecordMappingTest, NestedRecordThatIsMissingOrNotADictionaryStaysEmpty)
+{
+    for (const char *text : {R"({})", R"({"Sys_Card":null})", R"({"Sys_Card":"x"})", R"({"Sys_Card":[1]})"}) {
+        const LegModel leg = net::recordFrom<LegModel>(json(text));
+        EXPECT_TRUE(leg.Sys_Card.UM_NO.isNull()) << text;
+        EXPECT_FALSE(net::dictionaryFrom(leg).contains("Sys_Card")) << text;
+    }
+}
+
+TEST(RecordMappingTest, FieldsAreWrittenInTheOrderTheyAreDeclared)
+{
+    EXPECT_EQ(UserModel::fields().keys(),
+              QStringList({"USER_UID", "USER_NAME", "USER_AGE", "USER_RATE", "USER_ISCHECK", "USER_TAGS", "Sys_Cards",
+                           "USER_EXTRA"}));
+}

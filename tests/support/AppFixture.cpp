@@ -3,6 +3,7 @@
 #include "net/DataBase.h"
 #include "net/HttpRequest.h"
 #include "net/NetworkStatus.h"
+#include "net/Reply.h"
 #include "net/ReachableSingleton.h"
 #include "platform/Alert.h"
 #include "platform/Animations.h"
@@ -11,6 +12,7 @@
 #include "platform/Reachability.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "ui/AppRoutes.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +42,8 @@ void AppFixture::SetUp()
     NetworkStatus::shared().reset();
     HttpRequest::setReachableCheck({});
     HttpRequest::share()->setTime(0);
+    net::ReplyEvents::shared().reset();
+    ui::AppRoutes::reset();
 }
 
 void AppFixture::TearDown()
@@ -50,6 +54,7 @@ void AppFixture::TearDown()
     platform::NotificationCenter::defaultCenter().reset();
     platform::Reachability::setFactory({});
     m_service.reset();
+    ui::AppRoutes::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

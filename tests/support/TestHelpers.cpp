@@ -1,6 +1,9 @@
 #include "TestHelpers.h"
 
+#include "net/Reply.h"
 #include "platform/Alert.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -45,6 +48,38 @@ void type(QWidget *field, const QString &text)
         return;
     field->setFocus();
     QTest::keyClicks(field, text);
+}
+
+bool tapRow(platform::TableView *table, const platform::IndexPath &indexPath)
+{
+    if (!table)
+        return false;
+    table->scrollToRowAtIndexPath(indexPath, platform::TableView::ScrollPosition::None, false);
+    QCoreApplication::processEvents();
+    platform::TableViewCell *cell = table->cellForRowAtIndexPath(indexPath);
+    if (!cell || !cell->isVisible())
+        return false;
+    const QPoint middle = cell->rect().center();
+    QWidget *target = cell->childAt(middle);
+    if (!target)
+        target = cell;
+    const QPoint at = cell->mapTo(target->window(), middle);
+    const QPoint local = target->mapFrom(target->window(), at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    return true;
+}
+
+bool waitForReplies(const QString &funName, const std::function<void()> &action, int count, int timeoutMs)
+{
+    const int start = net::ReplyEvents::shared().count(funName);
+    if (action)
+        action();
+    return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= start + count; }, timeoutMs);
+}
+
+bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
+{
+    return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= total; }, timeoutMs);
 }
 
 platform::Alert *lastAlert()

@@ -8,6 +8,8 @@ class QImage;
 
 namespace platform {
 class Alert;
+class TableView;
+struct IndexPath;
 }
 
 namespace testing_support {
@@ -19,6 +21,17 @@ void settle(int ms = 20);
 
 void tap(QWidget *widget);
 void type(QWidget *field, const QString &text);
+
+// Scrolls the row into view and clicks the real widget under its middle, as
+// a finger would; false when the row has no cell on screen.
+bool tapRow(platform::TableView *table, const platform::IndexPath &indexPath);
+
+// Waits until `count` more replies of the operation have been delivered
+// (counted from the call), e.g. waitForReplies("Get_User", [&]{ tap(button); }).
+bool waitForReplies(const QString &funName, const std::function<void()> &action, int count = 1,
+                    int timeoutMs = 5000);
+// Waits until at least `total` replies of the operation were delivered since the last reset.
+bool waitForReplyCount(const QString &funName, int total, int timeoutMs = 5000);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"

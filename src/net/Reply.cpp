@@ -1,0 +1,151 @@
+#include "Reply.h"
+
+#include "CodeModel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace net {
+
+Reply Reply::answered(QJsonObject dictionary)
+{
+    Reply r;
+    r.m_outcome = Outcome::Answered;
+    r.m_dictionary = std::move(dictionary);
+    return r;
+}
+
+Reply Reply::failed(Outcome outcome, QString detail)
+{
+    Reply r;
+    r.m_outcome = outcome;
+    r.m_detail = std::move(detail);
+    return r;
+}
+
+Reply Reply::fromCompletion(const std::optional<QJsonObject> &dic, const std::optional<QJsonObject> &status,
+                            const std::optional<RequestError> &error)
+{
+    if (dic)
+        return answered(*dic);
+    if (error) {
+        switch (error->kind) {
+        case RequestError::Kind::Timeout:
+            return failed(Outcome::Timeout, error->message);
+        case RequestError::Kind::Insecure:
+            return failed(Outcome::Insecure, error->message);
+        case RequestError::Kind::Transport:
+            return failed(Outcome::TransportFailure, error->message);
+        }
+    }
+    if (status && *status == HttpRequest::statusDown())
+        return failed(Outcome::NetworkDown);
+    return failed(Outcome::Unreadable);
+}
+
+QString Reply::fag() const
+{
+    return textOf(m_dictionary.value(QLatin1String("FAG")));
+}
+
+QString Reply::error() const
+{
+    return textOf(m_dictionary.value(QLatin1String("Error")));
+}
+
+QJsonValue Reply::ret() const
+{
+    return m_dictionary.value(QLatin1String("RET"));
+}
+
+QString Reply::retData() const
+{
+    return retText(QStringLiteral("DATA"));
+}
+
+QString Reply::retText(const QString &key) const
+{
+    return textOf(ret().toObject().value(key));
+}
+
+bool Reply::succeeded() const
+{
+    return isAnswered() && fag() == QLatin1String("1") && error().isEmpty();
+}
+
+QString Reply::failureMessage(const QString &fallback) const
+{
+    if (succeeded())
+        return {};
+    if (isNetworkDown())
+        return QStringLiteral("网络异常");
+    const QString message = error();
+    return message.isEmpty() ? fallback : message;
+}
+
+QJsonValue Reply::payload(const QString &key) const
+{
+    const QJsonValue r = ret();
+    return key.isEmpty() ? r : r.toObject().value(key);
+}
+
+QJsonObject Operation::envelope() const
+{
+    CodeModel model = signedIn ? CodeModel::signedIn(funName, params) : CodeModel(funName, params);
+    model.Version = version;
+    return model.toDictionary();
+}
+
+namespace {
+
+// Every handler runs a turn of the event loop after the client's completion,
+// so that no screen sees its handler run inside its own send call.
+HttpRequest::Completion deliverLater(QObject *context, ReplyHandler done, const QString &name)
+{
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    return [guard, guarded, done = std::move(done), name](std::optional<QJsonObject> dic,
+                                                          std::optional<QJsonObject> status,
+                                                          std::optional<RequestError> error) {
+        Reply reply = Reply::fromCompletion(dic, status, error);
+        QObject *target = guarded ? guard.data() : QCoreApplication::instance();
+        if (!target) {
+            ReplyEvents::shared().announce(name);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            target,
+            [guard, guarded, done, name, reply = std::move(reply)] {
+                if (!guarded || guard)
+                    done(reply);
+                ReplyEvents::shared().announce(name);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+} // namespace
+
+void send(const Operation &operation, QObject *context, ReplyHandler done)
+{
+    auto *client = HttpRequest::share();
+    const int defaultSeconds = operation.get ? 60 : 30;
+    const int timeoutMs =
+        operation.timeoutSeconds > 0 ? int(operation.timeoutSeconds * 1000) : client->timeoutMs(defaultSeconds);
+    client->send(operation.get ? "GET" : "POST", endpointUrl(operation.endpoint), operation.envelope(), timeoutMs,
+                 context, deliverLater(context, std::move(done), operation.funName));
+}
+
+ReplyEvents &ReplyEvents::shared()
+{
+    static ReplyEvents *events = new ReplyEvents;
+    return *events;
+}
+
+void ReplyEvents::announce(const QString &funName)
+{
+    ++m_counts[funName];
+    emit delivered(funName);
+}
+
+} // namespace net

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "HttpRequest.h"
+#include "RecordMapping.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace net {
+
+// What came back from one send.
+class Reply
+{
+public:
+    enum class Outcome {
+        Answered,         // the service answered with a reply dictionary
+        NetworkDown,      // the network was marked down: nothing was sent
+        Timeout,          // no progress for the whole time-out
+        TransportFailure, // refused, closed or broken connection
+        Insecure,         // refused to send to that address without encryption
+        Unreadable,       // an answer that is not a reply dictionary
+    };
+
+    Reply() = default;
+    static Reply answered(QJsonObject dictionary);
+    static Reply failed(Outcome outcome, QString detail = {});
+    // Maps what the request client hands its completion.
+    static Reply fromCompletion(const std::optional<QJsonObject> &dic, const std::optional<QJsonObject> &status,
+                                const std::optional<RequestError> &error);
+
+    Outcome outcome() const { return m_outcome; }
+    bool isAnswered() const { return m_outcome == Outcome::Answered; }
+    bool isNetworkDown() const { return m_outcome == Outcome::NetworkDown; }
+    // Why nothing usable came back (the transport's own words); empty when answered.
+    QString detail() const { return m_detail; }
+
+    // The whole reply dictionary; empty unless answered.
+    const QJsonObject &dictionary() const { return m_dictionary; }
+    // "FAG" and "Error" as texts (numbers read as texts); empty unless answered.
+    QString fag() const;
+    QString error() const;
+    // "RET", the payload, as the service sent it.
+    QJsonValue ret() const;
+    // "RET"."DATA" as text; empty without it.
+    QString retData() const;
+    // "RET".key as text; empty without it.
+    QString retText(const QString &key) const;
+
+    // The common reading: "FAG" "1" and an empty "Error".
+    bool succeeded() const;
+    // Empty on success. Else "网络异常" when the network is down, the service's
+    // "Error" when it gave one, or the fallback.
+    QString failureMessage(const QString &fallback) const;
+
+    // A record from "RET" (key empty) or from "RET".key.
+    template <class R>
+    R record(const QString &key = {}) const
+    {
+        return R::fields().record(payload(key).toObject());
+    }
+    // A list of records from "RET" (key empty) or from "RET".key; items that
+    // are not dictionaries are skipped, and anything but a list gives none.
+    template <class R>
+    QList<R> list(const QString &key = {}) const
+    {
+        return R::fields().list(payload(key));
+    }
+
+private:
+    QJsonValue payload(const QString &key) const;
+
+    Outcome m_outcome = Outcome::Unreadable;
+    QJsonObject m_dictionary;
+    QString m_detail;
+};
+
+using ReplyHandler = std::function<void(const Reply &reply)>;
+
+// One operation of the service: the operation functions of each subsystem
+// fill it, so that screens never spell out the envelope themselves.
+struct Operation
+{
+    Endpoint endpoint = Endpoint::General;
+    QString funName;
+    QJsonObject params;
+    // "2.0.0" for the few operations that carry a version beside the envelope.
+    std::optional<QString> version;
+    // Whether the envelope carries the signed-in user's Right_ID (the login does not).
+    bool signedIn = true;
+    // A time-out of its own in seconds; 0 keeps the client's.
+    double timeoutSeconds = 0;
+    // GET instead of POST.
+    bool get = false;
+
+    QJsonObject envelope() const;
+};
+
+// Sends one operation. The handler runs once, on the main thread, always
+// through the event loop (never inside this call), and not at all when the
+// context is gone by then.
+void send(const Operation &operation, QObject *context, ReplyHandler done);
+// Announces every reply once its handler has run (or was dropped because its
+// context went away), so that tests can wait for an event, not for a time.
+class ReplyEvents : public QObject
+{
+    Q_OBJECT
+public:
+    static ReplyEvents &shared();
+    // How many replies of this operation have been delivered so far.
+    int count(const QString &funName) const { return m_counts.value(funName); }
+    void reset() { m_counts.clear(); }
+    void announce(const QString &funName);
+
+signals:
+    void delivered(const QString &funName);
+
+private:
+    QHash<QString, int> m_counts;
+};
+
+} // namespace net

@@ -1,0 +1,102 @@
+#include "TextField.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace platform {
+
+TextField::TextField(QWidget *parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &TextField::onEdited);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_reverting && !isModified())
+            m_last = text; // set from code: the new base of the next edit
+    });
+}
+
+void TextField::setMaximumLength(int length)
+{
+    m_maximumLength = length;
+}
+
+void TextField::resignFirstResponder()
+{
+    if (hasFocus())
+        clearFocus();
+}
+
+void TextField::focusInEvent(QFocusEvent *event)
+{
+    if (shouldBeginEditing && !shouldBeginEditing()) {
+        QMetaObject::invokeMethod(this, [this] { clearFocus(); }, Qt::QueuedConnection);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    m_last = text();
+    if (didBeginEditing)
+        didBeginEditing();
+}
+
+void TextField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (didEndEditing)
+        didEndEditing();
+}
+
+void TextField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!shouldReturn || shouldReturn())
+            resignFirstResponder();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::onEdited(const QString &edited)
+{
+    if (m_reverting)
+        return;
+    const QString old = m_last;
+    // The changed range: the common head and tail of the old and new texts.
+    int head = 0;
+    while (head < old.size() && head < edited.size() && old[head] == edited[head])
+        ++head;
+    int tail = 0;
+    while (tail < old.size() - head && tail < edited.size() - head
+           && old[old.size() - 1 - tail] == edited[edited.size() - 1 - tail])
+        ++tail;
+    QString replacement = edited.mid(head, edited.size() - head - tail);
+    const int length = old.size() - head - tail;
+
+    if (m_accepts) {
+        QString kept;
+        for (const QChar c : replacement)
+            if (m_accepts(c))
+                kept.append(c);
+        replacement = kept;
+    }
+    if (m_maximumLength > 0) {
+        const int room = m_maximumLength - (old.size() - length);
+        if (replacement.size() > room)
+            replacement.truncate(qMax(0, room));
+    }
+    const bool allowed = !shouldChangeCharacters || shouldChangeCharacters(head, length, replacement);
+    const QString result = allowed ? old.left(head) + replacement + old.mid(head + length) : old;
+    if (result != edited) {
+        m_reverting = true;
+        setText(result);
+        setCursorPosition(allowed ? head + int(replacement.size()) : head);
+        m_reverting = false;
+    }
+    if (result == old)
+        return;
+    m_last = result;
+    if (didChange)
+        didChange(result);
+}
+
+} // namespace platform

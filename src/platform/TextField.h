@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// A one-line text field with the hooks the forms use: begin, change and end
+// of editing, a character filter, a maximum length and the return key.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextField(QWidget *parent = nullptr);
+
+    // Asked before the field takes the focus; false keeps it from editing.
+    std::function<bool()> shouldBeginEditing;
+    std::function<void()> didBeginEditing;
+    // Asked for every edit by the user: the range [start, start + length) of
+    // the old text becomes replacement. false undoes the edit.
+    std::function<bool(int start, int length, const QString &replacement)> shouldChangeCharacters;
+    // After every edit by the user that was let through, with the new text.
+    std::function<void(const QString &text)> didChange;
+    std::function<void()> didEndEditing;
+    // The return key; the field ends editing when it answers true (or is unset).
+    std::function<bool()> shouldReturn;
+
+    // Characters the user may type; others are dropped from what is typed or pasted.
+    void setCharacterFilter(std::function<bool(QChar)> accepts) { m_accepts = std::move(accepts); }
+    // At most this many characters (0: no limit).
+    void setMaximumLength(int length);
+    int maximumLength() const { return m_maximumLength; }
+
+    // Ends editing: the field gives up the focus and the keyboard goes away.
+    void resignFirstResponder();
+    bool isEditing() const { return hasFocus(); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onEdited(const QString &text);
+
+    std::function<bool(QChar)> m_accepts;
+    int m_maximumLength = 0;
+    QString m_last;
+    bool m_reverting = false;
+};
+
+} // namespace platform

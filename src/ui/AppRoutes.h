@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class ViewController;
+}
+
+namespace ui {
+
+// The jumps from one subsystem to a page of another that it cannot include.
+// The app delegate fills them; a test sets only the ones it watches. Each
+// subsystem adds its members under its own heading.
+struct AppRoutes
+{
+    static AppRoutes &shared();
+    // Every route empty again.
+    static void reset();
+
+    // --- app shell
+};
+
+} // namespace ui

@@ -1,0 +1,150 @@
+#include "support/AppFixture.h"
+#include "support/TestHelpers.h"
+
+#include "net/HttpRequest.h"
+#include "net/Reply.h"
+
+#include <QJsonArray>
+#include <QObject>
+
+#include <memory>
+
+using testing_support::waitForReplies;
+
+namespace {
+
+struct CityModel
+{
+    NET_RECORD(CityModel)
+    NET_FIELD(QString, CY_NAME);
+    NET_FIELD(QString, CY_CODE);
+};
+
+class ReplyTest : public AppFixture
+{
+protected:
+    std::optional<net::Reply> sendAndWait(const net::Operation &op)
+    {
+        std::optional<net::Reply> got;
+        EXPECT_TRUE(waitForReplies(op.funName, [&] { net::send(op, &context, [&](const net::Reply &r) { got = r; }); }));
+        return got;
+    }
+
+    QObject context;
+};
+
+} // namespace
+
+TEST_F(ReplyTest, SendsTheEnvelopeWithVersionToTheEndpointAndReadsTheReply)
+{
+    signIn("U-7");
+    service().queue("App", "Get_Air_DB",
+                    FakeService::reply({{"Sys_City", QJsonArray{QJsonObject{{"CY_NAME", "北京"}, {"CY_CODE", 1}},
+                                                                "junk", QJsonObject{{"CY_NAME", "上海"}}}},
+                                        {"DATA", 42}}));
+    net::Operation op;
+    op.funName = "Get_Air_DB";
+    op.params = {{"A", "B"}};
+    op.version = "2.0.0";
+    const auto reply = sendAndWait(op);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->isAnswered());
+    EXPECT_TRUE(reply->succeeded());
+    EXPECT_EQ(reply->retData(), QStringLiteral("42"));
+    const QList<CityModel> cities = reply->list<CityModel>("Sys_City");
+    ASSERT_EQ(cities.size(), 2);
+    EXPECT_EQ(cities[0].CY_CODE, QStringLiteral("1"));
+    EXPECT_EQ(cities[1].CY_NAME, QStringLiteral("上海"));
+
+    const QJsonObject sent = service().requests().last().body;
+    EXPECT_EQ(sent.value("FunName").toString(), QStringLiteral("Get_Air_DB"));
+    EXPECT_EQ(sent.value("Right_ID").toString(), QStringLiteral("U-7"));
+    EXPECT_EQ(sent.value("Version").toString(), QStringLiteral("2.0.0"));
+    EXPECT_EQ(sent.value("Params").toObject().value("A").toString(), QStringLiteral("B"));
+}
+
+TEST_F(ReplyTest, LoginEnvelopeCarriesNoRightId)
+{
+    signIn("U-7");
+    service().queue("App", "Login_Ops", FakeService::reply());
+    net::Operation op;
+    op.funName = "Login_Ops";
+    op.signedIn = false;
+    sendAndWait(op);
+    EXPECT_FALSE(service().requests().last().body.contains("Right_ID"));
+}
+
+TEST_F(ReplyTest, CommonReadingOfFailures)
+{
+    const struct
+    {
+        QJsonObject reply;
+        bool succeeded;
+        const char *message;
+    } cases[] = {
+        {FakeService::reply({}, "1", ""), true, ""},
+        {FakeService::reply({}, "1", "出错了"), false, "出错了"},
+        {FakeService::reply({}, "0", ""), false, "兜底"},
+        {FakeService::reply({}, "2", "处理中"), false, "处理中"},
+    };
+    for (const auto &c : cases) {
+        const net::Reply r = net::Reply::answered(c.reply);
+        EXPECT_EQ(r.succeeded(), c.succeeded);
+        EXPECT_EQ(r.failureMessage("兜底"), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底"), QStringLiteral("网络异常"));
+    EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::Timeout).failureMessage("兜底"), QStringLiteral("兜底"));
+}
+
+TEST_F(ReplyTest, NetworkDownIsDeliveredThroughTheEventLoopAndSendsNothing)
+{
+    HttpRequest::setReachableCheck([] { return false; });
+    service();
+    bool called = false;
+    net::Reply got;
+    net::Operation op;
+    op.funName = "Get_User";
+    net::send(op, &context, [&](const net::Reply &r) {
+        called = true;
+        got = r;
+    });
+    EXPECT_FALSE(called);
+    ASSERT_TRUE(testing_support::waitForReplyCount("Get_User", 1));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(got.isNetworkDown());
+    EXPECT_TRUE(service().requests().isEmpty());
+}
+
+TEST_F(ReplyTest, UnreadableAndHeldReplies)
+{
+    service().queueRaw("App", "Get_User", "not json");
+    net::Operation op;
+    op.funName = "Get_User";
+    auto reply = sendAndWait(op);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome(), net::Reply::Outcome::Unreadable);
+
+    service().queue("App", "Get_User", FakeService::reply(), 3000);
+    op.timeoutSeconds = 0.2;
+    reply = sendAndWait(op);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome(), net::Reply::Outcome::Timeout);
+}
+
+TEST_F(ReplyTest, NothingIsCalledWhenTheContextIsGone)
+{
+    service().queue("App", "Get_User", FakeService::reply(), 50);
+    service().queue("App", "Get_City", FakeService::reply(), 400);
+    auto owner = std::make_unique<QObject>();
+    bool called = false;
+    net::Operation op;
+    op.funName = "Get_User";
+    net::send(op, owner.get(), [&](const net::Reply &) { called = true; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !service().requests().isEmpty(); }));
+    owner.reset();
+    // A later reply on a live page comes through; the first never does.
+    net::Operation later;
+    later.funName = "Get_City";
+    EXPECT_TRUE(waitForReplies("Get_City", [&] { net::send(later, &context, [](const net::Reply &) {}); }));
+    EXPECT_FALSE(called);
+}
