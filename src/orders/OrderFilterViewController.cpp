@@ -236,6 +236,7 @@ void OrderFilterViewController::openChoices(const QString &key)
 {
     const OrderFilterForm::Row *row = m_form.row(key);
     PopTableView *pop = PopTableView::popView();
+    m_choiceList = pop;
     pop->title_1()->setText(row->choiceTitle);
     pop->setDataSource(row->choices);
     pop->setSeleStr(m_form.value(key));

@@ -5,6 +5,7 @@
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
+#include "ui/PopTableView.h"
 #include "ui/UWDatePickerViewDelegate.h"
 
 #include <QJsonObject>
@@ -47,6 +48,8 @@ public:
     // The text field of a text row while its row is built; null otherwise.
     platform::TextField *field(const QString &key) const { return m_fields.value(key); }
     QPushButton *cleanButton() const { return m_cleanButton; }
+    // The choice list opened last, while it shows.
+    PopTableView *choiceList() const { return m_choiceList; }
     // The filter built on the last confirm; dropped each time the page shows.
     const QJsonObject &TicketNameDict() const { return m_TicketNameDict; }
 
@@ -86,6 +89,7 @@ private:
     QString m_seleKey; // the date row the open pop-up is for
     platform::TableView *m_screeningTabelView = nullptr;
     QPointer<QPushButton> m_cleanButton;
+    QPointer<PopTableView> m_choiceList;
     QMap<QString, QPointer<platform::TextField>> m_fields;
     platform::KeyboardAvoidance *m_keyboard = nullptr;
 };
