@@ -64,8 +64,8 @@ void UserFieldEditorViewController::readData()
         // What the user typed meanwhile wins over the fetched value.
         if (!textField || textField->isModified())
             return;
-        const QJsonObject user = UserInformationModel::fromReply(dic).Sys_User;
-        textField->setText(net::dictionaryFrom(net::recordFrom<SysUserModel>(user)).value(m_variant.key).toString());
+        const SysUserModel user = UserInformationModel::fromReply(dic).Sys_User;
+        textField->setText(net::dictionaryFrom(user).value(m_variant.key).toString());
     });
 }
 

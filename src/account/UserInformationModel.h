@@ -19,14 +19,11 @@ struct UserInformationModel
 {
     NET_RECORD(UserInformationModel)
 
-    NET_FIELD(QJsonObject, Sys_User);
-    NET_FIELD(QJsonObject, Sys_Org);
+    NET_FIELD(SysUserModel, Sys_User);
+    NET_FIELD(SysOrgModel, Sys_Org);
     NET_FIELD(QList<CertificateCellModel>, Sys_User_NO);
     NET_FIELD(QList<CardMileageCellModel>, Sys_User_Mileage);
     NET_FIELD(QString, ENAME);
-
-    SysUserModel user() const { return net::recordFrom<SysUserModel>(Sys_User); }
-    SysOrgModel org() const { return net::recordFrom<SysOrgModel>(Sys_Org); }
 
     // The "RET" of a reply; an empty record without one.
     static UserInformationModel fromReply(const std::optional<QJsonObject> &dic);

@@ -111,8 +111,8 @@ void UserInformationViewController::readInformationData()
 void UserInformationViewController::fill(const account::Reply &dic)
 {
     const UserInformationModel model = UserInformationModel::fromReply(dic);
-    const SysUserModel user = model.user();
-    const SysOrgModel org = model.org();
+    const SysUserModel &user = model.Sys_User;
+    const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};
     tabTwoArr = {model.Sys_User_NO.isEmpty() ? QStringLiteral("证件")
                                               : orBlank(DatePoor::stringNSMakeRange(model.Sys_User_NO.first().USERNO_NO)),
