@@ -12,6 +12,7 @@
 #include "intl/SubmitApplication.h"
 #include "net/CodeModel.h"
 #include "net/HttpRequest.h"
+#include "net/ServiceAddress.h"
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/AP_WaitPayOrderViewController.h"
 #include "platform/Alert.h"
@@ -49,14 +50,6 @@ const QString kMessageCellId = QStringLiteral("massageID");
 constexpr double kPollSeconds = 60.0;
 constexpr double kBannerSeconds = 4.0;
 const QColor kPageColor(235, 235, 235);
-
-QString serviceBase()
-{
-    QString base = platform::Settings::value(QStringLiteral("service"));
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
-}
 
 // The status of a "Right_Login" reply; only a status other than "1" means the
 // sign-in is gone. No reply, a failure or a reply without a status says nothing.
@@ -105,14 +98,14 @@ QString AP_HomePageViewController::titleFor(const QString &customerNumber)
 QUrl AP_HomePageViewController::logoUrl(const QString &customerNumber)
 {
     const QString number = QString::fromLatin1(QUrl::toPercentEncoding(customerNumber));
-    return QUrl(serviceBase() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
+    return QUrl(net::serviceAddress() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
 }
 
 QList<QUrl> AP_HomePageViewController::bannerUrls()
 {
     QList<QUrl> urls;
     for (const char *name : {"img1.jpg", "img2.jpg", "img4.jpg"})
-        urls << QUrl(serviceBase() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
+        urls << QUrl(net::serviceAddress() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
     return urls;
 }
 

@@ -91,6 +91,8 @@ QJsonValue Reply::payload(const QString &key) const
 
 QJsonObject Operation::envelope() const
 {
+    if (envelopeAsIs)
+        return *envelopeAsIs;
     CodeModel model = signedIn ? CodeModel::signedIn(funName, params) : CodeModel(funName, params);
     model.Version = version;
     return model.toDictionary();

@@ -98,6 +98,9 @@ struct Operation
     double timeoutSeconds = 0;
     // GET instead of POST.
     bool get = false;
+    // The few operations whose service wants another envelope (texts where a
+    // dictionary would go) carry it whole; funName still names them.
+    std::optional<QJsonObject> envelopeAsIs;
 
     QJsonObject envelope() const;
 };
