@@ -7,11 +7,8 @@
 
 #include "net/RecordMapping.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // What "Get_User" answers under "RET": the user, the department, the
 // company's name and the user's documents and mileage cards.
@@ -24,7 +21,4 @@ struct UserInformationModel
     NET_FIELD(QList<CertificateCellModel>, Sys_User_NO);
     NET_FIELD(QList<CardMileageCellModel>, Sys_User_Mileage);
     NET_FIELD(QString, ENAME);
-
-    // The "RET" of a reply; an empty record without one.
-    static UserInformationModel fromReply(const std::optional<QJsonObject> &dic);
 };
