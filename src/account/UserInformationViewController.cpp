@@ -14,8 +14,11 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/DatePoor.h"
+#include "ui/GroupedTable.h"
+#include "ui/Push.h"
 #include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
+#include "ui/ValueCell.h"
 
 #include <QLabel>
 
@@ -83,7 +86,7 @@ void UserInformationViewController::viewDidLoad()
     m_frames = layout(platform::Screen::width(), platform::Screen::height());
     view()->setPalette(QPalette(QColor(235, 235, 235)));
 
-    tableView = account::groupedTable(m_frames.table, this, view());
+    tableView = ui::groupedTable(m_frames.table, this, view());
 }
 
 void UserInformationViewController::viewWillAppear(bool animated)
@@ -207,9 +210,9 @@ platform::TableViewCell *UserInformationViewController::cellForRowAtIndexPath(pl
         cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
     const RowLook row = kRows.value(indexPath.section).value(indexPath.row);
     const QString icon = indexPath.section == 0 ? headPicture() : QString::fromUtf8(row.icon);
-    account::fillValueCell(cell, icon, QString::fromUtf8(row.title), valueAt(indexPath),
-                           account::rowFont(QStringLiteral("Arial")));
-    cell->textLabel()->setFont(account::rowFont());
+    ui::fillValueCell(cell, icon, QString::fromUtf8(row.title), valueAt(indexPath),
+                      ui::rowFont(QStringLiteral("Arial")));
+    cell->textLabel()->setFont(ui::rowFont());
     cell->setAccessoryType(indexPath.section == 3 ? platform::TableViewCell::AccessoryType::None
                                                   : platform::TableViewCell::AccessoryType::DisclosureIndicator);
     return cell;
@@ -237,15 +240,15 @@ void UserInformationViewController::didSelectRowAtIndexPath(platform::TableView 
     table->deselectRowAtIndexPath(indexPath, true);
     const std::pair<int, int> row{indexPath.section, indexPath.row};
     if (row == std::pair(1, 0))
-        account::push(this, new InformationNameViewController);
+        ui::push(this, new InformationNameViewController);
     else if (row == std::pair(1, 1))
         chooseGender();
     else if (row == std::pair(2, 0))
-        account::push(this, new CertificateViewController);
+        ui::push(this, new CertificateViewController);
     else if (row == std::pair(2, 1))
-        account::push(this, new PhoneViewController);
+        ui::push(this, new PhoneViewController);
     else if (row == std::pair(2, 2))
-        account::push(this, new EmailViewController);
+        ui::push(this, new EmailViewController);
     else if (row == std::pair(2, 3))
-        account::push(this, new CardViewController);
+        ui::push(this, new CardViewController);
 }
