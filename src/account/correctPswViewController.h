@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -26,10 +26,10 @@ public:
     explicit correctPswViewController(QObject *parent = nullptr);
 
     QPointer<QWidget> restPswBackView;
-    QPointer<QLineEdit> numField;
-    QPointer<QLineEdit> MobilePhoneField;
-    QPointer<QLineEdit> validationField;
-    QPointer<QLineEdit> pswField;
+    QPointer<platform::TextField> numField;
+    QPointer<platform::TextField> MobilePhoneField;
+    QPointer<platform::TextField> validationField;
+    QPointer<platform::TextField> pswField;
     QPointer<QPushButton> validationBtn;
     int seconds = CountdownSeconds;
     QPointer<platform::Timer> timer;
