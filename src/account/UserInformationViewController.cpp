@@ -1,5 +1,6 @@
 #include "UserInformationViewController.h"
 
+#include "AccountOperations.h"
 #include "CardViewController.h"
 #include "CertificateViewController.h"
 #include "EmailViewController.h"
@@ -105,17 +106,17 @@ void UserInformationViewController::viewWillDisappear(bool animated)
 
 void UserInformationViewController::readInformationData()
 {
-    account::post(QStringLiteral("Get_User"), {}, this, [this](const account::Reply &dic) {
-        fill(dic);
+    account::userInformation(this, [this](const net::Reply &reply) {
+        fill(reply);
         tableView->reloadData();
     });
 }
 
-void UserInformationViewController::fill(const account::Reply &dic)
+void UserInformationViewController::fill(const net::Reply &reply)
 {
-    const UserInformationModel model = UserInformationModel::fromReply(dic);
-    const SysUserModel user = model.user();
-    const SysOrgModel org = model.org();
+    const UserInformationModel model = reply.record<UserInformationModel>();
+    const SysUserModel &user = model.Sys_User;
+    const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};
     tabTwoArr = {model.Sys_User_NO.isEmpty() ? QStringLiteral("证件")
                                               : orBlank(DatePoor::stringNSMakeRange(model.Sys_User_NO.first().USERNO_NO)),
@@ -153,20 +154,19 @@ void UserInformationViewController::keepGender()
     tableView->reloadData();
     const QJsonObject user{{"USER_UID", DataBase().senderWithOpenRight_ID().value_or(QString())},
                            {"USER_SEX", gender}};
-    account::post(QStringLiteral("Save_Sys_User"), {{"Sys_User", user}}, this,
-                  [this, before](const account::Reply &dic) { genderSaved(dic, before); });
+    account::saveUser(user, this, [this, before](const net::Reply &reply) { genderSaved(reply, before); });
 }
 
-void UserInformationViewController::genderSaved(const account::Reply &dic, const QString &before)
+void UserInformationViewController::genderSaved(const net::Reply &reply, const QString &before)
 {
-    if (account::succeeded(dic) && account::retData(dic) == QLatin1String("1"))
+    if (reply.succeeded() && reply.retData() == QLatin1String("1"))
         return; // the row already shows the pick
     // Not taken: the row goes back to what the service still keeps.
     if (tabOneArr.size() > 1 && tabOneArr.at(1) == gender) {
         tabOneArr[1] = before;
         tableView->reloadData();
     }
-    const QString failure = account::failureOf(dic, QString());
+    const QString failure = reply.failureMessage(QString(), QString());
     ui::showAlertView(failure.isEmpty() ? QStringLiteral("提交异常,请重试") : failure, QString());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/Reply.h"
 #include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
@@ -37,6 +38,6 @@ private:
 
     // The first rule the input breaks, as its alert title.
     QString invalidInput() const;
-    void replied(const std::optional<QJsonObject> &dic);
+    void replied(const net::Reply &reply);
     void showNewLoginPage();
 };
