@@ -117,6 +117,7 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
     pswField = AP_MyUtil::createTextField(frames.fields[2], QStringLiteral("密         码"), 2,
                                           QStringLiteral("icon_logo_password"), panel);
     pswField->setEchoMode(QLineEdit::Password);
+    pswField->setClearButtonEnabled(false);
 
     const QList<QLineEdit *> fields{numberField, UserNameField, pswField};
     for (int i = 0; i < 3; ++i) {
@@ -311,6 +312,9 @@ bool LogViewController::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::FocusOut) {
             moveViewTo(0);
         }
+        // The password's clear button shows only while it is being edited.
+        if (field == pswField && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            field->setClearButtonEnabled(event->type() == QEvent::FocusIn);
     }
     return platform::ViewController::eventFilter(watched, event);
 }
