@@ -76,6 +76,8 @@ QLineEdit *formField(const QRect &frame, int tag, QWidget *parent)
     field->setClearButtonEnabled(true);
     field->setFont(rowFont());
     setTextColor(field, QPalette::Text, QColor(51, 51, 51));
+    // The row's own white and its lines show through the field.
+    setTextColor(field, QPalette::Base, Qt::transparent);
     return field;
 }
 
