@@ -113,9 +113,10 @@ void changePSWViewController::replied(const std::optional<QJsonObject> &dic)
                               });
     } else if (refusals.contains(status)) {
         ui::showAlertView(refusals.value(status), QString());
-    } else if (const QString error = net::textOf(dic->value(QStringLiteral("Error"))); !error.isEmpty()) {
-        // An unknown status is no success: say what the service said, if anything.
-        ui::showAlertView(error, QString());
+    } else {
+        // An unknown status is no success: say what the service said, else that it failed.
+        const QString error = net::textOf(dic->value(QStringLiteral("Error")));
+        ui::showAlertView(error.isEmpty() ? kFailed : error, QString());
     }
 }
 
