@@ -2,6 +2,8 @@
 
 #include "OrderCellKit.h"
 
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -218,16 +220,22 @@ void OrderFilterViewController::getSelectDate(const QString &date, qint32 type)
 
 void OrderFilterViewController::openCityPicker(const QString &key)
 {
-    const CityPickerMaker maker = cityPickerMaker();
-    if (!maker)
-        return;
     QPointer<OrderFilterViewController> self(this);
-    platform::ViewController *picker = maker([self, key](const QString &name) {
+    auto chosen = [self, key](const QString &name) {
         if (!self)
             return;
         self->m_form.chooseCity(key, name);
         self->m_screeningTabelView->reloadData();
-    });
+    };
+    platform::ViewController *picker = nullptr;
+    if (const CityPickerMaker maker = cityPickerMaker()) {
+        picker = maker(chosen);
+    } else {
+        // The domestic cities; the picker calls back and closes itself.
+        auto *cities = new AddressPickerDemo;
+        cities->setBlock(chosen);
+        picker = cities;
+    }
     if (picker && navigationController())
         navigationController()->pushViewController(picker, true);
 }

@@ -32,8 +32,8 @@ class OrderFilterViewController : public NoNavViewController,
     Q_OBJECT
 public:
     using CityPickerMaker = std::function<platform::ViewController *(std::function<void(const QString &name)> chosen)>;
-    // How a city row opens the city picker; the picker calls back with the
-    // chosen name and closes itself.
+    // How a city row opens the city picker (the domestic city picker unless
+    // set); the picker calls back with the chosen name and closes itself.
     static void setCityPickerMaker(CityPickerMaker maker);
     static CityPickerMaker cityPickerMaker();
 

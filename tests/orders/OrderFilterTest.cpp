@@ -1,6 +1,8 @@
 #include "OrdersFixture.h"
 
 #include "orders/Hotel_screeningViewController.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
 #include "orders/OrderDates.h"
 #include "orders/OrderFilterForm.h"
 #include "orders/RightSortViewController.h"
@@ -240,4 +242,18 @@ TEST_F(OrderFilterPageTest, clearLeavesThePreviousFilterForTheDefaults)
     page->rightBtn();
     EXPECT_EQ(handed.value("S_DATE").toString(), orders::halfYearAgoText());
     EXPECT_EQ(handed.value("ORDER_STATES").toString(), "");
+}
+
+TEST_F(OrderFilterPageTest, theDomesticCityPickerFillsTheRow)
+{
+    auto *page = open<Train_ScreeningViewController>();
+    page->tapRow("E_CITY");
+    auto *picker = waitForTop<AddressPickerDemo>();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isInteger.isEmpty());
+    picker->addressPicker(nullptr, "南京");
+    ASSERT_TRUE(waitForTop<Train_ScreeningViewController>());
+    EXPECT_EQ(page->form().value("E_CITY"), "南京");
+    page->rightBtn();
+    EXPECT_EQ(handed.value("E_CITY").toString(), "南京");
 }
