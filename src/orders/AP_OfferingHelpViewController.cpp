@@ -35,9 +35,7 @@ const QColor PageGrey(235, 235, 235);
 
 void recolour(QLabel *label, const QColor &color)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    orders::kit::setTextColor(label, color);
 }
 
 // The failure message: the service's own words, else the network's.

@@ -131,9 +131,7 @@ platform::TableViewCell *AP_WaitPayOrderViewController::cellForRowAtIndexPath(pl
     auto *cell = new orderViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"), *order);
     orders::kit::frameRow(cell);
     cell->delegate = this;
-    QPalette palette = cell->orderStatus->palette();
-    palette.setColor(QPalette::WindowText, orders::rebookedOrderStateColor(order->ORDER_STATES));
-    cell->orderStatus->setPalette(palette);
+    orders::kit::setTextColor(cell->orderStatus, orders::rebookedOrderStateColor(order->ORDER_STATES));
     cell->orderAmount->setText(order->ORDER_ID);
     cell->name->setText(order->ORDER_PE);
     cell->orderDate->setText(orders::first16(order->ORDER_OPSDATE));

@@ -49,8 +49,6 @@ void ApprovalOneTableViewCell::loadUI()
         const orders::StateLabel state = orders::flightApprovalState(m_cellModel.ORDER_CHECKSTATES);
         stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, passengerTop, W * 2 / 15, 18), state.text, value,
                            14, Qt::AlignCenter);
-        QPalette palette = stateLabel->palette();
-        palette.setColor(QPalette::WindowText, state.color);
-        stateLabel->setPalette(palette);
+        orders::kit::setTextColor(stateLabel, state.color);
     }
 }

@@ -27,7 +27,7 @@ void Hotel_ApprovalTableViewCell::loadUI()
     QWidget *content = contentView();
     const Hotel_OrderListModel &m = m_cellModel;
     const int W = screenWidth();
-    const int right = rowWidth() - 30;
+    const int right = contentRight();
     const QString caption = QStringLiteral("#6d6d6d");
     const QString value = QStringLiteral("#333333");
 
@@ -55,8 +55,6 @@ void Hotel_ApprovalTableViewCell::loadUI()
     if (m_seleCheckTypeStats != 0) {
         stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, top, W * 2 / 15, 18), m.HO_CHECK_STATES, value, 14,
                            Qt::AlignCenter);
-        QPalette palette = stateLabel->palette();
-        palette.setColor(QPalette::WindowText, orders::hotelApprovalStateColor(m.HO_CHECK_STATES));
-        stateLabel->setPalette(palette);
+        orders::kit::setTextColor(stateLabel, orders::hotelApprovalStateColor(m.HO_CHECK_STATES));
     }
 }

@@ -27,7 +27,7 @@ void Hotel_OrderListTableViewCell::loadUI()
     QWidget *content = contentView();
     const Hotel_OrderListModel &m = m_cellModel;
     const int W = screenWidth();
-    const int right = rowWidth() - 30;
+    const int right = contentRight();
     const QString caption = QStringLiteral("#6d6d6d");
     const QString value = QStringLiteral("#333333");
 

@@ -32,6 +32,19 @@ int rowWidth()
     return qRound(screenWidth() - screenWidth() / 37.5);
 }
 
+int contentRight()
+{
+    return rowWidth() - platform::TableViewCell::AccessoryWidth - 4;
+}
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+}
+
 qreal usableHeight(qreal k)
 {
     return (screenHeight() - 113) * k / 554.0;
@@ -43,9 +56,7 @@ QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QS
     auto *l = new QLabel(text, parent);
     l->setGeometry(frame);
     l->setFont(platform::Fonts::system(scaled(fontPoints)));
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(hexColor));
-    l->setPalette(palette);
+    setTextColor(l, ui::colorWithHexString(hexColor));
     l->setAlignment(alignment);
     return l;
 }

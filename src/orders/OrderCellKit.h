@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -21,8 +22,10 @@ namespace orders::kit {
 qreal scaled(qreal points);
 int screenWidth();
 int screenHeight();
-// The width of the table the lists place their rows in.
+// The width of the table the lists place their rows in, and where a row's
+// content ends left of its disclosure indicator.
 int rowWidth();
+int contentRight();
 // (screen height − 113) × k / 554.
 qreal usableHeight(qreal k);
 
@@ -33,6 +36,8 @@ QWidget *separator(QWidget *parent, const QRect &frame);
 QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title);
 // The width of a text in a font of that many (scaled) points.
 int textWidth(const QString &text, qreal fontPoints);
+// A label's text colour (the palette, and the style sheet, which the app's look would otherwise override).
+void setTextColor(QLabel *label, const QColor &color);
 // Rounded corners of 1/75 of the screen width, a 0.6-point grey border and
 // a disclosure indicator: what most lists give their rows.
 void frameRow(platform::TableViewCell *cell, bool outline = true);

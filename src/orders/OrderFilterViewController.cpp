@@ -36,6 +36,7 @@ void paint(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
 }
 
 } // namespace
@@ -137,6 +138,10 @@ platform::TableViewCell *OrderFilterViewController::cellForRowAtIndexPath(platfo
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field->setFont(platform::Fonts::system(14));
         field->setPlaceholderText(QStringLiteral("请输入"));
+        field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: #333333; }"));
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::PlaceholderText, QColor(0xa4, 0xa4, 0xa4));
+        field->setPalette(palette);
         field->setText(m_form.value(row.key));
         if (row.ascii)
             field->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);

@@ -14,17 +14,13 @@ QLabel *plainLabel(QWidget *parent, const QRect &frame, const QString &text)
     auto *l = new QLabel(text, parent);
     l->setGeometry(frame);
     l->setFont(platform::Fonts::system(14));
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
-    l->setPalette(palette);
+    orders::kit::setTextColor(l, QColor(0x33, 0x33, 0x33));
     return l;
 }
 
 void recolour(QLabel *label, const QColor &color)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    orders::kit::setTextColor(label, color);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void orderViewCell::loadUI()
     QWidget *content = contentView();
     const orderModel &m = m_cellModel;
     const int W = screenWidth();
-    const int right = rowWidth() - 30;
+    const int right = contentRight();
 
     const int stateWidth = qMin(textWidth(m.ORDER_STATES, 17.5) + 5, int(W * 0.4));
     orderStatus = label(content, QRect(15, 15, stateWidth, 20), m.ORDER_STATES, QStringLiteral("#333333"), 16);

@@ -24,7 +24,7 @@ void train_OrderListTabCell::loadUI()
     QWidget *content = contentView();
     const Train_OrderListModel &m = m_cellModel;
     const int W = screenWidth();
-    const int right = rowWidth() - 30;
+    const int right = contentRight();
     const QString caption = QStringLiteral("#6d6d6d");
     const QString value = QStringLiteral("#333333");
 

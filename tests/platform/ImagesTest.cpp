@@ -50,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "icon_certificate_add", "ico_airline", "ico_service", "ico_tips", "ico_contact", "ico_yijian",
                       "ico_about", "ico_agreement"));
 
+// Every image the order and approval lists and their filter pages ask for.
+INSTANTIATE_TEST_SUITE_P(
+    OrderImages, NamedImage,
+    ::testing::Values("暂无相关订单", "icon_yingong", "icon_yinsi", "icon_zaixianzhifu", "icon_yuejie", "icon_yufu",
+                      "icon_screentime_start", "icon_screentime_end", "icon_screenvisitor",
+                      "icon_screendestination_end-0", "icon_screendestination_start", "icon_screenairline",
+                      "ico_screenorder", "ico_screenapproval", "icon_ordernnum", "icon_ruzhuriqi", "icon_hotelcity",
+                      "icon_hotelname"));
+
 TEST(AccountImages, RowIconsAreLineIconsOfTheUsualSize)
 {
     for (const char *name : {"ico_user_info", "ico_service", "ico_agreement", "icon_logo_password", "ico_card"})
