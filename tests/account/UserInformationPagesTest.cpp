@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UserInformationTap,
 TEST_F(UserInformationTest, openedFromTheSideMenuItsLeftItemClosesTheWholeStack)
 {
     service().setDefault("App", "Get_User", userRet(SampleUser));
-    auto *root = showInNavigation(new platform::ViewController);
+    auto *root = show(new platform::ViewController);
     auto *page = new UserInformationViewController;
     page->leftViewPersent = "头像";
     root->presentViewController(new platform::NavigationController(page), false);
