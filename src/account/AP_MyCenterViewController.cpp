@@ -1,21 +1,21 @@
 #include "AP_MyCenterViewController.h"
 
-#include "AccountViews.h"
+#include "AccountOperations.h"
 #include "LogViewController.h"
 #include "UserInformationViewController.h"
 #include "changePSWViewController.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
-#include "travellers/commonPassengerVC.h"
 #include "ui/Button.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
+#include "travellers/commonPassengerVC.h"
 
 #include <QLabel>
 
@@ -68,8 +68,8 @@ QWidget *AP_MyCenterViewController::makeFooter(const Layout &frames)
 {
     auto *footer = new QWidget;
     footer->resize(frames.footer.size());
-    account::lineView(frames.footerLine, footer);
-    auto *logout = account::imageButton(frames.logoutButton, QStringLiteral("zhuxiaoyonghu"),
+    ui::lineView(frames.footerLine, footer);
+    auto *logout = ui::imageButton(frames.logoutButton, QStringLiteral("zhuxiaoyonghu"),
                                         QStringLiteral("dian_zhuxiaoyonghu"), footer);
     logout->setObjectName(QStringLiteral("logout"));
     connect(logout, &QPushButton::clicked, this, [this] { cancellAct(); });
@@ -128,11 +128,8 @@ void AP_MyCenterViewController::cancellAct()
 
 void AP_MyCenterViewController::cancellation()
 {
-    const CodeModel model = CodeModel::signedIn(QStringLiteral("Exit_System"), QJsonObject());
     // Logout does not depend on the service: every outcome ends on the login page.
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [](std::optional<QJsonObject>, std::optional<QJsonObject>, std::optional<RequestError>) { showLoginPage(); });
+    account::signOut(this, [](const net::Reply &) { showLoginPage(); });
 }
 
 void AP_MyCenterViewController::showLoginPage()

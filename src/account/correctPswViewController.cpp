@@ -1,10 +1,8 @@
 #include "correctPswViewController.h"
 
+#include "AccountOperations.h"
 #include "AccountViews.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
-#include "net/RecordMapping.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -12,6 +10,10 @@
 #include "platform/Timer.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
+#include "ui/EntryField.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
+#include "ui/Panel.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QLabel>
@@ -22,16 +24,6 @@ namespace {
 
 const QString kCodeTitle = QStringLiteral("获取验证码");
 const QString kResetFailed = QStringLiteral("重置密码失败,请重试!");
-
-QString textAt(const QJsonObject &dic, const QString &key)
-{
-    return net::textOf(dic.value(key));
-}
-
-QString retData(const QJsonObject &dic)
-{
-    return net::textOf(dic.value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")));
-}
 
 } // namespace
 
@@ -66,9 +58,9 @@ void correctPswViewController::viewDidLoad()
     setTitle(QStringLiteral("重置密码"));
     seconds = CountdownSeconds;
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
-    restPswBackView = account::panel(frames.panel, view());
+    restPswBackView = ui::panel(frames.panel, view());
     buildFields(frames);
-    auto *confirm = account::imageButton(frames.confirmButton, QStringLiteral("queding"),
+    auto *confirm = ui::imageButton(frames.confirmButton, QStringLiteral("queding"),
                                          QStringLiteral("dian_queding"), restPswBackView);
     connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAct(); });
 }
@@ -82,13 +74,13 @@ void correctPswViewController::buildFields(const Layout &frames)
         QLabel *label = ui::AP_MyUtil::createLabelFrame(frames.labels[i], titles[i], account::grey109(),
                                                         Qt::AlignLeft | Qt::AlignVCenter, 1, restPswBackView);
         label->setFont(platform::Fonts::system(font));
-        account::lineView(frames.lines[i], restPswBackView);
+        ui::lineView(frames.lines[i], restPswBackView);
     }
-    numField = account::entryField(frames.fields[0], QStringLiteral("请输入客户编号"), restPswBackView);
-    MobilePhoneField = account::entryField(frames.fields[1], QStringLiteral("请输入注册或绑定的手机号"), restPswBackView);
+    numField = ui::entryField(frames.fields[0], QStringLiteral("请输入客户编号"), restPswBackView);
+    MobilePhoneField = ui::entryField(frames.fields[1], QStringLiteral("请输入注册或绑定的手机号"), restPswBackView);
     MobilePhoneField->setInputMethodHints(Qt::ImhDigitsOnly);
-    validationField = account::entryField(frames.fields[2], QStringLiteral("请输入验证码"), restPswBackView);
-    pswField = account::secretField(frames.fields[3], QStringLiteral("请输入6-12位数组或字母"), restPswBackView);
+    validationField = ui::entryField(frames.fields[2], QStringLiteral("请输入验证码"), restPswBackView);
+    pswField = ui::secretField(frames.fields[3], QStringLiteral("请输入6-12位数组或字母"), restPswBackView);
 
     // The code button sits at the right end of the code field.
     validationBtn = new QPushButton(kCodeTitle, validationField);
@@ -113,24 +105,20 @@ void correctPswViewController::validationAct()
         return;
     }
     const QString mobile = MobilePhoneField->text();
-    CodeModel model(QStringLiteral("Get_Right_Code"), {{"DATA", mobile}});
-    model.Right_ID = mobile;
     m_requestingCode = true;
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            m_requestingCode = false;
-            codeReplied(dic);
-        });
+    account::askResetCode(mobile, this, [this](const net::Reply &reply) {
+        m_requestingCode = false;
+        codeReplied(reply);
+    });
 }
 
-void correctPswViewController::codeReplied(const std::optional<QJsonObject> &dic)
+void correctPswViewController::codeReplied(const net::Reply &reply)
 {
-    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+    if (reply.fag() != QLatin1String("1")) {
         ui::showAlertView(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString());
         return;
     }
-    account::endEditing({numField, MobilePhoneField});
+    ui::endEditing({numField, MobilePhoneField});
     startCountdown();
     ui::showAlertView(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString());
 }
@@ -169,35 +157,27 @@ void correctPswViewController::viewDidDisappear(bool)
 
 void correctPswViewController::requestBtnAct()
 {
-    account::endEditing({numField, MobilePhoneField, validationField, pswField});
+    ui::endEditing({numField, MobilePhoneField, validationField, pswField});
     if (pswField->text().size() < account::MinimumPasswordLength || numField->text().isEmpty()
         || validationField->text().isEmpty() || MobilePhoneField->text().isEmpty()) {
         ui::showAlertView(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString());
         return;
     }
-    CodeModel model(QStringLiteral("Update_PassWordEx"), {{"PW", pswField->text()},
-                                                           {"CODE", numField->text()},
-                                                           {"PHONE", MobilePhoneField->text()},
-                                                           {"RIGHT_NO", validationField->text()}});
-    model.Right_ID = numField->text();
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            resetReplied(dic);
-        });
+    account::resetPassword(numField->text(), MobilePhoneField->text(), validationField->text(), pswField->text(), this,
+                           [this](const net::Reply &reply) { resetReplied(reply); });
 }
 
-void correctPswViewController::resetReplied(const std::optional<QJsonObject> &dic)
+void correctPswViewController::resetReplied(const net::Reply &reply)
 {
     QPointer<correctPswViewController> self(this);
-    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+    if (reply.fag() != QLatin1String("1")) {
         platform::Alert::show(kResetFailed, QString(), {QStringLiteral("确定")}, [self](int) {
             if (self)
                 self->leave(false);
         });
         return;
     }
-    const QString data = retData(*dic);
+    const QString data = reply.retData();
     if (data == QLatin1String("1")) {
         platform::Alert::show(QStringLiteral("密码重置成功，点击确定返回登录页！"), QString(), {QStringLiteral("确定")},
                               [self](int) {

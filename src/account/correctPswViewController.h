@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/Reply.h"
+#include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -26,10 +27,10 @@ public:
     explicit correctPswViewController(QObject *parent = nullptr);
 
     QPointer<QWidget> restPswBackView;
-    QPointer<QLineEdit> numField;
-    QPointer<QLineEdit> MobilePhoneField;
-    QPointer<QLineEdit> validationField;
-    QPointer<QLineEdit> pswField;
+    QPointer<platform::TextField> numField;
+    QPointer<platform::TextField> MobilePhoneField;
+    QPointer<platform::TextField> validationField;
+    QPointer<platform::TextField> pswField;
     QPointer<QPushButton> validationBtn;
     int seconds = CountdownSeconds;
     QPointer<platform::Timer> timer;
@@ -56,10 +57,10 @@ private:
     static Layout layout(int W, int H);
 
     void buildFields(const Layout &frames);
-    void codeReplied(const std::optional<QJsonObject> &dic);
+    void codeReplied(const net::Reply &reply);
     void startCountdown();
     void stopCountdown();
-    void resetReplied(const std::optional<QJsonObject> &dic);
+    void resetReplied(const net::Reply &reply);
     void leave(bool callBack);
 
     bool m_requestingCode = false;
