@@ -68,7 +68,7 @@ protected:
         ASSERT_NE(pop, nullptr);
         const int row = int(pop->dataSource().indexOf(text));
         ASSERT_GE(row, 0) << text.toStdString();
-        pop->didSelectRowAtIndexPath(pop->dataTableView(), {0, row});
+        ASSERT_TRUE(testing_support::tapRow(pop->dataTableView(), {0, row}));
     }
 
     // The same element as the service expects it in a whole-list save.
