@@ -24,7 +24,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    QString leg() const override { return fg == QLatin1String("1段") ? QStringLiteral("1") : QStringLiteral("2"); }
+    QString leg() const override { return fg == QStringLiteral("1段") ? QStringLiteral("1") : QStringLiteral("2"); }
     QString backImageName() const override;
     bool succeeded(const net::Reply &reply) const override;
     void back() override { leftBarButtonItempopo(); }

@@ -57,11 +57,11 @@ const QStringList &AirlineTable::cabinNames()
 
 QString AirlineTable::cabinCodeOf(const QString &name)
 {
-    if (name == QLatin1String("经济舱"))
+    if (name == QStringLiteral("经济舱"))
         return QStringLiteral("Y");
-    if (name == QLatin1String("公务舱"))
+    if (name == QStringLiteral("公务舱"))
         return QStringLiteral("C");
-    if (name == QLatin1String("头等舱"))
+    if (name == QStringLiteral("头等舱"))
         return QStringLiteral("F");
     return {};
 }
@@ -70,16 +70,16 @@ QString AirlineTable::listText(const QString &buttonTitle)
 {
     if (buttonTitle == AnyAirline)
         return {};
-    if (buttonTitle == QLatin1String("中国国航"))
+    if (buttonTitle == QStringLiteral("中国国航"))
         return QStringLiteral("国际航空");
     return buttonTitle;
 }
 
 QString AirlineTable::tableName(const QString &panelName)
 {
-    if (panelName == QLatin1String("中联航空"))
+    if (panelName == QStringLiteral("中联航空"))
         return QStringLiteral("中国联合航空");
-    if (panelName == QLatin1String("国际航空"))
+    if (panelName == QStringLiteral("国际航空"))
         return QStringLiteral("中国国航");
     return panelName;
 }

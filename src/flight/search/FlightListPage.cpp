@@ -508,11 +508,11 @@ void FlightListPage::selectFinish(QStringList &dates, QStringList &places, QStri
 
     QStringList bands;
     for (const QString &date : dates) {
-        if (date == QLatin1String("上午(06-12点)"))
+        if (date == QStringLiteral("上午(06-12点)"))
             bands << QStringLiteral("1");
-        else if (date == QLatin1String("下午(12-18点)"))
+        else if (date == QStringLiteral("下午(12-18点)"))
             bands << QStringLiteral("2");
-        else if (date == QLatin1String("下午(18-24点)"))
+        else if (date == QStringLiteral("下午(18-24点)"))
             bands << QStringLiteral("3");
         else if (date.isEmpty())
             bands.clear();
