@@ -4,6 +4,7 @@
 #include "FlightRequests.h"
 #include "FlightTexts.h"
 #include "ReturnJourneyListController.h"
+#include "ReturnLegModel.h"
 
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -103,14 +104,14 @@ void AP_ShippingSpaceTableViewController::HTTPNEXT()
         auto &preferences = platform::Preferences::standard();
         preferences.setString(QStringLiteral("Add_Ticket_SailNO"), QStringLiteral("2"));
         preferences.synchronize();
-        const QJsonObject ret = reply.ret().toObject();
-        if (!ret.contains(QStringLiteral("EndCityCode")) || !navigationController()) {
+        const auto leg = reply.record<ReturnLegModel>();
+        if (leg.EndCityCode.isNull() || !navigationController()) {
             LoadAnimation::hideLoadAnimation();
             return;
         }
-        QVariantMap pushDict;
-        for (const char *key : {"EndCityCode", "EndCityName", "DATE", "StartCityCode", "No", "StartCityName"})
-            pushDict.insert(QLatin1String(key), net::textOf(ret.value(QLatin1String(key))));
+        QVariantMap pushDict{{"EndCityCode", leg.EndCityCode},     {"EndCityName", leg.EndCityName},
+                             {"DATE", leg.DATE},                   {"StartCityCode", leg.StartCityCode},
+                             {"No", leg.No},                       {"StartCityName", leg.StartCityName}};
         fg = QStringLiteral("2段");
         pushDict.insert(QStringLiteral("fg"), fg);
         const QVariantMap summary = outboundSummary(choice);

@@ -1,6 +1,7 @@
 #include "FareRules.h"
 
 #include "FlightRequests.h"
+#include "TGX_DataModel.h"
 
 #include "platform/Preferences.h"
 #include "ui/LoadAnimation.h"
@@ -17,9 +18,8 @@ void FareRules::request(const QString &h9, const QString &leg, QObject *context,
             done(std::nullopt);
             return;
         }
-        const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("TGX_Data")).toObject();
-        const auto text = [&](const char *key) { return net::textOf(rules.value(QLatin1String(key))); };
-        done(servseView::rulesText(text("t0"), text("t1"), text("t2")));
+        const auto rules = reply.record<TGX_DataModel>(QStringLiteral("TGX_Data"));
+        done(servseView::rulesText(rules.t0, rules.t1, rules.t2));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "AP_SearchTableViewCell.h"
 #include "AP_CompanyDataModel.h"
 #include "AirlineTable.h"
+#include "FlightStopModel.h"
 #include "FlightTexts.h"
 #include "Flight_StopView.h"
 
@@ -559,7 +560,7 @@ void FlightListPage::httpRuest_NO(const QString &flightNo, const QString &)
             examination(QStringLiteral("经停信息"), QStringLiteral("暂无"));
             return;
         }
-        const QString message = reply.retText(QStringLiteral("Message"));
+        const QString message = reply.record<FlightStopModel>().Message;
         if (!message.isEmpty())
             Flight_StopView::showLines(Flight_StopView::linesOf(message));
         else if (emptyStopsAlert())
