@@ -6,6 +6,10 @@
 #include "flight/search/ChiTicketHeaderView.h"
 #include "flight/search/FlightTexts.h"
 
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
+#include "pickers/CalendarDayModel.h"
+#include "pickers/CalendarHomeViewController.h"
 #include "platform/Documents.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TableView.h"
@@ -337,5 +341,34 @@ TEST_F(ChiTicketTest, theOutboundListsBackButtonHandsTheCitiesBack)
     EXPECT_EQ(form->backAddress->currentTitle(), "上海");
     EXPECT_EQ(page->start, "广州");
     EXPECT_EQ(page->end, "");
+}
+TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
+{
+    open();
+    tap(form->backAddress);
+    auto *picker = waitForTop<AddressPickerDemo>();
+    ASSERT_NE(picker, nullptr);
+    picker->addressPicker(nullptr, "广州");
+    ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+    EXPECT_EQ(form->backAddress->currentTitle(), "广州");
+    EXPECT_EQ(page->end, "广州");
+    EXPECT_EQ(page->endStart, "广州");
+    EXPECT_EQ(search().value("EC").toString(), "CAN");
+}
+
+TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)
+{
+    open();
+    tap(form->startDataButton);
+    auto *calendar = waitForTop<CalendarHomeViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->title(), "请选择出行日期");
+    const QDate day = QDate::currentDate().addDays(20);
+    const auto picked = CalendarDayModel::calendarDayWithYear(day.year(), day.month(), day.day());
+    calendar->calendarblock(*picked);
+    EXPECT_EQ(page->goDataString, FlightDate::longText(day));
+    EXPECT_EQ(form->startDataButton->currentTitle(), day.toString("MM月dd日"));
+    EXPECT_EQ(form->startWeek->text(), picked->getWeek());
+    EXPECT_EQ(page->toDataString, FlightDate::longText(day.addDays(2)));
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "flight/search/Flight_StopView.h"
 #include "flight/search/FlightTexts.h"
 
+#include "pickers/CalendarDayModel.h"
+#include "pickers/CalendarHomeViewController.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
@@ -332,6 +334,19 @@ TEST_F(OutboundListTest, calendarPickReloadsWithin15sFromEitherList)
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);
     EXPECT_EQ(HttpRequest::share()->time(), 0);
     EXPECT_EQ(list->headerTitle->currentTitle(), "03月05日 周五");
+}
+
+TEST_F(OutboundListTest, theDateButtonOpensTheCalendarAndItsPickReloads)
+{
+    open();
+    tap(list->headerTitle);
+    auto *calendar = waitForTop<CalendarHomeViewController>();
+    ASSERT_NE(calendar, nullptr);
+    const QDate day = QDate::currentDate().addDays(30);
+    service().queue("App", "Get_Air_DB", flights("Air_Data", {"K1"}));
+    calendar->calendarblock(*CalendarDayModel::calendarDayWithYear(day.year(), day.month(), day.day()));
+    ASSERT_TRUE(waitForReplyCount("Get_Air_DB", 2));
+    EXPECT_EQ(lastParams("Get_Air_DB").value("DAY").toString(), FlightDate::longText(day));
 }
 
 TEST_F(OutboundListTest, calendarOpensOnTheShownDate)

@@ -6,6 +6,11 @@
 #include "FlightRequests.h"
 #include "FlightTexts.h"
 
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
+#include "pickers/CHTicketCommonlyUsedCityCell.h"
+#include "pickers/CalendarDayModel.h"
+#include "pickers/CalendarHomeViewController.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
@@ -223,6 +228,8 @@ void ChiTicket::buttonClick(int tag)
     case 6005:
         if (openCityPicker)
             openCityPicker(tag);
+        else
+            pushCityPicker(tag);
         break;
     case 6004:
         cityExchange();
@@ -312,11 +319,37 @@ void ChiTicket::cityPicked(int tag, const QString &name)
     }
 }
 
+void ChiTicket::pushCityPicker(int tag)
+{
+    if (!navigationController())
+        return;
+    auto *picker = new AddressPickerDemo;
+    QPointer<ChiTicket> self(this);
+    picker->setBlock([self, tag](const QString &city) {
+        if (self)
+            self->cityPicked(tag, city);
+    });
+    navigationController()->pushViewController(picker, true);
+}
+
 void ChiTicket::selectionDate(int tag)
 {
-    const QString date = tag == 6006 ? goDataString : toDataString;
-    if (openCalendar)
-        openCalendar(tag, FlightDate::calendarStart(date));
+    const QString start = FlightDate::calendarStart(tag == 6006 ? goDataString : toDataString);
+    if (openCalendar) {
+        openCalendar(tag, start);
+        return;
+    }
+    if (!navigationController())
+        return;
+    auto *calendar = new CalendarHomeViewController;
+    calendar->setCalendartitle(QStringLiteral("请选择出行日期"));
+    calendar->setAirPlaneToDay(365, start);
+    QPointer<ChiTicket> self(this);
+    calendar->setCalendarblock([self, tag](const CalendarDayModel &day) {
+        if (self)
+            self->datePicked(tag, day.toString(), day.getWeek());
+    });
+    navigationController()->pushViewController(calendar, true);
 }
 
 void ChiTicket::datePicked(int tag, const QString &dayText, const QString &week)
@@ -455,16 +488,12 @@ platform::TableViewCell *ChiTicket::cellForRowAtIndexPath(platform::TableView *t
                                                           const platform::IndexPath &indexPath)
 {
     const QString identifier = QStringLiteral("CHTicketCommonlyUsedCityCell");
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
+    auto *cell = qobject_cast<CHTicketCommonlyUsedCityCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, identifier);
+        cell = new CHTicketCommonlyUsedCityCell(platform::TableViewCell::Style::Default, identifier);
         cell->setBackgroundColor(Qt::transparent);
-        cell->textLabel()->setAlignment(Qt::AlignCenter);
-        QPalette palette = cell->textLabel()->palette();
-        palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#6d6d6d")));
-        cell->textLabel()->setPalette(palette);
     }
-    cell->textLabel()->setText(leftCityArray.value(indexPath.row));
+    cell->CommonlyUsedCityLabelCenter->setText(leftCityArray.value(indexPath.row));
     return cell;
 }
 

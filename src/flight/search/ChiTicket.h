@@ -62,8 +62,8 @@ public:
     // ("yyyy年MM月dd日" and the calendar's weekday word) for 6006 or 6007.
     void cityPicked(int tag, const QString &name);
     void datePicked(int tag, const QString &dayText, const QString &week);
-    // Until the shared pickers are wired, how the form asks for a city or a
-    // day (tag, and for a day its start date "yyyy-MM-dd").
+    // When set, how the form asks for a city or a day (tag, and for a day
+    // its start date "yyyy-MM-dd") instead of pushing the shared pickers.
     std::function<void(int tag)> openCityPicker;
     std::function<void(int tag, const QString &start)> openCalendar;
 
@@ -85,6 +85,7 @@ private:
     void chooseTripKind(bool returnTrip);
     void choosePublic(bool business);
     void chooseFromList(int tag);
+    void pushCityPicker(int tag);
     void selectionDate(int tag);
     void showDifference();
     void readRecentRoutes();

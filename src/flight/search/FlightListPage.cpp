@@ -8,6 +8,8 @@
 #include "FlightTexts.h"
 #include "Flight_StopView.h"
 
+#include "pickers/CalendarDayModel.h"
+#include "pickers/CalendarHomeViewController.h"
 #include "platform/Alert.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
@@ -369,8 +371,22 @@ void FlightListPage::dataDayAndbackDay(int tag)
         setDay(moved);
         addremHTTPDay();
     } else if (tag == 6102) {
-        if (openCalendar)
-            openCalendar(FlightDate::calendarStart(current));
+        const QString start = FlightDate::calendarStart(current);
+        if (openCalendar) {
+            openCalendar(start);
+            return;
+        }
+        if (!navigationController())
+            return;
+        auto *calendar = new CalendarHomeViewController;
+        calendar->setCalendartitle(QStringLiteral("请选择出行日期"));
+        calendar->setAirPlaneToDay(365, start);
+        QPointer<FlightListPage> self(this);
+        calendar->setCalendarblock([self](const CalendarDayModel &day) {
+            if (self)
+                self->calendarPicked(day.toString());
+        });
+        navigationController()->pushViewController(calendar, true);
     }
 }
 

@@ -72,8 +72,8 @@ public:
     void dataDayAndbackDay(int tag);
     // A day picked in the calendar, "yyyy年MM月dd日".
     void calendarPicked(const QString &dayText);
-    // Until the shared calendar is wired, how a list asks for a day:
-    // start date "yyyy-MM-dd", then calendarPicked() with the choice.
+    // When set, how the list asks for a day (start date "yyyy-MM-dd", then
+    // calendarPicked() with the choice) instead of pushing the calendar.
     std::function<void(const QString &start)> openCalendar;
 
     // The footer buttons: 6201 filter, 6202 time sort, 6203 price sort.
