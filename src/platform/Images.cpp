@@ -191,6 +191,13 @@ QPixmap Images::cached(const QUrl &url)
     return pixmap ? *pixmap : QPixmap();
 }
 
+void Images::keepInMemory(const QUrl &url, const QPixmap &pixmap)
+{
+    if (!pixmap.isNull())
+        memoryCache().pixmaps.insert(url, new QPixmap(pixmap),
+                                     qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
+}
+
 void Images::download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback)
 {
     MemoryCache &memory = memoryCache();

@@ -30,6 +30,8 @@ public:
 
     // The image of url when a download already brought it into memory; null otherwise.
     static QPixmap cached(const QUrl &url);
+    // Puts an image in memory as if a download had brought it (warm-up, tests).
+    static void keepInMemory(const QUrl &url, const QPixmap &pixmap);
 
     // Forgets the cache objects so the next download follows the current data folder.
     static void resetCache();

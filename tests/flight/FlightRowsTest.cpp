@@ -5,6 +5,7 @@
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceNewCell.h"
 #include "flight/search/FlightListRows.h"
+#include "flight/search/Flight_StopView.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/ImageView.h"
@@ -172,6 +173,20 @@ TEST_F(FlightCellTest, bookButtonPostsForTheOutboundLegAndCallsBackForTheReturnL
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->NO, "2");
     EXPECT_EQ(handed->price_POP.KEY, "CA1501");
+}
+
+TEST_F(FlightCellTest, stopOverLinesBeyondTheBoxScroll)
+{
+    auto *stops = Flight_StopView::showLines(Flight_StopView::linesOf("a&1,b&2,c&3,d&4,e&5,f&6,"));
+    ASSERT_EQ(stops->mainArray.size(), 7);
+    EXPECT_EQ(stops->mainArray.first(), "a：1");
+    EXPECT_EQ(stops->mainArray.last(), "");
+    settle();
+    EXPECT_TRUE(stops->tableView->isScrollEnabled());
+    EXPECT_GT(stops->tableView->contentSize().height(), stops->tableView->viewport()->height());
+    stops->tableView->scrollToRowAtIndexPath({0, 6}, platform::TableView::ScrollPosition::Bottom, false);
+    EXPECT_NE(stops->tableView->cellForRowAtIndexPath({0, 6}), nullptr);
+    tap(stops->OK);
 }
 
 // --- Filter panel ---
