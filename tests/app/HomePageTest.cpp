@@ -5,6 +5,7 @@
 #include "app/AP_HomePageViewController.h"
 #include "app/AP_MessageTableViewCell.h"
 #include "app/btnView.h"
+#include "app/AppDelegate.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -132,6 +133,7 @@ class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRo
 TEST_P(HomeTiles, openTheirPages)
 {
     const TileRow row = GetParam();
+    AppDelegate::installRoutes();
     showHome("70001");
     tap(tile(row.tag));
     if (!row.pushedClass) {
