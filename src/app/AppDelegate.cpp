@@ -8,6 +8,8 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/search/ChiTicket.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
@@ -148,7 +150,7 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         page->leftViewPersent = QStringLiteral("头像");
         menu.presentViewController(new platform::NavigationController(page), true);
     };
-    fillOrderRoutes();
+    installRoutes();
     watchApplicationState();
     return true;
 }
@@ -199,6 +201,22 @@ void AppDelegate::fillOrderRoutes()
         page->setTrain_Order_Block(done);
         return page;
     };
+}
+
+void AppDelegate::installRoutes()
+{
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
+    fillOrderRoutes();
 }
 
 void AppDelegate::installCrashCatcher()

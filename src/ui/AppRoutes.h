@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QString;
+
 namespace platform {
 class ViewController;
 }
@@ -21,6 +23,13 @@ struct AppRoutes
     static void reset();
 
     // --- app shell
+    // The home tile "国内机票": a new flight search page.
+    std::function<platform::ViewController *()> makeFlightSearch;
+
+    // --- flight search
+    // The flight fill-in page of a booking whose legs are registered; type
+    // "1" after a one-way outbound cabin, "2" after a return cabin.
+    std::function<platform::ViewController *(const QString &type)> makeFlightFillIn;
 
     // --- order lists
     // Each makes the page with its inputs and callback; the caller pushes it.
