@@ -92,6 +92,8 @@ QJsonValue Reply::payload(const QString &key) const
 QJsonObject Operation::envelope() const
 {
     CodeModel model = signedIn ? CodeModel::signedIn(funName, params) : CodeModel(funName, params);
+    if (rightId)
+        model.Right_ID = rightId;
     model.Version = version;
     return model.toDictionary();
 }

@@ -94,6 +94,9 @@ struct Operation
     std::optional<QString> version;
     // Whether the envelope carries the signed-in user's Right_ID (the login does not).
     bool signedIn = true;
+    // Another identity in place of the signed-in user's, for the few
+    // operations the service answers about someone else.
+    std::optional<QString> rightId;
     // A time-out of its own in seconds; 0 keeps the client's.
     double timeoutSeconds = 0;
     // GET instead of POST.
