@@ -227,7 +227,7 @@ void AP_AddUserName::saveUser()
         failure = QStringLiteral("请输入证件姓名");
     else if (detailText(NumberRow).isEmpty())
         failure = QStringLiteral("请输入证件号码");
-    else if (detailText(TypeRow) == QLatin1String("身份证") && detailText(NumberRow).size() != 18)
+    else if (detailText(TypeRow) == QStringLiteral("身份证") && detailText(NumberRow).size() != 18)
         failure = QStringLiteral("请输入正确的证件号码");
     else if (detailText(PhoneRow).isEmpty())
         failure = QStringLiteral("请输入手机号");

@@ -39,13 +39,13 @@ LookUpViewControllerCell::LookUpViewControllerCell(QWidget *parent)
 
 void LookUpViewControllerCell::setModel(const AP_User_NameModel &model)
 {
-    isSelect->setImageNamed(isOpen == QLatin1String("1") ? QStringLiteral("remember")
+    isSelect->setImageNamed(isOpen == QStringLiteral("1") ? QStringLiteral("remember")
                                                           : QStringLiteral("icon_log_unremeber"));
     name->setText(model.USER_NAME);
     const QStringList fields = travellers::firstDocumentFields(model.Sys_User_NO);
-    if (headerTitle == QLatin1String("查找乘机人")) {
+    if (headerTitle == QStringLiteral("查找乘机人")) {
         GJ->setText(model.USER_GJ);
-        if (fields.size() >= 3 && fields.at(2) == QLatin1String("护照")) {
+        if (fields.size() >= 3 && fields.at(2) == QStringLiteral("护照")) {
             type->setText(QStringLiteral("护照"));
             type_NO->setText(maskedNumber(fields));
         } else {

@@ -9,6 +9,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
+
+#include "platform/Alert.h"
 
 // Screen tests of the traveller pages with the sample user signed in.
 class TravellersTest : public ScreenTest
@@ -34,6 +37,24 @@ protected:
         EXPECT_TRUE(testing_support::waitUntil([&] { return service().count(funName) >= count; }))
             << funName.toStdString();
         return service().requests(funName).value(count - 1);
+    }
+
+    // "title|message" of the alert once one shows.
+    static QString shownAlert()
+    {
+        testing_support::waitUntil([] { return !testing_support::lastAlertText().isEmpty(); }, 2000);
+        return testing_support::lastAlertText();
+    }
+
+    // Closes the alert showing, so that the next one can be read.
+    static void dismissAlert()
+    {
+        QPointer<platform::Alert> alert = testing_support::lastAlert();
+        if (!alert)
+            return;
+        alert->close();
+        alert->deleteLater();
+        testing_support::waitUntil([&] { return alert.isNull(); }, 1000);
     }
 
     static platform::TableViewCell *cellAt(platform::TableView *table, const platform::IndexPath &indexPath)

@@ -79,7 +79,7 @@ TEST(commonPassengerCellText, masksTypeAndNumberOfTheFirstDocumentOnly)
 
 TEST_F(PassengerPageTest, emptyOrMissingListShowsTheNoDataPicture)
 {
-    service().queueDrop("App", "Get_Temp_Passenger_Data", 1);
+    service().queueDrop("App", "Get_Temp_Passenger_Data");
     auto *page = new commonPassengerVC;
     waitForReplies("Get_Temp_Passenger_Data", [&] { show(page); });
     EXPECT_EQ(page->commonPassengerTab->numberOfRowsInSection(0), 0);
@@ -171,10 +171,10 @@ TEST_F(PassengerPageTest, refusedDeletionSaysWhyAndShowsWhatTheServiceKept)
         service().queue("App", "Get_Temp_Passenger_Data",
                         listReply("Sys_Link_User_Data", {passengerEntry("A", "甲"), passengerEntry("B", "乙")}));
         waitForReplies("Get_Temp_Passenger_Data", [&] { tap(page->addBtn); });
-        EXPECT_EQ(alertText(), QString("温馨提示|") + QString::fromUtf8(c.message));
+        EXPECT_EQ(shownAlert(), QString("温馨提示|") + QString::fromUtf8(c.message));
         EXPECT_EQ(page->PassengerArr.size(), 2);
         EXPECT_FALSE(page->commonPassengerTab->isEditing());
-        lastAlert()->close();
+        dismissAlert();
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(PassengerPageTest, refusedLookUpSaveSaysSoAndReloads)
     service().queue("App", "Choose_AddOrSubtract_OrgLinkMan", FakeService::reply({}, "0", ""));
     service().queue("App", "Get_Org_Passenger_Data", listReply("Sys_Link_User_Data", {passengerEntry("F1", "甲")}));
     waitForReplies("Get_Org_Passenger_Data", [&] { page->lookedUp({QJsonObject{{"IP_UID", "E1"}}}); });
-    EXPECT_EQ(alertText(), "温馨提示|提交异常,请重试");
+    EXPECT_EQ(shownAlert(), "温馨提示|提交异常,请重试");
     ASSERT_EQ(page->PassengerArr.size(), 1);
     EXPECT_EQ(page->PassengerArr.first()->USER_UID, "F1");
 }
