@@ -1,12 +1,11 @@
 #include "AP_MyCenterViewController.h"
 
+#include "AccountOperations.h"
 #include "AccountViews.h"
 #include "LogViewController.h"
 #include "UserInformationViewController.h"
 #include "changePSWViewController.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -128,11 +127,8 @@ void AP_MyCenterViewController::cancellAct()
 
 void AP_MyCenterViewController::cancellation()
 {
-    const CodeModel model = CodeModel::signedIn(QStringLiteral("Exit_System"), QJsonObject());
     // Logout does not depend on the service: every outcome ends on the login page.
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [](std::optional<QJsonObject>, std::optional<QJsonObject>, std::optional<RequestError>) { showLoginPage(); });
+    account::signOut(this, [](const net::Reply &) { showLoginPage(); });
 }
 
 void AP_MyCenterViewController::showLoginPage()

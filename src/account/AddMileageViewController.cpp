@@ -11,7 +11,7 @@ QStringList AddMileageViewController::initialTexts() const
     return {AirlinePrompt, AddMileageModel ? AddMileageModel->UM_NO : QString()};
 }
 
-void AddMileageViewController::saveRecord(account::WholeListCore::Done done)
+void AddMileageViewController::saveRecord(ui::WholeListCore::Done done)
 {
     saveAppending(std::move(done));
 }

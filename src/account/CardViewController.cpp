@@ -1,5 +1,7 @@
 #include "CardViewController.h"
 
+#include "UserLists.h"
+
 CardViewController::CardViewController(QObject *parent)
     : RecordListViewController(Look{QStringLiteral("里程卡"),
                                     QStringLiteral("  新增里程卡"),
@@ -7,6 +9,6 @@ CardViewController::CardViewController(QObject *parent)
                                     {{QStringLiteral("航空公司"), QStringLiteral("ico_airline")},
                                      {QStringLiteral("里程卡号"), QStringLiteral("ico_card")}},
                                     true},
-                               account::WholeListKind::mileageCards(), parent)
+                               account::mileageCardList(), parent)
 {
 }

@@ -2,8 +2,9 @@
 
 #include "AddMileageViewController.h"
 #include "CardMileageCellModel.h"
-#include "RecordListViewController.h"
 #include "SeleMileageViewController.h"
+
+#include "ui/RecordListViewController.h"
 
 // "里程卡": the signed-in user's mileage cards.
 class CardViewController

@@ -2,6 +2,10 @@
 
 #include "CharacterFilter.h"
 #include "ProfileViews.h"
+#include "UserLists.h"
+
+#include "ui/DocumentTypes.h"
+#include "ui/FormField.h"
 
 #include <QLineEdit>
 
@@ -13,10 +17,7 @@ constexpr int kDateRow = 3;
 
 const QStringList &CertificateFormViewController::types()
 {
-    static const QStringList names{QStringLiteral("身份证"), QStringLiteral("护照"),   QStringLiteral("港澳通行证"),
-                                   QStringLiteral("军官证"), QStringLiteral("回乡证"), QStringLiteral("台胞证"),
-                                   QStringLiteral("海员证"), QStringLiteral("外国人永久居住证"), QStringLiteral("其他")};
-    return names;
+    return ui::documentTypes();
 }
 
 CertificateFormViewController::CertificateFormViewController(const QString &title, const QColor &stroke,
@@ -28,7 +29,7 @@ CertificateFormViewController::CertificateFormViewController(const QString &titl
                 {RowKind::Field, QStringLiteral("证件号"), QStringLiteral("ico_certificate"), NumberTag},
                 {RowKind::Date, QStringLiteral("有效期"), QStringLiteral("effective_date")}},
                types(), QString(), 0, stroke, 10, true, true},
-          account::WholeListKind::certificates(), parent)
+          account::certificateList(), parent)
     , m_messages(std::move(messages))
 {
 }
@@ -47,8 +48,8 @@ CertificateCellModel CertificateFormViewController::formRecord() const
 {
     CertificateCellModel record;
     record.USERNO_TYPE = rowText(kTypeRow);
-    record.USERNO_NAME = account::fieldText(fieldWithTag(NameTag));
-    record.USERNO_NO = account::fieldText(fieldWithTag(NumberTag));
+    record.USERNO_NAME = ui::fieldText(fieldWithTag(NameTag));
+    record.USERNO_NO = ui::fieldText(fieldWithTag(NumberTag));
     record.USERNO_HASTIME = rowText(kDateRow);
     return record;
 }

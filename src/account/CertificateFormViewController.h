@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CertificateCellModel.h"
-#include "RecordFormViewController.h"
+
+#include "ui/DocumentTypes.h"
+#include "ui/RecordFormViewController.h"
 
 #include <QStringList>
 
@@ -13,7 +15,7 @@ class CertificateFormViewController : public RecordFormViewController<Certificat
 public:
     static constexpr int NameTag = 20;
     static constexpr int NumberTag = 21;
-    static constexpr int IdentityCardLength = 18;
+    static constexpr int IdentityCardLength = ui::IdentityCardLength;
 
     // The nine types, in the chooser's order.
     static const QStringList &types();

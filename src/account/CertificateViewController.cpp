@@ -1,5 +1,7 @@
 #include "CertificateViewController.h"
 
+#include "UserLists.h"
+
 CertificateViewController::CertificateViewController(QObject *parent)
     : RecordListViewController(Look{QStringLiteral("证件"),
                                     QStringLiteral("  增加证件"),
@@ -9,6 +11,6 @@ CertificateViewController::CertificateViewController(QObject *parent)
                                      {QStringLiteral("证件号"), QStringLiteral("ico_certificate")},
                                      {QStringLiteral("有效期"), QStringLiteral("effective_date")}},
                                     false},
-                               account::WholeListKind::certificates(), parent)
+                               account::certificateList(), parent)
 {
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "CertificateCellModel.h"
-#include "RecordListViewController.h"
 #include "addCardViewController.h"
 #include "seleDidCardViewController.h"
+
+#include "ui/RecordListViewController.h"
 
 // "证件": the signed-in user's own identity documents.
 class CertificateViewController

@@ -1,5 +1,7 @@
 #include "FeedbackViewController.h"
 
+#include "AccountOperations.h"
+
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -106,14 +108,15 @@ void FeedbackViewController::sureBtnClick()
     if (m_sending)
         return;
     m_sending = true;
-    account::post(QStringLiteral("Add_Sys_Suggerstion"), suggestion(content, contactWayTextField->text()), this,
-                  [this](const account::Reply &dic) { replied(dic); });
+    account::sendSuggestion(suggestion(content, contactWayTextField->text()), this,
+                            [this](const net::Reply &reply) { replied(reply); });
 }
 
-void FeedbackViewController::replied(const account::Reply &dic)
+void FeedbackViewController::replied(const net::Reply &reply)
 {
     m_sending = false;
-    if (const QString failure = account::failureOf(dic, QStringLiteral("提交异常!")); !failure.isEmpty()) {
+    const QString fallback = QStringLiteral("提交异常!");
+    if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
         ui::showAlertView(kTitle, failure);
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AccountRequests.h"
-
+#include "net/Reply.h"
 #include "ui/NoNavViewController.h"
 
 #include <QPointer>
@@ -49,7 +48,7 @@ private:
     };
     static Layout layout(int W, int H, int captionWidth);
 
-    void replied(const account::Reply &dic);
+    void replied(const net::Reply &reply);
 
     bool m_sending = false;
 };

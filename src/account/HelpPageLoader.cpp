@@ -1,5 +1,6 @@
 #include "HelpPageLoader.h"
 
+#include "net/ServiceAddress.h"
 #include "platform/Settings.h"
 #include "platform/WebView.h"
 
@@ -11,19 +12,11 @@ namespace {
 
 constexpr int TimeoutMs = 30000;
 
-QString serviceBase()
-{
-    QString base = platform::Settings::value(QStringLiteral("service"));
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
-}
-
 } // namespace
 
 QUrl HelpPageLoader::address(const QString &path)
 {
-    return QUrl(serviceBase() + path);
+    return QUrl(net::serviceAddress() + path);
 }
 
 QUrl HelpPageLoader::tipsAddress(const QString &fileName)

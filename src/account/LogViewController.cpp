@@ -1,12 +1,14 @@
 #include "LogViewController.h"
 
 #include "AccountViews.h"
+#include "AccountOperations.h"
 #include "RememberedLogin.h"
+#include "SysUserModel.h"
 #include "correctPswViewController.h"
 
 #include "net/DataBase.h"
-#include "net/HttpRequest.h"
 #include "net/RecordMapping.h"
+#include "net/Reply.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
@@ -35,11 +37,11 @@ constexpr int KeyboardMargin = 50;
 constexpr int MoveDurationMs = 300;
 
 // "Sys_User" comes as one record or as a list holding it.
-QString userUid(const QJsonObject &ret)
+QString userUid(const net::Reply &reply)
 {
-    const QJsonValue user = ret.value(QStringLiteral("Sys_User"));
-    const QJsonObject record = user.isArray() ? user.toArray().at(0).toObject() : user.toObject();
-    return net::textOf(record.value(QStringLiteral("USER_UID")));
+    const QJsonValue user = reply.ret().toObject().value(QStringLiteral("Sys_User"));
+    const QJsonObject first = user.isArray() ? user.toArray().at(0).toObject() : user.toObject();
+    return net::recordFrom<SysUserModel>(first).USER_UID;
 }
 
 } // namespace
@@ -215,22 +217,18 @@ void LogViewController::loginRequest()
     LoadAnimation::showLoadAnimation();
     logRequestModel.Params = logModel;
     logRequestModel.FunName = QStringLiteral("Login_Ops");
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), logRequestModel.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            loginReplied(dic);
-        });
+    account::signIn(logModel, this, [this](const net::Reply &reply) { loginReplied(reply); });
 }
 
-void LogViewController::loginReplied(const std::optional<QJsonObject> &dic)
+void LogViewController::loginReplied(const net::Reply &reply)
 {
-    if (!dic) {
+    if (!reply.isAnswered()) {
         ui::showAlertView(QStringLiteral("登录异常!"), QString());
         LoadAnimation::hideLoadAnimation();
         return;
     }
-    keepSessionFiles(*dic);
-    const QString status = net::textOf(dic->value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")));
+    keepSessionFiles(reply);
+    const QString status = reply.retData();
     if (status == QLatin1String("1")) {
         if (keepPsw)
             keepLoginUserData();
@@ -244,9 +242,9 @@ void LogViewController::loginReplied(const std::optional<QJsonObject> &dic)
     showStatus(status);
 }
 
-void LogViewController::keepSessionFiles(const QJsonObject &dic)
+void LogViewController::keepSessionFiles(const net::Reply &reply)
 {
-    const QString uid = userUid(dic.value(QStringLiteral("RET")).toObject());
+    const QString uid = userUid(reply);
     if (!uid.isEmpty())
         DataBase().senderWithKeepCatalogue(QStringLiteral("UserID.sql"), uid);
     keepUserNumber();

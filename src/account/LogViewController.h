@@ -13,6 +13,10 @@
 
 #include <QLineEdit>
 
+namespace net {
+class Reply;
+}
+
 namespace platform {
 class ImageView;
 }
@@ -76,8 +80,8 @@ private:
     void buildButtons(const Layout &frames, QWidget *panel);
     void fillRememberedPassword(const std::optional<QString> &password);
     void applyEditingRules(QLineEdit *field, const QString &before);
-    void loginReplied(const std::optional<QJsonObject> &dic);
-    void keepSessionFiles(const QJsonObject &dic);
+    void loginReplied(const net::Reply &reply);
+    void keepSessionFiles(const net::Reply &reply);
     void showStatus(const QString &status);
     void moveViewTo(int offset);
 

@@ -1,6 +1,8 @@
 #include "MileageFormViewController.h"
 
-#include "ProfileViews.h"
+#include "UserLists.h"
+
+#include "ui/FormField.h"
 
 const QString MileageFormViewController::AirlinePrompt = QStringLiteral("请选择航空公司");
 
@@ -25,7 +27,7 @@ MileageFormViewController::MileageFormViewController(Variant variant, QObject *p
                {{RowKind::Choice, QStringLiteral("航空公司"), QStringLiteral("ico_airline")},
                 {RowKind::Field, QStringLiteral("里程卡号"), QStringLiteral("ico_card"), variant.numberTag}},
                airlines(), AirlinePrompt, variant.radius, variant.stroke, 0.1, false, variant.loadsOnEveryShowing},
-          account::WholeListKind::mileageCards(), parent)
+          account::mileageCardList(), parent)
     , m_variant(std::move(variant))
 {
 }
@@ -34,7 +36,7 @@ CardMileageCellModel MileageFormViewController::formRecord() const
 {
     CardMileageCellModel record;
     record.UM_TYPE = rowText(0);
-    record.UM_NO = account::fieldText(fieldWithTag(m_variant.numberTag));
+    record.UM_NO = ui::fieldText(fieldWithTag(m_variant.numberTag));
     return record;
 }
 

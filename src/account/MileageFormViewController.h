@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CardMileageCellModel.h"
-#include "RecordFormViewController.h"
+
+#include "ui/RecordFormViewController.h"
 
 #include <QStringList>
 

@@ -17,7 +17,7 @@ void SeleMileageViewController::edit(const CardMileageCellModel &record, qint64 
     seleMileageSeation = index;
 }
 
-void SeleMileageViewController::saveRecord(account::WholeListCore::Done done)
+void SeleMileageViewController::saveRecord(ui::WholeListCore::Done done)
 {
     saveReplacing(seleMileageSeation, std::move(done));
 }

@@ -21,5 +21,5 @@ public:
 
 protected:
     QStringList initialTexts() const override;
-    void saveRecord(account::WholeListCore::Done done) override;
+    void saveRecord(ui::WholeListCore::Done done) override;
 };

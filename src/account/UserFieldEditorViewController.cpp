@@ -1,5 +1,6 @@
 #include "UserFieldEditorViewController.h"
 
+#include "AccountOperations.h"
 #include "AccountViews.h"
 #include "UserInformationModel.h"
 
@@ -60,12 +61,12 @@ void UserFieldEditorViewController::buildField()
 
 void UserFieldEditorViewController::readData()
 {
-    account::post(QStringLiteral("Get_User"), {}, this, [this](const account::Reply &dic) {
+    account::userInformation(this, [this](const net::Reply &reply) {
         // What the user typed meanwhile wins over the fetched value.
         if (!textField || textField->isModified())
             return;
-        const QJsonObject user = UserInformationModel::fromReply(dic).Sys_User;
-        textField->setText(net::dictionaryFrom(net::recordFrom<SysUserModel>(user)).value(m_variant.key).toString());
+        const SysUserModel user = reply.record<UserInformationModel>().Sys_User;
+        textField->setText(net::dictionaryFrom(user).value(m_variant.key).toString());
     });
 }
 
@@ -79,14 +80,14 @@ void UserFieldEditorViewController::saveField()
         return;
     m_saving = true;
     const QJsonObject user{{"USER_UID", userId}, {m_variant.key, textField->text()}};
-    account::post(QStringLiteral("Save_Sys_User"), {{"Sys_User", user}}, this,
-                  [this](const account::Reply &dic) { saved(dic); });
+    account::saveUser(user, this, [this](const net::Reply &reply) { saved(reply); });
 }
 
-void UserFieldEditorViewController::saved(const account::Reply &dic)
+void UserFieldEditorViewController::saved(const net::Reply &reply)
 {
     m_saving = false;
-    if (const QString failure = account::failureOf(dic, QStringLiteral("提交异常,请重试")); !failure.isEmpty()) {
+    const QString fallback = QStringLiteral("提交异常,请重试");
+    if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
         ui::showAlertView(failure, QString());
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AccountRequests.h"
-
+#include "net/Reply.h"
 #include "ui/NoNavViewController.h"
 
 #include <QPointer>
@@ -50,7 +49,7 @@ private:
     };
     static Layout layout(int W, int H, const Variant &variant);
 
-    void saved(const account::Reply &dic);
+    void saved(const net::Reply &reply);
 
     Variant m_variant;
     bool m_saving = false;

@@ -7,11 +7,8 @@
 
 #include "net/RecordMapping.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // What "Get_User" answers under "RET": the user, the department, the
 // company's name and the user's documents and mileage cards.
@@ -19,15 +16,9 @@ struct UserInformationModel
 {
     NET_RECORD(UserInformationModel)
 
-    NET_FIELD(QJsonObject, Sys_User);
-    NET_FIELD(QJsonObject, Sys_Org);
+    NET_FIELD(SysUserModel, Sys_User);
+    NET_FIELD(SysOrgModel, Sys_Org);
     NET_FIELD(QList<CertificateCellModel>, Sys_User_NO);
     NET_FIELD(QList<CardMileageCellModel>, Sys_User_Mileage);
     NET_FIELD(QString, ENAME);
-
-    SysUserModel user() const { return net::recordFrom<SysUserModel>(Sys_User); }
-    SysOrgModel org() const { return net::recordFrom<SysOrgModel>(Sys_Org); }
-
-    // The "RET" of a reply; an empty record without one.
-    static UserInformationModel fromReply(const std::optional<QJsonObject> &dic);
 };

@@ -1,5 +1,6 @@
 #include "UserInformationViewController.h"
 
+#include "AccountOperations.h"
 #include "CardViewController.h"
 #include "CertificateViewController.h"
 #include "EmailViewController.h"
@@ -13,8 +14,11 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/DatePoor.h"
+#include "ui/GroupedTable.h"
+#include "ui/Push.h"
 #include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
+#include "ui/ValueCell.h"
 
 #include <QLabel>
 
@@ -82,7 +86,7 @@ void UserInformationViewController::viewDidLoad()
     m_frames = layout(platform::Screen::width(), platform::Screen::height());
     view()->setPalette(QPalette(QColor(235, 235, 235)));
 
-    tableView = account::groupedTable(m_frames.table, this, view());
+    tableView = ui::groupedTable(m_frames.table, this, view());
 }
 
 void UserInformationViewController::viewWillAppear(bool animated)
@@ -102,17 +106,17 @@ void UserInformationViewController::viewWillDisappear(bool animated)
 
 void UserInformationViewController::readInformationData()
 {
-    account::post(QStringLiteral("Get_User"), {}, this, [this](const account::Reply &dic) {
-        fill(dic);
+    account::userInformation(this, [this](const net::Reply &reply) {
+        fill(reply);
         tableView->reloadData();
     });
 }
 
-void UserInformationViewController::fill(const account::Reply &dic)
+void UserInformationViewController::fill(const net::Reply &reply)
 {
-    const UserInformationModel model = UserInformationModel::fromReply(dic);
-    const SysUserModel user = model.user();
-    const SysOrgModel org = model.org();
+    const UserInformationModel model = reply.record<UserInformationModel>();
+    const SysUserModel &user = model.Sys_User;
+    const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};
     tabTwoArr = {model.Sys_User_NO.isEmpty() ? QStringLiteral("证件")
                                               : orBlank(DatePoor::stringNSMakeRange(model.Sys_User_NO.first().USERNO_NO)),
@@ -150,20 +154,19 @@ void UserInformationViewController::keepGender()
     tableView->reloadData();
     const QJsonObject user{{"USER_UID", DataBase().senderWithOpenRight_ID().value_or(QString())},
                            {"USER_SEX", gender}};
-    account::post(QStringLiteral("Save_Sys_User"), {{"Sys_User", user}}, this,
-                  [this, before](const account::Reply &dic) { genderSaved(dic, before); });
+    account::saveUser(user, this, [this, before](const net::Reply &reply) { genderSaved(reply, before); });
 }
 
-void UserInformationViewController::genderSaved(const account::Reply &dic, const QString &before)
+void UserInformationViewController::genderSaved(const net::Reply &reply, const QString &before)
 {
-    if (account::succeeded(dic) && account::retData(dic) == QLatin1String("1"))
+    if (reply.succeeded() && reply.retData() == QLatin1String("1"))
         return; // the row already shows the pick
     // Not taken: the row goes back to what the service still keeps.
     if (tabOneArr.size() > 1 && tabOneArr.at(1) == gender) {
         tabOneArr[1] = before;
         tableView->reloadData();
     }
-    const QString failure = account::failureOf(dic, QString());
+    const QString failure = reply.failureMessage(QString(), QString());
     ui::showAlertView(failure.isEmpty() ? QStringLiteral("提交异常,请重试") : failure, QString());
 }
 
@@ -207,9 +210,9 @@ platform::TableViewCell *UserInformationViewController::cellForRowAtIndexPath(pl
         cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
     const RowLook row = kRows.value(indexPath.section).value(indexPath.row);
     const QString icon = indexPath.section == 0 ? headPicture() : QString::fromUtf8(row.icon);
-    account::fillValueCell(cell, icon, QString::fromUtf8(row.title), valueAt(indexPath),
-                           account::rowFont(QStringLiteral("Arial")));
-    cell->textLabel()->setFont(account::rowFont());
+    ui::fillValueCell(cell, icon, QString::fromUtf8(row.title), valueAt(indexPath),
+                      ui::rowFont(QStringLiteral("Arial")));
+    cell->textLabel()->setFont(ui::rowFont());
     cell->setAccessoryType(indexPath.section == 3 ? platform::TableViewCell::AccessoryType::None
                                                   : platform::TableViewCell::AccessoryType::DisclosureIndicator);
     return cell;
@@ -237,15 +240,15 @@ void UserInformationViewController::didSelectRowAtIndexPath(platform::TableView 
     table->deselectRowAtIndexPath(indexPath, true);
     const std::pair<int, int> row{indexPath.section, indexPath.row};
     if (row == std::pair(1, 0))
-        account::push(this, new InformationNameViewController);
+        ui::push(this, new InformationNameViewController);
     else if (row == std::pair(1, 1))
         chooseGender();
     else if (row == std::pair(2, 0))
-        account::push(this, new CertificateViewController);
+        ui::push(this, new CertificateViewController);
     else if (row == std::pair(2, 1))
-        account::push(this, new PhoneViewController);
+        ui::push(this, new PhoneViewController);
     else if (row == std::pair(2, 2))
-        account::push(this, new EmailViewController);
+        ui::push(this, new EmailViewController);
     else if (row == std::pair(2, 3))
-        account::push(this, new CardViewController);
+        ui::push(this, new CardViewController);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AccountRequests.h"
-
+#include "net/Reply.h"
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
@@ -63,10 +62,10 @@ private:
     };
     static Layout layout(int W, int H);
 
-    void fill(const account::Reply &dic);
+    void fill(const net::Reply &reply);
     QString valueAt(const platform::IndexPath &indexPath) const;
     void chooseGender();
-    void genderSaved(const account::Reply &dic, const QString &before);
+    void genderSaved(const net::Reply &reply, const QString &before);
 
     Layout m_frames;
 };

@@ -14,7 +14,7 @@ QStringList addCardViewController::initialTexts() const
     return textsOf(record);
 }
 
-void addCardViewController::saveRecord(account::WholeListCore::Done done)
+void addCardViewController::saveRecord(ui::WholeListCore::Done done)
 {
     saveAppending(std::move(done));
 }

@@ -1,11 +1,9 @@
 #include "changePSWViewController.h"
 
+#include "AccountOperations.h"
 #include "AccountViews.h"
 #include "LogViewController.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
-#include "net/RecordMapping.h"
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
@@ -85,19 +83,13 @@ void changePSWViewController::requestBtnAction()
         ui::showAlertView(problem, QString());
         return;
     }
-    const CodeModel model = CodeModel::signedIn(QStringLiteral("Update_PassWord"),
-                                                {{"O_PW", OldPSWField->text()}, {"N_PW", NewField->text()}});
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            replied(dic);
-        });
+    account::changePassword(OldPSWField->text(), NewField->text(), this,
+                            [this](const net::Reply &reply) { replied(reply); });
 }
 
-void changePSWViewController::replied(const std::optional<QJsonObject> &dic)
+void changePSWViewController::replied(const net::Reply &reply)
 {
-    const QJsonValue data = dic ? dic->value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")) : QJsonValue();
-    const QString status = net::textOf(data);
+    const QString status = reply.retData();
     static const QHash<QString, QString> refusals{
         {QStringLiteral("3"), QStringLiteral("旧密码不正确")},
         {QStringLiteral("0"), QStringLiteral("密码重置失败")},
@@ -113,7 +105,7 @@ void changePSWViewController::replied(const std::optional<QJsonObject> &dic)
                               });
     } else if (refusals.contains(status)) {
         ui::showAlertView(refusals.value(status), QString());
-    } else if (const QString error = net::textOf(dic->value(QStringLiteral("Error"))); !error.isEmpty()) {
+    } else if (const QString error = reply.error(); !error.isEmpty()) {
         // An unknown status is no success: say what the service said, if anything.
         ui::showAlertView(error, QString());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/Reply.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -38,6 +39,6 @@ private:
 
     // The first rule the input breaks, as its alert title.
     QString invalidInput() const;
-    void replied(const std::optional<QJsonObject> &dic);
+    void replied(const net::Reply &reply);
     void showNewLoginPage();
 };

@@ -1,10 +1,8 @@
 #include "correctPswViewController.h"
 
+#include "AccountOperations.h"
 #include "AccountViews.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
-#include "net/RecordMapping.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -22,16 +20,6 @@ namespace {
 
 const QString kCodeTitle = QStringLiteral("获取验证码");
 const QString kResetFailed = QStringLiteral("重置密码失败,请重试!");
-
-QString textAt(const QJsonObject &dic, const QString &key)
-{
-    return net::textOf(dic.value(key));
-}
-
-QString retData(const QJsonObject &dic)
-{
-    return net::textOf(dic.value(QStringLiteral("RET")).toObject().value(QStringLiteral("DATA")));
-}
 
 } // namespace
 
@@ -113,20 +101,16 @@ void correctPswViewController::validationAct()
         return;
     }
     const QString mobile = MobilePhoneField->text();
-    CodeModel model(QStringLiteral("Get_Right_Code"), {{"DATA", mobile}});
-    model.Right_ID = mobile;
     m_requestingCode = true;
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            m_requestingCode = false;
-            codeReplied(dic);
-        });
+    account::askResetCode(mobile, this, [this](const net::Reply &reply) {
+        m_requestingCode = false;
+        codeReplied(reply);
+    });
 }
 
-void correctPswViewController::codeReplied(const std::optional<QJsonObject> &dic)
+void correctPswViewController::codeReplied(const net::Reply &reply)
 {
-    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+    if (reply.fag() != QLatin1String("1")) {
         ui::showAlertView(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString());
         return;
     }
@@ -175,29 +159,21 @@ void correctPswViewController::requestBtnAct()
         ui::showAlertView(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString());
         return;
     }
-    CodeModel model(QStringLiteral("Update_PassWordEx"), {{"PW", pswField->text()},
-                                                           {"CODE", numField->text()},
-                                                           {"PHONE", MobilePhoneField->text()},
-                                                           {"RIGHT_NO", validationField->text()}});
-    model.Right_ID = numField->text();
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject>, std::optional<RequestError>) {
-            resetReplied(dic);
-        });
+    account::resetPassword(numField->text(), MobilePhoneField->text(), validationField->text(), pswField->text(), this,
+                           [this](const net::Reply &reply) { resetReplied(reply); });
 }
 
-void correctPswViewController::resetReplied(const std::optional<QJsonObject> &dic)
+void correctPswViewController::resetReplied(const net::Reply &reply)
 {
     QPointer<correctPswViewController> self(this);
-    if (!dic || textAt(*dic, QStringLiteral("FAG")) != QLatin1String("1")) {
+    if (reply.fag() != QLatin1String("1")) {
         platform::Alert::show(kResetFailed, QString(), {QStringLiteral("确定")}, [self](int) {
             if (self)
                 self->leave(false);
         });
         return;
     }
-    const QString data = retData(*dic);
+    const QString data = reply.retData();
     if (data == QLatin1String("1")) {
         platform::Alert::show(QStringLiteral("密码重置成功，点击确定返回登录页！"), QString(), {QStringLiteral("确定")},
                               [self](int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/Reply.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -56,10 +57,10 @@ private:
     static Layout layout(int W, int H);
 
     void buildFields(const Layout &frames);
-    void codeReplied(const std::optional<QJsonObject> &dic);
+    void codeReplied(const net::Reply &reply);
     void startCountdown();
     void stopCountdown();
-    void resetReplied(const std::optional<QJsonObject> &dic);
+    void resetReplied(const net::Reply &reply);
     void leave(bool callBack);
 
     bool m_requestingCode = false;

@@ -17,7 +17,7 @@ void seleDidCardViewController::edit(const CertificateCellModel &record, qint64 
     seleCellSeation = index;
 }
 
-void seleDidCardViewController::saveRecord(account::WholeListCore::Done done)
+void seleDidCardViewController::saveRecord(ui::WholeListCore::Done done)
 {
     saveReplacing(seleCellSeation, std::move(done));
 }

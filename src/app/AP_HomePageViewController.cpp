@@ -1,6 +1,7 @@
 #include "AP_HomePageViewController.h"
 
 #include "AP_MessageTableViewCell.h"
+#include "AppOperations.h"
 #include "MessageDataModel.h"
 #include "OrderReminders.h"
 #include "ui/CustomerRoles.h"
@@ -10,8 +11,7 @@
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
+#include "net/ServiceAddress.h"
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/AP_WaitPayOrderViewController.h"
 #include "platform/Alert.h"
@@ -50,21 +50,13 @@ constexpr double kPollSeconds = 60.0;
 constexpr double kBannerSeconds = 4.0;
 const QColor kPageColor(235, 235, 235);
 
-QString serviceBase()
-{
-    QString base = platform::Settings::value(QStringLiteral("service"));
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
-}
-
 // The status of a "Right_Login" reply; only a status other than "1" means the
 // sign-in is gone. No reply, a failure or a reply without a status says nothing.
-bool signInIsGone(const std::optional<QJsonObject> &dic)
+bool signInIsGone(const net::Reply &reply)
 {
-    if (!dic || dic->value(QLatin1String("FAG")).toString() != QLatin1String("1"))
+    if (reply.fag() != QLatin1String("1"))
         return false;
-    const QString status = net::textOf(dic->value(QLatin1String("RET")).toObject().value(QLatin1String("DATA")));
+    const QString status = reply.retData();
     return !status.isEmpty() && status != QLatin1String("1");
 }
 
@@ -105,14 +97,14 @@ QString AP_HomePageViewController::titleFor(const QString &customerNumber)
 QUrl AP_HomePageViewController::logoUrl(const QString &customerNumber)
 {
     const QString number = QString::fromLatin1(QUrl::toPercentEncoding(customerNumber));
-    return QUrl(serviceBase() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
+    return QUrl(net::serviceAddress() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
 }
 
 QList<QUrl> AP_HomePageViewController::bannerUrls()
 {
     QList<QUrl> urls;
     for (const char *name : {"img1.jpg", "img2.jpg", "img4.jpg"})
-        urls << QUrl(serviceBase() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
+        urls << QUrl(net::serviceAddress() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
     return urls;
 }
 
@@ -467,32 +459,23 @@ void AP_HomePageViewController::runAct()
     m_orderArr.clear();
     m_pushTickOrderArr.clear();
     m_pushSignPayOrderArr.clear();
-    sendForUser(QStringLiteral("Get_Message_Data_Ex"), [this](const std::optional<QJsonObject> &dic) {
-        takeOrderEvents(dic);
+    app::orderEvents(signedInUser(), this, [this](const net::Reply &reply) {
+        takeOrderEvents(reply);
         refreshMessages();
     });
 }
 
-// Both polls ask about the signed-in user: {"DATA": user identifier}.
-void AP_HomePageViewController::sendForUser(const QString &funName,
-                                            std::function<void(const std::optional<QJsonObject> &)> handle)
+// Both polls ask about the signed-in user.
+QString AP_HomePageViewController::signedInUser() const
 {
-    const QString user = m_base.senderWithOpenRight_ID().value_or(QString());
-    const CodeModel model = CodeModel::signedIn(funName, {{"DATA", user}});
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), model.toDictionary(), this,
-        [handle = std::move(handle)](std::optional<QJsonObject> dic, std::optional<QJsonObject>,
-                                     std::optional<RequestError>) { handle(dic); });
+    return m_base.senderWithOpenRight_ID().value_or(QString());
 }
 
-void AP_HomePageViewController::takeOrderEvents(const std::optional<QJsonObject> &dic)
+void AP_HomePageViewController::takeOrderEvents(const net::Reply &reply)
 {
-    if (!dic || dic->value(QLatin1String("FAG")).toString() != QLatin1String("1"))
+    if (reply.fag() != QLatin1String("1") || !reply.ret().isObject())
         return;
-    const QJsonValue ret = dic->value(QLatin1String("RET"));
-    if (!ret.isObject())
-        return;
-    const auto events = net::recordFrom<MessageDataModel>(ret.toObject());
+    const auto events = reply.record<MessageDataModel>();
     m_sign_Pay_CountStr = events.Sign_Pay_Count;
     m_CheckCountStr = events.CheckCount;
     m_ticketCountStr = events.TicketCount;
@@ -519,12 +502,12 @@ void AP_HomePageViewController::refreshMessages()
 
 void AP_HomePageViewController::runOnlineRequest()
 {
-    sendForUser(QStringLiteral("Right_Login"), [this](const std::optional<QJsonObject> &dic) { signInChecked(dic); });
+    app::checkSignIn(signedInUser(), this, [this](const net::Reply &reply) { signInChecked(reply); });
 }
 
-void AP_HomePageViewController::signInChecked(const std::optional<QJsonObject> &dic)
+void AP_HomePageViewController::signInChecked(const net::Reply &reply)
 {
-    if (!m_pollsStopped && signInIsGone(dic))
+    if (!m_pollsStopped && signInIsGone(reply))
         showSignInLost();
 }
 

@@ -24,6 +24,9 @@
 #include <optional>
 
 class btnView;
+namespace net {
+class Reply;
+}
 class QWidget;
 
 // The root of the home tab: the company's logo and title, the banners, the
@@ -122,10 +125,10 @@ private:
     void showTrips();
 
     void restartPoll(QPointer<platform::Timer> &timer, std::function<void()> poll);
-    void sendForUser(const QString &funName, std::function<void(const std::optional<QJsonObject> &)> handle);
-    void takeOrderEvents(const std::optional<QJsonObject> &dic);
+    QString signedInUser() const;
+    void takeOrderEvents(const net::Reply &reply);
     void refreshMessages();
-    void signInChecked(const std::optional<QJsonObject> &dic);
+    void signInChecked(const net::Reply &reply);
     void showSignInLost();
 
     QString m_numberStr;

@@ -1,8 +1,8 @@
 #include "LeftSlideViewController.h"
 
-#include "net/CodeModel.h"
-#include "net/HttpRequest.h"
-#include "net/RecordMapping.h"
+#include "account/AccountOperations.h"
+#include "account/UserInformationModel.h"
+#include "net/Reply.h"
 #include "platform/Animations.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
@@ -17,9 +17,8 @@ namespace {
 constexpr double StripFraction = 0.181333;
 constexpr double ClosedCoverOpacity = 0.9;
 
-QString textOrNone(const QJsonValue &value)
+QString orNone(const QString &text)
 {
-    const QString text = net::textOf(value);
     return text.isEmpty() ? QStringLiteral("无") : text;
 }
 
@@ -147,17 +146,15 @@ void LeftSlideViewController::close(int durationMs)
 
 void LeftSlideViewController::addUserData()
 {
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(Endpoint::General), CodeModel::signedIn(QStringLiteral("Get_User")).toDictionary(), this,
-        [this](std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError>) {
-            if (status == HttpRequest::statusDown())
-                return;
-            const QJsonObject ret = dic.value_or(QJsonObject()).value(QLatin1String("RET")).toObject();
-            QVariantMap &user = LeftUserDic();
-            user.insert(QStringLiteral("O_NAME"), textOrNone(ret.value(QLatin1String("Sys_Org")).toObject().value(QLatin1String("O_NAME"))));
-            user.insert(QStringLiteral("USER_NAME"), textOrNone(ret.value(QLatin1String("Sys_User")).toObject().value(QLatin1String("USER_NAME"))));
-            platform::NotificationCenter::defaultCenter().postNotification(QStringLiteral("leftUser"), this, user);
-        });
+    account::userInformation(this, [this](const net::Reply &reply) {
+        if (reply.isNetworkDown())
+            return;
+        const UserInformationModel information = reply.record<UserInformationModel>();
+        QVariantMap &user = LeftUserDic();
+        user.insert(QStringLiteral("O_NAME"), orNone(information.Sys_Org.O_NAME));
+        user.insert(QStringLiteral("USER_NAME"), orNone(information.Sys_User.USER_NAME));
+        platform::NotificationCenter::defaultCenter().postNotification(QStringLiteral("leftUser"), this, user);
+    });
 }
 
 bool LeftSlideViewController::passesThrough(QWidget *touched)

@@ -1,31 +1,26 @@
 #include "welcomePageView.h"
 
+#include "AppOperations.h"
 #include "IntTicketCityModel.h"
 #include "account/LogViewController.h"
-#include "net/CodeModel.h"
 #include "net/DataBase.h"
-#include "net/HttpRequest.h"
 #include "net/ReachableSingleton.h"
+#include "net/StoreLookup.h"
 #include "platform/Alert.h"
 #include "platform/Documents.h"
 #include "platform/ImageView.h"
+#include "platform/LinkOpener.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 
-#include <QDesktopServices>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QVersionNumber>
 
 namespace {
 
-constexpr int LookupTimeoutMs = 10000;
 int g_launchWaitMs = 1000;
-std::function<void(const QUrl &)> g_storePageOpener;
 
 // A property list holds no null: the service's nulls become empty texts,
 // so one null does not cost the whole table.
@@ -49,26 +44,13 @@ QVariant plistValue(const QJsonValue &value)
     return value.toVariant();
 }
 
-// The list under "RET", when the reply has one.
-std::optional<QJsonArray> replyList(const QJsonObject &reply, const QString &key)
+// The list under "RET", when a reply came with one.
+std::optional<QJsonArray> replyList(const net::Reply &reply, const QString &key)
 {
-    const QJsonValue list = reply.value(QLatin1String("RET")).toObject().value(key);
+    const QJsonValue list = reply.ret().toObject().value(key);
     if (!list.isArray())
         return std::nullopt;
     return list.toArray();
-}
-
-// Sends one city request; onReply runs only when a reply arrived.
-void requestTable(QObject *context, Endpoint endpoint, const QJsonObject &envelope,
-                  std::function<void(const QJsonObject &)> onReply)
-{
-    HttpRequest::share()->sendRequestWithUrlNSString(
-        endpointUrl(endpoint), envelope, context,
-        [onReply = std::move(onReply)](std::optional<QJsonObject> dic, std::optional<QJsonObject>,
-                                       std::optional<RequestError>) {
-            if (dic)
-                onReply(*dic);
-        });
 }
 
 void storeList(const QString &file, const QJsonArray &list)
@@ -76,16 +58,25 @@ void storeList(const QString &file, const QJsonArray &list)
     DataBase().senderWithKeepCatalogue(file, plistValue(list));
 }
 
+// An international table keeps ten keys of each city.
+net::ReplyHandler internationalTable(const QString &file)
+{
+    return [file](const net::Reply &reply) {
+        const auto list = replyList(reply, QStringLiteral("Sys_City"));
+        if (!list)
+            return;
+        QJsonArray cities;
+        for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(*list))
+            cities.append(net::dictionaryFrom(city));
+        storeList(file, cities);
+    };
+}
+
 } // namespace
 
 welcomePageView::welcomePageView(QObject *parent)
     : platform::ViewController(parent)
 {
-}
-
-void welcomePageView::setStorePageOpener(std::function<void(const QUrl &)> opener)
-{
-    g_storePageOpener = std::move(opener);
 }
 
 void welcomePageView::setLaunchWait(int ms)
@@ -120,43 +111,13 @@ void welcomePageView::layout(int width, int height)
 
 void welcomePageView::afterLaunchWait()
 {
-    Postpath(lookupAddress(platform::Settings::value(QStringLiteral("storeId"))));
+    Postpath(net::StoreLookup::address(platform::Settings::value(QStringLiteral("storeId"))));
     keepCityData();
-}
-
-QString welcomePageView::lookupAddress(const QString &storeId)
-{
-    return platform::Settings::value(QStringLiteral("storeLookup")) + QStringLiteral("?id=") + storeId;
 }
 
 void welcomePageView::Postpath(const QString &path)
 {
-    if (!m_lookup)
-        m_lookup = new QNetworkAccessManager(this);
-    QNetworkRequest request{QUrl(path)};
-    request.setTransferTimeout(LookupTimeoutMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_lookup->post(request, QByteArray());
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        const QByteArray data = answered ? reply->readAll() : QByteArray();
-        receiveData(lookupAnswer(data.isEmpty() ? std::nullopt : std::optional(data)));
-    });
-}
-
-QVariantMap welcomePageView::lookupAnswer(const std::optional<QByteArray> &data)
-{
-    const QVariantMap unknown{{QStringLiteral("status"), QStringLiteral("-1")}};
-    if (!data)
-        return unknown;
-    const QJsonObject answer = QJsonDocument::fromJson(*data).object();
-    if (net::integerOf(answer.value(QLatin1String("resultCount"))) < 1)
-        return unknown;
-    const QJsonObject first = answer.value(QLatin1String("results")).toArray().at(0).toObject();
-    return {{QStringLiteral("status"), QStringLiteral("1")},
-            {QStringLiteral("version"), net::textOf(first.value(QLatin1String("version")))}};
+    net::StoreLookup::post(path, this, [this](const QVariantMap &answer) { receiveData(answer); });
 }
 
 void welcomePageView::receiveData(const QVariantMap &dic)
@@ -194,11 +155,7 @@ void welcomePageView::offerDownload()
                               if (!self)
                                   return;
                               if (index == 1) {
-                                  const QUrl page(platform::Settings::value(QStringLiteral("storePage")));
-                                  if (g_storePageOpener)
-                                      g_storePageOpener(page);
-                                  else
-                                      QDesktopServices::openUrl(page);
+                                  platform::LinkOpener::open(QUrl(platform::Settings::value(QStringLiteral("storePage"))));
                                   return;
                               }
                               self->goOn();
@@ -227,9 +184,7 @@ void welcomePageView::LogVC()
 
 void welcomePageView::keepCityData()
 {
-    const QJsonObject envelope = CodeModel(QStringLiteral("Get_City"), {{QStringLiteral("DATA"), QStringLiteral("1")}})
-                                     .toDictionary();
-    requestTable(this, Endpoint::General, envelope, [this](const QJsonObject &reply) {
+    app::domesticCities(this, [this](const net::Reply &reply) {
         const auto list = replyList(reply, QStringLiteral("Sys_CityList"));
         if (!list)
             return;
@@ -245,20 +200,15 @@ void welcomePageView::keepCity()
 
 void welcomePageView::hotelCity_Name()
 {
-    requestTable(this, Endpoint::Hotel, CodeModel::signedIn(QStringLiteral("Hotel_City")).toDictionary(),
-                 [](const QJsonObject &reply) {
-                     if (const auto list = replyList(reply, QStringLiteral("SYS_HOTEL_GEOLIST")))
-                         storeList(QStringLiteral("HotelCity_Name.plist"), *list);
-                 });
+    app::hotelCities(this, [](const net::Reply &reply) {
+        if (const auto list = replyList(reply, QStringLiteral("SYS_HOTEL_GEOLIST")))
+            storeList(QStringLiteral("HotelCity_Name.plist"), *list);
+    });
 }
 
 void welcomePageView::trainCityrequest()
 {
-    // The train service takes empty texts for both, not a dictionary.
-    const QJsonObject envelope{{QStringLiteral("Right_ID"), QString()},
-                               {QStringLiteral("FunName"), QStringLiteral("Tarin_City")},
-                               {QStringLiteral("Params"), QString()}};
-    requestTable(this, Endpoint::Train, envelope, [](const QJsonObject &reply) {
+    app::trainStations(this, [](const net::Reply &reply) {
         if (const auto list = replyList(reply, QStringLiteral("Sys_Tarin_City")))
             storeList(QStringLiteral("TrainCity_Data.sql"), *list);
     });
@@ -266,31 +216,17 @@ void welcomePageView::trainCityrequest()
 
 void welcomePageView::internationalRquest()
 {
-    requestInternationalTable(QStringLiteral("International_City"), QStringLiteral("internationalCity.plist"));
+    app::internationalCities(this, internationalTable(QStringLiteral("internationalCity.plist")));
 }
 
 void welcomePageView::HotCityInternationalRquest()
 {
-    requestInternationalTable(QStringLiteral("InternationalTicket_GJ_Base_City"), QStringLiteral("HotInternational.plist"));
+    app::hotInternationalCities(this, internationalTable(QStringLiteral("HotInternational.plist")));
 }
 
 void welcomePageView::domesticRquest()
 {
-    requestInternationalTable(QStringLiteral("InternationalTicket_GN_Base_City"), QStringLiteral("Hotdomestic.plist"));
-}
-
-void welcomePageView::requestInternationalTable(const QString &funName, const QString &file)
-{
-    requestTable(this, Endpoint::International, CodeModel::signedIn(funName).toDictionary(),
-                 [file](const QJsonObject &reply) {
-                     const auto list = replyList(reply, QStringLiteral("Sys_City"));
-                     if (!list)
-                         return;
-                     QJsonArray cities;
-                     for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(*list))
-                         cities.append(net::dictionaryFrom(city));
-                     storeList(file, cities);
-                 });
+    app::hotDomesticCities(this, internationalTable(QStringLiteral("Hotdomestic.plist")));
 }
 
 void welcomePageView::changed(const platform::Notification &)
@@ -301,7 +237,7 @@ void welcomePageView::changed(const platform::Notification &)
     }
     if (isNetWorkStatus)
         return;
-    Postpath(lookupAddress(platform::Settings::value(QStringLiteral("storeId2"))));
+    Postpath(net::StoreLookup::address(platform::Settings::value(QStringLiteral("storeId2"))));
     keepCityData();
     isNetWorkStatus = true;
 }

@@ -12,8 +12,6 @@
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace platform {
 class ImageView;
 struct Notification;
@@ -50,13 +48,6 @@ public:
     // Numeric: digit runs compare as numbers, trailing zero parts don't count.
     // Negative, zero or positive as mine is older, the same or newer.
     static int compareVersions(const QString &mine, const QString &published);
-    // The look-up address for a store identifier.
-    static QString lookupAddress(const QString &storeId);
-    // The look-up's JSON as the stored answer: {"status", "version"}.
-    static QVariantMap lookupAnswer(const std::optional<QByteArray> &data);
-
-    // How the store page is opened; tests put a recorder in.
-    static void setStorePageOpener(std::function<void(const QUrl &)> opener);
     // The pause before the look-up; tests shorten it.
     static void setLaunchWait(int ms);
 
@@ -68,9 +59,7 @@ private:
     void afterLaunchWait();
     void goOn();
     void offerDownload();
-    void requestInternationalTable(const QString &funName, const QString &file);
     void layout(int width, int height);
 
     platform::ImageView *m_background = nullptr;
-    QNetworkAccessManager *m_lookup = nullptr;
 };

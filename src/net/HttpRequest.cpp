@@ -1,6 +1,7 @@
 #include "HttpRequest.h"
 
 #include "NetworkStatus.h"
+#include "ServiceAddress.h"
 #include "platform/Settings.h"
 
 #include <QHostAddress>
@@ -42,9 +43,7 @@ bool isValidFag(const QJsonValue &fag)
 
 QString endpointUrl(Endpoint endpoint)
 {
-    QString base = platform::Settings::value("service");
-    while (base.endsWith('/'))
-        base.chop(1);
+    const QString base = net::serviceAddress();
     switch (endpoint) {
     case Endpoint::General:
         return base + "/App/App.ashx";

@@ -54,8 +54,19 @@ double numberOf(const QJsonValue &value);
 bool boolOf(const QJsonValue &value);
 QStringList textsOf(const QJsonValue &value);
 
+// What a record's field table tells about its keys without its type: the
+// keys it takes, and which of them hold records of their own.
+class FieldTable
+{
+public:
+    virtual ~FieldTable() = default;
+    virtual bool hasKey(const QString &key) const = 0;
+    // The table of the record (or list of records) under key; null for plain fields.
+    virtual const FieldTable *nestedTable(const QString &key) const = 0;
+};
+
 template <class R>
-class Fields
+class Fields : public FieldTable
 {
 public:
     Fields &field(const QString &key, QString R::*m)
@@ -106,23 +117,27 @@ public:
         requires requires { S::fields(); }
     Fields &field(const QString &key, S R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().record(v.toObject()); },
-                   [m](const R &r) {
-                       const QJsonObject d = S::fields().dictionary(r.*m);
-                       return d.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(d);
-                   });
+        add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().record(v.toObject()); },
+            [m](const R &r) {
+                const QJsonObject d = S::fields().dictionary(r.*m);
+                return d.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(d);
+            });
+        m_entries.back().nested = &S::fields();
+        return *this;
     }
     // A list of nested records.
     template <class S>
     Fields &field(const QString &key, QList<S> R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
-                   [m](const R &r) {
-                       QJsonArray a;
-                       for (const S &s : r.*m)
-                           a.append(S::fields().dictionary(s));
-                       return QJsonValue(a);
-                   });
+        add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
+            [m](const R &r) {
+                QJsonArray a;
+                for (const S &s : r.*m)
+                    a.append(S::fields().dictionary(s));
+                return QJsonValue(a);
+            });
+        m_entries.back().nested = &S::fields();
+        return *this;
     }
 
     // The records of one reply list nearly always share their keys, in one
@@ -195,7 +210,12 @@ public:
     }
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
-    bool hasKey(const QString &key) const { return m_index.contains(key); }
+    bool hasKey(const QString &key) const override { return m_index.contains(key); }
+    const FieldTable *nestedTable(const QString &key) const override
+    {
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? nullptr : m_entries[size_t(*it)].nested;
+    }
     QStringList keys() const
     {
         QStringList out;
@@ -211,6 +231,7 @@ private:
         QString R::*text = nullptr;
         std::function<void(R &, const QJsonValue &)> read;
         std::function<QJsonValue(const R &)> write;
+        const FieldTable *nested = nullptr;
     };
 
     Fields &add(const QString &key, std::function<void(R &, const QJsonValue &)> read,

@@ -83,6 +83,11 @@ QString Reply::failureMessage(const QString &fallback) const
     return message.isEmpty() ? fallback : message;
 }
 
+QString Reply::failureMessage(const QString &fallback, const QString &whenDown) const
+{
+    return isNetworkDown() ? whenDown : failureMessage(fallback);
+}
+
 QJsonValue Reply::payload(const QString &key) const
 {
     const QJsonValue r = ret();
@@ -91,9 +96,11 @@ QJsonValue Reply::payload(const QString &key) const
 
 QJsonObject Operation::envelope() const
 {
+    if (envelopeAsIs)
+        return *envelopeAsIs;
     CodeModel model = signedIn ? CodeModel::signedIn(funName, params) : CodeModel(funName, params);
     if (rightId)
-        model.Right_ID = rightId;
+        model.Right_ID = *rightId;
     model.Version = version;
     return model.toDictionary();
 }

@@ -58,6 +58,8 @@ public:
     // Empty on success. Else "网络异常" when the network is down, the service's
     // "Error" when it gave one, or the fallback.
     QString failureMessage(const QString &fallback) const;
+    // The same, for pages that say whenDown rather than "网络异常" when the network is down.
+    QString failureMessage(const QString &fallback, const QString &whenDown) const;
 
     // A record from "RET" (key empty) or from "RET".key.
     template <class R>
@@ -94,13 +96,15 @@ struct Operation
     std::optional<QString> version;
     // Whether the envelope carries the signed-in user's Right_ID (the login does not).
     bool signedIn = true;
-    // Another identity in place of the signed-in user's, for the few
-    // operations the service answers about someone else.
+    // A Right_ID of its own instead (the password reset runs before anyone signs in).
     std::optional<QString> rightId;
     // A time-out of its own in seconds; 0 keeps the client's.
     double timeoutSeconds = 0;
     // GET instead of POST.
     bool get = false;
+    // The few operations whose service wants another envelope (texts where a
+    // dictionary would go) carry it whole; funName still names them.
+    std::optional<QJsonObject> envelopeAsIs;
 
     QJsonObject envelope() const;
 };

@@ -9,9 +9,11 @@ TextField::TextField(QWidget *parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, &TextField::onEdited);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!m_reverting && !isModified())
-            m_last = text; // set from code: the new base of the next edit
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &changed) {
+        // Set from code: the new base of the next edit. An edit undone while
+        // it was announced still reports its own text afterwards: not a base.
+        if (!m_reverting && !isModified() && changed == text())
+            m_last = changed;
     });
 }
 

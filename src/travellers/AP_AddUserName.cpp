@@ -2,6 +2,8 @@
 
 #include "AP_AddUserNameCell.h"
 #include "PackedTexts.h"
+
+#include "ui/DocumentTypes.h"
 #include "TravellerRequests.h"
 
 #include "platform/BarButtonItem.h"
@@ -162,7 +164,7 @@ void AP_AddUserName::openTypes()
     popView = new paymentView;
     popView->title_1()->setText(QStringLiteral("请选择证件类型"));
     popView->setIntger(TypeRow);
-    popView->setDataSource(travellers::documentTypeNames().mid(0, 8));
+    popView->setDataSource(ui::documentTypes().mid(0, 8));
     popView->popSelectedBlock = [self = QPointer(this)](const QString &type, int) {
         if (self)
             self->chooseType(type);

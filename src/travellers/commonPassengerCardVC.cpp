@@ -1,6 +1,8 @@
 #include "commonPassengerCardVC.h"
 
 #include "PackedTexts.h"
+
+#include "ui/DocumentTypes.h"
 #include "TravellerRequests.h"
 
 #include "platform/BarButtonItem.h"
@@ -34,6 +36,15 @@ QString typed(const QString &text)
 
 commonPassengerCardVC::commonPassengerCardVC(QObject *parent)
     : NoNavViewController(parent)
+    , m_list(ui::WholeListOperations{
+                 [this](QObject *context, net::ReplyHandler done) {
+                     travellers::travellerDocuments(userId(), context, std::move(done));
+                 },
+                 [this](const QJsonArray &elements, QObject *context, net::ReplyHandler done) {
+                     travellers::saveTravellerDocuments(userId(), elements, context, std::move(done));
+                 },
+                 QStringLiteral("Sys_User_NO")},
+             this)
 {
 }
 
@@ -77,10 +88,9 @@ void commonPassengerCardVC::viewDidLoad()
 
 void commonPassengerCardVC::readCardDataList()
 {
-    travellers::travellerDocuments(userId(), this, [this](const net::Reply &reply) {
-        if (reply.isAnswered())
-            dataArr = reply.list<Sys_User_NOModel>(QStringLiteral("Sys_User_NO"));
-        m_loaded = reply.succeeded();
+    m_list.load([this](const QString &failure) {
+        if (failure.isEmpty())
+            dataArr = m_list.modelArray;
         commonPassengerTab->reloadData();
     });
 }
@@ -161,7 +171,7 @@ void commonPassengerCardVC::didSelectRowAtIndexPath(platform::TableView *, const
 void commonPassengerCardVC::chooseType(int section)
 {
     PopTableView *pop = PopTableView::popView();
-    pop->setDataSource(travellers::documentTypeNames());
+    pop->setDataSource(ui::documentTypes());
     pop->setSeleStr(dataArr.value(section).USERNO_TYPE);
     pop->popSelectedBlock = [self = QPointer(this), section](const QString &type) {
         if (!self || section >= self->dataArr.size())
@@ -231,22 +241,10 @@ void commonPassengerCardVC::rightItem()
 
 void commonPassengerCardVC::saveCard()
 {
-    if (!m_loaded) {
-        // Saving replaces every document: never send a list the page has not seen.
-        ui::showAlertView(QStringLiteral("温馨提示"), QStringLiteral("保存异常!"));
-        return;
-    }
-    if (m_saving)
-        return;
-    QJsonArray list;
-    for (const Sys_User_NOModel &document : std::as_const(dataArr))
-        list.append(net::dictionaryFrom(document));
-    m_saving = true;
-    travellers::saveTravellerDocuments(userId(), list, this, [this](const net::Reply &reply) {
-        m_saving = false;
-        if (!reply.succeeded()) {
-            const QString error = reply.error();
-            ui::showAlertView(QStringLiteral("温馨提示"), error.isEmpty() ? QStringLiteral("证件修改失败,请重试!") : error);
+    // Saving replaces every document: the core sends nothing before a load succeeded.
+    m_list.save(dataArr, QStringLiteral("证件修改失败,请重试!"), [this](const QString &failure) {
+        if (!failure.isEmpty()) {
+            ui::showAlertView(QStringLiteral("温馨提示"), failure);
             return;
         }
         if (card_Block)

@@ -6,6 +6,7 @@
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 #include "ui/UWDatePickerViewDelegate.h"
+#include "ui/WholeList.h"
 
 #include <QList>
 #include <QPointer>
@@ -46,7 +47,7 @@ public:
                                    QStringLiteral("有效期")};
 
     // Only a list the service gave may replace the stored one.
-    bool isListLoaded() const { return m_loaded; }
+    bool isListLoaded() const { return m_list.isLoaded(); }
 
     void readCardDataList();
     void rightItem();
@@ -72,6 +73,5 @@ protected:
 private:
     QString userId() const;
 
-    bool m_loaded = false;
-    bool m_saving = false;
+    ui::WholeList<Sys_User_NOModel> m_list;
 };

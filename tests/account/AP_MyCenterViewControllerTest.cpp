@@ -102,7 +102,8 @@ TEST_F(MyCenterTest, logoutWithTheNetworkDownShowsTheLoginPageAtOnce)
 {
     NetworkStatus::shared().setIsReachable(false);
     tapLogout();
-    lastAlert()->press(1);
+    // Nothing goes out: the login page comes with the next turn of the event loop.
+    ASSERT_TRUE(waitForReplies("Exit_System", [] { lastAlert()->press(1); }));
 
     EXPECT_NE(rootLoginPage(), nullptr);
 }

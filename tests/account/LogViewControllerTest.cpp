@@ -257,7 +257,8 @@ TEST_F(LogViewControllerTest, networkMarkedDownFailsAtOnce)
 {
     NetworkStatus::shared().setIsReachable(false);
     LogViewController *page = open();
-    loginAs(page, "0061", "demo", "demo123");
+    // Nothing goes out: the failure comes with the next turn of the event loop.
+    ASSERT_TRUE(waitForReplies("Login_Ops", [&] { loginAs(page, "0061", "demo", "demo123"); }));
 
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     EXPECT_EQ(nextAlertTitle(), "登录异常!");

@@ -7,6 +7,7 @@
 #include "app/CrashCatcher.h"
 #include "app/welcomePageView.h"
 #include "platform/Alert.h"
+#include "platform/LinkOpener.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Location.h"
 #include "platform/NavigationController.h"
@@ -28,7 +29,7 @@ protected:
     {
         AppFixture::SetUp();
         welcomePageView::setLaunchWait(0);
-        welcomePageView::setStorePageOpener([this](const QUrl &url) { openedPages << url; });
+        platform::LinkOpener::setHandler([this](const QUrl &url) { openedPages << url; });
         CrashCatcher::setQuitAction([this] { ++quits; });
         platform::Location::setLocationServicesEnabled(true);
         platform::Location::setSourceFactory([](QObject *) { return nullptr; });
@@ -42,7 +43,7 @@ protected:
         notifications().reset();
         platform::Location::setSourceFactory({});
         platform::Location::setGeocoder({});
-        welcomePageView::setStorePageOpener({});
+        platform::LinkOpener::setHandler({});
         welcomePageView::setLaunchWait(1000);
         CrashCatcher::setQuitAction({});
         AppFixture::TearDown();

@@ -3,6 +3,7 @@
 #include "account/LogViewController.h"
 #include "net/HttpRequest.h"
 #include "net/ReachableSingleton.h"
+#include "net/StoreLookup.h"
 #include "platform/Documents.h"
 
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ TEST_F(WelcomePageTest, LooksUpTheStoreThenShowsLoginAndRequestsTheSixTables)
 TEST_F(WelcomePageTest, TheLookupAddressCarriesTheStoreIdentifier)
 {
     platform::Settings::set("storeLookup", "https://store.example/lookup");
-    EXPECT_EQ(welcomePageView::lookupAddress("1052113866"), "https://store.example/lookup?id=1052113866");
+    EXPECT_EQ(net::StoreLookup::address("1052113866"), "https://store.example/lookup?id=1052113866");
 }
 
 TEST_F(WelcomePageTest, TheLaunchWaitLeavesTheEventLoopRunning)
@@ -149,7 +150,7 @@ class LookupAnswer : public ::testing::TestWithParam<LookupCase>
 
 TEST_P(LookupAnswer, ReadsTheFirstResult)
 {
-    EXPECT_EQ(welcomePageView::lookupAnswer(GetParam().data), GetParam().answer);
+    EXPECT_EQ(net::StoreLookup::answerOf(GetParam().data), GetParam().answer);
 }
 
 const QVariantMap Unknown{{"status", "-1"}};

@@ -162,6 +162,16 @@ TEST(RecordMappingTest, NestedRecordThatIsMissingOrNotADictionaryStaysEmpty)
     }
 }
 
+TEST(RecordMappingTest, FieldTableNamesTheRecordsOfNestedFields)
+{
+    const net::FieldTable &leg = LegModel::fields();
+    EXPECT_EQ(leg.nestedTable(QStringLiteral("Sys_Card")), &CardModel::fields());
+    EXPECT_EQ(leg.nestedTable(QStringLiteral("价格")), nullptr);
+    EXPECT_EQ(leg.nestedTable(QStringLiteral("absent")), nullptr);
+    EXPECT_EQ(UserModel::fields().nestedTable(QStringLiteral("Sys_Cards")), &CardModel::fields());
+    EXPECT_EQ(UserModel::fields().nestedTable(QStringLiteral("USER_EXTRA")), nullptr);
+}
+
 TEST(RecordMappingTest, FieldsAreWrittenInTheOrderTheyAreDeclared)
 {
     EXPECT_EQ(UserModel::fields().keys(),

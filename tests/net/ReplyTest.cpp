@@ -74,6 +74,30 @@ TEST_F(ReplyTest, LoginEnvelopeCarriesNoRightId)
     EXPECT_FALSE(service().requests().last().body.contains("Right_ID"));
 }
 
+TEST_F(ReplyTest, ARightIdOfItsOwnReplacesTheSession)
+{
+    signIn("U-7");
+    service().queue("App", "Get_Right_Code", FakeService::reply());
+    net::Operation op;
+    op.funName = "Get_Right_Code";
+    op.signedIn = false;
+    op.rightId = "13800138000";
+    sendAndWait(op);
+    EXPECT_EQ(service().requests().last().body.value("Right_ID").toString(), QStringLiteral("13800138000"));
+}
+
+TEST_F(ReplyTest, AnEnvelopeAsIsGoesOutUnchanged)
+{
+    const QJsonObject envelope{{"Right_ID", ""}, {"FunName", "Tarin_City"}, {"Params", ""}};
+    service().queue("TrainApp", "Tarin_City", FakeService::reply());
+    net::Operation op;
+    op.endpoint = Endpoint::Train;
+    op.funName = "Tarin_City";
+    op.envelopeAsIs = envelope;
+    sendAndWait(op);
+    EXPECT_EQ(service().requests().last().body, envelope);
+}
+
 TEST_F(ReplyTest, CommonReadingOfFailures)
 {
     const struct
@@ -94,6 +118,10 @@ TEST_F(ReplyTest, CommonReadingOfFailures)
     }
     EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底"), QStringLiteral("网络异常"));
     EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::Timeout).failureMessage("兜底"), QStringLiteral("兜底"));
+    EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底", "断网"), QStringLiteral("断网"));
+    EXPECT_EQ(net::Reply::answered(FakeService::reply({}, "0", "出错了")).failureMessage("兜底", "断网"),
+              QStringLiteral("出错了"));
+    EXPECT_EQ(net::Reply::answered(FakeService::reply()).failureMessage("兜底", "断网"), QString());
 }
 
 TEST_F(ReplyTest, NetworkDownIsDeliveredThroughTheEventLoopAndSendsNothing)

@@ -18,35 +18,35 @@ public:
     virtual R formRecord() const = 0;
 
     // Sends next as the whole list.
-    void keepUserCard(const QList<R> &next, account::WholeListCore::Done done)
+    void keepUserCard(const QList<R> &next, ui::WholeListCore::Done done)
     {
         m_list.save(next, QStringLiteral("提交异常,请重试"), std::move(done));
     }
     void readCertificateID() { m_list.load({}); }
 
 protected:
-    RecordFormViewController(Look look, const account::WholeListKind &kind, QObject *parent)
+    RecordFormViewController(Look look, ui::WholeListOperations operations, QObject *parent)
         : WholeListFormViewController(std::move(look), parent)
-        , m_list(kind, this)
+        , m_list(std::move(operations), this)
     {
     }
 
-    account::WholeListCore &wholeList() override { return m_list; }
+    ui::WholeListCore &wholeList() override { return m_list; }
     void loadRecords() override { readCertificateID(); }
 
-    void saveAppending(account::WholeListCore::Done done) { keepUserCard(m_list.modelArray + QList<R>{formRecord()}, std::move(done)); }
+    void saveAppending(ui::WholeListCore::Done done) { keepUserCard(m_list.modelArray + QList<R>{formRecord()}, std::move(done)); }
 
     // An index the loaded list lacks cannot be saved.
-    void saveReplacing(qint64 index, account::WholeListCore::Done done)
+    void saveReplacing(qint64 index, ui::WholeListCore::Done done)
     {
         QList<R> next = m_list.modelArray;
         if (index < 0 || index >= next.size()) {
-            done(account::WholeListCore::NotLoaded);
+            done(ui::WholeListCore::NotLoaded);
             return;
         }
         next[index] = formRecord();
         keepUserCard(next, std::move(done));
     }
 
-    account::WholeList<R> m_list;
+    ui::WholeList<R> m_list;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/RecordMapping.h"
+#include "net/Reply.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -10,18 +11,17 @@
 
 #include <functional>
 
-namespace account {
+namespace ui {
 
-// How one of the lists the service keeps whole travels.
-struct WholeListKind
+// The two operations behind a list the service keeps whole: one reads it,
+// the other replaces all of it.
+struct WholeListOperations
 {
-    QString loadName; // its "Get_…" operation
-    QString saveName; // its "Save_…" operation
-    QString listKey;  // the list under "RET" and under "Params"
-    QString userKey;  // the user's identifier inside every element
-
-    static const WholeListKind &certificates();
-    static const WholeListKind &mileageCards();
+    // Reads the list; it comes back as "RET".listKey.
+    std::function<void(QObject *context, net::ReplyHandler done)> load;
+    // Replaces the stored list with these elements.
+    std::function<void(const QJsonArray &elements, QObject *context, net::ReplyHandler done)> save;
+    QString listKey;
 };
 
 // The loads and saves behind one screen's copy of a whole list. Every save
@@ -36,7 +36,7 @@ public:
     // What the screens say when they may not save yet.
     static const QString NotLoaded;
 
-    WholeListCore(const WholeListKind &kind, QObject *context);
+    WholeListCore(WholeListOperations operations, QObject *context);
     virtual ~WholeListCore() = default;
 
     bool isLoaded() const { return m_loaded; }
@@ -55,7 +55,7 @@ protected:
     virtual void clearRecords() = 0;
 
 private:
-    const WholeListKind &m_kind;
+    WholeListOperations m_operations;
     QPointer<QObject> m_context;
     int m_generation = 0;
     bool m_loaded = false;
@@ -100,4 +100,4 @@ protected:
     }
 };
 
-} // namespace account
+} // namespace ui

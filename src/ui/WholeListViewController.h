@@ -1,9 +1,9 @@
 #pragma once
 
+#include "NoNavViewController.h"
 #include "WholeList.h"
 
 #include "platform/TableView.h"
-#include "ui/NoNavViewController.h"
 
 #include <QList>
 #include <QPointer>
@@ -65,12 +65,12 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    virtual account::WholeListCore &wholeList() = 0;
-    virtual void loadRecords(account::WholeListCore::Done done) = 0;
+    virtual ui::WholeListCore &wholeList() = 0;
+    virtual void loadRecords(ui::WholeListCore::Done done) = 0;
     virtual int recordCount() const = 0;
     // The text of form row `row` for element `index`.
     virtual QString rowText(int index, int row) const = 0;
-    virtual void saveWithout(int index, account::WholeListCore::Done done) = 0;
+    virtual void saveWithout(int index, ui::WholeListCore::Done done) = 0;
     virtual platform::ViewController *makeAddPage() = 0;
     virtual platform::ViewController *makeEditPage(int index) = 0;
 

@@ -1,18 +1,19 @@
 #include "WholeListFormViewController.h"
 
-#include "CharacterFilter.h"
-#include "ProfileViews.h"
+#include "FormField.h"
+#include "GroupedTable.h"
+#include "KSKRoundCornerCell.h"
+#include "PopTableView.h"
+#include "UIViewGeometry.h"
+#include "UWDatePickerView.h"
+#include "ValueCell.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/KSKRoundCornerCell.h"
-#include "ui/PopTableView.h"
-#include "ui/UIViewGeometry.h"
-#include "ui/UWDatePickerView.h"
+#include "platform/TextField.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 WholeListFormViewController::WholeListFormViewController(Look look, QObject *parent)
     : NoNavViewController(parent)
@@ -39,7 +40,7 @@ void WholeListFormViewController::viewDidLoad()
     view()->setPalette(QPalette(QColor(235, 235, 235)));
     m_texts = initialTexts();
 
-    tableView = account::groupedTable(m_frames.table, this, view());
+    tableView = ui::groupedTable(m_frames.table, this, view());
     tableView->reloadData();
 
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("保存"), [this] {
@@ -67,13 +68,13 @@ QString WholeListFormViewController::rowText(int row) const
     if (row < 0 || row >= m_look.rows.size())
         return {};
     if (m_look.rows.at(row).kind == RowKind::Field)
-        return account::fieldText(m_fields.value(row));
+        return ui::fieldText(m_fields.value(row));
     return m_texts.value(row);
 }
 
-QLineEdit *WholeListFormViewController::fieldWithTag(int tag) const
+platform::TextField *WholeListFormViewController::fieldWithTag(int tag) const
 {
-    for (const QPointer<QLineEdit> &field : m_fields)
+    for (const QPointer<platform::TextField> &field : m_fields)
         if (field && field->property("tag").toInt() == tag)
             return field;
     return nullptr;
@@ -87,7 +88,7 @@ void WholeListFormViewController::rightItem()
         return;
     }
     if (!wholeList().isLoaded()) {
-        ui::showAlertView(account::WholeListCore::NotLoaded, QString());
+        ui::showAlertView(ui::WholeListCore::NotLoaded, QString());
         if (!wholeList().isLoading())
             loadRecords();
         return;
@@ -141,7 +142,7 @@ bool WholeListFormViewController::textFieldShouldReturn(QLineEdit *field)
 
 void WholeListFormViewController::endEditing()
 {
-    for (const QPointer<QLineEdit> &field : m_fields)
+    for (const QPointer<platform::TextField> &field : m_fields)
         textFieldShouldReturn(field);
 }
 
@@ -168,20 +169,20 @@ KSKRoundCornerCell *WholeListFormViewController::makeCell(platform::TableView *t
                                         {0, row}, 0.6, m_look.stroke);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     const bool isField = entry.kind == RowKind::Field;
-    account::fillValueCell(cell, entry.icon, entry.title, isField ? QString() : m_texts.value(row),
-                           account::rowFont());
+    ui::fillValueCell(cell, entry.icon, entry.title, isField ? QString() : m_texts.value(row),
+                           ui::rowFont());
     if (!isField) {
         cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
         return cell;
     }
     while (m_fields.size() <= row)
         m_fields.append(nullptr);
-    QLineEdit *field = account::formField(m_frames.field, entry.tag, cell);
+    platform::TextField *field = ui::formField(m_frames.field, entry.tag, cell);
     field->setText(m_texts.value(row));
-    account::CharacterFilter::attach(field, [this, field](int start, int length, const QString &replacement) {
+    field->shouldChangeCharacters = [this, field](int start, int length, const QString &replacement) {
         return textField(field, start, length, replacement);
-    });
-    connect(field, &QLineEdit::returnPressed, this, [this, field] { textFieldShouldReturn(field); });
+    };
+    field->shouldReturn = [this, field] { return textFieldShouldReturn(field); };
     m_fields[row] = field;
     return cell;
 }

@@ -16,7 +16,7 @@ public:
 
     void readCertificateID() { loadList(); }
     // Sends next as the whole list; a refusal reads as a failed delete.
-    void keepUserCard(const QList<R> &next, account::WholeListCore::Done done)
+    void keepUserCard(const QList<R> &next, ui::WholeListCore::Done done)
     {
         m_list.save(next, QStringLiteral("删除错误,请重试"), std::move(done));
     }
@@ -24,14 +24,14 @@ public:
     void click(int tag) { deleteAt(tag); }
 
 protected:
-    RecordListViewController(Look look, const account::WholeListKind &kind, QObject *parent)
+    RecordListViewController(Look look, ui::WholeListOperations operations, QObject *parent)
         : WholeListViewController(std::move(look), parent)
-        , m_list(kind, this)
+        , m_list(std::move(operations), this)
     {
     }
 
-    account::WholeListCore &wholeList() override { return m_list; }
-    void loadRecords(account::WholeListCore::Done done) override { m_list.load(std::move(done)); }
+    ui::WholeListCore &wholeList() override { return m_list; }
+    void loadRecords(ui::WholeListCore::Done done) override { m_list.load(std::move(done)); }
     int recordCount() const override { return int(m_list.modelArray.size()); }
 
     QString rowText(int index, int row) const override
@@ -41,7 +41,7 @@ protected:
         return EditPage::textsOf(m_list.modelArray.at(index)).value(row);
     }
 
-    void saveWithout(int index, account::WholeListCore::Done done) override
+    void saveWithout(int index, ui::WholeListCore::Done done) override
     {
         QList<R> next = m_list.modelArray;
         next.removeAt(index);
@@ -57,5 +57,5 @@ protected:
         return page;
     }
 
-    account::WholeList<R> m_list;
+    ui::WholeList<R> m_list;
 };

@@ -1,14 +1,16 @@
 #include "WholeListViewController.h"
 
-#include "ProfileViews.h"
+#include "Button.h"
+#include "GroupedTable.h"
+#include "KSKRoundCornerCell.h"
+#include "Push.h"
+#include "UIColorHex.h"
+#include "UIViewGeometry.h"
+#include "ValueCell.h"
 
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/Button.h"
-#include "ui/KSKRoundCornerCell.h"
-#include "ui/UIColorHex.h"
-#include "ui/UIViewGeometry.h"
 
 #include <QLabel>
 
@@ -41,7 +43,7 @@ void WholeListViewController::viewDidLoad()
     m_frames = layout(platform::Screen::width(), platform::Screen::height());
     view()->setPalette(QPalette(QColor(235, 235, 235)));
 
-    tableView = account::groupedTable(m_frames.table, this, view());
+    tableView = ui::groupedTable(m_frames.table, this, view());
     tableView->setShowsVerticalScrollIndicator(m_look.scrolls);
     tableView->setBounces(m_look.scrolls);
 
@@ -96,7 +98,7 @@ void WholeListViewController::deleteAt(int index)
 
 void WholeListViewController::openAddPage()
 {
-    account::push(this, makeAddPage());
+    ui::push(this, makeAddPage());
 }
 
 int WholeListViewController::numberOfSections(platform::TableView *)
@@ -117,15 +119,15 @@ platform::TableViewCell *WholeListViewController::cellForRowAtIndexPath(platform
     cell->setIndexPath(indexPath);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     if (indexPath.row == 0) {
-        account::fillValueCell(cell, QString(), QString(), QString(), account::rowFont());
+        ui::fillValueCell(cell, QString(), QString(), QString(), ui::rowFont());
         cell->setAccessoryView(deleteButton(indexPath.section));
         return cell;
     }
     const Row &row = m_look.rows.at(indexPath.row - 1);
     cell->setAccessoryView(nullptr);
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    account::fillValueCell(cell, row.icon, row.title, rowText(indexPath.section, indexPath.row - 1),
-                           account::rowFont(QStringLiteral("Arial")));
+    ui::fillValueCell(cell, row.icon, row.title, rowText(indexPath.section, indexPath.row - 1),
+                           ui::rowFont(QStringLiteral("Arial")));
     return cell;
 }
 
@@ -160,5 +162,5 @@ void WholeListViewController::didSelectRowAtIndexPath(platform::TableView *table
 {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.section < recordCount())
-        account::push(this, makeEditPage(indexPath.section));
+        ui::push(this, makeEditPage(indexPath.section));
 }

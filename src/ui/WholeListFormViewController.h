@@ -1,10 +1,11 @@
 #pragma once
 
+#include "NoNavViewController.h"
+#include "UWDatePickerViewDelegate.h"
 #include "WholeList.h"
 
 #include "platform/TableView.h"
-#include "ui/NoNavViewController.h"
-#include "ui/UWDatePickerViewDelegate.h"
+#include "platform/TextField.h"
 
 #include <QColor>
 #include <QList>
@@ -53,7 +54,7 @@ public:
     // Whether the screen's copy of the list has loaded since it last showed.
     bool isListLoaded() { return wholeList().isLoaded(); }
     QString rowText(int row) const;
-    QLineEdit *fieldWithTag(int tag) const;
+    platform::TextField *fieldWithTag(int tag) const;
 
     // The action of "保存": checks the input, then saves.
     void rightItem();
@@ -78,14 +79,14 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    virtual account::WholeListCore &wholeList() = 0;
+    virtual ui::WholeListCore &wholeList() = 0;
     virtual void loadRecords() = 0;
     // The rows' starting texts, in row order.
     virtual QStringList initialTexts() const = 0;
     // The first rule the input breaks, as its message; empty when none.
     virtual QString invalidInput() const = 0;
     // Sends the list with the form's element in it.
-    virtual void saveRecord(account::WholeListCore::Done done) = 0;
+    virtual void saveRecord(ui::WholeListCore::Done done) = 0;
 
 private:
     struct Layout
@@ -105,5 +106,5 @@ private:
     Layout m_frames;
     QStringList m_texts;
     QList<QPointer<KSKRoundCornerCell>> m_cells;
-    QList<QPointer<QLineEdit>> m_fields;
+    QList<QPointer<platform::TextField>> m_fields;
 };

@@ -1,8 +1,0 @@
-#include "UserInformationModel.h"
-
-UserInformationModel UserInformationModel::fromReply(const std::optional<QJsonObject> &dic)
-{
-    if (!dic)
-        return {};
-    return net::recordFrom<UserInformationModel>(dic->value(QLatin1String("RET")).toObject());
-}

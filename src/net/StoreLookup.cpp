@@ -1,0 +1,71 @@
+#include "StoreLookup.h"
+
+#include "RecordMapping.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace net {
+
+namespace {
+
+QNetworkAccessManager &manager()
+{
+    static QNetworkAccessManager *shared = new QNetworkAccessManager(QCoreApplication::instance());
+    return *shared;
+}
+
+} // namespace
+
+QString StoreLookup::address(const QString &storeId)
+{
+    return platform::Settings::value(QStringLiteral("storeLookup")) + QStringLiteral("?id=") + storeId;
+}
+
+void StoreLookup::post(const QString &address, QObject *context, Done done)
+{
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(TimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager().post(request, QByteArray());
+    QPointer<QObject> guard(context);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done = std::move(done)] {
+        reply->deleteLater();
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const QByteArray data = answered ? reply->readAll() : QByteArray();
+        const QVariantMap answer = answerOf(data.isEmpty() ? std::nullopt : std::optional(data));
+        if (!guard)
+            return;
+        // Never inside the caller's own call, even for an address that fails at once.
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard, done, answer] {
+                if (guard && done)
+                    done(answer);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QVariantMap StoreLookup::answerOf(const std::optional<QByteArray> &data)
+{
+    const QVariantMap unknown{{QStringLiteral("status"), QStringLiteral("-1")}};
+    if (!data)
+        return unknown;
+    const QJsonObject answer = QJsonDocument::fromJson(*data).object();
+    if (integerOf(answer.value(QLatin1String("resultCount"))) < 1)
+        return unknown;
+    const QJsonObject first = answer.value(QLatin1String("results")).toArray().at(0).toObject();
+    return {{QStringLiteral("status"), QStringLiteral("1")},
+            {QStringLiteral("version"), textOf(first.value(QLatin1String("version")))}};
+}
+
+} // namespace net

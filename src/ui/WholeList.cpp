@@ -1,0 +1,75 @@
+#include "WholeList.h"
+
+namespace ui {
+
+namespace {
+
+// Empty on success; else the service's "Error", or fallback when it gave none
+// (also when nothing came back at all).
+QString failureOf(const net::Reply &reply, const QString &fallback)
+{
+    if (reply.succeeded())
+        return {};
+    const QString error = reply.error();
+    return error.isEmpty() ? fallback : error;
+}
+
+} // namespace
+
+const QString WholeListCore::NotLoaded = QStringLiteral("保存异常!");
+
+WholeListCore::WholeListCore(WholeListOperations operations, QObject *context)
+    : m_operations(std::move(operations))
+    , m_context(context)
+{
+}
+
+void WholeListCore::forget()
+{
+    ++m_generation;
+    m_loaded = false;
+    m_loading = false;
+    clearRecords();
+}
+
+void WholeListCore::request(std::function<void(const QJsonArray &)> fill, Done done)
+{
+    m_loading = true;
+    const int generation = m_generation;
+    m_operations.load(m_context, [this, generation, fill, done](const net::Reply &reply) {
+        if (generation != m_generation)
+            return;
+        m_loading = false;
+        const QString failure = failureOf(reply, QStringLiteral("网络异常"));
+        if (failure.isEmpty()) {
+            clearRecords();
+            fill(reply.ret().toObject().value(m_operations.listKey).toArray());
+            m_loaded = true;
+        }
+        if (done)
+            done(failure);
+    });
+}
+
+void WholeListCore::send(const QJsonArray &elements, const QString &fallback, std::function<void()> commit,
+                         Done done)
+{
+    if (m_saving)
+        return; // one save at a time; the one under way answers
+    if (!m_loaded) {
+        if (done)
+            done(NotLoaded);
+        return;
+    }
+    m_saving = true;
+    m_operations.save(elements, m_context, [this, fallback, commit, done](const net::Reply &reply) {
+        m_saving = false;
+        const QString failure = failureOf(reply, fallback);
+        if (failure.isEmpty() && commit)
+            commit();
+        if (done)
+            done(failure);
+    });
+}
+
+} // namespace ui

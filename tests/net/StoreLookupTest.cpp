@@ -1,0 +1,53 @@
+#include "support/AppFixture.h"
+#include "support/TestHelpers.h"
+
+#include "net/StoreLookup.h"
+#include "platform/Settings.h"
+
+#include <QObject>
+
+#include <optional>
+
+using testing_support::waitUntil;
+
+namespace {
+
+class StoreLookupTest : public AppFixture
+{
+protected:
+    std::optional<QVariantMap> lookUp(const QString &address)
+    {
+        std::optional<QVariantMap> got;
+        net::StoreLookup::post(address, &context, [&](const QVariantMap &answer) { got = answer; });
+        EXPECT_FALSE(got) << "answered inside the call";
+        waitUntil([&] { return got.has_value(); }, 15000);
+        return got;
+    }
+
+    QObject context;
+};
+
+TEST_F(StoreLookupTest, TheAddressCarriesTheStoreIdentifier)
+{
+    platform::Settings::set("storeLookup", "https://store.example/lookup");
+    EXPECT_EQ(net::StoreLookup::address("1052113866"), "https://store.example/lookup?id=1052113866");
+}
+
+TEST_F(StoreLookupTest, PostsToTheStoreAndReadsThePublishedVersion)
+{
+    service().serveFile("/lookup", R"({"resultCount":1,"results":[{"version":"3.1.4"}]})", "application/json");
+
+    EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"),
+              (QVariantMap{{"status", "1"}, {"version", "3.1.4"}}));
+    ASSERT_EQ(service().fileRequests("/lookup"), 1);
+    EXPECT_EQ(service().requests().last().method, "POST");
+}
+
+TEST_F(StoreLookupTest, WithoutAnAnswerTheStatusIsMinusOne)
+{
+    const QVariantMap unknown{{"status", "-1"}};
+    EXPECT_EQ(lookUp(service().baseUrl() + "/no-such-lookup"), unknown);
+    EXPECT_EQ(lookUp("http://127.0.0.1:1/lookup"), unknown);
+}
+
+} // namespace
