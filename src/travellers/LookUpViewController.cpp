@@ -66,7 +66,6 @@ void LookUpViewController::viewDidLoad()
 
     search = new platform::SearchBar(view());
     search->setGeometry(0, 0, W - 80, 44);
-    search->setBarTintColor(QColor(0xeb, 0xeb, 0xeb));
     search->textDidChange = [this](const QString &text) {
         userNameString = text;
         if (text.isEmpty())
