@@ -153,8 +153,10 @@ void LookUpViewController::showEmployees(const QList<AP_User_NameModel> &employe
     mainDataArray = employees;
     isOpenArray.clear();
     isOpenArray.reserve(employees.size());
+    m_knownIndex.reserve(m_knownIndex.size() + employees.size());
     for (const AP_User_NameModel &employee : employees) {
-        if (!m_knownIndex.contains(employee.USER_UID)) {
+        const auto known = m_knownIndex.constFind(employee.USER_UID);
+        if (known == m_knownIndex.constEnd()) {
             m_knownIndex.insert(employee.USER_UID, m_known.size());
             m_known.append(employee);
         }
