@@ -18,14 +18,9 @@ constexpr int kChosen = 200;
 
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "corptravel-bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // The bench's main makes the one application.
     platform::Animations::setEnabled(false);
-    return app;
+    return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
 const QByteArray &employeesReply()
