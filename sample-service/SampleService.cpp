@@ -136,7 +136,7 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     const QJsonObject answer = fileReply(endpoint, funName, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
-    return m_edits.apply(endpoint, funName, answer);
+    return m_edits.apply(endpoint, funName, answer, envelope);
 }
 
 QJsonObject SampleService::chooseReply(const QJsonObject &file, const QJsonObject &envelope)

@@ -7,8 +7,6 @@ namespace platform {
 SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     for (int i = 0; i < titles.size(); ++i) {
         auto *segment = new QPushButton(titles.at(i), this);
         segment->setFlat(true);
@@ -43,8 +41,20 @@ void SegmentedControl::setTitle(const QString &title, int index)
         segment->setText(title);
 }
 
+void SegmentedControl::setTintColor(const QColor &color)
+{
+    m_tint = color;
+    restyle();
+}
+
 void SegmentedControl::setTitleLook(const QFont &font, const QColor &color, bool selected)
 {
+    if (!m_titlesOnly) {
+        // Bare titles on white from now on.
+        m_titlesOnly = true;
+        setAutoFillBackground(true);
+        setPalette(QPalette(Qt::white));
+    }
     (selected ? m_selectedFont : m_normalFont) = font;
     (selected ? m_selectedColor : m_normalColor) = color;
     restyle();
@@ -52,12 +62,19 @@ void SegmentedControl::setTitleLook(const QFont &font, const QColor &color, bool
 
 void SegmentedControl::restyle()
 {
+    const QString tint = m_tint.name();
     for (int i = 0; i < m_segments.size(); ++i) {
         const bool selected = i == m_selected;
         QPushButton *segment = m_segments[i];
-        segment->setFont(selected ? m_selectedFont : m_normalFont);
-        segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                                   .arg((selected ? m_selectedColor : m_normalColor).name()));
+        if (m_titlesOnly) {
+            segment->setFont(selected ? m_selectedFont : m_normalFont);
+            segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                                       .arg((selected ? m_selectedColor : m_normalColor).name()));
+        } else {
+            segment->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; color: %2; background: %3; }")
+                                       .arg(tint, selected ? QStringLiteral("white") : tint,
+                                            selected ? tint : QStringLiteral("transparent")));
+        }
     }
 }
 

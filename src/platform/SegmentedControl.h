@@ -12,8 +12,10 @@ class QPushButton;
 
 namespace platform {
 
-// A row of titled segments of equal width, at most one selected. Titles
-// take one font and colour when selected and another when not.
+// A row of titled segments of equal width, at most one selected; a tap on
+// another segment selects it and reports the new index. Drawn as joined
+// bordered segments in the tint colour, or, once a title look is set, as
+// bare titles that take one font and colour when selected and another when not.
 class SegmentedControl : public QWidget
 {
     Q_OBJECT
@@ -30,7 +32,9 @@ public:
     QString titleForSegmentAtIndex(int index) const;
     void setTitle(const QString &title, int index);
     QPushButton *segment(int index) const { return m_segments.value(index); }
+    QPushButton *segmentButton(int index) const { return segment(index); }
 
+    void setTintColor(const QColor &color);
     void setTitleLook(const QFont &font, const QColor &color, bool selected);
 
     // A choice by the user that changes the selection.
@@ -44,6 +48,8 @@ private:
 
     QList<QPushButton *> m_segments;
     int m_selected = NoSegment;
+    QColor m_tint{0x00, 0x7a, 0xff};
+    bool m_titlesOnly = false;
     QFont m_normalFont;
     QFont m_selectedFont;
     QColor m_normalColor = Qt::black;

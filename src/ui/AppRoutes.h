@@ -5,8 +5,6 @@
 #include <functional>
 #include <optional>
 
-class QString;
-
 namespace platform {
 class ViewController;
 }
