@@ -95,10 +95,18 @@ DownloadCache &downloadCache()
     return cache;
 }
 
+// Stops the manager's network thread before the application starts ending.
+void endManager()
+{
+    delete downloadCache().manager.data();
+}
+
 // One manager per data folder, so a test's private folder holds its own cache.
 QNetworkAccessManager *manager()
 {
     DownloadCache &cache = downloadCache();
+    static const bool ends = (qAddPostRoutine(endManager), true);
+    Q_UNUSED(ends);
     const QString folder = QDir(Settings::dataDir()).filePath(QStringLiteral("ImageCache"));
     if (cache.manager && cache.folder == folder)
         return cache.manager;
