@@ -11,6 +11,7 @@
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -23,6 +24,7 @@
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
 #include "platform/Window.h"
+#include "ui/AppRoutes.h"
 #include "ui/UIColorHex.h"
 #include "ui/ViewController.h"
 
@@ -141,8 +143,15 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         page->leftViewPersent = QStringLiteral("头像");
         menu.presentViewController(new platform::NavigationController(page), true);
     };
+    fillRoutes();
     watchApplicationState();
     return true;
+}
+
+void AppDelegate::fillRoutes()
+{
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightFillInPage = [] { return new AP_FillInTheOrderTableViewController; };
 }
 
 void AppDelegate::installCrashCatcher()

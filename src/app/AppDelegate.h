@@ -48,6 +48,7 @@ public:
 
 private:
     void installCrashCatcher();
+    void fillRoutes();
     void watchApplicationState();
     void showLaunchPage();
     void resetBadgeAndRenumber();

@@ -18,6 +18,10 @@ struct AppRoutes
     static void reset();
 
     // --- app shell
+
+    // --- flight search
+    // The flight fill-in page that the search button opens until the flight lists land.
+    std::function<platform::ViewController *()> makeFlightFillInPage;
 };
 
 } // namespace ui
