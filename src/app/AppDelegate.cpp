@@ -19,6 +19,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/Pinyin.h"
 #include "platform/Settings.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -150,6 +151,8 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
 
 void AppDelegate::fillRoutes()
 {
+    // The pinyin transform takes a moment to build: start it before any city picker needs it.
+    platform::Pinyin::prepare();
     auto &routes = ui::AppRoutes::shared();
     routes.makeFlightFillInPage = [] { return new AP_FillInTheOrderTableViewController; };
 }
