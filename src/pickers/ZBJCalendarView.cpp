@@ -1,10 +1,10 @@
 #include "ZBJCalendarView.h"
 
-#include "ZBJCalendarDates.h"
+#include "NSDateZBJAddition.h"
 
 #include <cmath>
 
-using namespace ZBJCalendarDates;
+using namespace NSDateZBJAddition;
 
 ZBJCalendarView::ZBJCalendarView(QWidget *parent)
     : QWidget(parent)
@@ -116,7 +116,7 @@ QDate ZBJCalendarView::dateAtIndexPath(const platform::IndexPath &indexPath) con
             return {};
         return date;
     }
-    return ZBJCalendarDates::dateAtIndexPath(indexPath.section, indexPath.row, firstDate);
+    return NSDateZBJAddition::dateAtIndexPath(indexPath.section, indexPath.row, firstDate);
 }
 
 platform::CollectionViewCell *ZBJCalendarView::cellForItemAtIndexPath(platform::CollectionView *collectionView,

@@ -4,7 +4,7 @@
 #include "ZBJCalendarSectionFooter.h"
 #include "ZBJCalendarSectionHeader.h"
 #include "ZBJSimpleRangeSelectionCell.h"
-#include "ZBJCalendarDates.h"
+#include "NSDateZBJAddition.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 
@@ -40,7 +40,7 @@ void ZBJSimpleRangeSelectionController::viewDidLoad()
     calendar->delegate = this;
     calendar->setDataSource(this);
     calendar->firstDate = now.toUTC().date();
-    calendar->lastDate = ZBJCalendarDates::addMonthsRollingOver(now.toUTC().date(), 6);
+    calendar->lastDate = NSDateZBJAddition::addMonthsRollingOver(now.toUTC().date(), 6);
     calendar->setGeometry(0, 0, view()->width(), view()->height() - 64);
     calendar->show();
     calendar->reloadData();

@@ -1,9 +1,11 @@
 #include "support/ScreenTest.h"
+#include "pickers/NSDateZBJAddition.h"
 #include "pickers/ZBJCalendarDates.h"
 #include "pickers/ZBJSimpleRangeSelectionCell.h"
 #include "pickers/ZBJSimpleRangeSelectionController.h"
 #include "platform/Clock.h"
 
+#include <QJsonArray>
 #include <QLabel>
 
 namespace {
@@ -37,14 +39,14 @@ protected:
     void tapDay(const QDate &date)
     {
         ZBJCalendarView *calendar = controller->calendarView();
-        const auto path = ZBJCalendarDates::indexPathAtDate(date, calendar->firstDate);
+        const auto path = NSDateZBJAddition::indexPathAtDate(date, calendar->firstDate);
         calendar->didSelectItemAtIndexPath(calendar->collectionView(), {path.first, path.second});
     }
 
     int stateOf(const QDate &date)
     {
         ZBJCalendarView *calendar = controller->calendarView();
-        const auto path = ZBJCalendarDates::indexPathAtDate(date, calendar->firstDate);
+        const auto path = NSDateZBJAddition::indexPathAtDate(date, calendar->firstDate);
         calendar->collectionView()->scrollToItemAtIndexPath({path.first, path.second});
         QCoreApplication::processEvents();
         auto *cell = qobject_cast<ZBJSimpleRangeSelectionCell *>(
@@ -58,17 +60,17 @@ protected:
 
 } // namespace
 
-TEST(ZBJCalendarDates, IndexPathsAndMonths)
+TEST(NSDateZBJAddition, IndexPathsAndMonths)
 {
     const QDate first(2026, 12, 17);
     for (QDate d(2026, 12, 1); d <= QDate(2027, 6, 30); d = d.addDays(1)) {
-        const auto path = ZBJCalendarDates::indexPathAtDate(d, first);
-        EXPECT_EQ(ZBJCalendarDates::dateAtIndexPath(path.first, path.second, first), d);
+        const auto path = NSDateZBJAddition::indexPathAtDate(d, first);
+        EXPECT_EQ(NSDateZBJAddition::dateAtIndexPath(path.first, path.second, first), d);
     }
-    EXPECT_FALSE(ZBJCalendarDates::dateAtIndexPath(0, 0, first).isValid()); // 1 Dec 2026 is a Tuesday
-    EXPECT_EQ(ZBJCalendarDates::addMonthsRollingOver(QDate(2026, 8, 31), 6), QDate(2027, 3, 3));
-    EXPECT_TRUE(ZBJCalendarDates::isSameMonthWithDate(QDate(2025, 1, 3), QDate(2027, 1, 9)));
-    EXPECT_EQ(ZBJCalendarDates::numberOfMonthsFromDate(QDate(2026, 8, 31), QDate(2027, 3, 3)), 8);
+    EXPECT_FALSE(NSDateZBJAddition::dateAtIndexPath(0, 0, first).isValid()); // 1 Dec 2026 is a Tuesday
+    EXPECT_EQ(NSDateZBJAddition::addMonthsRollingOver(QDate(2026, 8, 31), 6), QDate(2027, 3, 3));
+    EXPECT_TRUE(NSDateZBJAddition::isSameMonthWithDate(QDate(2025, 1, 3), QDate(2027, 1, 9)));
+    EXPECT_EQ(NSDateZBJAddition::numberOfMonthsFromDate(QDate(2026, 8, 31), QDate(2027, 3, 3)), 8);
 }
 
 TEST_F(ZBJRangeTest, StayOfTwoNights)
@@ -126,4 +128,18 @@ TEST_F(ZBJRangeTest, ColumnsShareAWidthDivisibleBySeven)
     view.reloadData();
     EXPECT_DOUBLE_EQ(view.adjustedInsets().left(), 0.5);
     EXPECT_DOUBLE_EQ(view.columnWidth(), 51);
+}
+
+TEST(ZBJCalendarDates, ReadFromADictionary)
+{
+    const ZBJCalendarDates prices(QJsonObject{
+        {"offer_id", 7},
+        {"start_date", "2027-01-01"},
+        {"end_date", "2027-01-31"},
+        {"dates", QJsonArray{QJsonObject{{"date", "2027-01-02"}, {"available", 1}, {"price", 399.5}},
+                             QJsonObject{{"date", "2027-01-02"}, {"available", 0}, {"price", 1}}}}});
+    EXPECT_EQ(prices.offerId, 7);
+    EXPECT_EQ(prices.startDate, QDate(2027, 1, 1));
+    EXPECT_EQ(prices.dates().size(), 1);
+    EXPECT_DOUBLE_EQ(prices.dates().begin()->price, 399.5);
 }
