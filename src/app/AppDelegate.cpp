@@ -8,10 +8,11 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/search/ChiTicket.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
-#include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -144,17 +145,26 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         page->leftViewPersent = QStringLiteral("头像");
         menu.presentViewController(new platform::NavigationController(page), true);
     };
-    fillRoutes();
+    installRoutes();
     watchApplicationState();
     return true;
 }
 
-void AppDelegate::fillRoutes()
+void AppDelegate::installRoutes()
 {
     // The pinyin transform takes a moment to build: start it before any city picker needs it.
     platform::Pinyin::prepare();
     auto &routes = ui::AppRoutes::shared();
-    routes.makeFlightFillInPage = [] { return new AP_FillInTheOrderTableViewController; };
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
 }
 
 void AppDelegate::installCrashCatcher()

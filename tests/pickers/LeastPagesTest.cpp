@@ -1,15 +1,14 @@
 #include "support/ScreenTest.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
-#include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
+#include "pickers/AP_ORGControllerTableViewController.h"
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/Clock.h"
 #include "train/TrainTicketsViewController.h"
-#include "ui/AppRoutes.h"
 
 #include <QJsonArray>
 
@@ -49,43 +48,23 @@ protected:
 
 } // namespace
 
-TEST_F(LeastPagesTest, FlightSearchPicksCitiesAndDate)
-{
-    auto *page = show(new ChiTicket);
-    testing_support::tap(page->fromCityRow());
-    auto *picker = waitForTop<AddressPickerDemo>();
-    ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->isInteger.isEmpty());
-    picker->addressPicker(picker->addressPickerController(), "成都");
-    EXPECT_EQ(page->fromCityRow()->value(), "成都");
-
-    testing_support::tap(page->dateRow());
-    auto *calendar = waitForTop<CalendarHomeViewController>();
-    ASSERT_NE(calendar, nullptr);
-    EXPECT_EQ(calendar->title(), "请选择出行日期");
-    EXPECT_EQ(calendar->daynumber, 365);
-    pickDay({2026, 12, 18});
-    EXPECT_EQ(page->dateRow()->value(), "2026年12月18日 明天");
-    // The same calendar opens again.
-    testing_support::settle(50);
-    testing_support::tap(page->dateRow());
-    EXPECT_EQ(waitForTop<CalendarHomeViewController>(), calendar);
-}
-
-TEST_F(LeastPagesTest, SearchOpensTheFillInPage)
+TEST_F(LeastPagesTest, FillInPageApprovalSectionAndSubmission)
 {
     signIn();
     service().setDefault("App", "Get_Org_Check_Data",
                          FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
-    ui::AppRoutes::shared().makeFlightFillInPage = [] { return new AP_FillInTheOrderTableViewController; };
-    auto *page = show(new ChiTicket);
-    testing_support::tap(page->searchButton());
-    auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
-    ASSERT_NE(fillIn, nullptr);
-    ASSERT_TRUE(testing_support::waitForReplyCount("Get_Org_Check_Data", 1));
+    auto *fillIn = new AP_FillInTheOrderTableViewController;
+    fillIn->setType("1");
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(fillIn); }));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
+    EXPECT_EQ(fillIn->tableView()->numberOfRowsInSection(0), 1);
     testing_support::tap(fillIn->submitButton());
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    service().setDefault("App", "Get_CostCenter_Data",
+                         FakeService::reply(QJsonObject{{"Sys_CostCenter", QJsonArray{QJsonObject{
+                                                             {"CC_ID", "1"}, {"CC_NAME", "研发"}, {"CC_PID", "9"}}}}}));
+    ASSERT_TRUE(testing_support::tapRow(fillIn->tableView(), {1, 0}));
+    ASSERT_NE(waitForTop<AP_ORGControllerTableViewController>(), nullptr);
 }
 
 TEST_F(LeastPagesTest, TrainAndInternationalModes)

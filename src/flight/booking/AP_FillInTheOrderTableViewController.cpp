@@ -4,6 +4,7 @@
 #include "pickers/ApproverLevels.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
+#include "ui/LoadAnimation.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QLabel>
@@ -20,7 +21,9 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
 void AP_FillInTheOrderTableViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("填写订单"));
+    setTitle(QStringLiteral("4/6 填写订单"));
+    // The cabin list leaves the loading overlay up for this page's first load.
+    LoadAnimation::hideLoadAnimation();
     m_tableView = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

@@ -11,7 +11,8 @@
 #include <QPushButton>
 
 // The flight fill-in page: its approval section (department and approvers)
-// and cost centre so far.
+// and cost centre so far. It reads the booking's registered legs from the
+// service itself; the cabin lists hand it only the trip type.
 class AP_FillInTheOrderTableViewController : public NoNavViewController,
                                              public ApproverLevelsHost,
                                              public platform::TableViewDataSource,
@@ -20,6 +21,10 @@ class AP_FillInTheOrderTableViewController : public NoNavViewController,
     Q_OBJECT
 public:
     explicit AP_FillInTheOrderTableViewController(QObject *parent = nullptr);
+
+    // "1" one-way, "2" return trip; kept, read nowhere else.
+    QString type() const { return m_type; }
+    void setType(const QString &type) { m_type = type; }
 
     ApproverLevels *approverLevels() const { return m_levels; }
     platform::TableView *tableView() const { return m_tableView; }
@@ -47,6 +52,7 @@ private:
     void layout(int W, int H);
     void submit();
 
+    QString m_type;
     QVariantList m_approvalRows;
     QPointer<ApproverLevels> m_levels;
     QPointer<platform::TableView> m_tableView;
