@@ -8,24 +8,10 @@
 #include "platform/SearchBar.h"
 #include "platform/SearchDisplayController.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Widgets need an application; the other benchmarks do not make one.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "corptravel-bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
 
 // 3,500 cities with their pinyin, as the launch page stores them.
 void writeCityTable(const QString &dir)
@@ -45,7 +31,6 @@ void writeCityTable(const QString &dir)
 
 void BM_CitySearchKeystroke(benchmark::State &state)
 {
-    ensureApplication();
     QTemporaryDir dir;
     writeCityTable(dir.path());
     platform::Pinyin::prepare();
