@@ -24,6 +24,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/Pinyin.h"
 #include "platform/Settings.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -205,6 +206,8 @@ void AppDelegate::fillOrderRoutes()
 
 void AppDelegate::installRoutes()
 {
+    // The pinyin transform takes a moment to build: start it before any city picker needs it.
+    platform::Pinyin::prepare();
     auto &routes = ui::AppRoutes::shared();
     routes.makeFlightSearch = []() -> platform::ViewController * {
         auto *search = new ChiTicket;
