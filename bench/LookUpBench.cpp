@@ -16,16 +16,19 @@ namespace {
 constexpr int kEmployees = 3000;
 constexpr int kChosen = 200;
 
+// One application for the whole run: another benchmark may have made it already.
 QApplication &application()
 {
+    if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "corptravel-bench";
     static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    static QApplication *app = new QApplication(argc, argv);
     platform::Animations::setEnabled(false);
-    return app;
+    return *app;
 }
 
 const QByteArray &employeesReply()
@@ -101,6 +104,18 @@ void BM_LookUpParseMapMarkShow(benchmark::State &state)
     }
 }
 
+// Marking and showing a list already mapped.
+void BM_LookUpMarkShow(benchmark::State &state)
+{
+    LookUpViewController *lookUp = page();
+    const QList<AP_User_NameModel> employees = net::Reply::answered(QJsonDocument::fromJson(employeesReply()).object())
+                                                   .list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
+    for (auto _ : state) {
+        lookUp->showEmployees(employees);
+        QCoreApplication::processEvents();
+    }
+}
+
 void BM_LookUpTap(benchmark::State &state)
 {
     LookUpViewController *lookUp = page();
@@ -118,4 +133,5 @@ void BM_LookUpTap(benchmark::State &state)
 BENCHMARK(BM_LookUpParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpParseMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpParseMapMarkShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookUpMarkShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpTap)->Unit(benchmark::kMicrosecond);

@@ -130,6 +130,9 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
+    if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
+        return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
+                               fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
     const QJsonObject answer = fileReply(endpoint, funName, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);

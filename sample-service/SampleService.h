@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlightSamples.h"
 #include "SavedEdits.h"
 
 #include <QHttpServer>
@@ -69,5 +70,6 @@ private:
     Login m_login;
     LogSink m_logSink;
     SavedEdits m_edits;
+    FlightSamples m_flights;
     QHttpServer m_server;
 };

@@ -8,6 +8,8 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/search/ChiTicket.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
@@ -23,6 +25,7 @@
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
 #include "platform/Window.h"
+#include "ui/AppRoutes.h"
 #include "ui/UIColorHex.h"
 #include "ui/ViewController.h"
 
@@ -141,8 +144,24 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         page->leftViewPersent = QStringLiteral("头像");
         menu.presentViewController(new platform::NavigationController(page), true);
     };
+    installRoutes();
     watchApplicationState();
     return true;
+}
+
+void AppDelegate::installRoutes()
+{
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
 }
 
 void AppDelegate::installCrashCatcher()

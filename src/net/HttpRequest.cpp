@@ -1,9 +1,11 @@
 #include "HttpRequest.h"
 
 #include "NetworkStatus.h"
+#include "OneShotUpload.h"
 #include "ServiceAddress.h"
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -57,10 +59,27 @@ QString endpointUrl(Endpoint endpoint)
     return base;
 }
 
+namespace {
+
+QPointer<HttpRequest> g_shared;
+
+// The network manager runs its exchanges on a thread of its own; it must stop
+// before the application starts ending, or a late socket event on that
+// thread is dispatched through an application being destroyed.
+void endSharedClient()
+{
+    delete g_shared.data();
+}
+
+} // namespace
+
 HttpRequest *HttpRequest::share()
 {
-    static HttpRequest *shared = new HttpRequest;
-    return shared;
+    if (!g_shared) {
+        g_shared = new HttpRequest;
+        qAddPostRoutine(endSharedClient);
+    }
+    return g_shared;
 }
 
 HttpRequest::HttpRequest(QObject *parent)
@@ -136,7 +155,12 @@ void HttpRequest::send(const QByteArray &method, const QString &url, const QJson
     QNetworkRequest request(address);
     // What the phone's loader sends by default for a POST body.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_manager->sendCustomRequest(request, method, body);
+    // One send is one exchange: a body that cannot be rewound keeps Qt from sending it again.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotUpload(body);
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, method, upload);
+    upload->setParent(reply);
 
     // The time-out counts idle time, as the phone's loader does: any progress restarts it.
     auto *idle = new QTimer(reply);

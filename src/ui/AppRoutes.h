@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QString;
+
 namespace platform {
 class ViewController;
 }
@@ -18,6 +20,13 @@ struct AppRoutes
     static void reset();
 
     // --- app shell
+    // The home tile "国内机票": a new flight search page.
+    std::function<platform::ViewController *()> makeFlightSearch;
+
+    // --- flight search
+    // The flight fill-in page of a booking whose legs are registered; type
+    // "1" after a one-way outbound cabin, "2" after a return cabin.
+    std::function<platform::ViewController *(const QString &type)> makeFlightFillIn;
 };
 
 } // namespace ui

@@ -3,7 +3,9 @@
 #include "support/TestHelpers.h"
 
 #include "app/AP_HomePageViewController.h"
+#include "app/AP_MessageTableViewCell.h"
 #include "app/btnView.h"
+#include "app/AppDelegate.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -22,6 +24,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 
 using testing_support::lastAlertText;
 using testing_support::tap;
@@ -129,6 +133,7 @@ class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRo
 TEST_P(HomeTiles, openTheirPages)
 {
     const TileRow row = GetParam();
+    AppDelegate::installRoutes();
     showHome("70001");
     tap(tile(row.tag));
     if (!row.pushedClass) {
@@ -219,10 +224,24 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     showHome("0061", counts("3", "0", "1"));
     ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
 
+    // Selected directly: a tap on the message's text does not reach the row yet.
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 1});
     EXPECT_STREQ(homeTop()->metaObject()->className(), "AP_WaitPayOrderViewController");
 
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+TEST_F(HomePageTest, tappingTheMessageTextSelectsTheRow)
+{
+    showHome("0061", counts("3", "0", "1"));
+    ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
+    auto *cell = qobject_cast<AP_MessageTableViewCell *>(home->massageTabView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+
+    // On the first characters of the text, not in the margin beside it.
+    QLabel *text = cell->massageLabel();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
@@ -233,6 +252,7 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     auto *onTop = new NoNavViewController;
     tab(2)->pushViewController(onTop, false); // a page opened earlier in the orders tab
 
+    // Selected directly: a tap on the message's text does not reach the row yet.
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
 
     EXPECT_EQ(tabs->selectedIndex(), 2);
@@ -252,7 +272,7 @@ TEST_F(HomePageTest, noTripsRowDoesNothing)
 {
     showHome();
     ASSERT_EQ(rows(), QStringList{"您今天没有出行计划"});
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
     EXPECT_EQ(tabs->selectedIndex(), 0);
     EXPECT_EQ(homeTop(), home.data());
 }

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/PopChoiceCell.h"
 #include "ui/PopTableView.h"
@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ const Twin Twins[] = {
      }},
 };
 
-class PopChoice : public UiTest
+class PopChoice : public ScreenTest
 {
 protected:
     void TearDown() override
@@ -50,7 +51,7 @@ protected:
             if (pop)
                 pop->dissMiss();
         runDeferredDeletes();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     PopChoiceList *open(const Twin &twin, const QStringList &list, const QString &choice)
@@ -132,6 +133,26 @@ TEST_F(PopChoice, ShowsOverTheWholeWindowAtOnce)
         EXPECT_EQ(pop->corver()->geometry(), window->rect());
         EXPECT_EQ(window->childAt(QPoint(5, 5)), pop->corver()); // the bar area too
         EXPECT_TRUE(pop->popTableView()->isVisible());
+        pop->dissMiss();
+    }
+}
+
+TEST_F(PopChoice, TheWheelStopsAtTheLastRow)
+{
+    QStringList list;
+    for (int i = 0; i < 30; ++i)
+        list << QStringLiteral("航空公司%1").arg(i);
+    for (const Twin &twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        PopChoiceList *pop = open(twin, list, {});
+        platform::TableView *table = pop->dataTableView();
+        for (int step = 0; step < 100; ++step) {
+            QWheelEvent wheel(QPointF(10, 10), table->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(table->viewport(), &wheel);
+        }
+        const QRectF last = table->rectForRowAtIndexPath({0, int(list.size()) - 1});
+        EXPECT_DOUBLE_EQ(table->contentOffset().y() + table->viewport()->height(), last.bottom());
         pop->dissMiss();
     }
 }
