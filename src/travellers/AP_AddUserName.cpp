@@ -132,6 +132,11 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
     field->shouldChangeCharacters = [field, row](int, int, const QString &replacement) {
         return kAlphaNumString(row, field->text(), replacement);
     };
+    // The keyboard each row wants: numbers and punctuation, a number pad, ASCII for the e-mail.
+    field->setInputMethodHints(row == NumberRow  ? Qt::ImhPreferNumbers
+                               : row == PhoneRow ? Qt::ImhDigitsOnly
+                               : row == EmailRow ? Qt::ImhLatinOnly | Qt::ImhNoAutoUppercase
+                                                 : Qt::ImhNone);
     field->didEndEditing = [this, field, row] { setDetailText(row, field->text()); };
     field->didChange = [this, row](const QString &text) { setDetailText(row, text); };
     return cell;
