@@ -90,13 +90,8 @@ public:
 
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "corptravel-bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    // The bench's main makes the one application.
+    return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
 struct ShownList

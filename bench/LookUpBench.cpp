@@ -16,19 +16,11 @@ namespace {
 constexpr int kEmployees = 3000;
 constexpr int kChosen = 200;
 
-// One application for the whole run: another benchmark may have made it already.
 QApplication &application()
 {
-    if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return *existing;
-    static int argc = 1;
-    static char name[] = "corptravel-bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *app = new QApplication(argc, argv);
+    // The bench's main makes the one application.
     platform::Animations::setEnabled(false);
-    return *app;
+    return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
 const QByteArray &employeesReply()

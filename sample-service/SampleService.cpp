@@ -279,7 +279,28 @@ QJsonObject SampleService::fileReply(const QString &endpoint, const QString &fun
         log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
         return failure(QStringLiteral("示例数据有误: ") + relative);
     }
-    return chooseReply(document.object(), envelope);
+    return pageReply(chooseReply(document.object(), envelope), envelope);
+}
+
+QJsonObject SampleService::pageReply(QJsonObject reply, const QJsonObject &envelope)
+{
+    // {"pagedList": "Sys_Order", "RET": {"Sys_Order": [...all...], ...}}: the
+    // request's Page_Index and Page_Count pick the page; "Record_Count" is the whole list's.
+    const QString key = reply.take(QStringLiteral("pagedList")).toString();
+    if (key.isEmpty())
+        return reply;
+    QJsonObject ret = reply.value(QStringLiteral("RET")).toObject();
+    const QJsonArray all = ret.value(key).toArray();
+    const QJsonObject params = envelope.value(QStringLiteral("Params")).toObject();
+    const int index = qMax(1, textAt(params, QStringLiteral("Page_Index")).value_or(QStringLiteral("1")).toInt());
+    const int count = qMax(1, textAt(params, QStringLiteral("Page_Count")).value_or(QStringLiteral("10")).toInt());
+    QJsonArray page;
+    for (qsizetype i = qsizetype(index - 1) * count; i < all.size() && i < qsizetype(index) * count; ++i)
+        page.append(all.at(i));
+    ret.insert(key, page);
+    ret.insert(QStringLiteral("Record_Count"), QString::number(all.size()));
+    reply.insert(QStringLiteral("RET"), ret);
+    return reply;
 }
 
 void SampleService::log(const QString &line) const

@@ -49,6 +49,7 @@ public:
     LeftSlideViewController *LeftSlideVC() const { return m_leftSlideVC; }
 
 private:
+    void fillOrderRoutes();
     void installCrashCatcher();
     void watchApplicationState();
     void showLaunchPage();

@@ -4,28 +4,41 @@
 
 namespace platform {
 
-SegmentedControl::SegmentedControl(const QStringList &items, QWidget *parent)
+SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
     : QWidget(parent)
 {
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QPushButton(items.at(i), this);
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *segment = new QPushButton(titles.at(i), this);
+        segment->setFlat(true);
+        segment->setFocusPolicy(Qt::NoFocus);
+        connect(segment, &QPushButton::clicked, this, [this, i] {
             if (i == m_selected)
                 return;
             setSelectedSegmentIndex(i);
             if (valueChanged)
                 valueChanged(i);
         });
-        m_buttons.append(button);
+        m_segments.append(segment);
     }
     restyle();
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index)
 {
-    m_selected = index >= 0 && index < m_buttons.size() ? index : -1;
+    m_selected = index >= 0 && index < m_segments.size() ? index : NoSegment;
     restyle();
+}
+
+QString SegmentedControl::titleForSegmentAtIndex(int index) const
+{
+    const QPushButton *segment = m_segments.value(index);
+    return segment ? segment->text() : QString();
+}
+
+void SegmentedControl::setTitle(const QString &title, int index)
+{
+    if (QPushButton *segment = m_segments.value(index))
+        segment->setText(title);
 }
 
 void SegmentedControl::setTintColor(const QColor &color)
@@ -34,25 +47,45 @@ void SegmentedControl::setTintColor(const QColor &color)
     restyle();
 }
 
+void SegmentedControl::setTitleLook(const QFont &font, const QColor &color, bool selected)
+{
+    if (!m_titlesOnly) {
+        // Bare titles on white from now on.
+        m_titlesOnly = true;
+        setAutoFillBackground(true);
+        setPalette(QPalette(Qt::white));
+    }
+    (selected ? m_selectedFont : m_normalFont) = font;
+    (selected ? m_selectedColor : m_normalColor) = color;
+    restyle();
+}
+
 void SegmentedControl::restyle()
 {
     const QString tint = m_tint.name();
-    for (int i = 0; i < m_buttons.size(); ++i) {
+    for (int i = 0; i < m_segments.size(); ++i) {
         const bool selected = i == m_selected;
-        m_buttons.at(i)->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; color: %2; background: %3; }")
-                                           .arg(tint, selected ? QStringLiteral("white") : tint,
-                                                selected ? tint : QStringLiteral("transparent")));
+        QPushButton *segment = m_segments[i];
+        if (m_titlesOnly) {
+            segment->setFont(selected ? m_selectedFont : m_normalFont);
+            segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                                       .arg((selected ? m_selectedColor : m_normalColor).name()));
+        } else {
+            segment->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; color: %2; background: %3; }")
+                                       .arg(tint, selected ? QStringLiteral("white") : tint,
+                                            selected ? tint : QStringLiteral("transparent")));
+        }
     }
 }
 
 void SegmentedControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_buttons.isEmpty())
-        return;
-    const qreal w = qreal(width()) / m_buttons.size();
-    for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons.at(i)->setGeometry(QRectF(i * w, 0, w, height()).toRect());
+    const int count = int(m_segments.size());
+    for (int i = 0; i < count; ++i) {
+        const int left = width() * i / count;
+        m_segments[i]->setGeometry(left, 0, width() * (i + 1) / count - left, height());
+    }
 }
 
 } // namespace platform

@@ -262,10 +262,14 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     EXPECT_EQ(tab(2)->topViewController(), onTop);
 
     // Back on the root, the list starts again with the filter.
-    QVariantMap used;
-    orders->onFilteredReload = [&](const QVariantMap &filter) { used = filter; };
-    tab(2)->popToRootViewControllerAnimated(false);
-    EXPECT_EQ(used.value("ORDER_STATES").toString(), "已出票");
+    service().queue("App", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}, {"Sys_Order", QJsonArray()}}));
+    ASSERT_TRUE(testing_support::waitForReplies("Get_Order_DataList",
+                                                [&] { tab(2)->popToRootViewControllerAnimated(false); }));
+    const auto sent = service().last("Get_Order_DataList");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->endpoint, "App");
+    EXPECT_EQ(sent->params().value("ORDER_STATES").toString(), "已出票");
+    EXPECT_EQ(sent->params().value("Page_Index").toString(), "1");
 }
 
 TEST_F(HomePageTest, noTripsRowDoesNothing)

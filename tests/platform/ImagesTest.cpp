@@ -61,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "ico_qycheng_fanhui", "ico_fancheng_fanhui", "icon_daoda", "icon_select_baoxian-0",
                       "icon_cangwei_jiang", "icon_cangwei_sheng", "icon_qucheng", "经停", "icon_tuigaiqian",
                       "icon_log_unremeber", "remember"));
+// Every image the order and approval lists and their filter pages ask for.
+INSTANTIATE_TEST_SUITE_P(
+    OrderImages, NamedImage,
+    ::testing::Values("暂无相关订单", "icon_yingong", "icon_yinsi", "icon_zaixianzhifu", "icon_yuejie", "icon_yufu",
+                      "icon_screentime_start", "icon_screentime_end", "icon_screenvisitor",
+                      "icon_screendestination_end-0", "icon_screendestination_start", "icon_screenairline",
+                      "ico_screenorder", "ico_screenapproval", "icon_ordernnum", "icon_ruzhuriqi", "icon_hotelcity",
+                      "icon_hotelname"));
 
 TEST(AccountImages, RowIconsAreLineIconsOfTheUsualSize)
 {

@@ -479,3 +479,19 @@ TEST_F(SampleServiceTest, storeLookupPublishesThisBuildsVersion)
 }
 
 } // namespace
+
+TEST_F(SampleServiceTest, pagesAListFileByTheRequestsPage)
+{
+    writeFile(m_dir.filePath("App/Get_Paged.json"),
+              R"({"FAG":"1","Error":"","pagedList":"Sys_Order","RET":{"Sys_Order":[1,2,3,4,5]}})");
+    const auto pageOf = [this](const char *index) {
+        const QJsonObject reply =
+            call("App", {{"FunName", "Get_Paged"}, {"Params", QJsonObject{{"Page_Index", index}, {"Page_Count", "2"}}}});
+        EXPECT_FALSE(reply.contains("pagedList"));
+        EXPECT_EQ(reply.value("RET").toObject().value("Record_Count").toString(), "5");
+        return reply.value("RET").toObject().value("Sys_Order").toArray();
+    };
+    EXPECT_EQ(pageOf("1"), (QJsonArray{1, 2}));
+    EXPECT_EQ(pageOf("3"), (QJsonArray{5}));
+    EXPECT_EQ(pageOf("4"), QJsonArray());
+}
