@@ -1,7 +1,6 @@
 #include "AP_MyCenterViewController.h"
 
 #include "AccountOperations.h"
-#include "AccountViews.h"
 #include "LogViewController.h"
 #include "UserInformationViewController.h"
 #include "changePSWViewController.h"
@@ -12,9 +11,11 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
-#include "travellers/commonPassengerVC.h"
 #include "ui/Button.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
+#include "travellers/commonPassengerVC.h"
 
 #include <QLabel>
 
@@ -67,8 +68,8 @@ QWidget *AP_MyCenterViewController::makeFooter(const Layout &frames)
 {
     auto *footer = new QWidget;
     footer->resize(frames.footer.size());
-    account::lineView(frames.footerLine, footer);
-    auto *logout = account::imageButton(frames.logoutButton, QStringLiteral("zhuxiaoyonghu"),
+    ui::lineView(frames.footerLine, footer);
+    auto *logout = ui::imageButton(frames.logoutButton, QStringLiteral("zhuxiaoyonghu"),
                                         QStringLiteral("dian_zhuxiaoyonghu"), footer);
     logout->setObjectName(QStringLiteral("logout"));
     connect(logout, &QPushButton::clicked, this, [this] { cancellAct(); });

@@ -1,6 +1,5 @@
 #include "CertificateFormViewController.h"
 
-#include "CharacterFilter.h"
 #include "ProfileViews.h"
 #include "UserLists.h"
 
@@ -10,6 +9,19 @@
 #include <QLineEdit>
 
 namespace {
+
+// Only "A"-"Z", "a"-"z" and "0"-"9"; an empty replacement, a deletion, always passes.
+bool isLettersAndDigits(const QString &replacement)
+{
+    for (const QChar c : replacement) {
+        const char16_t u = c.unicode();
+        const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+        if (!letter && !(u >= u'0' && u <= u'9'))
+            return false;
+    }
+    return true;
+}
+
 const QString kTypeTitle = QStringLiteral("证件类型");
 constexpr int kTypeRow = 0;
 constexpr int kDateRow = 3;
@@ -36,7 +48,7 @@ CertificateFormViewController::CertificateFormViewController(const QString &titl
 
 bool CertificateFormViewController::textField(QLineEdit *field, int, int, const QString &string)
 {
-    return field != fieldWithTag(NumberTag) || account::isLettersAndDigits(string);
+    return field != fieldWithTag(NumberTag) || isLettersAndDigits(string);
 }
 
 QStringList CertificateFormViewController::textsOf(const CertificateCellModel &record)

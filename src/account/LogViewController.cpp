@@ -1,6 +1,5 @@
 #include "LogViewController.h"
 
-#include "AccountViews.h"
 #include "AccountOperations.h"
 #include "RememberedLogin.h"
 #include "SysUserModel.h"
@@ -9,12 +8,15 @@
 #include "net/DataBase.h"
 #include "net/RecordMapping.h"
 #include "net/Reply.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
+#include "platform/KeyboardAvoidance.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
+#include "ui/EntryField.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIButtonAP.h"
 #include "ui/UIViewGeometry.h"
@@ -31,10 +33,8 @@ const QString kCode = QStringLiteral("CODE");
 const QString kName = QStringLiteral("NAME");
 const QString kKeepPsw = QStringLiteral("keepPsw");
 
-// Room the keyboard and its bar take under a field being edited.
-constexpr int KeyboardHeight = 216;
+// Room the keyboard's bar takes above the keyboard.
 constexpr int KeyboardMargin = 50;
-constexpr int MoveDurationMs = 300;
 
 // "Sys_User" comes as one record or as a list holding it.
 QString userUid(const net::Reply &reply)
@@ -119,23 +119,44 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
     pswField = AP_MyUtil::createTextField(frames.fields[2], QStringLiteral("密         码"), 2,
                                           QStringLiteral("icon_logo_password"), panel);
     pswField->setEchoMode(QLineEdit::Password);
+    pswField->setClearButtonEnabled(false);
 
-    const QList<QLineEdit *> fields{numberField, UserNameField, pswField};
+    // A field stays above the keyboard, measured from the top of its panel.
+    m_keyboardAvoidance = new platform::KeyboardAvoidance(view(), 0);
+    m_keyboardAvoidance->setGap(KeyboardMargin);
+    m_keyboardAvoidance->setFieldBottom([](QWidget *field) { return field->y() + field->height(); });
+
+    const QList<platform::TextField *> fields{numberField, UserNameField, pswField};
     for (int i = 0; i < 3; ++i) {
-        QLineEdit *field = fields[i];
+        platform::TextField *field = fields[i];
         field->setFrame(false);
-        field->installEventFilter(this);
-        connect(field, &QLineEdit::returnPressed, this, [this] { viewTapped(); });
-        connect(field, &QLineEdit::textEdited, this, [this, field, i] { applyEditingRules(field, m_shown[i]); });
-        connect(field, &QLineEdit::textChanged, this, [this, i](const QString &text) { m_shown[i] = text; });
-        account::lineView(frames.lines[i], panel);
+        field->shouldReturn = [this] {
+            viewTapped();
+            return true;
+        };
+        field->shouldChangeCharacters = [this, field](int, int, const QString &) {
+            applyEditingRules(field, field->textBeforeChange());
+            return true;
+        };
+        // The password's clear button shows only while it is being edited.
+        field->didBeginEditing = [this, field] {
+            m_keyboardAvoidance->fieldBeganEditing(field);
+            if (field == pswField)
+                field->setClearButtonEnabled(true);
+        };
+        field->didEndEditing = [this, field] {
+            m_keyboardAvoidance->editingEnded();
+            if (field == pswField)
+                field->setClearButtonEnabled(false);
+        };
+        ui::lineView(frames.lines[i], panel);
     }
 }
 
 void LogViewController::buildButtons(const Layout &frames, QWidget *panel)
 {
     const qreal font = platform::Screen::width() * 14.0 / 375;
-    loginBtn = account::imageButton(frames.loginButton, QStringLiteral("denglu1"),
+    loginBtn = ui::imageButton(frames.loginButton, QStringLiteral("denglu1"),
                                     QStringLiteral("dengluanniudianji"), panel);
     connect(loginBtn, &QPushButton::clicked, this, [this] { login(); });
 
@@ -186,7 +207,7 @@ void LogViewController::fillRememberedPassword(const std::optional<QString> &pas
         pswField->setText(*password);
 }
 
-void LogViewController::applyEditingRules(QLineEdit *field, const QString &before)
+void LogViewController::applyEditingRules(platform::TextField *field, const QString &before)
 {
     if (!saveStock)
         return;
@@ -281,7 +302,7 @@ void LogViewController::keeppsw()
 void LogViewController::forgetAct()
 {
     auto *reset = new correctPswViewController;
-    QPointer<QLineEdit> password = pswField;
+    QPointer<platform::TextField> password = pswField;
     reset->popBlock = [password] {
         if (password)
             password->clear();
@@ -294,27 +315,12 @@ void LogViewController::forgetAct()
 
 void LogViewController::viewTapped()
 {
-    account::endEditing({numberField, UserNameField, pswField});
+    ui::endEditing({numberField, UserNameField, pswField});
 }
 
 bool LogViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == view() && event->type() == QEvent::MouseButtonPress)
         viewTapped();
-    } else if (auto *field = qobject_cast<QLineEdit *>(watched)) {
-        if (event->type() == QEvent::FocusIn) {
-            const int offset = view()->height() - (field->y() + field->height() + KeyboardHeight + KeyboardMargin);
-            if (offset <= 0)
-                moveViewTo(offset);
-        } else if (event->type() == QEvent::FocusOut) {
-            moveViewTo(0);
-        }
-    }
     return platform::ViewController::eventFilter(watched, event);
-}
-
-void LogViewController::moveViewTo(int offset)
-{
-    if (view()->y() != offset)
-        platform::Animations::animate(true, view(), "pos", QPoint(view()->x(), offset), {}, MoveDurationMs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/CodeModel.h"
+#include "platform/TextField.h"
 #include "platform/ViewController.h"
 
 #include <QJsonObject>
@@ -11,14 +12,13 @@
 #include <functional>
 #include <optional>
 
-#include <QLineEdit>
-
 namespace net {
 class Reply;
 }
 
 namespace platform {
 class ImageView;
+class KeyboardAvoidance;
 }
 namespace ui {
 class Button;
@@ -46,9 +46,9 @@ public:
     // The remembered login as read at load; none without "UserData.sql".
     std::optional<QVariantMap> saveStock;
 
-    QPointer<QLineEdit> numberField;
-    QPointer<QLineEdit> UserNameField;
-    QPointer<QLineEdit> pswField;
+    QPointer<platform::TextField> numberField;
+    QPointer<platform::TextField> UserNameField;
+    QPointer<platform::TextField> pswField;
     QPointer<ui::Button> keepBtn;
     QPointer<ui::Button> forgetBtn;
     QPointer<ui::Button> loginBtn;
@@ -79,11 +79,10 @@ private:
     void buildFields(const Layout &frames, QWidget *panel);
     void buildButtons(const Layout &frames, QWidget *panel);
     void fillRememberedPassword(const std::optional<QString> &password);
-    void applyEditingRules(QLineEdit *field, const QString &before);
+    void applyEditingRules(platform::TextField *field, const QString &before);
     void loginReplied(const net::Reply &reply);
     void keepSessionFiles(const net::Reply &reply);
     void showStatus(const QString &status);
-    void moveViewTo(int offset);
 
-    QString m_shown[3]; // each field's text before the change being made
+    QPointer<platform::KeyboardAvoidance> m_keyboardAvoidance;
 };

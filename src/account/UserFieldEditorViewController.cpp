@@ -9,6 +9,9 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/EntryField.h"
+#include "ui/ImageButton.h"
+#include "ui/Panel.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/wrie.h"
 
@@ -48,11 +51,11 @@ void UserFieldEditorViewController::buildField()
 {
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height(), m_variant);
     view()->setPalette(QPalette(QColor(235, 235, 235)));
-    backView = account::panel(frames.panel, view());
-    textField = account::entryField(frames.field, QStringLiteral("请输出"), backView);
+    backView = ui::panel(frames.panel, view());
+    textField = ui::entryField(frames.field, QStringLiteral("请输出"), backView);
     textField->setClearButtonEnabled(true);
     new wrie(frames.line, backView);
-    ui::Button *button = account::imageButton(frames.button, QStringLiteral("queding"),
+    ui::Button *button = ui::imageButton(frames.button, QStringLiteral("queding"),
                                               QStringLiteral("dian_queding"), backView);
     button->setStyleSheet(QStringLiteral("border-radius: 5px;"));
     connect(button, &QPushButton::clicked, this, [this] { saveField(); });

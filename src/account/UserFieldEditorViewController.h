@@ -1,13 +1,13 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
-class QLineEdit;
 class QPushButton;
 
 // The one-field editors of the personal data: the field starts with the
@@ -18,7 +18,7 @@ class UserFieldEditorViewController : public NoNavViewController
     Q_OBJECT
 public:
     QPointer<QWidget> backView;
-    QPointer<QLineEdit> textField;
+    QPointer<platform::TextField> textField;
     QPointer<QPushButton> sureBtn;
 
     // The user the save is for, read from the session store when the page loads.

@@ -9,6 +9,10 @@
 #include "platform/Screen.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
+#include "ui/EntryField.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
+#include "ui/Panel.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QLineEdit>
@@ -48,17 +52,17 @@ void changePSWViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("修改密码"));
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
-    PswBackView = account::panel(frames.panel, view());
-    OldPSWField = account::secretField(frames.fields[0], QStringLiteral("请输入原密码"), PswBackView);
-    NewField = account::secretField(frames.fields[1], QStringLiteral("请输入新密码,6-12位数组或字母"), PswBackView);
-    NewsField = account::secretField(frames.fields[2], QStringLiteral("再次输入新密码"), PswBackView);
+    PswBackView = ui::panel(frames.panel, view());
+    OldPSWField = ui::secretField(frames.fields[0], QStringLiteral("请输入原密码"), PswBackView);
+    NewField = ui::secretField(frames.fields[1], QStringLiteral("请输入新密码,6-12位数组或字母"), PswBackView);
+    NewsField = ui::secretField(frames.fields[2], QStringLiteral("再次输入新密码"), PswBackView);
     const QString icons[] = {QStringLiteral("icon_old_password"), QStringLiteral("icon_new_password-0"),
                              QStringLiteral("icon_queren_password")};
     for (int i = 0; i < 3; ++i) {
         ui::AP_MyUtil::createImageViewFrame(frames.icons[i], icons[i], PswBackView);
-        account::lineView(frames.lines[i], PswBackView);
+        ui::lineView(frames.lines[i], PswBackView);
     }
-    auto *confirm = account::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"),
+    auto *confirm = ui::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"),
                                          PswBackView);
     connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAction(); });
 }
@@ -78,7 +82,7 @@ QString changePSWViewController::invalidInput() const
 
 void changePSWViewController::requestBtnAction()
 {
-    account::endEditing({OldPSWField, NewField, NewsField});
+    ui::endEditing({OldPSWField, NewField, NewsField});
     if (const QString problem = invalidInput(); !problem.isEmpty()) {
         ui::showAlertView(problem, QString());
         return;
@@ -105,9 +109,10 @@ void changePSWViewController::replied(const net::Reply &reply)
                               });
     } else if (refusals.contains(status)) {
         ui::showAlertView(refusals.value(status), QString());
-    } else if (const QString error = reply.error(); !error.isEmpty()) {
-        // An unknown status is no success: say what the service said, if anything.
-        ui::showAlertView(error, QString());
+    } else {
+        // An unknown status is no success: say what the service said, else that it failed.
+        const QString error = reply.error();
+        ui::showAlertView(error.isEmpty() ? kFailed : error, QString());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -8,8 +9,6 @@
 #include <QRect>
 
 #include <optional>
-
-#include <QLineEdit>
 
 // "修改密码": the signed-in user changes the password, then signs in again.
 class changePSWViewController : public NoNavViewController
@@ -19,9 +18,9 @@ public:
     explicit changePSWViewController(QObject *parent = nullptr);
 
     QPointer<QWidget> PswBackView;
-    QPointer<QLineEdit> OldPSWField;
-    QPointer<QLineEdit> NewField;
-    QPointer<QLineEdit> NewsField;
+    QPointer<platform::TextField> OldPSWField;
+    QPointer<platform::TextField> NewField;
+    QPointer<platform::TextField> NewsField;
 
     // The confirm button's action.
     void requestBtnAction();

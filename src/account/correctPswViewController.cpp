@@ -10,6 +10,10 @@
 #include "platform/Timer.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
+#include "ui/EntryField.h"
+#include "ui/ImageButton.h"
+#include "ui/LineView.h"
+#include "ui/Panel.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QLabel>
@@ -54,9 +58,9 @@ void correctPswViewController::viewDidLoad()
     setTitle(QStringLiteral("重置密码"));
     seconds = CountdownSeconds;
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
-    restPswBackView = account::panel(frames.panel, view());
+    restPswBackView = ui::panel(frames.panel, view());
     buildFields(frames);
-    auto *confirm = account::imageButton(frames.confirmButton, QStringLiteral("queding"),
+    auto *confirm = ui::imageButton(frames.confirmButton, QStringLiteral("queding"),
                                          QStringLiteral("dian_queding"), restPswBackView);
     connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAct(); });
 }
@@ -70,13 +74,13 @@ void correctPswViewController::buildFields(const Layout &frames)
         QLabel *label = ui::AP_MyUtil::createLabelFrame(frames.labels[i], titles[i], account::grey109(),
                                                         Qt::AlignLeft | Qt::AlignVCenter, 1, restPswBackView);
         label->setFont(platform::Fonts::system(font));
-        account::lineView(frames.lines[i], restPswBackView);
+        ui::lineView(frames.lines[i], restPswBackView);
     }
-    numField = account::entryField(frames.fields[0], QStringLiteral("请输入客户编号"), restPswBackView);
-    MobilePhoneField = account::entryField(frames.fields[1], QStringLiteral("请输入注册或绑定的手机号"), restPswBackView);
+    numField = ui::entryField(frames.fields[0], QStringLiteral("请输入客户编号"), restPswBackView);
+    MobilePhoneField = ui::entryField(frames.fields[1], QStringLiteral("请输入注册或绑定的手机号"), restPswBackView);
     MobilePhoneField->setInputMethodHints(Qt::ImhDigitsOnly);
-    validationField = account::entryField(frames.fields[2], QStringLiteral("请输入验证码"), restPswBackView);
-    pswField = account::secretField(frames.fields[3], QStringLiteral("请输入6-12位数组或字母"), restPswBackView);
+    validationField = ui::entryField(frames.fields[2], QStringLiteral("请输入验证码"), restPswBackView);
+    pswField = ui::secretField(frames.fields[3], QStringLiteral("请输入6-12位数组或字母"), restPswBackView);
 
     // The code button sits at the right end of the code field.
     validationBtn = new QPushButton(kCodeTitle, validationField);
@@ -114,7 +118,7 @@ void correctPswViewController::codeReplied(const net::Reply &reply)
         ui::showAlertView(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString());
         return;
     }
-    account::endEditing({numField, MobilePhoneField});
+    ui::endEditing({numField, MobilePhoneField});
     startCountdown();
     ui::showAlertView(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString());
 }
@@ -153,7 +157,7 @@ void correctPswViewController::viewDidDisappear(bool)
 
 void correctPswViewController::requestBtnAct()
 {
-    account::endEditing({numField, MobilePhoneField, validationField, pswField});
+    ui::endEditing({numField, MobilePhoneField, validationField, pswField});
     if (pswField->text().size() < account::MinimumPasswordLength || numField->text().isEmpty()
         || validationField->text().isEmpty() || MobilePhoneField->text().isEmpty()) {
         ui::showAlertView(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "platform/TextField.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -27,10 +27,10 @@ public:
     explicit correctPswViewController(QObject *parent = nullptr);
 
     QPointer<QWidget> restPswBackView;
-    QPointer<QLineEdit> numField;
-    QPointer<QLineEdit> MobilePhoneField;
-    QPointer<QLineEdit> validationField;
-    QPointer<QLineEdit> pswField;
+    QPointer<platform::TextField> numField;
+    QPointer<platform::TextField> MobilePhoneField;
+    QPointer<platform::TextField> validationField;
+    QPointer<platform::TextField> pswField;
     QPointer<QPushButton> validationBtn;
     int seconds = CountdownSeconds;
     QPointer<platform::Timer> timer;

@@ -1,5 +1,9 @@
 #include "KeyboardAvoidance.h"
 
+#include "Animations.h"
+
+#include <QAbstractAnimation>
+
 namespace platform {
 
 KeyboardAvoidance::KeyboardAvoidance(QWidget *view, int screenHeight)
@@ -19,14 +23,16 @@ void KeyboardAvoidance::fieldBeganEditing(QWidget *field)
 {
     if (!m_view || !field)
         return;
-    if (m_lift == 0)
+    // While the view is on its way back, it is not at rest: keep the old origin.
+    if (m_lift == 0 && !m_move)
         m_origin = m_view->pos();
-    const int bottom = field->mapTo(m_view, QPoint(0, field->height())).y();
-    const int lift = liftFor(bottom, m_screenHeight);
+    const int bottom =
+        m_fieldBottom ? m_fieldBottom(field) : field->mapTo(m_view, QPoint(0, field->height())).y();
+    const int lift = liftFor(bottom, m_screenHeight > 0 ? m_screenHeight : m_view->height(), m_gap);
     if (lift == m_lift)
         return;
     m_lift = lift;
-    m_view->move(m_origin.x(), m_origin.y() - m_lift);
+    moveTo(QPoint(m_origin.x(), m_origin.y() - m_lift));
 }
 
 void KeyboardAvoidance::editingEnded()
@@ -34,7 +40,14 @@ void KeyboardAvoidance::editingEnded()
     if (!m_view || m_lift == 0)
         return;
     m_lift = 0;
-    m_view->move(m_origin);
+    moveTo(m_origin);
+}
+
+void KeyboardAvoidance::moveTo(const QPoint &position)
+{
+    if (m_move)
+        m_move->stop();
+    m_move = Animations::animate(true, m_view, "pos", position, {}, MoveDurationMs);
 }
 
 } // namespace platform

@@ -33,6 +33,10 @@ public:
     void setMaximumLength(int length);
     int maximumLength() const { return m_maximumLength; }
 
+    // The text before the edit being asked about: text() already holds the
+    // edit while shouldChangeCharacters runs. Else the same as text().
+    const QString &textBeforeChange() const { return m_last; }
+
     // Ends editing: the field gives up the focus and the keyboard goes away.
     void resignFirstResponder();
     bool isEditing() const { return hasFocus(); }

@@ -97,10 +97,10 @@ platform::ImageView *AP_MyUtil::createImageViewFrame(const QRect &frame, const Q
     return view;
 }
 
-QLineEdit *AP_MyUtil::createTextField(const QRect &frame, const QString &placeholder, int tag,
-                                      const QString &leftImageName, QWidget *parent)
+platform::TextField *AP_MyUtil::createTextField(const QRect &frame, const QString &placeholder, int tag,
+                                                const QString &leftImageName, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
+    auto *field = new platform::TextField(parent);
     field->setGeometry(frame);
     field->setProperty("tag", tag);
     field->setPlaceholderText(placeholder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextField.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -53,8 +55,8 @@ public:
     // A field with the named image at its left, "#333333" Arial text, a
     // "#6d6d6d" placeholder and a clear button; tag is kept as the "tag"
     // property.
-    static QLineEdit *createTextField(const QRect &frame, const QString &placeholder, int tag,
-                                      const QString &leftImageName, QWidget *parent = nullptr);
+    static platform::TextField *createTextField(const QRect &frame, const QString &placeholder, int tag,
+                                                const QString &leftImageName, QWidget *parent = nullptr);
 
 private:
     static Button *plainButton(const QRect &frame, const QString &title, QObject *target, Action action,

@@ -2,6 +2,7 @@
 
 #include "platform/BarButtonItem.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardAvoidance.h"
 #include "platform/NavigationController.h"
 #include "platform/TextView.h"
 
@@ -13,7 +14,6 @@ namespace ui {
 namespace {
 
 constexpr int FixedTextHeight = 300;
-constexpr int KeyboardHeight = 295;
 
 } // namespace
 
@@ -118,7 +118,7 @@ void TextEditingPage::layout(int W, int H)
 {
     const int textHeight = m_style.textHeightOfView > 0 ? qRound(H * m_style.textHeightOfView) : FixedTextHeight;
     if (m_scrollView) {
-        m_scrollView->setGeometry(0, 0, W, m_keyboardRoom ? H - KeyboardHeight : H);
+        m_scrollView->setGeometry(0, 0, W, m_keyboardRoom ? platform::KeyboardAvoidance::roomAbove(H) : H);
         m_scrollView->widget()->resize(W, qRound(H * (m_keyboardRoom ? 0.8 : 1.4)));
     }
     m_textView->setGeometry(10, m_style.textTop, W - 20, textHeight);
