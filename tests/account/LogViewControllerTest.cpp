@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/LogViewController.h"
 #include "account/RememberedLogin.h"
@@ -32,26 +32,26 @@ void rememberLogin(platform::MemorySecureStore *secrets, const QString &password
     secrets->write(RememberedLogin::SecretKey, password, nullptr, {});
 }
 
-class LogViewControllerTest : public AccountTest
+class LogViewControllerTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         LogViewController::setLoginSucceededHandler([this] { ++succeeded; });
     }
 
     void TearDown() override
     {
         LogViewController::setLoginSucceededHandler({});
-        AccountTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     LogViewController *open(const QString &isRequest = {})
     {
         auto *page = new LogViewController;
         page->isRequest = isRequest;
-        showInNavigation(page);
+        show(page);
         settle(); // the secure store answers later
         return page;
     }

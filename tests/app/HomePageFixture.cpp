@@ -23,7 +23,7 @@ using platform::LocalNotifications;
 
 void HomePageFixture::SetUp()
 {
-    AppFixture::SetUp();
+    ScreenTest::SetUp();
     platform::Images::resetCache();
     LocalNotifications::shared().reset();
     LocalNotifications::shared().setDesktopPresenter([](const platform::LocalNotification &) {});
@@ -36,7 +36,7 @@ void HomePageFixture::TearDown()
     AP_HomePageViewController::openHelp = {};
     LocalNotifications::shared().reset();
     platform::Images::resetCache();
-    AppFixture::TearDown();
+    ScreenTest::TearDown();
 }
 
 QJsonObject HomePageFixture::events(const QJsonObject &ret)
@@ -62,9 +62,7 @@ void HomePageFixture::showHome(const QString &customer, const QJsonObject &first
                               new platform::NavigationController(new AP_ApprovalViewController),
                               new platform::NavigationController(new AP_OfferingHelpViewController),
                               new platform::NavigationController(new AP_MyCenterViewController)});
-    window = std::make_unique<platform::Window>();
     window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
 }
 
 void HomePageFixture::letRepliesArrive(const QString &funName, int requests)
