@@ -42,9 +42,6 @@ public:
     explicit AP_HomePageViewController(QObject *parent = nullptr);
     ~AP_HomePageViewController() override;
 
-    // Makes the page the "帮助" tile pushes; the tile does nothing without it.
-    static inline std::function<platform::ViewController *()> openHelp;
-
     // The navigation title of a company: its title group's display title,
     // none for the "notitle" companies, "首页" for everybody else.
     static QString titleFor(const QString &customerNumber);

@@ -23,6 +23,7 @@
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
 #include "platform/Window.h"
+#include "ui/AppRoutes.h"
 #include "ui/UIColorHex.h"
 #include "ui/ViewController.h"
 
@@ -102,10 +103,7 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate()
 {
     LocalNotifications::shared().setReceiver({});
-    LogViewController::setLoginSucceededHandler({});
-    ViewController::setSideMenuOpener({});
-    AP_HomePageViewController::openHelp = nullptr;
-    LeftSortViewController::openPersonalData = nullptr;
+    ui::AppRoutes::reset();
     if (g_shared == this)
         g_shared = nullptr;
 }
@@ -127,22 +125,29 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         if (self)
             self->application(qGuiApp, notification);
     });
-    LogViewController::setLoginSucceededHandler([self] {
-        if (self)
-            self->appTabar();
-    });
-    ViewController::setSideMenuOpener([self] {
-        if (self)
-            self->openLfVC();
-    });
-    AP_HomePageViewController::openHelp = [] { return new HelpViewController; };
-    LeftSortViewController::openPersonalData = [](LeftSortViewController &menu) {
-        auto *page = new UserInformationViewController;
-        page->leftViewPersent = QStringLiteral("头像");
-        menu.presentViewController(new platform::NavigationController(page), true);
-    };
+    fillRoutes();
     watchApplicationState();
     return true;
+}
+
+void AppDelegate::fillRoutes()
+{
+    QPointer<AppDelegate> self(this);
+    ui::AppRoutes &routes = ui::AppRoutes::shared();
+    routes.openSideMenu = [self] {
+        if (self)
+            self->openLfVC();
+    };
+    routes.showMainInterface = [self] {
+        if (self)
+            self->appTabar();
+    };
+    routes.makeHelpPage = [] { return new HelpViewController; };
+    routes.makePersonalDataPage = [] {
+        auto *page = new UserInformationViewController;
+        page->leftViewPersent = QStringLiteral("头像");
+        return page;
+    };
 }
 
 void AppDelegate::installCrashCatcher()

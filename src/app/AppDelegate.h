@@ -48,6 +48,8 @@ public:
 
 private:
     void installCrashCatcher();
+    // The jumps between subsystems that the pages cannot make themselves.
+    void fillRoutes();
     void watchApplicationState();
     void showLaunchPage();
     void resetBadgeAndRenumber();

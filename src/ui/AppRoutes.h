@@ -18,6 +18,16 @@ struct AppRoutes
     static void reset();
 
     // --- app shell
+    // A tab root's menu button: the side menu opens.
+    std::function<void()> openSideMenu;
+    // A sign-in the service took: the main interface replaces the login page.
+    std::function<void()> showMainInterface;
+
+    // --- account
+    // The home page's "帮助" tile: the help page to push.
+    std::function<platform::ViewController *()> makeHelpPage;
+    // The side menu's head: the personal data page to present.
+    std::function<platform::ViewController *()> makePersonalDataPage;
 };
 
 } // namespace ui

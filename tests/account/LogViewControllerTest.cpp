@@ -7,6 +7,7 @@
 #include "net/DataBase.h"
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -37,12 +38,11 @@ protected:
     void SetUp() override
     {
         AccountTest::SetUp();
-        LogViewController::setLoginSucceededHandler([this] { ++succeeded; });
+        ui::AppRoutes::shared().showMainInterface = [this] { ++succeeded; };
     }
 
     void TearDown() override
     {
-        LogViewController::setLoginSucceededHandler({});
         AccountTest::TearDown();
     }
 
