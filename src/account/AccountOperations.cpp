@@ -1,6 +1,7 @@
 #include "AccountOperations.h"
 
 #include "net/CodeModel.h"
+#include "net/DataBase.h"
 
 namespace account {
 
@@ -24,6 +25,20 @@ void sendAs(const QString &rightId, const QString &funName, const QJsonObject &p
     operation.signedIn = false;
     operation.rightId = rightId;
     net::send(operation, context, std::move(done));
+}
+
+// Each element is stamped with the signed-in user under userKey.
+void saveWholeList(const QString &funName, const QString &listKey, const QString &userKey, const QJsonArray &list,
+          QObject *context, net::ReplyHandler done)
+{
+    const QString userId = DataBase().senderWithOpenRight_ID().value_or(QString());
+    QJsonArray stamped;
+    for (const QJsonValue &element : list) {
+        QJsonObject withUser = element.toObject();
+        withUser.insert(userKey, userId);
+        stamped.append(withUser);
+    }
+    sendSignedIn(funName, {{listKey, stamped}}, context, std::move(done));
 }
 
 } // namespace
@@ -79,6 +94,28 @@ void saveUser(const QJsonObject &user, QObject *context, net::ReplyHandler done)
 void sendSuggestion(const QJsonObject &suggestion, QObject *context, net::ReplyHandler done)
 {
     sendSignedIn(QStringLiteral("Add_Sys_Suggerstion"), suggestion, context, std::move(done));
+}
+
+void loadCertificates(QObject *context, net::ReplyHandler done)
+{
+    sendSignedIn(QStringLiteral("Get_Sys_User_NO_List"), {}, context, std::move(done));
+}
+
+void saveCertificates(const QJsonArray &list, QObject *context, net::ReplyHandler done)
+{
+    saveWholeList(QStringLiteral("Save_Sys_User_NO"), QStringLiteral("Sys_User_NO"), QStringLiteral("USER_ID"), list,
+                  context, std::move(done));
+}
+
+void loadMileageCards(QObject *context, net::ReplyHandler done)
+{
+    sendSignedIn(QStringLiteral("Get_Sys_User_Mileage_List"), {}, context, std::move(done));
+}
+
+void saveMileageCards(const QJsonArray &list, QObject *context, net::ReplyHandler done)
+{
+    saveWholeList(QStringLiteral("Save_Sys_User_Mileage"), QStringLiteral("Sys_User_Mileage"),
+                  QStringLiteral("UM_USERID"), list, context, std::move(done));
 }
 
 } // namespace account

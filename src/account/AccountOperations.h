@@ -2,6 +2,7 @@
 
 #include "net/Reply.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -30,5 +31,15 @@ void userInformation(QObject *context, net::ReplyHandler done);
 void saveUser(const QJsonObject &user, QObject *context, net::ReplyHandler done);
 // "Add_Sys_Suggerstion" with the suggestion's keys.
 void sendSuggestion(const QJsonObject &suggestion, QObject *context, net::ReplyHandler done);
+
+// The user's lists the service keeps whole: each save replaces all of it.
+// "Get_Sys_User_NO_List": the user's identity documents, as "RET"."Sys_User_NO".
+void loadCertificates(QObject *context, net::ReplyHandler done);
+// "Save_Sys_User_NO": replaces them all; every element carries the user's "USER_ID".
+void saveCertificates(const QJsonArray &list, QObject *context, net::ReplyHandler done);
+// "Get_Sys_User_Mileage_List": the user's mileage cards, as "RET"."Sys_User_Mileage".
+void loadMileageCards(QObject *context, net::ReplyHandler done);
+// "Save_Sys_User_Mileage": replaces them all; every element carries the user's "UM_USERID".
+void saveMileageCards(const QJsonArray &list, QObject *context, net::ReplyHandler done);
 
 } // namespace account

@@ -1,17 +1,15 @@
 #include "AP_HomePageViewController.h"
 
 #include "AP_MessageTableViewCell.h"
-#include "AppOperations.h"
-#include "MessageDataModel.h"
-#include "OrderReminders.h"
-#include "ui/CustomerRoles.h"
+#include "HomeContent.h"
+#include "HomePolls.h"
 #include "btnView.h"
+#include "ui/CustomerRoles.h"
 
 #include "account/LogViewController.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
-#include "net/ServiceAddress.h"
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/AP_WaitPayOrderViewController.h"
 #include "platform/Alert.h"
@@ -47,19 +45,8 @@ namespace {
 const QString kHomeTitle = QStringLiteral("首页");
 const QString kSignInLost = QStringLiteral("您已掉线,为了您的账号安全,请重新登录!");
 const QString kMessageCellId = QStringLiteral("massageID");
-constexpr double kPollSeconds = 60.0;
 constexpr double kBannerSeconds = 4.0;
 const QColor kPageColor(235, 235, 235);
-
-// The status of a "Right_Login" reply; only a status other than "1" means the
-// sign-in is gone. No reply, a failure or a reply without a status says nothing.
-bool signInIsGone(const net::Reply &reply)
-{
-    if (reply.fag() != QLatin1String("1"))
-        return false;
-    const QString status = reply.retData();
-    return !status.isEmpty() && status != QLatin1String("1");
-}
 
 void showLoginAsRoot()
 {
@@ -71,7 +58,10 @@ void showLoginAsRoot()
 
 AP_HomePageViewController::AP_HomePageViewController(QObject *parent)
     : ViewController(parent)
+    , m_polls(new HomePolls(this))
 {
+    m_polls->eventsArrived = [this] { refreshMessages(); };
+    m_polls->signInLost = [this] { showSignInLost(); };
 }
 
 AP_HomePageViewController::~AP_HomePageViewController()
@@ -82,49 +72,6 @@ AP_HomePageViewController::~AP_HomePageViewController()
         m_massageTabView->setDataSource(nullptr);
         m_massageTabView->setDelegate(nullptr);
     }
-}
-
-// --- Addresses, titles, filters ---
-
-QString AP_HomePageViewController::titleFor(const QString &customerNumber)
-{
-    if (CustomerRoles::has(customerNumber, QStringLiteral("notitle")))
-        return QString();
-    const int group = CustomerRoles::titleGroupOf(customerNumber);
-    const QString title = group ? platform::Settings::value(QStringLiteral("titleGroup%1").arg(group)) : QString();
-    return title.isEmpty() ? kHomeTitle : title;
-}
-
-QUrl AP_HomePageViewController::logoUrl(const QString &customerNumber)
-{
-    const QString number = QString::fromLatin1(QUrl::toPercentEncoding(customerNumber));
-    return QUrl(net::serviceAddress() + QStringLiteral("/Images/App/Logo/") + number + QStringLiteral(".png"));
-}
-
-QList<QUrl> AP_HomePageViewController::bannerUrls()
-{
-    QList<QUrl> urls;
-    for (const char *name : {"img1.jpg", "img2.jpg", "img4.jpg"})
-        urls << QUrl(net::serviceAddress() + QStringLiteral("/Images/Img/Sys/") + QLatin1String(name));
-    return urls;
-}
-
-QVariantMap AP_HomePageViewController::todayFilter(const QDate &today)
-{
-    const QString format = QStringLiteral("yyyy-MM-dd");
-    const QString day = today.toString(format);
-    return {
-        {"PE_NAME", QString()},
-        {"SAIL_S_CITY", QString()},
-        {"SAIL_E_CITY", QString()},
-        {"SAIL_F_NO", QString()},
-        {"ORDER_STATES", QStringLiteral("已出票")},
-        {"ORDER_CHECK_STATES", QString()},
-        {"S_DATE", today.addDays(-180).toString(format)},
-        {"E_DATE", day},
-        {"SAIL_S_DATE", day},
-        {"SAIL_E_DATE", day},
-    };
 }
 
 // --- Layout ---
@@ -427,90 +374,40 @@ void AP_HomePageViewController::showTrips()
 
 void AP_HomePageViewController::runLoopTimer()
 {
-    restartPoll(m_RunTimer, [this] { runAct(); });
+    m_polls->runLoopTimer();
 }
 
 void AP_HomePageViewController::readOnlineStatus()
 {
-    restartPoll(m_readOnlineStatusTimer, [this] { runOnlineRequest(); });
-}
-
-// One timer per poll: a new period replaces the running one.
-void AP_HomePageViewController::restartPoll(QPointer<platform::Timer> &timer, std::function<void()> poll)
-{
-    if (m_pollsStopped)
-        return;
-    if (timer)
-        timer->invalidate();
-    timer = platform::Timer::scheduled(kPollSeconds, true, this, std::move(poll));
-}
-
-void AP_HomePageViewController::stopPolls()
-{
-    m_pollsStopped = true;
-    for (QPointer<platform::Timer> *timer : {&m_RunTimer, &m_readOnlineStatusTimer}) {
-        if (*timer)
-            (*timer)->invalidate();
-        *timer = nullptr;
-    }
+    m_polls->readOnlineStatus();
 }
 
 void AP_HomePageViewController::runAct()
 {
-    m_pushOrderArr.clear();
-    m_orderArr.clear();
-    m_pushTickOrderArr.clear();
-    m_pushSignPayOrderArr.clear();
-    app::orderEvents(signedInUser(), this, [this](const net::Reply &reply) {
-        takeOrderEvents(reply);
-        refreshMessages();
-    });
+    m_polls->runAct();
 }
 
-// Both polls ask about the signed-in user.
-QString AP_HomePageViewController::signedInUser() const
+void AP_HomePageViewController::runOnlineRequest()
 {
-    return m_base.senderWithOpenRight_ID().value_or(QString());
+    m_polls->runOnlineRequest();
 }
 
-void AP_HomePageViewController::takeOrderEvents(const net::Reply &reply)
+void AP_HomePageViewController::stopPolls()
 {
-    if (reply.fag() != QLatin1String("1") || !reply.ret().isObject())
-        return;
-    const auto events = reply.record<MessageDataModel>();
-    m_sign_Pay_CountStr = events.Sign_Pay_Count;
-    m_CheckCountStr = events.CheckCount;
-    m_ticketCountStr = events.TicketCount;
-    const OrderReminders::Announced announced = OrderReminders::announce(events, m_base);
-    m_orderArr = announced.orderArr;
-    m_pushOrderArr = announced.pushOrderArr;
-    m_pushSignPayOrderArr = announced.pushSignPayOrderArr;
-    m_pushTickOrderArr = announced.pushTickOrderArr;
-    OrderReminders::notify(announced);
+    m_polls->stopPolls();
 }
 
 void AP_HomePageViewController::refreshMessages()
 {
     keepTabItems();
     if (m_orderItem)
-        m_orderItem->setBadgeValue(HomeMessages::badgeFor(m_ticketCountStr));
+        m_orderItem->setBadgeValue(HomeMessages::badgeFor(m_polls->ticketCountStr()));
     if (m_ApproItem)
-        m_ApproItem->setBadgeValue(HomeMessages::badgeFor(m_CheckCountStr));
-    m_massageArr = HomeMessages::build(m_CheckCountStr, m_sign_Pay_CountStr, m_ticketCountStr,
+        m_ApproItem->setBadgeValue(HomeMessages::badgeFor(m_polls->CheckCountStr()));
+    m_massageArr = HomeMessages::build(m_polls->CheckCountStr(), m_polls->sign_Pay_CountStr(), m_polls->ticketCountStr(),
                                        platform::Screen::width() * 0.034666666666666665);
     if (m_massageTabView)
         m_massageTabView->reloadData();
-}
-
-void AP_HomePageViewController::runOnlineRequest()
-{
-    app::checkSignIn(signedInUser(), this, [this](const net::Reply &reply) { signInChecked(reply); });
-}
-
-void AP_HomePageViewController::signInChecked(const net::Reply &reply)
-{
-    if (!m_pollsStopped && signInIsGone(reply))
-        showSignInLost();
 }
 
 void AP_HomePageViewController::showSignInLost()

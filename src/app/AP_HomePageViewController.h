@@ -1,6 +1,8 @@
 #pragma once
 
+#include "HomeContent.h"
 #include "HomeMessages.h"
+#include "HomePolls.h"
 #include "net/DataBase.h"
 #include "platform/CarouselView.h"
 #include "platform/TabBarItem.h"
@@ -24,13 +26,10 @@
 #include <optional>
 
 class btnView;
-namespace net {
-class Reply;
-}
 class QWidget;
 
 // The root of the home tab: the company's logo and title, the banners, the
-// six product tiles and the order messages, fed by two 60-second polls (the
+// six product tiles and the order messages, fed by the home polls (the
 // order events and the validity of the sign-in) that run from the first
 // appearance of the page until the sign-in is lost or the page goes.
 class AP_HomePageViewController : public ViewController,
@@ -42,14 +41,10 @@ public:
     explicit AP_HomePageViewController(QObject *parent = nullptr);
     ~AP_HomePageViewController() override;
 
-    // The navigation title of a company: its title group's display title,
-    // none for the "notitle" companies, "首页" for everybody else.
-    static QString titleFor(const QString &customerNumber);
-    // The service addresses of the company logo and of the three banners.
-    static QUrl logoUrl(const QString &customerNumber);
-    static QList<QUrl> bannerUrls();
-    // The orders list's filter for the trips of the day.
-    static QVariantMap todayFilter(const QDate &today);
+    static QString titleFor(const QString &customerNumber) { return HomeContent::titleFor(customerNumber); }
+    static QUrl logoUrl(const QString &customerNumber) { return HomeContent::logoUrl(customerNumber); }
+    static QList<QUrl> bannerUrls() { return HomeContent::bannerUrls(); }
+    static QVariantMap todayFilter(const QDate &today) { return HomeContent::todayFilter(today); }
 
     // Tiles and tabs.
     void act(btnView *sender);
@@ -73,15 +68,15 @@ public:
     QWidget *massageHeaderView() const { return m_massageHeaderView; }
     platform::TableView *massageTabView() const { return m_massageTabView; }
     QList<btnView *> tiles() const { return m_tiles; }
-    platform::Timer *RunTimer() const { return m_RunTimer; }
-    platform::Timer *readOnlineStatusTimer() const { return m_readOnlineStatusTimer; }
-    QString CheckCountStr() const { return m_CheckCountStr; }
-    QString ticketCountStr() const { return m_ticketCountStr; }
-    QString sign_Pay_CountStr() const { return m_sign_Pay_CountStr; }
-    QStringList orderArr() const { return m_orderArr; }
-    QStringList pushOrderArr() const { return m_pushOrderArr; }
-    QStringList pushSignPayOrderArr() const { return m_pushSignPayOrderArr; }
-    QStringList pushTickOrderArr() const { return m_pushTickOrderArr; }
+    platform::Timer *RunTimer() const { return m_polls->RunTimer(); }
+    platform::Timer *readOnlineStatusTimer() const { return m_polls->readOnlineStatusTimer(); }
+    QString CheckCountStr() const { return m_polls->CheckCountStr(); }
+    QString ticketCountStr() const { return m_polls->ticketCountStr(); }
+    QString sign_Pay_CountStr() const { return m_polls->sign_Pay_CountStr(); }
+    QStringList orderArr() const { return m_polls->orderArr(); }
+    QStringList pushOrderArr() const { return m_polls->pushOrderArr(); }
+    QStringList pushSignPayOrderArr() const { return m_polls->pushSignPayOrderArr(); }
+    QStringList pushTickOrderArr() const { return m_polls->pushTickOrderArr(); }
     QList<HomeMessages::Message> massageArr() const { return m_massageArr; }
 
     // The message list.
@@ -121,11 +116,7 @@ private:
     void openMessage(const QString &text);
     void showTrips();
 
-    void restartPoll(QPointer<platform::Timer> &timer, std::function<void()> poll);
-    QString signedInUser() const;
-    void takeOrderEvents(const net::Reply &reply);
     void refreshMessages();
-    void signInChecked(const net::Reply &reply);
     void showSignInLost();
 
     QString m_numberStr;
@@ -142,16 +133,6 @@ private:
     QPointer<platform::TabBarItem> m_ApproItem;
     QPointer<platform::TabBarItem> m_orderItem;
 
-    QPointer<platform::Timer> m_RunTimer;
-    QPointer<platform::Timer> m_readOnlineStatusTimer;
-    bool m_pollsStopped = false;
-
-    QString m_CheckCountStr;
-    QString m_ticketCountStr;
-    QString m_sign_Pay_CountStr;
-    QStringList m_orderArr;
-    QStringList m_pushOrderArr;
-    QStringList m_pushSignPayOrderArr;
-    QStringList m_pushTickOrderArr;
+    HomePolls *m_polls;
     QList<HomeMessages::Message> m_massageArr;
 };

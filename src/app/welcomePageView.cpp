@@ -44,7 +44,7 @@ QVariant plistValue(const QJsonValue &value)
     return value.toVariant();
 }
 
-// The list under "RET", when a reply came with one.
+// The list under key in the reply's payload, when it came with one.
 std::optional<QJsonArray> replyList(const net::Reply &reply, const QString &key)
 {
     const QJsonValue list = reply.ret().toObject().value(key);

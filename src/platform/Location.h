@@ -20,6 +20,8 @@ struct Placemark
     QString locality;
     QString administrativeArea;
     QString country;
+    QString city;        // "City" of the address
+    QString subLocality; // "SubLocality", the district
 };
 
 // The device's position and the place it stands for. Updates come from a

@@ -1,5 +1,8 @@
 #include "TableViewCell.h"
 
+#include "ElidingLabel.h"
+
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,7 +61,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_reuseIdentifier(reuseIdentifier)
     , m_contentView(new QWidget(this))
     , m_textLabel(new QLabel(m_contentView))
-    , m_detailTextLabel(new QLabel(m_contentView))
+    , m_detailTextLabel(new ElidingLabel(m_contentView))
     , m_imageView(new QLabel(m_contentView))
     , m_editingControl(new QToolButton(this))
 {
@@ -83,9 +86,20 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     connect(m_editingControl, &QToolButton::clicked, this, &TableViewCell::editingControlTapped);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A label whose text or font changes asks its parent for a new layout.
+    m_contentView->installEventFilter(this);
 }
 
 TableViewCell::~TableViewCell() = default;
+
+bool TableViewCell::eventFilter(QObject *watched, QEvent *event)
+{
+    // A reused row gets new texts without a new size, while hidden or shown: place its labels
+    // again for them.
+    if (watched == m_contentView && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        layoutSubviews();
+    return QWidget::eventFilter(watched, event);
+}
 
 void TableViewCell::setAccessoryType(AccessoryType type)
 {

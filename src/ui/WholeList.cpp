@@ -2,20 +2,6 @@
 
 namespace ui {
 
-namespace {
-
-// Empty on success; else the service's "Error", or fallback when it gave none
-// (also when nothing came back at all).
-QString failureOf(const net::Reply &reply, const QString &fallback)
-{
-    if (reply.succeeded())
-        return {};
-    const QString error = reply.error();
-    return error.isEmpty() ? fallback : error;
-}
-
-} // namespace
-
 const QString WholeListCore::NotLoaded = QStringLiteral("保存异常!");
 
 WholeListCore::WholeListCore(WholeListOperations operations, QObject *context)
@@ -40,7 +26,7 @@ void WholeListCore::request(std::function<void(const QJsonArray &)> fill, Done d
         if (generation != m_generation)
             return;
         m_loading = false;
-        const QString failure = failureOf(reply, QStringLiteral("网络异常"));
+        const QString failure = reply.failureMessage(QStringLiteral("网络异常"));
         if (failure.isEmpty()) {
             clearRecords();
             fill(reply.ret().toObject().value(m_operations.listKey).toArray());
@@ -64,7 +50,8 @@ void WholeListCore::send(const QJsonArray &elements, const QString &fallback, st
     m_saving = true;
     m_operations.save(elements, m_context, [this, fallback, commit, done](const net::Reply &reply) {
         m_saving = false;
-        const QString failure = failureOf(reply, fallback);
+        // Without a reply (the network down too) the page's own text.
+        const QString failure = reply.failureMessage(fallback, fallback);
         if (failure.isEmpty() && commit)
             commit();
         if (done)

@@ -3,6 +3,7 @@
 #include "support/TestHelpers.h"
 
 #include "app/AP_HomePageViewController.h"
+#include "app/AP_MessageTableViewCell.h"
 #include "app/btnView.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
@@ -23,6 +24,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 
 using testing_support::lastAlertText;
 using testing_support::tap;
@@ -224,6 +227,19 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     EXPECT_STREQ(homeTop()->metaObject()->className(), "AP_WaitPayOrderViewController");
 
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+TEST_F(HomePageTest, tappingTheMessageTextSelectsTheRow)
+{
+    showHome("0061", counts("3", "0", "1"));
+    ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
+    auto *cell = qobject_cast<AP_MessageTableViewCell *>(home->massageTabView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+
+    // On the first characters of the text, not in the margin beside it.
+    QLabel *text = cell->massageLabel();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 

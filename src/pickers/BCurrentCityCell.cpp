@@ -1,0 +1,72 @@
+#include "BCurrentCityCell.h"
+
+#include "CityButtons.h"
+#include "LNLocationManager.h"
+#include "LNSearchManager.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/Fonts.h"
+#include "platform/Screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+BCurrentCityCell::BCurrentCityCell(Style style, const QString &reuseIdentifier, QWidget *parent)
+    : platform::TableViewCell(style, reuseIdentifier, parent)
+{
+    setBackgroundColor(QColor(250, 250, 250));
+    setSelectionStyle(SelectionStyle::None);
+    GPSButton = pickers::makeCityButton(contentView(), 0.8);
+    connect(GPSButton, &QPushButton::clicked, this, [this] {
+        if (buttonClickBlock)
+            buttonClickBlock(GPSButton);
+    });
+    activityIndicatorView = new platform::ActivityIndicator(contentView());
+    activityIndicatorView->setColor(Qt::gray);
+    activityIndicatorView->hide();
+    label = new QLabel(QStringLiteral("定位中..."), contentView());
+    label->setFont(platform::Fonts::system(16));
+    locationManager = new LNLocationManager(contentView());
+    searchManager = new LNSearchManager(this);
+    layout(platform::Screen::width());
+    locate();
+}
+
+void BCurrentCityCell::layoutSubviews()
+{
+    platform::TableViewCell::layoutSubviews();
+    layout(platform::Screen::width());
+}
+
+void BCurrentCityCell::layout(int SW)
+{
+    const int w = pickers::cityButtonWidth(SW);
+    GPSButton->setGeometry(15, 15, w, 36);
+    activityIndicatorView->setGeometry(15, 15, 36, 36);
+    label->setGeometry(51, 15, w, 36);
+}
+
+void BCurrentCityCell::locate()
+{
+    locationManager->startWithBlock(
+        [this] {
+            GPSButton->hide();
+            activityIndicatorView->show();
+            activityIndicatorView->startAnimating();
+        },
+        [this](const std::optional<QGeoCoordinate> &location) {
+            if (!location)
+                return;
+            searchManager->startReverseGeocode(*location, [this](const std::optional<LNLocationGeocoder> &place,
+                                                                 const QString &error) {
+                // A failure, or no place at all, keeps the row locating.
+                if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
+                    return;
+                activityIndicatorView->stopAnimating();
+                activityIndicatorView->hide();
+                label->hide();
+                GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
+                GPSButton->show();
+            });
+        },
+        [](const std::optional<QGeoCoordinate> &, const QString &) {});
+}

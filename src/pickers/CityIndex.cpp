@@ -1,0 +1,114 @@
+#include "CityIndex.h"
+
+#include "platform/Documents.h"
+#include "platform/Pinyin.h"
+
+#include <QSet>
+#include <QVariantMap>
+
+CityIndex::Mode CityIndex::modeFor(const QString &mode)
+{
+    if (mode == QLatin1String("1"))
+        return {QStringLiteral("TrainCity_Data.sql"), QStringLiteral("TC_NAME"), QStringLiteral("TC_PY"), {}};
+    if (mode == QLatin1String("2") || mode == QLatin1String("3"))
+        return {QStringLiteral("HotelCity_Name.plist"), QStringLiteral("BASENAME"), QStringLiteral("PINGYIN"), {}};
+    if (mode == QLatin1String("4"))
+        return {QStringLiteral("internationalCity.plist"), QStringLiteral("CY_NAME"), QStringLiteral("CY_PINYINALL"),
+                QStringLiteral("HotInternational.plist")};
+    if (mode == QLatin1String("5"))
+        return {QStringLiteral("CityData.sql"), QStringLiteral("CY_NAME"), QStringLiteral("CY_PINYINALL"),
+                QStringLiteral("Hotdomestic.plist")};
+    return {QStringLiteral("CityData.sql"), QStringLiteral("CY_NAME"), QStringLiteral("CY_PINYINALL"), {}};
+}
+
+QStringList CityIndex::builtInHotCities()
+{
+    return {"北京", "上海", "广州", "深圳", "武汉", "天津", "西安", "南京", "杭州", "成都", "重庆"};
+}
+
+QStringList CityIndex::hotCitiesOf(const QString &mode)
+{
+    const Mode m = modeFor(mode);
+    if (m.hotTable.isEmpty())
+        return builtInHotCities();
+    QStringList names;
+    for (const QVariant &record : platform::Documents::readArray(m.hotTable).value_or(QVariantList()))
+        names.append(record.toMap().value(QStringLiteral("CY_NAME")).toString());
+    return names;
+}
+
+void CityIndex::build(const QString &mode)
+{
+    const Mode m = modeFor(mode);
+    build(platform::Documents::readArray(m.table).value_or(QVariantList()), m.nameKey, m.pinyinKey);
+}
+
+void CityIndex::build(const QVariantList &records, const QString &nameKey, const QString &pinyinKey)
+{
+    m_titleArray.clear();
+    m_dictionary.clear();
+    m_pinyinByName.clear();
+    QStringList groups[26];
+    for (const QVariant &value : records) {
+        const QVariantMap record = value.toMap();
+        const QString pinyin = record.value(pinyinKey).toString();
+        const QString name = record.value(nameKey).toString();
+        if (!pinyin.isEmpty() && !m_pinyinByName.contains(name))
+            m_pinyinByName.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
+        if (pinyin.isEmpty())
+            continue;
+        const QChar first = pinyin.at(0).toUpper();
+        if (first < QLatin1Char('A') || first > QLatin1Char('Z'))
+            continue;
+        groups[first.unicode() - 'A'].append(name);
+    }
+    m_cities.clear();
+    m_entries.clear();
+    for (int i = 0; i < 26; ++i) {
+        if (groups[i].isEmpty())
+            continue;
+        const QString letter(QChar('A' + i));
+        m_titleArray.append(letter);
+        m_dictionary.insert(letter, groups[i]);
+        m_cities += groups[i];
+    }
+    m_entries.reserve(size_t(m_cities.size()));
+    for (const QString &name : std::as_const(m_cities))
+        m_entries.push_back({name, pinyinOf(name)});
+    m_cityEntries = m_entries.size();
+    setHotCities(m_hotCities);
+}
+
+void CityIndex::setHotCities(const QStringList &names)
+{
+    m_hotCities = names;
+    m_entries.resize(m_cityEntries);
+    for (const QString &name : names)
+        m_entries.push_back({name, pinyinOf(name)});
+}
+
+QString CityIndex::pinyinOf(const QString &name) const
+{
+    const auto it = m_pinyinByName.constFind(name);
+    if (it != m_pinyinByName.constEnd())
+        return it.value();
+    return platform::Pinyin::fromChinese(name);
+}
+
+QStringList CityIndex::search(const QString &text) const
+{
+    QStringList result;
+    if (text.isEmpty())
+        return result;
+    const QString upper = text.toUpper();
+    QSet<QString> seen;
+    for (const Entry &entry : m_entries) {
+        if (!entry.pinyin.startsWith(upper) && !entry.name.startsWith(text))
+            continue;
+        if (seen.contains(entry.name))
+            continue;
+        seen.insert(entry.name);
+        result.append(entry.name);
+    }
+    return result;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+// The city picker's lists without widgets: a mode's city table grouped by
+// the first letter of its pinyin, the hot cities, and the search over both.
+// Every name gets its pinyin once, when the lists are built: the record's
+// own pinyin when it has one, the converter's otherwise.
+class CityIndex
+{
+public:
+    struct Mode
+    {
+        QString table;     // Documents file
+        QString nameKey;
+        QString pinyinKey;
+        QString hotTable;  // empty: the built-in hot list
+    };
+    static Mode modeFor(const QString &mode);
+    static QStringList builtInHotCities();
+    // The hot-city names of a mode.
+    static QStringList hotCitiesOf(const QString &mode);
+
+    // Reads the mode's city table (a missing file is an empty list).
+    void build(const QString &mode);
+    // Groups records by the first letter of their pinyin key, names in file order.
+    void build(const QVariantList &records, const QString &nameKey, const QString &pinyinKey);
+    void setHotCities(const QStringList &names);
+
+    const QStringList &titleArray() const { return m_titleArray; }
+    const QMap<QString, QStringList> &dictionary() const { return m_dictionary; }
+    const QStringList &cities() const { return m_cities; }
+    const QStringList &hotCities() const { return m_hotCities; }
+
+    // Names (cities first, then hot cities, each once) whose pinyin begins
+    // with the text in capitals or whose name begins with the text.
+    QStringList search(const QString &text) const;
+
+private:
+    struct Entry
+    {
+        QString name;
+        QString pinyin;
+    };
+    QString pinyinOf(const QString &name) const;
+
+    QStringList m_titleArray;
+    QMap<QString, QStringList> m_dictionary;
+    QStringList m_cities;
+    QStringList m_hotCities;
+    QHash<QString, QString> m_pinyinByName; // from the records
+    std::vector<Entry> m_entries;            // cities, then hot cities
+    size_t m_cityEntries = 0;
+};

@@ -1,0 +1,36 @@
+#include "PickersRequests.h"
+
+namespace pickers {
+
+namespace {
+
+void sendGeneral(const QString &funName, const QJsonObject &params, QObject *context, net::ReplyHandler done)
+{
+    net::Operation operation;
+    operation.endpoint = Endpoint::General;
+    operation.funName = funName;
+    operation.params = params;
+    net::send(operation, context, std::move(done));
+}
+
+} // namespace
+
+void getOrgData(QObject *context, net::ReplyHandler done)
+{
+    sendGeneral(QStringLiteral("Get_Org_Data"), {}, context, std::move(done));
+}
+
+void getCostCenterData(QObject *context, net::ReplyHandler done)
+{
+    sendGeneral(QStringLiteral("Get_CostCenter_Data"), {}, context, std::move(done));
+}
+
+void getOrgCheckData(const std::optional<QString> &department, QObject *context, net::ReplyHandler done)
+{
+    QJsonObject params;
+    if (department)
+        params.insert(QStringLiteral("DATA"), *department);
+    sendGeneral(QStringLiteral("Get_Org_Check_Data"), params, context, std::move(done));
+}
+
+} // namespace pickers

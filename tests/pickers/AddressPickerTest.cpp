@@ -1,0 +1,317 @@
+#include "support/ScreenTest.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
+#include "pickers/BCurrentCityCell.h"
+#include "pickers/BHotCityCell.h"
+#include "pickers/BRecentCityCell.h"
+#include "pickers/LNLocationManager.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Documents.h"
+#include "platform/Location.h"
+#include "platform/NavigationController.h"
+#include "platform/Pinyin.h"
+#include "platform/Preferences.h"
+#include "platform/SearchBar.h"
+#include "platform/SearchDisplayController.h"
+#include "platform/TextField.h"
+
+#include <QGeoPositionInfoSource>
+#include <QLabel>
+#include <QPushButton>
+
+using platform::IndexPath;
+using platform::TableView;
+
+namespace {
+
+QVariantMap city(const QString &name, const QString &pinyin)
+{
+    return {{"CY_NAME", name}, {"CY_PINYINALL", pinyin}, {"CY_CODE", "X"}};
+}
+
+// A position source that answers every start with one fix, or with an error.
+class FixedSource : public QGeoPositionInfoSource
+{
+public:
+    FixedSource(QObject *parent, bool fails)
+        : QGeoPositionInfoSource(parent)
+        , m_fails(fails)
+    {
+    }
+    void setUpdateInterval(int) override {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_fails)
+                    emit errorOccurred(AccessError);
+                else
+                    emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(22.54, 114.06), QDateTime::currentDateTime()));
+            },
+            Qt::QueuedConnection);
+    }
+    void stopUpdates() override {}
+    void requestUpdate(int) override { startUpdates(); }
+
+private:
+    bool m_fails;
+};
+
+class AddressPickerTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        LNLocationManager::resetLastLocation();
+        platform::Location::setSourceFactory([this](QObject *parent) { return new FixedSource(parent, locateFails); });
+        platform::Location::setGeocoder([this](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) {
+            platform::Placemark place;
+            place.city = located;
+            answer({place}, {});
+        });
+        platform::Documents::writePropertyList(
+            "CityData.sql", QVariantList{city("北京", "BEIJING"), city("上海", "SHANGHAI"), city("深圳", "SHENZHEN"),
+                                         city("沈阳", "SHENYANG"), city("长沙", "CHANGSHA"), city("成都", "CHENGDU"),
+                                         city("包头", "baotou"), city("数字", "1SHUZI"), city("空", "")});
+        platform::Documents::writePropertyList(
+            "internationalCity.plist", QVariantList{city("东京", "DONGJING"), city("首尔", "SHOUER")});
+        platform::Documents::writePropertyList("Hotdomestic.plist", QVariantList{city("北京", "BEIJING")});
+        platform::Documents::writePropertyList("HotInternational.plist",
+                                               QVariantList{city("东京", "DONGJING"), city("首尔", "SHOUER")});
+        platform::Documents::writePropertyList(
+            "TrainCity_Data.sql", QVariantList{QVariantMap{{"TC_NAME", "长春"}, {"TC_PY", "changchun"}}});
+        platform::Documents::writePropertyList(
+            "HotelCity_Name.plist", QVariantList{QVariantMap{{"BASENAME", "乐山"}, {"PINGYIN", "leshan"}},
+                                                 QVariantMap{{"BASENAME", "蚌埠"}}});
+        show(new platform::ViewController);
+    }
+    void TearDown() override
+    {
+        platform::Location::setSourceFactory({});
+        platform::Location::setGeocoder({});
+        ScreenTest::TearDown();
+    }
+
+    AddressPickerDemo *open(const QString &mode)
+    {
+        auto *picker = new AddressPickerDemo;
+        picker->isInteger = mode;
+        picker->setBlock([this](const QString &name) { chosen.append(name); });
+        push(picker);
+        return picker;
+    }
+
+    static QStringList rowsOf(BAddressPickerController *list, int section)
+    {
+        return list->dictionary().value(list->titleArray().value(section - 3));
+    }
+
+    static QStringList recent()
+    {
+        return platform::Preferences::standard().objectForKey("currentCity").toStringList();
+    }
+
+    QStringList chosen;
+    bool locateFails = false;
+    QString located = QStringLiteral("深圳市");
+};
+
+} // namespace
+
+TEST_F(AddressPickerTest, DomesticIndexWithBuiltInHotCities)
+{
+    auto *picker = open({});
+    BAddressPickerController *list = picker->addressPickerController();
+    EXPECT_EQ(picker->title(), "请选择城市");
+    EXPECT_TRUE(picker->navigationItem().rightBarButtonItems().isEmpty());
+    EXPECT_EQ(list->titleArray(), QStringList({"B", "C", "S"}));
+    EXPECT_EQ(list->dictionary().value("B"), QStringList({"北京", "包头"}));
+    EXPECT_EQ(list->dictionary().value("S"), QStringList({"上海", "深圳", "沈阳"}));
+    EXPECT_EQ(list->hotCities.size(), 11);
+    EXPECT_EQ(list->hotCities.first(), "北京");
+    EXPECT_EQ(list->hotCities.last(), "重庆");
+    TableView *table = list->tableView();
+    EXPECT_EQ(table->numberOfSections(), 6);
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({2, 0}).height(), 219);
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 66);
+    // No recent cities yet: an empty row, no header, "最近" still indexed.
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 0);
+    EXPECT_EQ(list->sectionIndexTitles(table),
+              QStringList({"当前", "最近", "热门", "    B", "    C", "    S"}));
+}
+
+TEST_F(AddressPickerTest, ChoosingALetterRowAnswersAndRemembers)
+{
+    auto *picker = open({});
+    ASSERT_TRUE(testing_support::tapRow(picker->addressPickerController()->tableView(), {5, 1}));
+    EXPECT_EQ(chosen, QStringList({"深圳"}));
+    EXPECT_EQ(recent(), QStringList({"深圳"}));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return stackDepth() == 1; }));
+}
+
+TEST_F(AddressPickerTest, HotButtonsChooseTheirTitle)
+{
+    auto *picker = open({});
+    TableView *table = picker->addressPickerController()->tableView();
+    auto *hot = qobject_cast<BHotCityCell *>(table->cellForRowAtIndexPath({2, 0}));
+    ASSERT_NE(hot, nullptr);
+    ASSERT_EQ(hot->buttons().size(), 11);
+    EXPECT_EQ(hot->buttons()[4]->geometry().topLeft(), QPoint(15 + (375 - 90) / 3 + 15, 66));
+    testing_support::tap(hot->buttons()[9]);
+    EXPECT_EQ(chosen, QStringList({"成都"}));
+}
+
+TEST_F(AddressPickerTest, RecentCitiesKeepTwo)
+{
+    auto *list = new BAddressPickerController(QRect(0, 0, 375, 667), {});
+    list->saveCurrentCity("A");
+    EXPECT_EQ(recent(), QStringList({"A"}));
+    list->saveCurrentCity("B");
+    EXPECT_EQ(recent(), QStringList({"B", "A"}));
+    list->saveCurrentCity("C");
+    EXPECT_EQ(recent(), QStringList({"C", "B"}));
+    list->saveCurrentCity("B");
+    EXPECT_EQ(recent(), QStringList({"C", "B"}));
+    delete list;
+
+    auto *picker = open({});
+    TableView *table = picker->addressPickerController()->tableView();
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 66);
+    auto *row = qobject_cast<BRecentCityCell *>(table->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->firstButton->text(), "C");
+    EXPECT_EQ(row->secondButton->text(), "B");
+    testing_support::tap(row->secondButton);
+    EXPECT_EQ(chosen, QStringList({"B"}));
+}
+
+TEST_F(AddressPickerTest, ToggleBetweenDomesticAndInternational)
+{
+    auto *picker = open("5");
+    BAddressPickerController *list = picker->addressPickerController();
+    ASSERT_EQ(picker->navigationItem().rightBarButtonItems().size(), 1);
+    EXPECT_EQ(picker->navigationItem().rightBarButtonItems().first()->title(), "国际城市");
+    EXPECT_EQ(list->hotCities, QStringList({"北京"}));
+    EXPECT_TRUE(list->titleArray().contains("B"));
+    // A second live list hears the toggle too.
+    BAddressPickerController other(QRect(0, 0, 375, 667), "5");
+    picker->navigationItem().rightBarButtonItems().first()->trigger();
+    EXPECT_EQ(picker->navigationItem().rightBarButtonItems().first()->title(), "国内城市");
+    EXPECT_EQ(list->isIntege(), "4");
+    EXPECT_EQ(list->titleArray(), QStringList({"D", "S"}));
+    EXPECT_EQ(list->hotCities, QStringList({"东京", "首尔"}));
+    EXPECT_EQ(other.titleArray(), QStringList({"D", "S"}));
+    EXPECT_EQ(picker->isInteger, "5");
+    picker->navigationItem().rightBarButtonItems().first()->trigger();
+    EXPECT_EQ(list->isIntege(), "5");
+    EXPECT_EQ(list->hotCities, QStringList({"北京"}));
+    EXPECT_EQ(picker->navigationItem().rightBarButtonItems().first()->title(), "国际城市");
+}
+
+TEST_F(AddressPickerTest, ModesPickTheirTables)
+{
+    const struct
+    {
+        const char *mode;
+        QStringList letters;
+        const char *button; // "" for none
+    } cases[] = {
+        {"1", {"C"}, ""}, {"2", {"L"}, ""}, {"3", {"L"}, ""}, {"4", {"D", "S"}, "国内城市"}, {"9", {"B", "C", "S"}, ""},
+    };
+    for (const auto &c : cases) {
+        auto *picker = open(c.mode);
+        EXPECT_EQ(picker->addressPickerController()->titleArray(), c.letters) << c.mode;
+        const auto right = picker->navigationItem().rightBarButtonItems();
+        EXPECT_EQ(right.isEmpty() ? QString() : right.first()->title(), QString(c.button)) << c.mode;
+        navigation->popViewControllerAnimated(false);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(AddressPickerTest, SearchByPinyinOrName)
+{
+    auto *picker = open({});
+    BAddressPickerController *list = picker->addressPickerController();
+    platform::SearchBar *bar = list->searchBar();
+    EXPECT_EQ(bar->textField()->placeholderText(), "输入城市名或拼音");
+    bar->textField()->setFocus();
+    testing_support::type(bar->textField(), "sh");
+    EXPECT_EQ(list->resultArray, QStringList({"上海", "深圳", "沈阳"}));
+    EXPECT_TRUE(navigation->navigationBarHidden());
+    bar->setText("");
+    EXPECT_TRUE(list->resultArray.isEmpty());
+    bar->setText("上");
+    EXPECT_EQ(list->resultArray, QStringList({"上海"})); // listed once, hot or not
+    bar->setText("BAO");
+    EXPECT_EQ(list->resultArray, QStringList({"包头"}));
+    bar->setText("chong");
+    EXPECT_EQ(list->resultArray, QStringList({"重庆"}));
+    bar->setText("1");
+    EXPECT_TRUE(list->resultArray.isEmpty()); // not in any letter group
+    bar->setText("cheng");
+    TableView *results = list->searchDisplayController()->searchResultsTableView();
+    ASSERT_TRUE(results->isVisible());
+    ASSERT_TRUE(testing_support::tapRow(results, {0, 0}));
+    EXPECT_EQ(chosen, QStringList({"成都"}));
+}
+
+TEST_F(AddressPickerTest, CancelEndsTheSearch)
+{
+    auto *picker = open({});
+    BAddressPickerController *list = picker->addressPickerController();
+    list->searchBar()->setText("sh");
+    EXPECT_TRUE(list->searchDisplayController()->isActive());
+    testing_support::tap(list->searchBar()->cancelButton());
+    EXPECT_FALSE(list->searchDisplayController()->isActive());
+    EXPECT_FALSE(navigation->navigationBarHidden());
+    EXPECT_TRUE(list->searchBar()->text().isEmpty());
+}
+
+TEST_F(AddressPickerTest, CurrentCityIsLocatedWithoutShi)
+{
+    auto *picker = open({});
+    TableView *table = picker->addressPickerController()->tableView();
+    auto *cell = qobject_cast<BCurrentCityCell *>(table->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return cell->GPSButton->text() == "深圳"; }));
+    EXPECT_TRUE(cell->label->isHidden());
+    EXPECT_EQ(platform::Preferences::standard().objectForKey("AppleLanguages").toStringList(),
+              QStringList({"zh-hans"}));
+    testing_support::tap(cell->GPSButton);
+    EXPECT_EQ(chosen, QStringList({"深圳"}));
+}
+
+TEST_F(AddressPickerTest, FailedLocatingKeepsLocating)
+{
+    locateFails = true;
+    auto *picker = open({});
+    auto *cell = qobject_cast<BCurrentCityCell *>(
+        picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    testing_support::settle(100);
+    EXPECT_EQ(cell->label->text(), "定位中...");
+    EXPECT_FALSE(cell->label->isHidden());
+    EXPECT_TRUE(cell->GPSButton->isHidden());
+}
+
+TEST(Pinyin, PlaceNamesAndCharacters)
+{
+    const struct
+    {
+        const char *name;
+        const char *pinyin;
+    } cases[] = {
+        {"长沙", "CHANGSHA"}, {"厦门", "XIAMEN"},   {"成都", "CHENGDU"},   {"长春", "CHANGCHUN"},
+        {"蚌埠", "BENGBU"},   {"六安", "LUAN"},     {"乐山", "LESHAN"},    {"乐清", "YUEQING"},
+        {"北京", "BEIJING"},  {"上海", "SHANGHAI"}, {"重庆", "CHONGQING"}, {"长治", "CHANGZHI"},
+        {"番禺", "PANYU"},    {"北京南", "BEIJINGNAN"}, {"ab北京", "ABBEIJING"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::Pinyin::fromChinese(QString::fromUtf8(c.name)).toStdString(), c.pinyin) << c.name;
+}

@@ -1,0 +1,290 @@
+#include "support/ScreenTest.h"
+#include "pickers/AP_Org_NameTableViewController.h"
+#include "pickers/ApproverLevels.h"
+#include "ui/PopTableView.h"
+
+#include <QApplication>
+#include <QJsonArray>
+
+namespace {
+
+QJsonObject entry(const QString &name, const QString &level, const QString &isDefault, const QString &org = "D1")
+{
+    return {{"ORG_CHECKUSER_NAME", name}, {"ORG_CHECK_NO", level},  {"ORG_ISDEFAULT", isDefault},
+            {"ORG_CHECKUSER", "U-" + name}, {"ORG_ID", org},        {"ORG_RUL", "R-" + name}};
+}
+
+QJsonObject approvers(const QJsonArray &entries)
+{
+    return FakeService::reply(QJsonObject{{"Sys_Org_Check", entries}});
+}
+
+// A fill-in page with one or two approval sections.
+class Page : public platform::ViewController, public ApproverLevelsHost
+{
+public:
+    explicit Page(int sections = 1)
+    {
+        for (int i = 0; i < sections; ++i)
+            m_sections.append(QVariantList{QVariantMap{{"title", "审批部门"}, {"subTitle", "总部"}, {"O_ID", "D1"}}});
+    }
+    QList<int> approvalSections() const override
+    {
+        QList<int> list;
+        for (int i = 0; i < m_sections.size(); ++i)
+            list.append(i);
+        return list;
+    }
+    QVariantList &approvalRows(int section) override { return m_sections[section]; }
+    bool approvalRequired() const override { return flag; }
+    void reloadApprovalRows() override { ++reloads; }
+    void showLoadFailure() override { ++failures; }
+    void revealApprovalSection() override { ++reveals; }
+    platform::NavigationController *approvalNavigation() const override { return navigationController(); }
+
+    QStringList shown(int section = 0) const
+    {
+        QStringList names;
+        for (int r = 1; r < m_sections[section].size(); ++r)
+            names.append(m_sections[section][r].toMap().value("subTitle").toString());
+        return names;
+    }
+
+    QList<QVariantList> m_sections;
+    bool flag = true;
+    int reloads = 0;
+    int failures = 0;
+    int reveals = 0;
+};
+
+class ApproverLevelsTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn();
+        page = show(new Page(2));
+    }
+
+    ApproverLevels *levels(ApproverLevels::Profile profile)
+    {
+        return new ApproverLevels(profile, page, page);
+    }
+
+    void firstLoad(ApproverLevels *levels, const QJsonObject &reply, const QString &department = "D1")
+    {
+        service().queue("App", "Get_Org_Check_Data", reply);
+        ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { levels->HTTPhierarchy(department); }));
+    }
+
+    void choose(ApproverLevels *levels, const QJsonObject &reply, const QVariantMap &department)
+    {
+        service().queue("App", "Get_Org_Check_Data", reply);
+        ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { levels->HTTPhierarchyPOP(department, 0); }));
+    }
+
+    static QJsonObject sent(const QJsonArray &list, int i) { return list.at(i).toObject(); }
+
+    Page *page = nullptr;
+};
+
+const QJsonArray abc = {entry("A", "1", "1"), entry("B", "1", "0"), entry("C", "2", "1")};
+const QJsonArray bcNoDefaultOnOne = {entry("A", "1", "0"), entry("B", "1", "0"), entry("C", "2", "1")};
+
+} // namespace
+
+TEST_F(ApproverLevelsTest, FlightDefaultsChoiceAndSubmission)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, approvers(abc));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "D1"}}));
+    EXPECT_EQ(page->shown(), QStringList({"A", "C"}));
+    EXPECT_EQ(flight->rowLabel(0, 1), "1级审批人");
+    EXPECT_EQ(flight->rowLabel(0, 2), "2级审批人");
+    EXPECT_EQ(flight->allCheckerArray.value(0), QStringList({"A", "B"}));
+    EXPECT_EQ(flight->orgArray.size(), 2);
+
+    flight->chooseApproverForRow(0, 1);
+    PopTableView *pop = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *p = qobject_cast<PopTableView *>(w))
+            pop = p;
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->title_1()->text(), "选择审批人");
+    EXPECT_EQ(pop->dataSource(), QStringList({"A", "B"}));
+    pop->popSelectedBlock("B");
+    EXPECT_EQ(page->shown(), QStringList({"B", "C"}));
+
+    const auto order = flight->orgArrayForOrder(true, true);
+    ASSERT_FALSE(order.stop);
+    ASSERT_EQ(order.list.size(), 2);
+    EXPECT_EQ(sent(order.list, 0),
+              (QJsonObject{{"ORG_CHECK_NO", "1"}, {"ORG_CHECKUSER", "U-B"}, {"ORG_ID", "D1"}, {"ORG_ISDEFAULT", ""},
+                           {"ORG_RUL", "R-B"}}));
+    EXPECT_EQ(sent(order.list, 1).value("ORG_CHECKUSER"), "U-C");
+    EXPECT_EQ(sent(order.list, 1).value("ORG_CHECK_NO"), "2");
+    EXPECT_EQ(flight->orgArrayForOrder(false).list, QJsonArray{""});
+}
+
+// Rows keep their level: no level-1 default leaves C at level 2.
+TEST_F(ApproverLevelsTest, RowsKeepTheirLevel)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, approvers(bcNoDefaultOnOne));
+    EXPECT_EQ(page->shown(), QStringList({"C"}));
+    EXPECT_EQ(flight->rowLabel(0, 1), "2级审批人");
+    EXPECT_EQ(flight->levelOfRow(0, 1), 2);
+    const auto order = flight->orgArrayForOrder(true, true);
+    ASSERT_FALSE(order.stop);
+    ASSERT_EQ(order.list.size(), 1);
+    EXPECT_EQ(sent(order.list, 0).value("ORG_CHECK_NO"), "2");
+
+    auto *hotel = levels(ApproverLevels::Profile::Hotel);
+    firstLoad(hotel, approvers(bcNoDefaultOnOne));
+    EXPECT_EQ(hotel->rowLabel(0, 1), "2级审批人");
+    EXPECT_EQ(page->shown(1), QStringList({"C"})); // every approval section
+    const auto hotelOrder = hotel->orgArrayForOrder(true);
+    ASSERT_EQ(hotelOrder.list.size(), 1);
+    EXPECT_EQ(sent(hotelOrder.list, 0).value("ORG_RUL"), "");
+    EXPECT_EQ(sent(hotelOrder.list, 0).value("ORG_CHECKUSER"), "U-C");
+}
+
+TEST_F(ApproverLevelsTest, FlightFourthLevelIsSentWithoutALabelOrList)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, approvers({entry("A", "1", "1"), entry("D", "4", "1")}));
+    EXPECT_EQ(page->shown(), QStringList({"A", "D"}));
+    EXPECT_EQ(flight->rowLabel(0, 2), "");
+    flight->chooseApproverForRow(0, 2); // no list
+    const auto order = flight->orgArrayForOrder(true, true);
+    ASSERT_EQ(order.list.size(), 2);
+    EXPECT_EQ(sent(order.list, 1).value("ORG_CHECK_NO"), "4");
+    // After a department choice the fourth level gets no row.
+    choose(flight, approvers({entry("A", "1", "1"), entry("D", "4", "1")}), {{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}});
+    EXPECT_EQ(page->shown(), QStringList({"A"}));
+}
+
+TEST_F(ApproverLevelsTest, DepartmentChoiceWithoutApprovers)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, approvers(abc));
+    choose(flight, approvers({}), {{"ORG_CHECKUSER", "空部门"}, {"ORG_ID", "D9"}});
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "D9"}}));
+    EXPECT_TRUE(page->shown().isEmpty());
+    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "空部门");
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    const auto order = flight->orgArrayForOrder(true, true);
+    EXPECT_EQ(order.stop.value_or(""), "此部门没有审批人，请选择其它部门");
+    EXPECT_EQ(page->reveals, 1);
+    // A choice without an identifier leaves "DATA" out.
+    choose(flight, approvers({}), {{"ORG_CHECKUSER", "无"}});
+    EXPECT_FALSE(service().last("Get_Org_Check_Data")->params().contains("DATA"));
+}
+
+TEST_F(ApproverLevelsTest, FlightRefusedReplyAndNoDepartment)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, FakeService::reply(QJsonObject{}, "0", "失败"), QString());
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
+    EXPECT_EQ(page->failures, 1);
+    page->flag = false;
+    firstLoad(flight, approvers(abc));
+    EXPECT_EQ(page->failures, 2); // the approval flag is off
+}
+
+TEST_F(ApproverLevelsTest, FlightNeedsADepartmentName)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    firstLoad(flight, approvers({entry("A", "1", "1")}));
+    QVariantMap department = page->approvalRows(0)[0].toMap();
+    department["subTitle"] = "";
+    page->approvalRows(0)[0] = department;
+    EXPECT_EQ(flight->orgArrayForOrder(true, true).stop.value_or(""), "请选择审批部门");
+}
+
+TEST_F(ApproverLevelsTest, LaterDepartmentWinsAndLateRepliesAreDropped)
+{
+    auto *hotel = levels(ApproverLevels::Profile::Hotel);
+    service().queue("App", "Get_Org_Check_Data", approvers({entry("P", "1", "1", "D1")}), 300);
+    service().queue("App", "Get_Org_Check_Data", approvers({entry("P", "1", "1", "D2")}));
+    hotel->HTTPhierarchy("D1");
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data",
+                               [&] { hotel->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "D2"}}, 0); }, 2));
+    EXPECT_EQ(hotel->testArray.size(), 1);
+    const auto order = hotel->orgArrayForOrder(true);
+    ASSERT_EQ(order.list.size(), 1);
+    EXPECT_EQ(sent(order.list, 0).value("ORG_ID"), "D2");
+    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "二部");
+}
+
+TEST_F(ApproverLevelsTest, HotelAlertsOncePerSectionAndSendsEmptyData)
+{
+    auto *hotel = levels(ApproverLevels::Profile::Hotel);
+    firstLoad(hotel, approvers(abc));
+    page->flag = false;
+    choose(hotel, approvers({}), {{"ORG_CHECKUSER", QVariant()}});
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
+    EXPECT_EQ(page->approvalRows(1)[0].toMap().value("subTitle"), "");
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+}
+
+TEST_F(ApproverLevelsTest, AgreementHotelAcceptsWithoutFagAfterAChoice)
+{
+    auto *hotel = levels(ApproverLevels::Profile::AgreementHotel);
+    firstLoad(hotel, FakeService::reply(QJsonObject{{"Sys_Org_Check", abc}}, "0"));
+    EXPECT_TRUE(page->shown().isEmpty());
+    choose(hotel, FakeService::reply(QJsonObject{{"Sys_Org_Check", abc}}, "0"), {{"ORG_ID", "D1"}});
+    EXPECT_EQ(page->shown(), QStringList({"A", "C"}));
+}
+
+TEST_F(ApproverLevelsTest, TrainLevelRows)
+{
+    auto *train = levels(ApproverLevels::Profile::Train);
+    firstLoad(train, approvers({entry("A", "1", "0"), entry("B", "1", "0"), entry("C", "2", "1"), entry("E", "2", "1")}),
+              QString());
+    EXPECT_FALSE(service().last("Get_Org_Check_Data")->params().contains("DATA"));
+    EXPECT_EQ(train->max, 2);
+    EXPECT_EQ(train->approverRowCount(0), 2);
+    EXPECT_EQ(train->rowLabel(0, 0), "         审批部门");
+    EXPECT_EQ(train->rowLabel(0, 2), "         2级审批人");
+    EXPECT_EQ(train->rowDetail(0, 1), "");
+    EXPECT_EQ(train->rowDetail(0, 2), "C"); // the first default only
+    EXPECT_EQ(train->orgArrayForOrder(true).stop.value_or(""), "请选择审批人");
+
+    train->chooseApproverForRow(0, 1);
+    PopTableView *pop = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *p = qobject_cast<PopTableView *>(w))
+            pop = p;
+    ASSERT_NE(pop, nullptr);
+    pop->popSelectedBlock("B");
+    const auto order = train->orgArrayForOrder(true);
+    ASSERT_FALSE(order.stop);
+    ASSERT_EQ(order.list.size(), 2);
+    EXPECT_EQ(sent(order.list, 0).value("ORG_CHECKUSER_NAME"), "B");
+    EXPECT_EQ(sent(order.list, 0).value("ORG_RUL"), "R-B");
+    EXPECT_EQ(sent(order.list, 1).value("ORG_CHECKUSER_NAME"), "C");
+
+    // The train reloads after a department choice too.
+    choose(train, approvers({}), {{"ORG_CHECKUSER", "三部"}, {"ORG_ID", "D3"}});
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "D3"}}));
+    EXPECT_EQ(train->orgArrayForOrder(true).stop.value_or(""), "当前部门没有审批人,请重新选择");
+}
+
+TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
+{
+    auto *flight = levels(ApproverLevels::Profile::Flight);
+    service().queue("App", "Get_Org_Data",
+                    FakeService::reply(QJsonObject{{"Sys_Org", QJsonArray{QJsonObject{
+                                                                    {"O_ID", "D2"}, {"O_NAME", "分部"}, {"O_PID", "-1"}}}}}));
+    flight->openDepartmentPicker(0);
+    auto *picker = waitForTop<AP_Org_NameTableViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->seleStr_ID, "D1");
+    ASSERT_TRUE(testing_support::waitUntil([&] { return picker->treeView() != nullptr; }));
+    service().queue("App", "Get_Org_Check_Data", approvers(abc));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { picker->blockOrg_Name({{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}}); }));
+    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("O_ID"), "D2");
+    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "分部");
+}

@@ -1,0 +1,173 @@
+#include "support/ScreenTest.h"
+#include "pickers/CalendarDayCell.h"
+#include "pickers/CalendarHomeViewController.h"
+#include "pickers/CalendarMonthHeaderView.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Clock.h"
+
+#include <QLabel>
+
+using platform::CollectionView;
+using Kind = platform::CollectionViewLayoutAttributes::Kind;
+
+namespace {
+
+class CalendarHomeTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2016, 12, 16), QTime(9, 0)));
+        show(new platform::ViewController);
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    CalendarHomeViewController *open(int days, const QString &date, bool withBlock = true)
+    {
+        auto *calendar = new CalendarHomeViewController;
+        calendar->setCalendartitle(QStringLiteral("请选择出行日期"));
+        calendar->setAirPlaneToDay(days, date);
+        if (withBlock)
+            calendar->setCalendarblock([this](const CalendarDayModel &day) { chosen.append(day); });
+        push(calendar);
+        return calendar;
+    }
+
+    // Scrolls the day into view and taps it as a finger would.
+    void tapDay(CalendarHomeViewController *calendar, const QDate &date)
+    {
+        CollectionView *grid = calendar->collectionView();
+        for (int s = 0; s < calendar->calendarMonth.size(); ++s) {
+            for (int i = 0; i < calendar->calendarMonth[s].size(); ++i) {
+                const auto &day = calendar->calendarMonth[s][i];
+                if (day->style == DayStyleEmpty || day->date() != date)
+                    continue;
+                grid->scrollToItemAtIndexPath({s, i});
+                QCoreApplication::processEvents();
+                CalendarDayCell *cell = qobject_cast<CalendarDayCell *>(grid->cellForItemAtIndexPath({s, i}));
+                ASSERT_NE(cell, nullptr);
+                testing_support::tap(cell);
+                return;
+            }
+        }
+        FAIL() << "no such day";
+    }
+
+    QList<CalendarDayModel> chosen;
+};
+
+} // namespace
+
+TEST_F(CalendarHomeTest, PickingADayAnswersAndCloses)
+{
+    auto *calendar = open(365, "2016-12-20");
+    EXPECT_EQ(calendar->title(), "请选择出行日期");
+    EXPECT_EQ(calendar->daynumber, 365);
+    EXPECT_EQ(calendar->calendarMonth.size(), 13);
+    tapDay(calendar, QDate(2017, 3, 8));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].toString(), "2017年03月08日");
+    EXPECT_EQ(chosen[0].getWeek(), "周三");
+    EXPECT_EQ(stackDepth(), 2); // leaves 0.2 s later
+    EXPECT_TRUE(testing_support::waitUntil([&] { return stackDepth() == 1; }));
+}
+
+TEST_F(CalendarHomeTest, TapsOnUnavailableDaysAreIgnored)
+{
+    auto *calendar = open(60, "");
+    EXPECT_EQ(calendar->calendarMonth.size(), 3);
+    tapDay(calendar, QDate(2017, 2, 14));
+    tapDay(calendar, QDate(2016, 12, 15));
+    testing_support::settle(300);
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(stackDepth(), 2);
+}
+
+TEST_F(CalendarHomeTest, TheChosenDayCanBePickedAgain)
+{
+    auto *calendar = open(365, "2016-12-20");
+    tapDay(calendar, QDate(2016, 12, 20));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].day, 20u);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return stackDepth() == 1; }));
+}
+
+TEST_F(CalendarHomeTest, UnreadableDateShowsTodayAsChosen)
+{
+    auto *calendar = open(365, "20161220");
+    const auto &december = calendar->calendarMonth[0];
+    for (const auto &day : december) {
+        if (day->style == DayStyleSelected)
+            EXPECT_EQ(day->date(), QDate(2016, 12, 16));
+    }
+    EXPECT_EQ(calendar->Logic->selectcalendarDay()->day, 16u);
+}
+
+TEST_F(CalendarHomeTest, BackButtonClosesWithoutAnswer)
+{
+    auto *calendar = open(365, "");
+    calendar->navigationItem().leftBarButtonItems().first()->trigger();
+    EXPECT_TRUE(testing_support::waitUntil([&] { return stackDepth() == 1; }));
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(CalendarHomeTest, WithoutTitleOrBlock)
+{
+    auto *calendar = new CalendarHomeViewController;
+    calendar->setTrainToDay(60, "");
+    push(calendar);
+    EXPECT_EQ(calendar->title(), "选择日期");
+    tapDay(calendar, QDate(2016, 12, 28));
+    testing_support::settle(300);
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_EQ(calendar->Logic->selectcalendarDay()->day, 28u);
+}
+
+TEST_F(CalendarHomeTest, CellsShowStylesAndLabels)
+{
+    auto *calendar = open(60, "2016-12-20");
+    CollectionView *grid = calendar->collectionView();
+    auto cellOf = [&](int day) {
+        const auto &month = calendar->calendarMonth[0];
+        for (int i = 0; i < month.size(); ++i)
+            if (month[i]->style != DayStyleEmpty && month[i]->day == uint(day))
+                return qobject_cast<CalendarDayCell *>(grid->cellForItemAtIndexPath({0, i}));
+        return static_cast<CalendarDayCell *>(nullptr);
+    };
+    ASSERT_NE(cellOf(16), nullptr);
+    EXPECT_EQ(cellOf(16)->dayLabel()->text(), "今天");
+    EXPECT_EQ(cellOf(20)->dayLabel()->text(), "20"); // chosen: the number over the mark
+    EXPECT_FALSE(cellOf(20)->checkImage()->isHidden());
+    EXPECT_EQ(cellOf(15)->dayLabel()->palette().color(QPalette::WindowText), QColor(Qt::lightGray));
+    EXPECT_EQ(cellOf(16)->lunarLabel()->text(), "十八");
+    // Fillers show nothing.
+    auto *filler = qobject_cast<CalendarDayCell *>(grid->cellForItemAtIndexPath({0, 0}));
+    ASSERT_NE(filler, nullptr);
+    EXPECT_TRUE(filler->dayLabel()->isHidden());
+    auto *header = qobject_cast<CalendarMonthHeaderView *>(grid->supplementaryView(Kind::Header, 0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->masterLabel->text(), "2016年 12月");
+    EXPECT_EQ(header->day1OfTheWeekLabel->text(), "日");
+}
+
+TEST_F(CalendarHomeTest, MonthHeaderStaysPinnedUntilPushedAway)
+{
+    auto *calendar = open(365, "");
+    CollectionView *grid = calendar->collectionView();
+    const qreal headerHeight = (667 - 64) * 0.15625;
+    grid->setContentOffset(QPointF(0, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->frameInView(Kind::Header, {0, 0}).top(), 0);
+    // Near the end of December the next header pushes the first one up.
+    const int rows = int(calendar->calendarMonth[0].size() / 7);
+    const qreal sectionEnd = headerHeight + rows * 375 * 0.21875;
+    grid->setContentOffset(QPointF(0, sectionEnd - headerHeight / 2));
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid->frameInView(Kind::Header, {0, 0}).top(), 0);
+    EXPECT_NEAR(grid->frameInView(Kind::Header, {1, 0}).top(), headerHeight / 2, 1.5);
+}
