@@ -1,3 +1,24 @@
+# corptravel_moc_follows_files(<target> <files>...)
+# Under Ninja, AUTOMOC runs again only when a file it scanned last time
+# changes; a header that joins the folder (or leaves it for another) is no
+# such file, so its moc code would be missing until the autogen folder was
+# wiped. When the folder's list of files differs from the last configure's,
+# drop the autogen stamp so that moc runs again.
+function(corptravel_moc_follows_files target)
+  set(files ${ARGN})
+  list(SORT files)
+  string(REPLACE ";" "\n" listing "${files}")
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt)
+  set(previous "")
+  if(EXISTS ${record})
+    file(READ ${record} previous)
+  endif()
+  if(NOT previous STREQUAL listing)
+    file(WRITE ${record} "${listing}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # corptravel_export_headers(<target>)
 # The calling folder's headers as the rest of the tree includes them
 # ("ui/Button.h", "flight/search/FlightRequests.h"): an include root of the
@@ -18,6 +39,7 @@ function(corptravel_library target)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources})
+  corptravel_moc_follows_files(${target} ${sources})
   corptravel_export_headers(${target})
   target_link_libraries(${target} PUBLIC ${L_DEPS})
 endfunction()
