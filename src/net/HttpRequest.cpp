@@ -5,6 +5,7 @@
 #include "ServiceAddress.h"
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -58,10 +59,27 @@ QString endpointUrl(Endpoint endpoint)
     return base;
 }
 
+namespace {
+
+QPointer<HttpRequest> g_shared;
+
+// The network manager runs its exchanges on a thread of its own; it must stop
+// before the application starts ending, or a late socket event on that
+// thread is dispatched through an application being destroyed.
+void endSharedClient()
+{
+    delete g_shared.data();
+}
+
+} // namespace
+
 HttpRequest *HttpRequest::share()
 {
-    static HttpRequest *shared = new HttpRequest;
-    return shared;
+    if (!g_shared) {
+        g_shared = new HttpRequest;
+        qAddPostRoutine(endSharedClient);
+    }
+    return g_shared;
 }
 
 HttpRequest::HttpRequest(QObject *parent)

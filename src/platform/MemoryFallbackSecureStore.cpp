@@ -30,16 +30,18 @@ MemoryFallbackSecureStore::~MemoryFallbackSecureStore() = default;
 
 void MemoryFallbackSecureStore::write(const QString &key, const QString &secret, QObject *context, Done done)
 {
-    // The fallback must not depend on the caller's context still being there.
+    // Held at once, so a read that comes before the store's answer already finds it; given up
+    // once the store has it. The fallback must not depend on the caller's context being there.
+    m_kept->insert(key, secret);
     const std::weak_ptr<QHash<QString, QString>> kept = m_kept;
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
     m_store->write(key, secret, nullptr, [kept, key, secret, guard, guarded, done = std::move(done)](bool ok) {
         if (auto memory = kept.lock()) {
-            if (ok) {
+            const bool stillThis = memory->value(key) == secret && memory->contains(key);
+            if (ok && stillThis)
                 memory->remove(key);
-            } else {
-                memory->insert(key, secret);
+            if (!ok) {
                 warnOnce();
                 ok = true;
             }

@@ -326,11 +326,39 @@ void TableViewCell::resizeEvent(QResizeEvent *event)
     layoutSubviews();
 }
 
+void TableViewCell::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    // The corners show what lies behind the row.
+    setAttribute(Qt::WA_OpaquePaintEvent, radius <= 0 && m_borderWidth <= 0);
+    update();
+}
+
+void TableViewCell::setBorder(qreal width, const QColor &color)
+{
+    m_borderWidth = width;
+    m_borderColor = color;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_cornerRadius <= 0 && width <= 0);
+    update();
+}
+
 void TableViewCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool lit = (m_selected || m_highlighted) && m_selectionStyle != SelectionStyle::None;
-    painter.fillRect(rect(), lit ? HighlightColor : m_backgroundColor);
+    const QColor fill = lit ? HighlightColor : m_backgroundColor;
+    if (m_cornerRadius > 0 || m_borderWidth > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal inset = m_borderWidth / 2;
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_cornerRadius, m_cornerRadius);
+        painter.fillPath(outline, fill);
+        if (m_borderWidth > 0)
+            painter.strokePath(outline, QPen(m_borderColor, m_borderWidth));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        painter.fillRect(rect(), fill);
+    }
     if (m_separatorVisible) {
         const int y = height() - 1;
         painter.fillRect(QRect(m_separatorInset.left(), y,

@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/AP_MyCenterViewController.h"
 #include "account/LogViewController.h"
@@ -16,14 +16,14 @@ using namespace testing_support;
 
 namespace {
 
-class MyCenterTest : public AccountTest
+class MyCenterTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         signIn("U-1001", "0061");
-        page = showInNavigation(new AP_MyCenterViewController);
+        page = show(new AP_MyCenterViewController);
     }
 
     void tapLogout()

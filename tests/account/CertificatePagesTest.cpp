@@ -141,7 +141,7 @@ TEST_F(CertificateTest, tappingAGroupOpensItsEditPage)
 {
     CertificateViewController *page = openList({IdCard, Passport});
 
-    page->didSelectRowAtIndexPath(page->tableView, {1, 2});
+    ASSERT_TRUE(tapRow(page->tableView, {1, 2}));
 
     auto *edit = qobject_cast<seleDidCardViewController *>(topPage());
     ASSERT_NE(edit, nullptr);
@@ -186,7 +186,7 @@ TEST_P(CertificateInput, isCheckedInOrder)
     } else {
         form = openForm(new addCardViewController, {IdCard});
     }
-    form->didSelectRowAtIndexPath(form->tableView, {0, 0});
+    ASSERT_TRUE(tapRow(form->tableView, {0, 0}));
     pick(row.type);
     form->fieldWithTag(20)->setText(row.docName);
     form->fieldWithTag(21)->setText(row.number);
@@ -223,7 +223,7 @@ TEST_F(CertificateTest, addAppendsToTheLoadedListWithTodayAsExpiryAndCloses)
 {
     service().queue("App", "Save_Sys_User_NO", ret({}));
     auto *form = openForm(new addCardViewController, {IdCard, Passport});
-    form->didSelectRowAtIndexPath(form->tableView, {0, 0});
+    ASSERT_TRUE(tapRow(form->tableView, {0, 0}));
     pick("港澳通行证");
     typeText(form->fieldWithTag(20), "陈思远");
     type(form->fieldWithTag(21), "C1234567");
@@ -245,7 +245,7 @@ TEST_F(CertificateTest, editReplacesItsElementInPlaceWithTheChosenDate)
     edit->edit(net::recordFrom<CertificateCellModel>(Passport), 1);
     openForm(edit, {IdCard, Passport, Officer});
     edit->fieldWithTag(21)->setText("E87654321");
-    edit->didSelectRowAtIndexPath(edit->tableView, {0, 3});
+    ASSERT_TRUE(tapRow(edit->tableView, {0, 3}));
     ASSERT_NE(window->findChild<UWDatePickerView *>(), nullptr);
     edit->getSelectDate("2031-01-02", 0);
 

@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/AboutViewController.h"
 #include "account/AgreementViewController.h"
@@ -17,12 +17,12 @@ using namespace testing_support;
 
 namespace {
 
-class HelpPagesTest : public AccountTest
+class HelpPagesTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         platform::Settings::set("tipsFolder", "/m/tipshelp/");
         for (const char *page : {"/m/help/help_train.htm", "/m/help/help_agreement.htm", "/m/tipshelp/help_ticket.htm",
                                  "/m/tipshelp/help_train.htm", "/m/tipshelp/help_hotel.htm",
@@ -34,8 +34,8 @@ protected:
     template <class Page>
     Page *open(Page *page)
     {
-        showInNavigation(new platform::ViewController);
-        return pushOnNavigation(page);
+        show(new platform::ViewController);
+        return push(page);
     }
 
     QUrl address(const QString &path) { return QUrl(service().baseUrl() + path); }

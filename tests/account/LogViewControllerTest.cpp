@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/LogViewController.h"
 #include "account/RememberedLogin.h"
@@ -33,25 +33,25 @@ void rememberLogin(platform::MemorySecureStore *secrets, const QString &password
     secrets->write(RememberedLogin::SecretKey, password, nullptr, {});
 }
 
-class LogViewControllerTest : public AccountTest
+class LogViewControllerTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         ui::AppRoutes::shared().showMainInterface = [this] { ++succeeded; };
     }
 
     void TearDown() override
     {
-        AccountTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     LogViewController *open(const QString &isRequest = {})
     {
         auto *page = new LogViewController;
         page->isRequest = isRequest;
-        showInNavigation(page);
+        show(page);
         settle(); // the secure store answers later
         return page;
     }

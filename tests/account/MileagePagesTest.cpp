@@ -69,7 +69,7 @@ TEST_F(MileageTest, tappingAGroupOpensItsEditPageWithAnUnlistedAirlineKept)
     auto *page = pushed(new CardViewController);
     ASSERT_TRUE(waitUntil([&] { return page->isListLoaded(); }));
 
-    page->didSelectRowAtIndexPath(page->tableView, {1, 0});
+    ASSERT_TRUE(tapRow(page->tableView, {1, 0}));
 
     auto *edit = qobject_cast<SeleMileageViewController *>(topPage());
     ASSERT_NE(edit, nullptr);
@@ -82,7 +82,7 @@ TEST_F(MileageTest, airlineChooserListsTheThirtyOneNames)
 {
     auto *form = openForm(new AddMileageViewController, {});
 
-    form->didSelectRowAtIndexPath(form->tableView, {0, 0});
+    ASSERT_TRUE(tapRow(form->tableView, {0, 0}));
 
     PopChoiceList *pop = openPop();
     ASSERT_NE(pop, nullptr);
@@ -147,7 +147,7 @@ TEST_F(MileageTest, editReplacesTheSecondOfThreeInPlace)
     auto *edit = new SeleMileageViewController;
     edit->edit(net::recordFrom<CardMileageCellModel>(Eastern), 1);
     openForm(edit, {AirChina, Eastern, Unlisted});
-    edit->didSelectRowAtIndexPath(edit->tableView, {0, 0});
+    ASSERT_TRUE(tapRow(edit->tableView, {0, 0}));
     pick("上海航空");
     edit->fieldWithTag(10)->setText("FM778899");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/PopChoiceList.h"
 
@@ -11,14 +11,14 @@
 
 // The account fixture with the sample user signed in and helpers to drive
 // the pages that keep the user's own data.
-class ProfileTest : public AccountTest
+class ProfileTest : public ScreenTest
 {
 protected:
     static constexpr const char *UserId = "U-1001";
 
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         signIn(UserId, "0061");
     }
 
@@ -27,7 +27,7 @@ protected:
     Page *pushed(Page *page)
     {
         if (!navigation)
-            showInNavigation(new platform::ViewController);
+            show(new platform::ViewController);
         navigation->pushViewController(page, false);
         return page;
     }
@@ -68,7 +68,7 @@ protected:
         ASSERT_NE(pop, nullptr);
         const int row = int(pop->dataSource().indexOf(text));
         ASSERT_GE(row, 0) << text.toStdString();
-        pop->didSelectRowAtIndexPath(pop->dataTableView(), {0, row});
+        ASSERT_TRUE(testing_support::tapRow(pop->dataTableView(), {0, row}));
     }
 
     // The same element as the service expects it in a whole-list save.

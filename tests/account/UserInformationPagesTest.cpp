@@ -113,7 +113,7 @@ TEST_F(UserInformationTest, pickedSexIsSavedAndShown)
     UserInformationViewController *page = open(userRet(SampleUser));
     service().queue("App", "Save_Sys_User", ret({{"DATA", "1"}}));
 
-    page->didSelectRowAtIndexPath(page->tableView, {1, 1});
+    ASSERT_TRUE(tapRow(page->tableView, {1, 1}));
     pick("男");
 
     EXPECT_EQ(awaited("Save_Sys_User").params(),
@@ -142,7 +142,7 @@ TEST_P(RefusedSex, putsTheRowBackAndSaysWhy)
     else
         service().queueRaw("App", "Save_Sys_User", GetParam().body);
 
-    page->didSelectRowAtIndexPath(page->tableView, {1, 1});
+    ASSERT_TRUE(tapRow(page->tableView, {1, 1}));
     pick("男");
     EXPECT_EQ(page->tabOneArr.value(1), "男"); // shown at once
 
@@ -170,7 +170,7 @@ TEST_P(UserInformationTap, opensItsEditor)
 {
     UserInformationViewController *page = open(userRet(SampleUser));
 
-    page->didSelectRowAtIndexPath(page->tableView, GetParam().row);
+    ASSERT_TRUE(tapRow(page->tableView, GetParam().row));
 
     const QString opens = GetParam().opens;
     EXPECT_EQ(topPage() == page ? QString() : QString(topPage()->metaObject()->className()), opens);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UserInformationTap,
 TEST_F(UserInformationTest, openedFromTheSideMenuItsLeftItemClosesTheWholeStack)
 {
     service().setDefault("App", "Get_User", userRet(SampleUser));
-    auto *root = showInNavigation(new platform::ViewController);
+    auto *root = show(new platform::ViewController);
     auto *page = new UserInformationViewController;
     page->leftViewPersent = "头像";
     root->presentViewController(new platform::NavigationController(page), false);

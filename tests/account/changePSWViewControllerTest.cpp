@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/LogViewController.h"
 #include "account/RememberedLogin.h"
@@ -14,13 +14,13 @@ using namespace testing_support;
 
 namespace {
 
-class ChangePasswordTest : public AccountTest
+class ChangePasswordTest : public ScreenTest
 {
 protected:
     changePSWViewController *open()
     {
         signIn("U-1001", "0061");
-        page = showInNavigation(new changePSWViewController);
+        page = show(new changePSWViewController);
         return page;
     }
 

@@ -1,4 +1,4 @@
-#include "AccountFixture.h"
+#include "support/ScreenTest.h"
 
 #include "account/correctPswViewController.h"
 
@@ -12,15 +12,15 @@ using namespace testing_support;
 
 namespace {
 
-class ResetPasswordTest : public AccountTest
+class ResetPasswordTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AccountTest::SetUp();
+        ScreenTest::SetUp();
         // The reset page is pushed from a login page: popping returns there.
-        showInNavigation(new platform::ViewController);
-        page = pushOnNavigation(new correctPswViewController);
+        show(new platform::ViewController);
+        page = push(new correctPswViewController);
         page->view();
         page->popBlock = [this] { ++callbacks; };
     }

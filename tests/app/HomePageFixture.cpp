@@ -23,7 +23,7 @@ using platform::LocalNotifications;
 
 void HomePageFixture::SetUp()
 {
-    AppFixture::SetUp();
+    ScreenTest::SetUp();
     platform::Images::resetCache();
     LocalNotifications::shared().reset();
     LocalNotifications::shared().setDesktopPresenter([](const platform::LocalNotification &) {});
@@ -35,7 +35,7 @@ void HomePageFixture::TearDown()
     processDeletes();
     LocalNotifications::shared().reset();
     platform::Images::resetCache();
-    AppFixture::TearDown();
+    ScreenTest::TearDown();
 }
 
 QJsonObject HomePageFixture::events(const QJsonObject &ret)
@@ -61,9 +61,7 @@ void HomePageFixture::showHome(const QString &customer, const QJsonObject &first
                               new platform::NavigationController(new AP_ApprovalViewController),
                               new platform::NavigationController(new AP_OfferingHelpViewController),
                               new platform::NavigationController(new AP_MyCenterViewController)});
-    window = std::make_unique<platform::Window>();
     window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
 }
 
 void HomePageFixture::letRepliesArrive(const QString &funName, int requests)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "support/AppFixture.h"
-
-#include "platform/Window.h"
+#include "support/ScreenTest.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -19,7 +17,7 @@ class TabBarController;
 // The main interface as the app builds it after a login: four tabs, each a
 // navigation controller, the home page first, in the key window. Local
 // notifications are recorded instead of shown.
-class HomePageFixture : public AppFixture
+class HomePageFixture : public ScreenTest
 {
 protected:
     void SetUp() override;
@@ -44,7 +42,6 @@ protected:
     QList<int> notificationTags() const;
     static void processDeletes();
 
-    std::unique_ptr<platform::Window> window;
     QPointer<platform::TabBarController> tabs;
     QPointer<AP_HomePageViewController> home;
 };

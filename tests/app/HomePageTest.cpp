@@ -5,6 +5,7 @@
 #include "app/AP_HomePageViewController.h"
 #include "app/AP_MessageTableViewCell.h"
 #include "app/btnView.h"
+#include "app/AppDelegate.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -133,6 +134,7 @@ class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRo
 TEST_P(HomeTiles, openTheirPages)
 {
     const TileRow row = GetParam();
+    AppDelegate::installRoutes();
     showHome("70001");
     tap(tile(row.tag));
     if (!row.pushedClass) {
@@ -223,6 +225,7 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     showHome("0061", counts("3", "0", "1"));
     ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
 
+    // Selected directly: a tap on the message's text does not reach the row yet.
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 1});
     EXPECT_STREQ(homeTop()->metaObject()->className(), "AP_WaitPayOrderViewController");
 
@@ -250,6 +253,7 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     auto *onTop = new NoNavViewController;
     tab(2)->pushViewController(onTop, false); // a page opened earlier in the orders tab
 
+    // Selected directly: a tap on the message's text does not reach the row yet.
     home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
 
     EXPECT_EQ(tabs->selectedIndex(), 2);
@@ -259,17 +263,21 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     EXPECT_EQ(tab(2)->topViewController(), onTop);
 
     // Back on the root, the list starts again with the filter.
-    QVariantMap used;
-    orders->onFilteredReload = [&](const QVariantMap &filter) { used = filter; };
-    tab(2)->popToRootViewControllerAnimated(false);
-    EXPECT_EQ(used.value("ORDER_STATES").toString(), "已出票");
+    service().queue("App", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}, {"Sys_Order", QJsonArray()}}));
+    ASSERT_TRUE(testing_support::waitForReplies("Get_Order_DataList",
+                                                [&] { tab(2)->popToRootViewControllerAnimated(false); }));
+    const auto sent = service().last("Get_Order_DataList");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->endpoint, "App");
+    EXPECT_EQ(sent->params().value("ORDER_STATES").toString(), "已出票");
+    EXPECT_EQ(sent->params().value("Page_Index").toString(), "1");
 }
 
 TEST_F(HomePageTest, noTripsRowDoesNothing)
 {
     showHome();
     ASSERT_EQ(rows(), QStringList{"您今天没有出行计划"});
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
     EXPECT_EQ(tabs->selectedIndex(), 0);
     EXPECT_EQ(homeTop(), home.data());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/ScreenTest.h"
 
 #include "app/AppDelegate.h"
 #include "app/CrashCatcher.h"
@@ -21,14 +20,15 @@
 #include <QUrl>
 #include <memory>
 
-// The app shell as the process entry starts it, with every outside effect
-// (store page, desktop notifications, quitting, locating) recorded instead.
-class ShellFixture : public AppFixture
+// The app shell as the process entry starts it, in its own window, with
+// every outside effect (store page, desktop notifications, quitting,
+// locating) recorded instead.
+class ShellFixture : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        ScreenTest::SetUp();
         welcomePageView::setLaunchWait(0);
         platform::LinkOpener::setHandler([this](const QUrl &url) { openedPages << url; });
         platform::Termination::setHandler([this](int) { ++quits; });
@@ -46,7 +46,7 @@ protected:
         platform::Location::setGeocoder({});
         platform::LinkOpener::setHandler({});
         welcomePageView::setLaunchWait(1000);
-        AppFixture::TearDown();
+        ScreenTest::TearDown();
     }
 
     static platform::LocalNotifications &notifications() { return platform::LocalNotifications::shared(); }
@@ -60,8 +60,10 @@ protected:
         platform::Settings::set("storeLookup", service().baseUrl() + "/lookup");
     }
 
+    // The app brings its own key window in place of the test's.
     AppDelegate &launch()
     {
+        window.reset();
         delegate = std::make_unique<AppDelegate>();
         delegate->application(qGuiApp, QVariantMap());
         return *delegate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestHelpers.h"
+
 #include "platform/Alert.h"
 #include "platform/Animations.h"
 #include "platform/Screen.h"
@@ -15,12 +17,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace platform::testing {
 

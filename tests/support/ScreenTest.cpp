@@ -48,8 +48,3 @@ QString ScreenTest::nextAlertMessage(int timeoutMs)
     testing_support::waitUntil([] { return testing_support::lastAlert() != nullptr; }, timeoutMs);
     return testing_support::lastAlert() ? testing_support::lastAlert()->message() : QString();
 }
-
-QJsonObject ScreenTest::ret(const QJsonValue &ret, const QString &fag, const QString &error)
-{
-    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
-}

@@ -4,8 +4,10 @@
 #include "TestHelpers.h"
 
 #include "platform/Alert.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/NavigationController.h"
 #include "platform/ViewController.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -13,16 +15,6 @@
 #include <QString>
 
 #include <memory>
-#include <ostream>
-
-namespace platform {
-class MemorySecureStore;
-}
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The one base of screen tests: the app fixture (private Documents and
 // preferences, 375 × 667, no animations, the fake service on demand) with a
@@ -82,8 +74,13 @@ protected:
         return testing_support::waitForReplies(funName, action, count);
     }
 
-    // A reply of the service: {"FAG": fag, "Error": error, "RET": ret}.
-    static QJsonObject ret(const QJsonValue &ret, const QString &fag = "1", const QString &error = "");
+    // A reply of the service: {"FAG": fag, "Error": error, "RET": ret}; "RET" is
+    // an object unless given otherwise (ret({}) sends an empty object).
+    template <class Ret = QJsonObject>
+    static QJsonObject ret(const Ret &ret, const QString &fag = "1", const QString &error = "")
+    {
+        return {{"FAG", fag}, {"Error", error}, {"RET", QJsonValue(ret)}};
+    }
 
     platform::MemorySecureStore *secrets = nullptr;
     std::unique_ptr<platform::Window> window;

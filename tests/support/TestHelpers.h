@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 
 class QWidget;
 class QImage;
@@ -10,6 +11,12 @@ namespace platform {
 class Alert;
 class TableView;
 struct IndexPath;
+}
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
 }
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/CoreScrollView.h"
 #include "ui/ImageScrollView.h"
@@ -14,12 +14,12 @@
 
 namespace {
 
-class CoreScrollViewTest : public UiTest
+class CoreScrollViewTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         carousel = new CoreScrollView(window.get());
         carousel->setGeometry(0, 0, 375, 180);
         carousel->show();

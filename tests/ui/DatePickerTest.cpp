@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/DateWheel.h"
 #include "ui/UWDatePickerView.h"
@@ -25,7 +25,7 @@ public:
     QStringList received;
 };
 
-class DatePickerTest : public UiTest
+class DatePickerTest : public ScreenTest
 {
 protected:
     UWDatePickerView *open(qint32 type, const QDate &date = QDate())

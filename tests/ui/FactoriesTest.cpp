@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
@@ -132,7 +132,7 @@ TEST(MyUtil, ButtonActionRunsOnTapWhileTheTargetLives)
     EXPECT_EQ(taps, 1);
 }
 
-class TextFieldFactory : public UiTest
+class TextFieldFactory : public ScreenTest
 {
 };
 

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/KSKRoundCornerCell.h"
 
@@ -13,12 +13,12 @@ namespace {
 
 // A grouped list of a one-row section and a three-row section, as the
 // document and mileage-card pages build it.
-class RoundCorners : public UiTest, public platform::TableViewDataSource
+class RoundCorners : public ScreenTest, public platform::TableViewDataSource
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         table = new platform::TableView(platform::TableView::Style::Grouped, window.get());
         table->setGeometry(window->rect());
         table->show();

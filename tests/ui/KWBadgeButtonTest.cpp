@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/KWBadgeButton.h"
 
@@ -7,12 +7,12 @@
 
 namespace {
 
-class KWBadgeButtonTest : public UiTest
+class KWBadgeButtonTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         host = new QWidget(window.get());
         host->setGeometry(window->rect());
         host->show();

@@ -1,4 +1,6 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
+
+#include "platform/Screen.h"
 
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-class KitScreen : public UiTest
+class KitScreen : public ScreenTest
 {
 protected:
     // A page in the shape the booking screens take: bar, tiles, rows, header.

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/LoadAnimation.h"
 
@@ -12,13 +12,13 @@
 
 namespace {
 
-class LoadOverlay : public UiTest
+class LoadOverlay : public ScreenTest
 {
 protected:
     void TearDown() override
     {
         LoadAnimation::hideLoadAnimation();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     QList<platform::ProgressOverlay *> shownOverlays() const

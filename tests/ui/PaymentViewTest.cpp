@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/OrgTableViewCell.h"
 #include "ui/paymentView.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-class PaymentView : public UiTest
+class PaymentView : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         // Placed and filled as the owner screens do.
         panel = new paymentView(window.get());
         panel->setGeometry(20, 167, 335, 333);

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/PopChoiceCell.h"
 #include "ui/PopTableView.h"
@@ -42,7 +42,7 @@ const Twin Twins[] = {
      }},
 };
 
-class PopChoice : public UiTest
+class PopChoice : public ScreenTest
 {
 protected:
     void TearDown() override
@@ -51,7 +51,7 @@ protected:
             if (pop)
                 pop->dissMiss();
         runDeferredDeletes();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     PopChoiceList *open(const Twin &twin, const QStringList &list, const QString &choice)

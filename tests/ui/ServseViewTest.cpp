@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/servseView.h"
 
@@ -13,12 +13,12 @@
 
 namespace {
 
-class ServseViewTest : public UiTest
+class ServseViewTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         below = new QPushButton(window.get());
         below->setGeometry(window->rect());
         below->show();

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/AP_BackViewImg.h"
 #include "ui/AP_TextViewCell.h"
@@ -27,14 +27,14 @@ struct Department
     QString O_NAME;
 };
 
-class SharedCells : public UiTest
+class SharedCells : public ScreenTest
 {
 protected:
     void TearDown() override
     {
         HUD_ProgressManager::shareManager().hidHud();
         platform::NotificationCenter::defaultCenter().reset();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/AP_ChooseBackTableViewCell.h"
 #include "ui/ContactPhoneCell.h"
@@ -82,7 +82,7 @@ private:
     }
 };
 
-class SharedKitRender : public UiTest
+class SharedKitRender : public ScreenTest
 {
 protected:
     QImage grab(QWidget *widget, const QString &name) const

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/AP_SixText.h"
 #include "ui/AP_TextEditingFour.h"
@@ -26,12 +26,12 @@ namespace {
 
 using Delivered = QStringList;
 
-class TextScreensTest : public UiTest
+class TextScreensTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         navigation = new platform::NavigationController(new platform::ViewController);
         window->setRootViewController(navigation);
         QApplication::setActiveWindow(window.get());
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         platform::Dialler::setHandler({});
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     template <typename Page>

@@ -1,4 +1,6 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
+
+#include "platform/Screen.h"
 
 #include "ui/UIViewGeometry.h"
 
@@ -95,7 +97,7 @@ TEST(ViewGeometry, NullViewReadsEmptyAndIgnoresSetters)
     EXPECT_EQ(ui::size(nullptr), QSize(0, 0));
 }
 
-class ShowAlertView : public UiTest
+class ShowAlertView : public ScreenTest
 {
 };
 

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ScreenTest.h"
 
 #include "ui/UIViewTransfrom.h"
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-class UIViewTransfromTest : public UiTest
+class UIViewTransfromTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         view = new QWidget(window.get());
         view->setGeometry(100, 100, 40, 40);
         view->show();
