@@ -24,6 +24,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/Pinyin.h"
 #include "platform/Settings.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -135,7 +136,6 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
     });
     fillRoutes();
     installRoutes();
-    fillOrderRoutes();
     watchApplicationState();
     return true;
 }
@@ -151,27 +151,6 @@ void AppDelegate::fillRoutes()
     routes.showMainInterface = [self] {
         if (self)
             self->appTabar();
-    };
-    routes.makeHelpPage = [] { return new HelpViewController; };
-    routes.makePersonalDataPage = [] {
-        auto *page = new UserInformationViewController;
-        page->leftViewPersent = QStringLiteral("头像");
-        return page;
-    };
-}
-
-void AppDelegate::installRoutes()
-{
-    auto &routes = ui::AppRoutes::shared();
-    routes.makeFlightSearch = []() -> platform::ViewController * {
-        auto *search = new ChiTicket;
-        search->inter = 1;
-        return search;
-    };
-    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
-        auto *fillIn = new AP_FillInTheOrderTableViewController;
-        fillIn->setType(type);
-        return fillIn;
     };
 }
 
@@ -221,6 +200,30 @@ void AppDelegate::fillOrderRoutes()
         page->setTrain_Order_Block(done);
         return page;
     };
+}
+
+void AppDelegate::installRoutes()
+{
+    // The pinyin transform takes a moment to build: start it before any city picker needs it.
+    platform::Pinyin::prepare();
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
+    routes.makeHelpPage = [] { return new HelpViewController; };
+    routes.makePersonalDataPage = [] {
+        auto *page = new UserInformationViewController;
+        page->leftViewPersent = QStringLiteral("头像");
+        return page;
+    };
+    fillOrderRoutes();
 }
 
 void AppDelegate::installCrashCatcher()

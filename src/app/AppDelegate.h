@@ -24,6 +24,8 @@ public:
     static AppDelegate *shared();
     // Fills the jumps between subsystems (ui::AppRoutes).
     static void installRoutes();
+    // The pages the order and approval lists open.
+    static void fillOrderRoutes();
 
     AppDelegate();
     ~AppDelegate() override;
@@ -49,9 +51,8 @@ public:
     LeftSlideViewController *LeftSlideVC() const { return m_leftSlideVC; }
 
 private:
-    void fillOrderRoutes();
     void installCrashCatcher();
-    // The jumps between subsystems that the pages cannot make themselves.
+    // The routes that lead back into this delegate (side menu, main interface).
     void fillRoutes();
     void watchApplicationState();
     void showLaunchPage();
