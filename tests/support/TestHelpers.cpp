@@ -1,5 +1,6 @@
 #include "TestHelpers.h"
 
+#include "net/HttpRequest.h"
 #include "net/Reply.h"
 #include "platform/Alert.h"
 #include "platform/TableView.h"
@@ -9,8 +10,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace testing_support {
 
@@ -80,6 +85,29 @@ bool waitForReplies(const QString &funName, const std::function<void()> &action,
 bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
 {
     return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= total; }, timeoutMs);
+}
+
+bool waitForIdleNetwork(int timeoutMs)
+{
+    auto *manager = HttpRequest::share()->findChild<QNetworkAccessManager *>();
+    const bool idle = waitUntil(
+        [manager] {
+            const QList<QNetworkReply *> exchanges = manager ? manager->findChildren<QNetworkReply *>() : QList<QNetworkReply *>();
+            return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
+        },
+        timeoutMs);
+    runQueued(); // handlers are delivered a turn after their exchange
+    return idle;
+}
+
+void runQueued()
+{
+    // What runs queues more (a reply's handler shows an alert a turn later):
+    // a few turns take the chains the app builds.
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 platform::Alert *lastAlert()
