@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
 #include <QWidget>
@@ -89,10 +88,11 @@ bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
 
 bool waitForIdleNetwork(int timeoutMs)
 {
-    auto *manager = HttpRequest::share()->findChild<QNetworkAccessManager *>();
+    // The shared client's exchanges and those of managers the app keeps (image downloads).
     const bool idle = waitUntil(
-        [manager] {
-            const QList<QNetworkReply *> exchanges = manager ? manager->findChildren<QNetworkReply *>() : QList<QNetworkReply *>();
+        [] {
+            const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
+                + QCoreApplication::instance()->findChildren<QNetworkReply *>();
             return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
         },
         timeoutMs);

@@ -39,7 +39,8 @@ bool waitForReplies(const QString &funName, const std::function<void()> &action,
                     int timeoutMs = 5000);
 // Waits until at least `total` replies of the operation were delivered since the last reset.
 bool waitForReplyCount(const QString &funName, int total, int timeoutMs = 5000);
-// Waits until every exchange of the shared request client has ended and its
+// Waits until every exchange of the shared request client (and of the image
+// downloads) has ended and its
 // completion has run; at once when none is under way. What an action did not
 // send by then, it did not send.
 bool waitForIdleNetwork(int timeoutMs = 5000);
