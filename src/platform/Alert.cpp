@@ -1,5 +1,6 @@
 #include "Alert.h"
 
+#include "Accessibility.h"
 #include "Screen.h"
 #include "Window.h"
 
@@ -76,6 +77,9 @@ Alert::Alert(QWidget *host, bool sheet, const QString &title, const QString &mes
 {
     setStyleSheet(QString::fromLatin1(StyleSheet));
     build();
+    Accessibility::install();
+    setAccessibleName(m_title);
+    setAccessibleDescription(m_message);
 }
 
 void Alert::build()

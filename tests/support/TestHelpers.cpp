@@ -7,6 +7,7 @@
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -108,6 +109,34 @@ void runQueued()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+QString accessibleText(QWidget *widget, int kind)
+{
+    QAccessibleInterface *node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return node ? node->text(QAccessible::Text(kind)) : QString();
+}
+
+namespace {
+
+void collectNames(QAccessibleInterface *node, QStringList &names, int depth)
+{
+    if (!node || depth > 40 || node->state().invisible)
+        return;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty())
+        names << name;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names, depth + 1);
+}
+
+} // namespace
+
+QStringList accessibleNames(QWidget *root)
+{
+    QStringList names;
+    collectNames(root ? QAccessible::queryAccessibleInterface(root) : nullptr, names, 0);
+    return names;
 }
 
 platform::Alert *lastAlert()
