@@ -83,13 +83,3 @@ BENCHMARK(BM_MapParsedReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndMapReply)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

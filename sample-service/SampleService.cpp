@@ -130,10 +130,13 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
+    if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
+        return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
+                               fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
     const QJsonObject answer = fileReply(endpoint, funName, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
-    return m_edits.apply(endpoint, funName, answer);
+    return m_edits.apply(endpoint, funName, answer, envelope);
 }
 
 QJsonObject SampleService::chooseReply(const QJsonObject &file, const QJsonObject &envelope)
@@ -276,7 +279,28 @@ QJsonObject SampleService::fileReply(const QString &endpoint, const QString &fun
         log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
         return failure(QStringLiteral("示例数据有误: ") + relative);
     }
-    return chooseReply(document.object(), envelope);
+    return pageReply(chooseReply(document.object(), envelope), envelope);
+}
+
+QJsonObject SampleService::pageReply(QJsonObject reply, const QJsonObject &envelope)
+{
+    // {"pagedList": "Sys_Order", "RET": {"Sys_Order": [...all...], ...}}: the
+    // request's Page_Index and Page_Count pick the page; "Record_Count" is the whole list's.
+    const QString key = reply.take(QStringLiteral("pagedList")).toString();
+    if (key.isEmpty())
+        return reply;
+    QJsonObject ret = reply.value(QStringLiteral("RET")).toObject();
+    const QJsonArray all = ret.value(key).toArray();
+    const QJsonObject params = envelope.value(QStringLiteral("Params")).toObject();
+    const int index = qMax(1, textAt(params, QStringLiteral("Page_Index")).value_or(QStringLiteral("1")).toInt());
+    const int count = qMax(1, textAt(params, QStringLiteral("Page_Count")).value_or(QStringLiteral("10")).toInt());
+    QJsonArray page;
+    for (qsizetype i = qsizetype(index - 1) * count; i < all.size() && i < qsizetype(index) * count; ++i)
+        page.append(all.at(i));
+    ret.insert(key, page);
+    ret.insert(QStringLiteral("Record_Count"), QString::number(all.size()));
+    reply.insert(QStringLiteral("RET"), ret);
+    return reply;
 }
 
 void SampleService::log(const QString &line) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlightSamples.h"
 #include "SavedEdits.h"
 
 #include <QHttpServer>
@@ -50,6 +51,8 @@ public:
 
     // Picks the reply of a data file: a plain reply object, or a table of cases.
     static QJsonObject chooseReply(const QJsonObject &file, const QJsonObject &envelope);
+    // Cuts the page the request asks for out of a reply that names its "pagedList".
+    static QJsonObject pageReply(QJsonObject reply, const QJsonObject &envelope);
     // The value at a dotted path of the envelope as text; nullopt when absent.
     static std::optional<QString> textAt(const QJsonObject &envelope, const QString &dottedPath);
     // The regular file under root for a relative path; nullopt if the path leaves root.
@@ -69,5 +72,6 @@ private:
     Login m_login;
     LogSink m_logSink;
     SavedEdits m_edits;
+    FlightSamples m_flights;
     QHttpServer m_server;
 };

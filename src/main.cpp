@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/CorpTravelApplication.h"
 #include "platform/Settings.h"
+#include "platform/WebEngineView.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
 {
     // The help and payment pages' web engine shares its GL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::WebEngineView::prepareEngine();
     CorpTravelApplication app(argc, argv);
     QApplication::setApplicationName("corptravel");
     QApplication::setApplicationVersion(platform::Settings::appVersion());

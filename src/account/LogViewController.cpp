@@ -119,6 +119,7 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
     pswField = AP_MyUtil::createTextField(frames.fields[2], QStringLiteral("密         码"), 2,
                                           QStringLiteral("icon_logo_password"), panel);
     pswField->setEchoMode(QLineEdit::Password);
+    pswField->setClearButtonEnabled(false);
 
     // A field stays above the keyboard, measured from the top of its panel.
     m_keyboardAvoidance = new platform::KeyboardAvoidance(view(), 0);
@@ -137,8 +138,17 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
             applyEditingRules(field, field->textBeforeChange());
             return true;
         };
-        field->didBeginEditing = [this, field] { m_keyboardAvoidance->fieldBeganEditing(field); };
-        field->didEndEditing = [this] { m_keyboardAvoidance->editingEnded(); };
+        // The password's clear button shows only while it is being edited.
+        field->didBeginEditing = [this, field] {
+            m_keyboardAvoidance->fieldBeganEditing(field);
+            if (field == pswField)
+                field->setClearButtonEnabled(true);
+        };
+        field->didEndEditing = [this, field] {
+            m_keyboardAvoidance->editingEnded();
+            if (field == pswField)
+                field->setClearButtonEnabled(false);
+        };
         ui::lineView(frames.lines[i], panel);
     }
 }

@@ -109,9 +109,10 @@ void changePSWViewController::replied(const net::Reply &reply)
                               });
     } else if (refusals.contains(status)) {
         ui::showAlertView(refusals.value(status), QString());
-    } else if (const QString error = reply.error(); !error.isEmpty()) {
-        // An unknown status is no success: say what the service said, if anything.
-        ui::showAlertView(error, QString());
+    } else {
+        // An unknown status is no success: say what the service said, else that it failed.
+        const QString error = reply.error();
+        ui::showAlertView(error.isEmpty() ? kFailed : error, QString());
     }
 }
 

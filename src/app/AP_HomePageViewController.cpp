@@ -3,11 +3,11 @@
 #include "AP_MessageTableViewCell.h"
 #include "HomeContent.h"
 #include "HomePolls.h"
+#include "ui/AppRoutes.h"
 #include "btnView.h"
 #include "ui/CustomerRoles.h"
 
 #include "account/LogViewController.h"
-#include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -254,12 +254,10 @@ void AP_HomePageViewController::viewDidAppear(bool animated)
 void AP_HomePageViewController::act(btnView *sender)
 {
     switch (sender ? sender->tag : 0) {
-    case 100: {
-        auto *search = new ChiTicket;
-        search->inter = 1;
-        pushFromHome(search);
+    case 100:
+        if (const auto &makeFlightSearch = ui::AppRoutes::shared().makeFlightSearch)
+            pushFromHome(makeFlightSearch());
         break;
-    }
     case 101:
         if (CustomerRoles::has(m_numberStr, QStringLiteral("hotel")))
             pushFromHome(new ChiHotel);

@@ -8,9 +8,15 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/search/ChiTicket.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
+#include "flight/orders/AP_OrderDetailViewController.h"
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
+#include "hotel/orders/HotelControllerViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -23,6 +29,9 @@
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
 #include "platform/Window.h"
+#include "train/Train_OnlinePayViewController.h"
+#include "train/Train_OrderDetailViewController.h"
+#include "ui/AppRoutes.h"
 #include "ui/UIColorHex.h"
 #include "ui/ViewController.h"
 
@@ -141,8 +150,73 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         page->leftViewPersent = QStringLiteral("头像");
         menu.presentViewController(new platform::NavigationController(page), true);
     };
+    installRoutes();
+    fillOrderRoutes();
     watchApplicationState();
     return true;
+}
+
+void AppDelegate::installRoutes()
+{
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
+}
+
+// The pages the order and approval lists open in the subsystems above them.
+void AppDelegate::fillOrderRoutes()
+{
+    ui::AppRoutes &routes = ui::AppRoutes::shared();
+    routes.flightOrderDetail = [](const QString &orderId, std::function<void()> changed) {
+        auto *page = new approvalDetailsViewController;
+        page->setOrderData(orderId);
+        page->setAirTickets_block(changed);
+        return page;
+    };
+    routes.flightPayment = [](const QString &orderId, const QString &payType, ui::AppRoutes::TextCallback done) {
+        auto *page = new OnlinePayViewController;
+        page->setOnlinePayType(payType);
+        page->setOnlinePayOrderData(orderId);
+        page->setList_Block(done);
+        return page;
+    };
+    routes.flightApproval = [](const QString &orderId, int seleSegment, ui::AppRoutes::TextCallback decided) {
+        auto *page = new AP_OrderDetailViewController;
+        page->setPlane_Approal_block(decided);
+        page->setApprovalOrderData(orderId);
+        page->setSeleSegment(seleSegment);
+        return page;
+    };
+    routes.hotelOrderDetail = [](const QString &key, const QString &titleName, std::optional<int> isExamination,
+                                 ui::AppRoutes::TextCallback done) {
+        auto *page = new HotelControllerViewController;
+        page->setOrder_ID(key);
+        page->setTitleName(titleName);
+        if (isExamination)
+            page->setIsExamination(*isExamination);
+        page->setHotelDetail_Block(done);
+        return page;
+    };
+    routes.trainOrderDetail = [](const QString &trainOrderId, ui::AppRoutes::TextCallback done) {
+        auto *page = new Train_OrderDetailViewController;
+        page->setCoodeStr(trainOrderId);
+        page->setTrain_Pay_block(done);
+        return page;
+    };
+    routes.trainPayment = [](const QString &trainOrderId, ui::AppRoutes::TextCallback done) {
+        auto *page = new Train_OnlinePayViewController;
+        page->setTrainPayID(trainOrderId);
+        page->setTrain_Order_Block(done);
+        return page;
+    };
 }
 
 void AppDelegate::installCrashCatcher()

@@ -22,6 +22,8 @@ class AppDelegate : public QObject
     Q_OBJECT
 public:
     static AppDelegate *shared();
+    // Fills the jumps between subsystems (ui::AppRoutes).
+    static void installRoutes();
 
     AppDelegate();
     ~AppDelegate() override;
@@ -47,6 +49,7 @@ public:
     LeftSlideViewController *LeftSlideVC() const { return m_leftSlideVC; }
 
 private:
+    void fillOrderRoutes();
     void installCrashCatcher();
     void watchApplicationState();
     void showLaunchPage();

@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/Documents.h"
+#include "platform/OwnerOnlyFolder.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ QByteArray signalText(int signal)
 
 void prepareSignalTexts()
 {
-    QDir().mkpath(platform::Documents::root());
+    platform::makeOwnerOnlyFolder(platform::Documents::root());
     const QByteArray path = QFile::encodeName(platform::Documents::path(QString::fromLatin1(CrashCatcher::LogName)));
     std::strncpy(g_logPath, path.constData(), sizeof g_logPath - 1);
     for (size_t i = 0; i < FatalSignals.size(); ++i) {

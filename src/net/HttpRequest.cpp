@@ -1,6 +1,7 @@
 #include "HttpRequest.h"
 
 #include "NetworkStatus.h"
+#include "OneShotUpload.h"
 #include "ServiceAddress.h"
 #include "platform/Settings.h"
 
@@ -154,7 +155,12 @@ void HttpRequest::send(const QByteArray &method, const QString &url, const QJson
     QNetworkRequest request(address);
     // What the phone's loader sends by default for a POST body.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_manager->sendCustomRequest(request, method, body);
+    // One send is one exchange: a body that cannot be rewound keeps Qt from sending it again.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotUpload(body);
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, method, upload);
+    upload->setParent(reply);
 
     // The time-out counts idle time, as the phone's loader does: any progress restarts it.
     auto *idle = new QTimer(reply);

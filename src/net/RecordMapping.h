@@ -44,6 +44,12 @@
 
 #define NET_FIELD(type, name) NET_FIELD_KEY(type, name, #name)
 
+// A second key for a field declared above: it fills the field only when the
+// dictionary lacks the field's own key, whatever the order of the keys.
+#define NET_FIELD_ALSO(name, key)                                                                                      \
+    static inline const bool name##NetFieldAlso =                                                                      \
+        (netFieldTable().also(QString::fromUtf8(key), &Self::name, QStringLiteral(#name)), true)
+
 namespace net {
 
 // A reply value as text: texts as they are, whole numbers without a
@@ -140,6 +146,17 @@ public:
         return *this;
     }
 
+    // A key that fills the member only when the dictionary lacks ownKey. One
+    // key may feed a field of its own and any number of such members.
+    template <class M>
+    Fields &also(const QString &key, M R::*m, const QString &ownKey)
+    {
+        Fields<R> single;
+        single.field(key, m);
+        m_also.push_back({key, ownKey, std::move(single.m_entries.front().read), single.m_entries.front().text});
+        return *this;
+    }
+
     // The records of one reply list nearly always share their keys, in one
     // order: learn once which field each position feeds, then only confirm
     // the keys, which costs no text copies.
@@ -147,6 +164,7 @@ public:
     {
         std::vector<QCborValue> keys;
         std::vector<qsizetype> entries; // per position; -1 for keys the record lacks
+        std::vector<std::pair<qsizetype, size_t>> also; // (position, second key) that apply
     };
 
     void read(R &record, const QJsonObject &object) const
@@ -170,6 +188,14 @@ public:
                 record.*(e.text) = textOf(it.value());
             else
                 e.read(record, it.value());
+        }
+        for (const auto &[at, which] : layout.also) {
+            const Also &a = m_also[which];
+            const QJsonValue value = (object.constBegin() + at).value();
+            if (a.text)
+                record.*(a.text) = textOf(value);
+            else
+                a.read(record, value);
         }
     }
 
@@ -210,7 +236,15 @@ public:
     }
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
-    bool hasKey(const QString &key) const override { return m_index.contains(key); }
+    bool hasKey(const QString &key) const override
+    {
+        if (m_index.contains(key))
+            return true;
+        for (const Also &a : m_also)
+            if (a.key == key)
+                return true;
+        return false;
+    }
     const FieldTable *nestedTable(const QString &key) const override
     {
         const auto it = m_index.constFind(key);
@@ -257,14 +291,29 @@ private:
     {
         layout.keys.clear();
         layout.entries.clear();
-        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+        layout.also.clear();
+        qsizetype position = 0;
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it, ++position) {
+            const QString key = it.key().toString();
             layout.keys.push_back(it.key());
-            layout.entries.push_back(m_index.value(it.key().toString(), -1));
+            layout.entries.push_back(m_index.value(key, -1));
+            for (size_t i = 0; i < m_also.size(); ++i)
+                if (m_also[i].key == key && !keys.contains(m_also[i].ownKey))
+                    layout.also.emplace_back(position, i);
         }
     }
 
+    struct Also
+    {
+        QString key;
+        QString ownKey;
+        std::function<void(R &, const QJsonValue &)> read;
+        QString R::*text = nullptr;
+    };
+
     std::vector<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
+    std::vector<Also> m_also;
 };
 
 template <class R>

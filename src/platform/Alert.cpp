@@ -4,10 +4,14 @@
 #include "Screen.h"
 #include "Window.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace platform {
 
@@ -32,6 +36,96 @@ QPushButton { border: none; background: transparent; color: #007aff; font-size: 
 QPushButton:pressed { background: #e5e5e5; }
 QPushButton#cancel { font-weight: bold; }
 )";
+
+// A centred text that breaks a word too long for a line instead of letting it run past both edges.
+class WrappingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        ensurePolished();
+        return qCeil(textLayout(width).height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        painter.drawText(QRectF(contentsRect()), text(), textOption());
+    }
+
+private:
+    QTextOption textOption() const
+    {
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    QRectF textLayout(int width) const
+    {
+        QTextLayout layout(text(), font());
+        layout.setTextOption(textOption());
+        layout.beginLayout();
+        qreal height = 0;
+        const qreal leading = QFontMetricsF(font()).leading();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height() + (height > 0 ? leading : 0);
+        }
+        layout.endLayout();
+        return QRectF(0, 0, width, height);
+    }
+};
+
+// Sends every key to the newest alert while one shows. The page below keeps its focus (taking it
+// would end and later restart editing there, with all that its hooks do), but gets no key.
+class KeyboardGuard : public QObject
+{
+public:
+    static void update()
+    {
+        static auto *guard = new KeyboardGuard;
+        static bool installed = false;
+        const bool wanted = !Alert::visible().isEmpty() && qApp;
+        if (wanted != installed) {
+            if (wanted)
+                qApp->installEventFilter(guard);
+            else
+                qApp->removeEventFilter(guard);
+            installed = wanted;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Alert *alert = Alert::last();
+        if (!alert) { // the last one went without being dismissed
+            update();
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            alert->handleKey(static_cast<QKeyEvent *>(event));
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -60,6 +154,7 @@ Alert *Alert::present(bool sheet, const QString &title, const QString &message, 
     if (host)
         alert->raise();
     s_visible.append(alert);
+    KeyboardGuard::update();
     if (s_observer)
         s_observer(alert);
     return alert;
@@ -77,6 +172,7 @@ Alert::Alert(QWidget *host, bool sheet, const QString &title, const QString &mes
 {
     setStyleSheet(QString::fromLatin1(StyleSheet));
     build();
+    m_defaultIndex = m_sheet ? cancelIndex() : int(m_buttons.size()) - 1;
     Accessibility::install();
     setAccessibleName(m_title);
     setAccessibleDescription(m_message);
@@ -105,6 +201,7 @@ void Alert::build()
             line->setObjectName(QStringLiteral("line"));
             m_lines.append(line);
         }
+        button->setFocusPolicy(Qt::NoFocus); // a tap leaves the focus where it was
         connect(button, &QPushButton::clicked, this, [this, i] { press(i); });
         m_buttons.append(button);
     }
@@ -112,7 +209,7 @@ void Alert::build()
 
 QLabel *Alert::addLabel(const QString &text, const QString &name)
 {
-    auto *label = new QLabel(text, m_panel);
+    auto *label = new WrappingLabel(text, m_panel);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
@@ -128,10 +225,28 @@ void Alert::press(int index)
         onButton(index);
 }
 
+void Alert::handleKey(QKeyEvent *event)
+{
+    event->accept();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            press(m_defaultIndex);
+        break;
+    case Qt::Key_Escape:
+        press(cancelIndex());
+        break;
+    default:
+        break;
+    }
+}
+
 void Alert::dismiss()
 {
     m_closed = true;
     s_visible.removeAll(QPointer<Alert>(this));
+    KeyboardGuard::update();
     hide();
     deleteLater();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,14 @@ public:
     // What a tap on button `index` does.
     void press(int index);
 
+    // The button Return presses: an alert's last button, a sheet's cancel button; -1 for none.
+    int defaultButtonIndex() const { return m_defaultIndex; }
+    void setDefaultButtonIndex(int index) { m_defaultIndex = index; }
+
+    // While alerts show, every key goes to the newest one: Return and Enter press its default
+    // button, Escape a sheet's cancel button, and nothing reaches the page below.
+    void handleKey(QKeyEvent *event);
+
     // Test hooks. The observer sees every alert as it is shown.
     static void setObserver(std::function<void(Alert *)> observer);
     static QList<QPointer<Alert>> visible();
@@ -70,6 +79,7 @@ private:
     bool m_hasCancel;
     Callback m_onButton;
     bool m_closed = false;
+    int m_defaultIndex = -1;
 
     QFrame *m_panel = nullptr;
     QFrame *m_cancelPanel = nullptr;

@@ -1,5 +1,6 @@
 #include "Documents.h"
 
+#include "OwnerOnlyFolder.h"
 #include "PropertyList.h"
 
 #include <QDir>
@@ -17,13 +18,7 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 bool ensureRoot()
 {
-    const QString dir = Documents::root();
-    if (QDir(dir).exists())
-        return true;
-    if (!QDir().mkpath(dir))
-        return false;
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
+    return makeOwnerOnlyFolder(Documents::root());
 }
 
 std::optional<QByteArray> readAll(const QString &name)

@@ -9,6 +9,8 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QCache>
+#include <QHash>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QSvgRenderer>
@@ -207,17 +209,70 @@ bool Images::contains(const QString &name)
     return !name.isEmpty() && QFile::exists(resourcePath(name));
 }
 
+namespace {
+
+// Decoded downloads kept in memory (about 8 MB of pixels), and the callers
+// waiting for an address already being fetched.
+struct MemoryCache
+{
+    QCache<QUrl, QPixmap> pixmaps{8 * 1024 * 1024};
+    QHash<QUrl, QList<std::pair<QPointer<QObject>, std::function<void(const QPixmap &)>>>> waiting;
+};
+
+MemoryCache &memoryCache()
+{
+    static MemoryCache cache;
+    return cache;
+}
+
+} // namespace
+
+QPixmap Images::cached(const QUrl &url)
+{
+    const QPixmap *pixmap = memoryCache().pixmaps.object(url);
+    return pixmap ? *pixmap : QPixmap();
+}
+
+void Images::keepInMemory(const QUrl &url, const QPixmap &pixmap)
+{
+    if (!pixmap.isNull())
+        memoryCache().pixmaps.insert(url, new QPixmap(pixmap),
+                                     qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
+}
+
 void Images::download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback)
 {
+    MemoryCache &memory = memoryCache();
+    QPointer<QObject> target = context ? context : QCoreApplication::instance();
+    if (const QPixmap *hit = memory.pixmaps.object(url)) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [target, pixmap = *hit, callback = std::move(callback)] {
+                if (target && callback)
+                    callback(pixmap);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool inFlight = memory.waiting.contains(url);
+    memory.waiting[url].append({target, std::move(callback)});
+    if (inFlight)
+        return;
+
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = manager()->get(request);
-    QPointer<QObject> target = context ? context : QCoreApplication::instance();
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, callback = std::move(callback)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, url] {
         reply->deleteLater();
         const QPixmap pixmap = decode(reply); // cached even when nobody waits for it
-        if (target && callback)
-            callback(pixmap);
+        MemoryCache &memory = memoryCache();
+        if (!pixmap.isNull())
+            memory.pixmaps.insert(url, new QPixmap(pixmap),
+                                  qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
+        const auto waiting = memory.waiting.take(url);
+        for (const auto &[who, callback] : waiting)
+            if (who && callback)
+                callback(pixmap);
     });
 }
 
@@ -226,6 +281,8 @@ void Images::resetCache()
     DownloadCache &cache = downloadCache();
     delete cache.manager;
     cache.folder.clear();
+    memoryCache().pixmaps.clear();
+    memoryCache().waiting.clear();
 }
 
 } // namespace platform

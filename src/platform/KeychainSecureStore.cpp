@@ -1,11 +1,15 @@
 #include "KeychainSecureStore.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <qt6keychain/keychain.h>
 
 namespace platform {
 
 namespace {
+
+// What went wrong with one job; whoever holds the store says what it means for the user.
+Q_LOGGING_CATEGORY(keychainLog, "corptravel.securestore", QtWarningMsg)
 
 // Runs the job and hands it to `finished` while the context lives.
 void run(QKeychain::Job *job, const QString &key, QObject *context, std::function<void(QKeychain::Job *)> finished)
@@ -18,7 +22,7 @@ void run(QKeychain::Job *job, const QString &key, QObject *context, std::functio
     QObject::connect(job, &QKeychain::Job::finished, job,
                      [guard, guarded, finished = std::move(finished)](QKeychain::Job *done) {
                          if (done->error() != QKeychain::NoError && done->error() != QKeychain::EntryNotFound)
-                             qWarning("secure store: %s", qPrintable(done->errorString()));
+                             qCDebug(keychainLog, "secure store: %s", qPrintable(done->errorString()));
                          if (guarded && guard.isNull())
                              return;
                          finished(done);

@@ -1,5 +1,7 @@
 #include "Preferences.h"
 
+#include "OwnerOnlyFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -32,7 +34,7 @@ QString Preferences::file()
 QSettings &Preferences::settings() const
 {
     if (!m_settings) {
-        QDir().mkpath(QFileInfo(file()).absolutePath());
+        makeOwnerOnlyFolder(QFileInfo(file()).absolutePath());
         m_settings = std::make_unique<QSettings>(file(), QSettings::IniFormat);
     }
     return *m_settings;

@@ -38,6 +38,8 @@ void RichText::apply(QLabel *label, const QList<Span> &spans)
     if (!label)
         return;
     label->setTextFormat(Qt::RichText);
+    // Nothing in the text is tappable: a tap on it belongs to what is under the label.
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setText(html(spans));
 }
 

@@ -1,6 +1,7 @@
 #include "SecureStore.h"
 
 #include "KeychainSecureStore.h"
+#include "MemoryFallbackSecureStore.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ std::unique_ptr<SecureStore> &current()
 SecureStore &SecureStore::shared()
 {
     if (!current())
-        current() = std::make_unique<KeychainSecureStore>();
+        current() = std::make_unique<MemoryFallbackSecureStore>(std::make_unique<KeychainSecureStore>());
     return *current();
 }
 

@@ -22,7 +22,8 @@ public:
 
     virtual ~SecureStore() = default;
 
-    // The store in use: the system's keychain unless one was put in place.
+    // The store in use: the system's keychain (held in memory for the run where there is none)
+    // unless one was put in place.
     static SecureStore &shared();
     // Takes the store; null goes back to the system's keychain.
     static void setShared(std::unique_ptr<SecureStore> store);

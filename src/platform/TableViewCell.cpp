@@ -1,7 +1,9 @@
 #include "TableViewCell.h"
 
 #include "Accessibility.h"
+#include "ElidingLabel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,7 +62,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_reuseIdentifier(reuseIdentifier)
     , m_contentView(new QWidget(this))
     , m_textLabel(new QLabel(m_contentView))
-    , m_detailTextLabel(new QLabel(m_contentView))
+    , m_detailTextLabel(new ElidingLabel(m_contentView))
     , m_imageView(new QLabel(m_contentView))
     , m_editingControl(new QToolButton(this))
 {
@@ -86,9 +88,20 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     connect(m_editingControl, &QToolButton::clicked, this, &TableViewCell::editingControlTapped);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A label whose text or font changes asks its parent for a new layout.
+    m_contentView->installEventFilter(this);
 }
 
 TableViewCell::~TableViewCell() = default;
+
+bool TableViewCell::eventFilter(QObject *watched, QEvent *event)
+{
+    // A reused row gets new texts without a new size, while hidden or shown: place its labels
+    // again for them.
+    if (watched == m_contentView && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        layoutSubviews();
+    return QWidget::eventFilter(watched, event);
+}
 
 void TableViewCell::setAccessoryType(AccessoryType type)
 {
@@ -315,11 +328,39 @@ void TableViewCell::resizeEvent(QResizeEvent *event)
     layoutSubviews();
 }
 
+void TableViewCell::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    // The corners show what lies behind the row.
+    setAttribute(Qt::WA_OpaquePaintEvent, radius <= 0 && m_borderWidth <= 0);
+    update();
+}
+
+void TableViewCell::setBorder(qreal width, const QColor &color)
+{
+    m_borderWidth = width;
+    m_borderColor = color;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_cornerRadius <= 0 && width <= 0);
+    update();
+}
+
 void TableViewCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool lit = (m_selected || m_highlighted) && m_selectionStyle != SelectionStyle::None;
-    painter.fillRect(rect(), lit ? HighlightColor : m_backgroundColor);
+    const QColor fill = lit ? HighlightColor : m_backgroundColor;
+    if (m_cornerRadius > 0 || m_borderWidth > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal inset = m_borderWidth / 2;
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_cornerRadius, m_cornerRadius);
+        painter.fillPath(outline, fill);
+        if (m_borderWidth > 0)
+            painter.strokePath(outline, QPen(m_borderColor, m_borderWidth));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        painter.fillRect(rect(), fill);
+    }
     if (m_separatorVisible) {
         const int y = height() - 1;
         painter.fillRect(QRect(m_separatorInset.left(), y,

@@ -56,6 +56,12 @@ public:
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor &color);
+    // A rounded outline of the whole row, as a layer's corner radius and border give it.
+    qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal radius);
+    qreal borderWidth() const { return m_borderWidth; }
+    QColor borderColor() const { return m_borderColor; }
+    void setBorder(qreal width, const QColor &color);
 
     bool isSelected() const { return m_selected; }
     virtual void setSelected(bool selected, bool animated = false);
@@ -98,6 +104,7 @@ protected:
     QRect contentRect() const;
 
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -121,6 +128,9 @@ private:
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     EditingControl m_editingControlKind = EditingControl::None;
     QColor m_backgroundColor = Qt::white;
+    qreal m_cornerRadius = 0;
+    qreal m_borderWidth = 0;
+    QColor m_borderColor;
     QColor m_separatorColor;
     QMargins m_separatorInset;
     bool m_separatorVisible = false;

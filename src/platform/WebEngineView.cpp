@@ -1,9 +1,12 @@
 #include "WebEngineView.h"
 
 #include <QPointer>
+#include <QtGlobal>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -39,15 +42,37 @@ WebEngineView::WebEngineView(QWidget *parent)
     page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_view->setPage(page);
     connect(m_view, &QWebEngineView::loadFinished, this, &WebEngineView::loadFinished);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    renderProcessEnded();
+            });
+}
+
+void WebEngineView::prepareEngine()
+{
+    if (::geteuid() != 0)
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qInfo("web engine: running as root, so the web pages run without the engine's sandbox");
+}
+
+void WebEngineView::renderProcessEnded()
+{
+    // What the engine would draw for a dead page is not the app's: leave the view empty.
+    m_view->hide();
+    reportFailure(m_view->url(), QStringLiteral("the page's process ended"));
 }
 
 void WebEngineView::startLoad(const QUrl &url)
 {
+    m_view->show();
     m_view->load(url);
 }
 
 void WebEngineView::startHtml(const QString &html, const QUrl &baseURL)
 {
+    m_view->show();
     m_view->setHtml(html, baseURL);
 }
 

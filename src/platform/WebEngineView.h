@@ -6,14 +6,19 @@ class QWebEngineView;
 
 namespace platform {
 
-// The web view of the app, over Qt WebEngine. A page that fails to load
-// leaves the view empty instead of showing the engine's error page.
+// The web view of the app, over Qt WebEngine. A page that fails to load, or
+// whose process ends, leaves the view empty instead of showing the engine's
+// error page.
 class WebEngineView : public WebView
 {
     Q_OBJECT
 
 public:
     explicit WebEngineView(QWidget *parent = nullptr);
+
+    // Call once before the application object exists. Under root (containers, CI) the engine
+    // refuses to start with its sandbox and ends the whole process, so there it starts without.
+    static void prepareEngine();
 
 protected:
     void startLoad(const QUrl &url) override;
@@ -22,6 +27,7 @@ protected:
 
 private:
     void loadFinished(bool ok);
+    void renderProcessEnded();
 
     QWebEngineView *m_view;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 namespace platform {
 class ViewController;
@@ -18,6 +21,33 @@ struct AppRoutes
     static void reset();
 
     // --- app shell
+    // The home tile "国内机票": a new flight search page.
+    std::function<platform::ViewController *()> makeFlightSearch;
+
+    // --- flight search
+    // The flight fill-in page of a booking whose legs are registered; type
+    // "1" after a one-way outbound cabin, "2" after a return cabin.
+    std::function<platform::ViewController *(const QString &type)> makeFlightFillIn;
+
+    // --- order lists
+    // Each makes the page with its inputs and callback; the caller pushes it.
+    using TextCallback = std::function<void(const QString &text)>;
+    // The flight order detail; changed (may be empty) runs when the page closes after a change.
+    std::function<platform::ViewController *(const QString &orderId, std::function<void()> changed)>
+        flightOrderDetail;
+    // The payment web page of a flight order; done gets "刷新" when the payment ended.
+    std::function<platform::ViewController *(const QString &orderId, const QString &payType, TextCallback done)>
+        flightPayment;
+    // The approver's page of a flight order; seleSegment 0 offers the decision.
+    std::function<platform::ViewController *(const QString &orderId, int seleSegment, TextCallback decided)>
+        flightApproval;
+    // The hotel order page; titleName "审批详情" is its approval mode, isExamination 0 offers the decision.
+    std::function<platform::ViewController *(const QString &hotelOrderKey, const QString &titleName,
+                                             std::optional<int> isExamination, TextCallback done)>
+        hotelOrderDetail;
+    // The train order detail, and the train payment web page.
+    std::function<platform::ViewController *(const QString &trainOrderId, TextCallback done)> trainOrderDetail;
+    std::function<platform::ViewController *(const QString &trainOrderId, TextCallback done)> trainPayment;
 };
 
 } // namespace ui

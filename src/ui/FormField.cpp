@@ -18,6 +18,8 @@ platform::TextField *formField(const QRect &frame, int tag, QWidget *parent)
     field->setFont(rowFont());
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, QColor(51, 51, 51));
+    // The row's own white and its lines show through the field.
+    palette.setColor(QPalette::Base, Qt::transparent);
     field->setPalette(palette);
     return field;
 }

@@ -87,7 +87,10 @@ void PopChoiceList::buildList()
 {
     m_dataTableView = new platform::TableView(platform::TableView::Style::Plain, m_popTableView);
     m_dataTableView->setBounces(m_look.bounces);
-    m_dataTableView->setTableFooterView(new QWidget);
+    // An empty footer only ends the lines after the last row; it takes no room of its own.
+    auto *footer = new QWidget;
+    footer->resize(0, 0);
+    m_dataTableView->setTableFooterView(footer);
     m_dataTableView->setBackgroundColor(Qt::white);
     m_dataTableView->setSeparatorColor(SeparatorColor);
     m_dataTableView->setShowsVerticalScrollIndicator(false);

@@ -164,3 +164,11 @@ void WholeListViewController::didSelectRowAtIndexPath(platform::TableView *table
     if (indexPath.section < recordCount())
         ui::push(this, makeEditPage(indexPath.section));
 }
+
+void WholeListViewController::willDisplayCell(platform::TableView *table, platform::TableViewCell *cell,
+                                              const platform::IndexPath &indexPath)
+{
+    // The delete row and the group's first record row read as one: no line between them.
+    if (indexPath.row == 0)
+        cell->setSeparator(false, table->separatorInset(), table->separatorColor());
+}

@@ -57,6 +57,8 @@ public:
     qreal heightForHeaderInSection(platform::TableView *, int) override;
     qreal heightForFooterInSection(platform::TableView *, int) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+    void willDisplayCell(platform::TableView *table, platform::TableViewCell *cell,
+                         const platform::IndexPath &indexPath) override;
 
 protected:
     WholeListViewController(Look look, QObject *parent);

@@ -160,6 +160,8 @@ TEST_P(FeedbackFailure, keepsThePageAndTheTexts)
     EXPECT_EQ(topPage(), page);
     EXPECT_EQ(page->adviceTextView->text(), "订票太慢了");
     EXPECT_EQ(page->contactWayTextField->text(), "a@b.cn");
+    // One tap, one suggestion: a lost connection is never answered by sending it again.
+    EXPECT_EQ(service().count("Add_Sys_Suggerstion"), row.networkDown ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

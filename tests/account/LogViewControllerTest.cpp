@@ -7,6 +7,7 @@
 #include "net/DataBase.h"
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
+#include "platform/MemoryFallbackSecureStore.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -146,6 +147,43 @@ TEST_F(LogViewControllerTest, withoutReachableSecretStoreOnlyNumberAndNameAreRem
     EXPECT_FALSE(Documents::readText("UserData.sql")->contains("demo123"));
     EXPECT_FALSE(secrets->contains(RememberedLogin::SecretKey));
     EXPECT_EQ(fields(open()), QStringList({"0061", "demo", ""}));
+}
+
+TEST_F(LogViewControllerTest, withoutReachableSecretStoreThePasswordLastsForTheRun)
+{
+    // The app's own store over a system store that cannot be reached.
+    auto system = std::make_unique<platform::MemorySecureStore>();
+    system->setAvailable(false);
+    platform::MemorySecureStore *unreachable = system.get();
+    platform::SecureStore::setShared(std::make_unique<platform::MemoryFallbackSecureStore>(std::move(system)));
+
+    service().queue("App", "Login_Ops", loginReply("1"));
+    loginAs(open(), "0061", "demo", "demo123");
+    ASSERT_TRUE(waitUntil([&] { return succeeded == 1; }));
+    EXPECT_FALSE(Documents::readText("UserData.sql")->contains("demo123"));
+    EXPECT_FALSE(unreachable->contains(RememberedLogin::SecretKey));
+
+    // Logged out and back on the login page within the same run.
+    LogViewController *next = open();
+    ASSERT_TRUE(waitUntil([&] { return !next->pswField->text().isEmpty(); }));
+    EXPECT_EQ(fields(next), QStringList({"0061", "demo", "demo123"}));
+}
+
+TEST_F(LogViewControllerTest, passwordClearButtonShowsOnlyWhileEditing)
+{
+    LogViewController *page = open();
+    fill(page, "0061", "demo", "demo123");
+    EXPECT_TRUE(page->numberField->isClearButtonEnabled());
+    EXPECT_TRUE(page->UserNameField->isClearButtonEnabled());
+    EXPECT_FALSE(page->pswField->isClearButtonEnabled());
+
+    page->pswField->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return page->pswField->hasFocus(); }));
+    EXPECT_TRUE(page->pswField->isClearButtonEnabled());
+
+    page->numberField->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !page->pswField->hasFocus(); }));
+    EXPECT_FALSE(page->pswField->isClearButtonEnabled());
 }
 
 TEST_F(LogViewControllerTest, pageAfterPasswordChangeLeavesThePasswordEmpty)

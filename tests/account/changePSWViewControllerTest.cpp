@@ -118,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyRow{"wrongOldPassword", R"({"FAG":"1","Error":"","RET":{"DATA":"3"}})", "旧密码不正确"},
                     ReplyRow{"notChanged", R"({"FAG":"1","Error":"","RET":{"DATA":"0"}})", "密码重置失败"},
                     ReplyRow{"noSuchUser", R"({"FAG":"1","Error":"","RET":{"DATA":"2"}})", "用户不存在"},
-                    // An unknown status is not a success.
-                    ReplyRow{"unknownStatusSilent", R"({"FAG":"1","Error":"","RET":{"DATA":"5"}})", ""},
+                    // An unknown status is not a success, and the user still gets an answer.
+                    ReplyRow{"unknownStatus", R"({"FAG":"1","Error":"","RET":{"DATA":"5"}})",
+                             "修改密码失败,请稍后重试"},
                     ReplyRow{"unknownStatusWithError", R"({"FAG":"0","Error":"服务繁忙","RET":{"DATA":"5"}})",
                              "服务繁忙"}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -3,7 +3,9 @@
 #include "support/TestHelpers.h"
 
 #include "app/AP_HomePageViewController.h"
+#include "app/AP_MessageTableViewCell.h"
 #include "app/btnView.h"
+#include "app/AppDelegate.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -22,6 +24,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 
 using testing_support::lastAlertText;
 using testing_support::tap;
@@ -129,6 +133,7 @@ class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRo
 TEST_P(HomeTiles, openTheirPages)
 {
     const TileRow row = GetParam();
+    AppDelegate::installRoutes();
     showHome("70001");
     tap(tile(row.tag));
     if (!row.pushedClass) {
@@ -227,6 +232,19 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
+TEST_F(HomePageTest, tappingTheMessageTextSelectsTheRow)
+{
+    showHome("0061", counts("3", "0", "1"));
+    ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
+    auto *cell = qobject_cast<AP_MessageTableViewCell *>(home->massageTabView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+
+    // On the first characters of the text, not in the margin beside it.
+    QLabel *text = cell->massageLabel();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
 TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
 {
     showHome("0061", counts("0", "2", "0"));
@@ -244,10 +262,14 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     EXPECT_EQ(tab(2)->topViewController(), onTop);
 
     // Back on the root, the list starts again with the filter.
-    QVariantMap used;
-    orders->onFilteredReload = [&](const QVariantMap &filter) { used = filter; };
-    tab(2)->popToRootViewControllerAnimated(false);
-    EXPECT_EQ(used.value("ORDER_STATES").toString(), "已出票");
+    service().queue("App", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}, {"Sys_Order", QJsonArray()}}));
+    ASSERT_TRUE(testing_support::waitForReplies("Get_Order_DataList",
+                                                [&] { tab(2)->popToRootViewControllerAnimated(false); }));
+    const auto sent = service().last("Get_Order_DataList");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->endpoint, "App");
+    EXPECT_EQ(sent->params().value("ORDER_STATES").toString(), "已出票");
+    EXPECT_EQ(sent->params().value("Page_Index").toString(), "1");
 }
 
 TEST_F(HomePageTest, noTripsRowDoesNothing)

@@ -2,6 +2,7 @@
 #include "support/TestHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,14 +41,15 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
     for (const char *op : {"International_City", "InternationalTicket_GJ_Base_City", "InternationalTicket_GN_Base_City"})
         fake.setDefault("InternationalApp", op, cities("Sys_City", {{"CY_NAME", "东京"}, {"CY_ID", 7}}));
 
-    QTemporaryDir data;
+    QTemporaryDir home;
+    const QString dataPath = QDir(home.path()).filePath("corptravel"); // made by the app
     app.setProgram(QStringLiteral(CORPTRAVEL_APP_PATH));
     app.setArguments({"-platform", "offscreen", "--service", fake.baseUrl(), "--set",
-                      "storeLookup=" + fake.baseUrl() + "/lookup", "--data-dir", data.path()});
+                      "storeLookup=" + fake.baseUrl() + "/lookup", "--data-dir", dataPath});
     app.start();
     ASSERT_TRUE(app.waitForStarted(10000));
 
-    const QDir documents(QDir(data.path()).filePath("Documents"));
+    const QDir documents(QDir(dataPath).filePath("Documents"));
     const QStringList tables{"CityData.sql",    "HotelCity_Name.plist",  "TrainCity_Data.sql",
                              "internationalCity.plist", "HotInternational.plist", "Hotdomestic.plist"};
     ASSERT_TRUE(testing_support::waitUntil(
@@ -60,6 +62,12 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
         20000))
         << qPrintable(app.readAllStandardError());
     EXPECT_TRUE(documents.exists("AppStoreEdition.plist"));
+    // Folders of files only the user may read are the user's alone.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(dataPath).permissions(), ownerOnly);
+    EXPECT_EQ(QFileInfo(documents.path()).permissions(), ownerOnly);
 
     const auto getCity = fake.last("Get_City");
     ASSERT_TRUE(getCity.has_value());

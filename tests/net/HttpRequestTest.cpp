@@ -4,6 +4,7 @@
 #include "net/CodeModel.h"
 #include "net/HttpRequest.h"
 #include "net/NetworkStatus.h"
+#include "net/Reply.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,6 +164,32 @@ TEST_F(HttpRequestTest, DroppedConnectionGivesOnlyTheError)
     EXPECT_FALSE(out.status.has_value());
     ASSERT_TRUE(out.error.has_value());
     EXPECT_FALSE(out.error->isTimeout());
+}
+
+TEST_F(HttpRequestTest, DroppedConnectionIsNotSentAgain)
+{
+    // Whatever a second copy of the request would get, the caller must see the lost one only.
+    service().queueDrop("App", "Add_Order_Data");
+    service().queue("App", "Add_Order_Data", FakeService::reply({{"DATA", "second order"}}));
+    const Outcome out = send(CodeModel("Add_Order_Data", {{"ORDER", "1"}}).toDictionary());
+    EXPECT_FALSE(out.dic.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+    EXPECT_EQ(service().count("Add_Order_Data"), 1);
+}
+
+TEST_F(HttpRequestTest, DroppedConnectionReachesTheCallerAsATransportFailure)
+{
+    service().queueDrop("App", "op");
+    service().queue("App", "op", FakeService::reply());
+    std::optional<net::Reply> received;
+    net::Operation operation;
+    operation.endpoint = Endpoint::General;
+    operation.funName = "op";
+    net::send(operation, nullptr, [&](const net::Reply &reply) { received = reply; });
+    ASSERT_TRUE(waitUntil([&] { return received.has_value(); }));
+    EXPECT_EQ(received->outcome(), net::Reply::Outcome::TransportFailure);
+    EXPECT_EQ(service().count("op"), 1);
 }
 
 TEST_F(HttpRequestTest, TimeOutIsToldApartFromOtherFailures)

@@ -1,6 +1,12 @@
 #include "PlatformFixture.h"
 
+#include "support/TestHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform;
@@ -119,6 +125,128 @@ TEST_F(AlertTest, DismissAllClosesWithoutReporting)
 
     EXPECT_TRUE(Alert::visible().isEmpty());
     EXPECT_FALSE(reported);
+}
+
+// A page with a field that has the keyboard, as the login page has.
+class AlertKeyboardTest : public AlertTest
+{
+protected:
+    void SetUp() override
+    {
+        AlertTest::SetUp();
+        page = controller("page");
+        window->setRootViewController(page);
+        field = new QLineEdit(page->view());
+        field->setGeometry(10, 100, 200, 30);
+        field->show();
+        window->activateWindow();
+        field->setFocus();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return QApplication::focusWidget() == field; }));
+    }
+
+    // What a person types goes to the focus widget, whatever it is.
+    static void typeKey(Qt::Key key, const QString &text = {})
+    {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, Qt::NoModifier);
+        Q_UNUSED(text);
+    }
+
+    RecordingController *page = nullptr;
+    QLineEdit *field = nullptr;
+};
+
+TEST_F(AlertKeyboardTest, KeysGoToTheAlertAndNotToThePageBelow)
+{
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    ASSERT_EQ(field->text(), "ab");
+
+    int pressed = -1;
+    Alert::show(QStringLiteral("网络连接异常"), {}, {}, [&](int index) { pressed = index; });
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    typeKey(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(pressed, -1);
+    EXPECT_NE(Alert::last(), nullptr);
+
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(Alert::last(), nullptr);
+
+    // Closed, the page has its keyboard back, where it was.
+    QTest::keyClicks(QApplication::focusWidget(), "c");
+    EXPECT_EQ(field->text(), "abc");
+}
+
+TEST_F(AlertKeyboardTest, ReturnPressesTheDefaultButton)
+{
+    struct Case
+    {
+        bool sheet;
+        QStringList buttons;
+        QString cancel;
+        int expected;
+    };
+    const Case cases[] = {
+        {false, {"取消", "确定"}, {}, 1},
+        {false, {"确定"}, {}, 0},
+        {true, {"拍照", "相册"}, "取消", 2},
+    };
+    for (const Case &c : cases) {
+        int pressed = -1;
+        const auto done = [&](int index) { pressed = index; };
+        if (c.sheet)
+            Alert::showSheet({}, c.buttons, c.cancel, done);
+        else
+            Alert::show(QStringLiteral("提示"), {}, c.buttons, done);
+        typeKey(Qt::Key_Enter);
+        EXPECT_EQ(pressed, c.expected) << c.buttons.join(',').toStdString();
+        EXPECT_EQ(Alert::last(), nullptr);
+    }
+}
+
+TEST_F(AlertKeyboardTest, EscapeCancelsASheetAndTheNewestAlertTakesTheKeys)
+{
+    int first = -1, second = -1;
+    Alert::show(QStringLiteral("一"), {}, {}, [&](int index) { first = index; });
+    Alert::showSheet({}, {"拍照"}, "取消", [&](int index) { second = index; });
+    typeKey(Qt::Key_Escape);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, -1);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(AlertTest, ALongWordWrapsInsideThePanel)
+{
+    // One word with no place to break it, as an address or a code in a service's message.
+    const QString word = QStringLiteral("ORDERNUMBER20261217ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJ");
+    Alert *alert = Alert::show(word, word, {});
+    QTemporaryDir dir;
+    testing_support::grabToPng(alert, qEnvironmentVariable("CORPTRAVEL_PNG_DIR", dir.path()) + "/alert-long-word.png");
+    for (const char *name : {"title", "message"}) {
+        SCOPED_TRACE(name);
+        QLabel *label = alert->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->height(), 2 * label->fontMetrics().height());
+
+        // Inked inside, blank at both edges: nothing is cut off.
+        const QImage image = label->parentWidget()->grab(label->geometry()).toImage();
+        const auto inked = [&](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 160)
+                    return true;
+            return false;
+        };
+        int inkedColumns = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inkedColumns += inked(x) ? 1 : 0;
+        EXPECT_GT(inkedColumns, image.width() / 2);
+        EXPECT_FALSE(inked(0));
+        EXPECT_FALSE(inked(image.width() - 1));
+    }
 }
 
 TEST(AlertWithoutWindowTest, StandsAloneAtScreenSize)

@@ -1,11 +1,14 @@
 #include "support/AppFixture.h"
 
 #include "platform/Documents.h"
+#include "platform/Preferences.h"
 #include "platform/PropertyList.h"
+#include "platform/Settings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +22,26 @@ TEST_F(DocumentsTest, LivesUnderTheDataFolder)
 {
     EXPECT_EQ(Documents::root(), QDir(dataDir()).filePath("Documents"));
     EXPECT_EQ(Documents::path("a.sql"), QDir(dataDir()).filePath("Documents/a.sql"));
+}
+
+TEST_F(DocumentsTest, FoldersTheAppMakesAreTheOwnersOnly)
+{
+    const QString data = QDir(dataDir()).filePath("home/corptravel");
+    platform::Settings::setDataDir(data);
+    ASSERT_TRUE(Documents::writeBytes("UserData.sql", "x"));
+    platform::Preferences::standard().setObject("launched", true);
+    platform::Preferences::standard().synchronize();
+
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &folder : {QDir(dataDir()).filePath("home"), data, Documents::root()}) {
+        const QFileInfo info(folder);
+        ASSERT_TRUE(info.isDir()) << folder.toStdString();
+        EXPECT_EQ(info.permissions() & others, QFileDevice::Permissions()) << folder.toStdString();
+        EXPECT_TRUE(info.permissions() & QFileDevice::ExeOwner);
+    }
+    EXPECT_TRUE(QFile::exists(QDir(data).filePath("preferences.ini")));
 }
 
 TEST_F(DocumentsTest, PropertyListsRoundTripEveryKind)

@@ -50,6 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "icon_certificate_add", "ico_airline", "ico_service", "ico_tips", "ico_contact", "ico_yijian",
                       "ico_about", "ico_agreement"));
 
+// Every image the flight search pages ask for.
+INSTANTIATE_TEST_SUITE_P(
+    FlightSearchImages, NamedImage,
+    ::testing::Values("渐变背景", "ico_fanhui", "icon_point", "ico_city_airchange", "icon_radio_checked",
+                      "icon_radio_unchecked", "abc", "def", "ico_left_white_max", "ico_right_white_max",
+                      "ico_calendar_min", "icon_mingxizhedie", "ico_data_screen", "ico_data_screen_active",
+                      "ico_date_soft", "ico_date_soft_up", "ico_date_soft_down", "ico_price_soft",
+                      "ico_price_soft_up", "ico_price_soft_down", "noinformation", "ico_dancheng_fanhui",
+                      "ico_qycheng_fanhui", "ico_fancheng_fanhui", "icon_daoda", "icon_select_baoxian-0",
+                      "icon_cangwei_jiang", "icon_cangwei_sheng", "icon_qucheng", "经停", "icon_tuigaiqian",
+                      "icon_log_unremeber", "remember"));
+// Every image the order and approval lists and their filter pages ask for.
+INSTANTIATE_TEST_SUITE_P(
+    OrderImages, NamedImage,
+    ::testing::Values("暂无相关订单", "icon_yingong", "icon_yinsi", "icon_zaixianzhifu", "icon_yuejie", "icon_yufu",
+                      "icon_screentime_start", "icon_screentime_end", "icon_screenvisitor",
+                      "icon_screendestination_end-0", "icon_screendestination_start", "icon_screenairline",
+                      "ico_screenorder", "ico_screenapproval", "icon_ordernnum", "icon_ruzhuriqi", "icon_hotelcity",
+                      "icon_hotelname"));
+
 TEST(AccountImages, RowIconsAreLineIconsOfTheUsualSize)
 {
     for (const char *name : {"ico_user_info", "ico_service", "ico_agreement", "icon_logo_password", "ico_card"})

@@ -424,6 +424,43 @@ TEST_F(SampleServiceTest, savedEditsComeBackForTheRestOfTheRun)
     EXPECT_EQ(cards.value("RET").toObject().value("Sys_User_Mileage").toArray().size(), 2);
 }
 
+TEST_F(SampleServiceTest, travellerEditsComeBackForTheRestOfTheRun)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    auto names = [](const QJsonObject &answer) {
+        QStringList list;
+        for (const QJsonValue &v : answer.value("RET").toObject().value("Sys_Link_User_Data").toArray())
+            list.append(v.toObject().value("USER_NAME").toString());
+        return list;
+    };
+    auto temporary = [&] { return call("App", {{"FunName", "Get_Temp_Passenger_Data"}, {"Params", QJsonObject{}}}); };
+    const QStringList before = names(temporary());
+    ASSERT_FALSE(before.isEmpty());
+
+    call("App", {{"FunName", "Add_TempUser"},
+                 {"Params", QJsonObject{{"Sys_User", QJsonObject{{"USER_NAME", "新人"}}},
+                                        {"Sys_User_NO", QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E1"}}}}}});
+    EXPECT_EQ(names(temporary()), before + QStringList{"新人"});
+    const QString firstUid =
+        temporary().value("RET").toObject().value("Sys_Link_User_Data").toArray().first().toObject().value("USER_UID").toString();
+    call("App", {{"FunName", "Delete_TempUser"}, {"Params", QJsonObject{{"TempUsers", firstUid}}}});
+    EXPECT_FALSE(names(temporary()).contains(before.first()));
+
+    // The look-up's search narrows by part of a name or of its pinyin.
+    auto search = [&](const QString &text) {
+        return names(call("App", {{"FunName", "Get_Org_User_Data"}, {"Version", "2.0.0"},
+                                  {"Params", QJsonObject{{"DATA", text}}}}));
+    };
+    EXPECT_EQ(search("李"), QStringList{"李雷"});
+    EXPECT_EQ(search("lilei"), QStringList{"李雷"});
+    EXPECT_EQ(search("hmm"), QStringList{"韩梅梅"});
+    EXPECT_GT(search("").size(), 3);
+
+    call("App", {{"FunName", "Choose_AddOrSubtract_OrgLinkMan"}, {"Params", QJsonObject{{"linkMan_uids", "E-0061-0104"}}}});
+    EXPECT_EQ(names(call("App", {{"FunName", "Get_Org_Passenger_Data"}, {"Params", QJsonObject{}}})),
+              QStringList{"张晓燕"});
+}
+
 } // namespace
 
 namespace {
@@ -442,3 +479,19 @@ TEST_F(SampleServiceTest, storeLookupPublishesThisBuildsVersion)
 }
 
 } // namespace
+
+TEST_F(SampleServiceTest, pagesAListFileByTheRequestsPage)
+{
+    writeFile(m_dir.filePath("App/Get_Paged.json"),
+              R"({"FAG":"1","Error":"","pagedList":"Sys_Order","RET":{"Sys_Order":[1,2,3,4,5]}})");
+    const auto pageOf = [this](const char *index) {
+        const QJsonObject reply =
+            call("App", {{"FunName", "Get_Paged"}, {"Params", QJsonObject{{"Page_Index", index}, {"Page_Count", "2"}}}});
+        EXPECT_FALSE(reply.contains("pagedList"));
+        EXPECT_EQ(reply.value("RET").toObject().value("Record_Count").toString(), "5");
+        return reply.value("RET").toObject().value("Sys_Order").toArray();
+    };
+    EXPECT_EQ(pageOf("1"), (QJsonArray{1, 2}));
+    EXPECT_EQ(pageOf("3"), (QJsonArray{5}));
+    EXPECT_EQ(pageOf("4"), QJsonArray());
+}

@@ -45,9 +45,8 @@ public:
     void queue(const QString &endpoint, const QString &funName, const QJsonObject &json, int delayMs = 0);
     void queueRaw(const QString &endpoint, const QString &funName, const QByteArray &body, int httpStatus = 200,
                   int delayMs = 0);
-    // Qt's HTTP layer sends a request again, up to twice, when the connection
-    // closes before any answer; a lost connection therefore drops all three.
-    void queueDrop(const QString &endpoint, const QString &funName, int times = 3);
+    // Closes the connection without an answer, `times` requests in a row.
+    void queueDrop(const QString &endpoint, const QString &funName, int times = 1);
     void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
     // Served whenever nothing is queued for the operation.
     void setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json);

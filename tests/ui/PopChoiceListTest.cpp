@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,26 @@ TEST_F(PopChoice, ShowsOverTheWholeWindowAtOnce)
         EXPECT_EQ(pop->corver()->geometry(), window->rect());
         EXPECT_EQ(window->childAt(QPoint(5, 5)), pop->corver()); // the bar area too
         EXPECT_TRUE(pop->popTableView()->isVisible());
+        pop->dissMiss();
+    }
+}
+
+TEST_F(PopChoice, TheWheelStopsAtTheLastRow)
+{
+    QStringList list;
+    for (int i = 0; i < 30; ++i)
+        list << QStringLiteral("航空公司%1").arg(i);
+    for (const Twin &twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        PopChoiceList *pop = open(twin, list, {});
+        platform::TableView *table = pop->dataTableView();
+        for (int step = 0; step < 100; ++step) {
+            QWheelEvent wheel(QPointF(10, 10), table->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(table->viewport(), &wheel);
+        }
+        const QRectF last = table->rectForRowAtIndexPath({0, int(list.size()) - 1});
+        EXPECT_DOUBLE_EQ(table->contentOffset().y() + table->viewport()->height(), last.bottom());
         pop->dissMiss();
     }
 }

@@ -1,6 +1,7 @@
 #include "OrderCompletion.h"
 
 #include "ui/OrderFinishedNotification.h"
+#include "ui/OrderSegmentIndex.h"
 
 OrderCompletion::OrderCompletion(QObject *parent)
     : NoNavViewController(parent)
@@ -15,5 +16,7 @@ void OrderCompletion::viewDidLoad()
 
 void OrderCompletion::finish()
 {
+    // Set before posting: the post selects the orders tab, whose appearance reads it.
+    ui::setOrderSegmentIndex(1);
     ui::postOrderFinished();
 }

@@ -1,0 +1,214 @@
+#include "FlightSamples.h"
+
+#include <QDate>
+#include <QJsonValue>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return {};
+}
+
+QString cityName(const QString &code)
+{
+    static const QHash<QString, QString> names{
+        {"PEK", QStringLiteral("北京")}, {"SHA", QStringLiteral("上海")},
+        {"CAN", QStringLiteral("广州")}, {"CTU", QStringLiteral("成都")}};
+    return names.value(code);
+}
+
+// "yyyy年MM月dd日" or "yyyy-MM-dd".
+QDate dayOf(const QString &day)
+{
+    if (day.size() == 10)
+        return QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(day, QStringLiteral("yyyy年MM月dd日"));
+}
+
+int minutesOf(const QString &time)
+{
+    const QStringList parts = time.split(u':');
+    return parts.value(0).toInt() * 60 + parts.value(1).toInt();
+}
+
+bool inBands(const QString &time, const QString &bands)
+{
+    if (bands.isEmpty())
+        return true;
+    const int hour = minutesOf(time) / 60;
+    for (const QString &band : bands.split(u',')) {
+        if ((band == "1" && hour >= 6 && hour < 12) || (band == "2" && hour >= 12 && hour < 18)
+            || (band == "3" && hour >= 18))
+            return true;
+    }
+    return false;
+}
+
+// Budget carriers sell economy only.
+bool sellsCabins(const QJsonObject &flight, const QString &seats)
+{
+    if (seats.isEmpty() || seats.split(u',').contains("Y"))
+        return true;
+    return flight.value("CA").toString() != "9C";
+}
+
+QJsonObject answer(const QJsonObject &ret, const QString &fag = "1", const QString &error = {})
+{
+    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
+}
+
+} // namespace
+
+bool FlightSamples::handles(const QString &funName)
+{
+    static const QStringList names{"Add_DB", "Get_Air_DB", "Get_Where_Data", "Get_Seat_Data", "Add_Ticket_Sail"};
+    return names.contains(funName);
+}
+
+QJsonObject FlightSamples::reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
+                                 const QJsonObject &flightTable)
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    if (funName == "Add_DB")
+        return addSearch(params, fileReply);
+    if (funName == "Get_Air_DB" || funName == "Get_Where_Data")
+        return listFlights(funName, params, flightTable);
+    if (funName == "Get_Seat_Data")
+        return listCabins(params, fileReply, flightTable);
+    return registerLeg(params, fileReply);
+}
+
+QJsonObject FlightSamples::addSearch(const QJsonObject &params, const QJsonObject &fileReply)
+{
+    Search search{text(params.value("SC")), text(params.value("EC")), text(params.value("FG")),
+                  text(params.value("SD")), text(params.value("ED")), text(params.value("CA")),
+                  text(params.value("SE"))};
+    if (search.sc.isEmpty() || search.ec.isEmpty() || !dayOf(search.sd).isValid())
+        return answer({}, "2", QStringLiteral("查询条件不完整"));
+    const QString code = QStringLiteral("F%1%2")
+                             .arg(QDate::currentDate().toString("yyyyMMdd"))
+                             .arg(m_next++, 4, 10, QLatin1Char('0'));
+    m_searches.insert(code, search);
+    QJsonObject out = fileReply;
+    QJsonObject ret = out.value("RET").toObject();
+    ret.insert("DATA", code);
+    out.insert("RET", ret);
+    return out;
+}
+
+QJsonObject FlightSamples::listFlights(const QString &funName, const QJsonObject &params,
+                                       const QJsonObject &flightTable)
+{
+    const QString listKey = funName == "Get_Air_DB" ? "Air_Data" : "Obj_H_Data";
+    const auto found = m_searches.constFind(text(params.value("CODE")));
+    if (found == m_searches.cend())
+        return answer({}, "2", QStringLiteral("查询已过期，请重新查询"));
+    const Search &search = *found;
+    const bool back = text(params.value("NO")) == "2";
+    const QString from = cityName(back ? search.ec : search.sc);
+    const QString to = cityName(back ? search.sc : search.ec);
+    const QDate day = dayOf(text(params.value("DAY")));
+    const bool where = funName == "Get_Where_Data";
+    const QString airlines = where ? text(params.value("CA")) : search.ca;
+    const QString seats = where ? text(params.value("SEAT")) : search.se;
+    const QString bands = where ? text(params.value("SDate")) : QString();
+
+    QList<QJsonObject> rows;
+    if (day.isValid() && day >= QDate::currentDate()) {
+        for (const QJsonValue &value : flightTable.value("RET").toObject().value("Air_Data").toArray()) {
+            QJsonObject flight = value.toObject();
+            if (flight.value("p3").toString() != from || flight.value("p33").toString() != to)
+                continue;
+            if (!airlines.isEmpty() && !airlines.split(u',').contains(flight.value("CA").toString()))
+                continue;
+            if (!inBands(flight.value("f3").toString(), bands) || !sellsCabins(flight, seats))
+                continue;
+            flight.insert(QStringLiteral("起飞日期"), day.toString("yyyy-MM-dd"));
+            flight.insert(QStringLiteral("到达日期"), day.toString("yyyy-MM-dd"));
+            rows.append(flight);
+        }
+    }
+    const QString asc = text(params.value("ASC"));
+    const auto price = [](const QJsonObject &f) { return text(f.value(QStringLiteral("价格"))).toDouble(); };
+    const auto time = [](const QJsonObject &f) { return minutesOf(f.value("f3").toString()); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
+        if (asc == "1")
+            return price(a) < price(b);
+        if (asc == "2")
+            return price(a) > price(b);
+        if (asc == "4")
+            return time(a) > time(b);
+        return time(a) < time(b);
+    });
+    QJsonArray list;
+    for (const QJsonObject &row : rows)
+        list.append(row);
+    return answer({{listKey, list}});
+}
+
+QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObject &fileReply,
+                                      const QJsonObject &flightTable)
+{
+    const auto found = m_searches.constFind(text(params.value("CODE")));
+    const QString key = text(params.value("CANO"));
+    QJsonObject flight;
+    for (const QJsonValue &value : flightTable.value("RET").toObject().value("Air_Data").toArray())
+        if (value.toObject().value("KEY").toString() == key)
+            flight = value.toObject();
+    QJsonArray cabins;
+    if (found != m_searches.cend() && !flight.isEmpty()) {
+        const QString day = dayOf(text(params.value("NO")) == "2" ? found->ed : found->sd).toString("yyyy-MM-dd");
+        const double shown = text(flight.value(QStringLiteral("价格"))).toDouble();
+        const double discount = qMax(1.0, text(flight.value("h1")).toDouble());
+        const double full = shown * 100 / discount;
+        const QJsonArray fares = fileReply.value("RET").toObject().value("Seat_Data").toArray();
+        int count = 4;
+        for (QChar c : key)
+            count += c.unicode();
+        count = 4 + count % 5;
+        for (int i = 0; i < fares.size() && cabins.size() < count; ++i) {
+            const QJsonObject fare = fares.at(i).toObject();
+            if (flight.value("CA").toString() == "9C" && (fare.value("h7") == "F" || fare.value("h7") == "C"))
+                continue;
+            QJsonObject cabin = flight;
+            for (auto it = fare.begin(); it != fare.end(); ++it)
+                cabin.insert(it.key(), it.value());
+            const double percent = fare.value("h1").toString().toDouble();
+            const int price = int(qRound(full * percent / 100 / 10) * 10);
+            cabin.insert(QStringLiteral("价格"), QString::number(price));
+            if (percent < 100)
+                cabin.insert(QStringLiteral("节省"), QString::number(int(full) - price));
+            cabin.insert(QStringLiteral("起飞日期"), day);
+            cabin.insert(QStringLiteral("到达日期"), day);
+            cabins.append(cabin);
+        }
+    }
+    return answer({{"Seat_Data", cabins}});
+}
+
+QJsonObject FlightSamples::registerLeg(const QJsonObject &params, const QJsonObject &fileReply)
+{
+    const auto found = m_searches.constFind(text(params.value("CODE")));
+    if (found == m_searches.cend())
+        return answer({{"DATA", QStringLiteral("预订已超时，请重新查询")}}, "2");
+    if (text(params.value("SEAT")).isEmpty() || text(params.value("CANO")).isEmpty())
+        return answer({{"DATA", QStringLiteral("请选择舱位")}}, "2");
+    QJsonObject ret = fileReply.value("RET").toObject();
+    if (text(params.value("NO")) == "1" && found->fg == "2") {
+        ret.insert("StartCityCode", found->ec);
+        ret.insert("StartCityName", cityName(found->ec));
+        ret.insert("EndCityCode", found->sc);
+        ret.insert("EndCityName", cityName(found->sc));
+        ret.insert("DATE", dayOf(found->ed).toString("yyyy-MM-dd"));
+        ret.insert("No", "2");
+    }
+    return answer(ret);
+}

@@ -1,0 +1,199 @@
+#include "ChiTicketHeaderView.h"
+
+#include "FlightTexts.h"
+
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/Screen.h"
+#include "ui/Button.h"
+#include "ui/UIColorHex.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace {
+
+qreal sx(qreal v)
+{
+    return v * platform::Screen::width() / 375.0;
+}
+
+qreal sy(qreal v)
+{
+    return v * platform::Screen::height() / 667.0;
+}
+
+QFont fontOf(const QWidget *w, qreal size)
+{
+    QFont font = w->font();
+    font.setPixelSize(qMax(1, qRound(sx(size))));
+    return font;
+}
+
+ui::Button *button(QWidget *parent, int tag, const QString &title, const QString &color, qreal size)
+{
+    auto *b = new ui::Button(parent);
+    b->setProperty("tag", tag);
+    b->setTitle(title);
+    b->setTitleColor(ui::colorWithHexString(color));
+    b->setFont(fontOf(b, size));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QColor &color, qreal size, Qt::Alignment alignment)
+{
+    auto *l = new QLabel(text, parent);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, color);
+    l->setPalette(palette);
+    l->setFont(fontOf(l, size));
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    return l;
+}
+
+QWidget *line(QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    w->setAutoFillBackground(true);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, QColor(199, 199, 199));
+    w->setPalette(palette);
+    return w;
+}
+
+void fill(QWidget *w, const QColor &color)
+{
+    w->setAutoFillBackground(true);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Button, color);
+    w->setPalette(palette);
+    w->setStyleSheet(QStringLiteral("background:%1;").arg(color.name()));
+}
+
+const QColor kOrange(255, 128, 0);
+
+} // namespace
+
+ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ChiTicketHeaderView"));
+    fill(this, Qt::white);
+    const QString blue = QStringLiteral("#079ceb");
+
+    ChiTicketbackView = new QWidget(this);
+    oneWay = button(ChiTicketbackView, 6001, QStringLiteral("单程"), blue, 15);
+    twoWay = button(ChiTicketbackView, 6002, QStringLiteral("往返"), QStringLiteral("#ffffff"), 15);
+    fill(twoWay, ui::colorWithHexString(blue));
+    frontAddress = button(ChiTicketbackView, 6003, QString(), QStringLiteral("#6d6d6d"), 18);
+    frontAddress->setContentHorizontalAlignment(Qt::AlignLeft);
+    backAddress = button(ChiTicketbackView, 6005, QString(), QStringLiteral("#6d6d6d"), 18);
+    backAddress->setContentHorizontalAlignment(Qt::AlignRight);
+    imageView = button(ChiTicketbackView, 6004, QString(), QStringLiteral("#6d6d6d"), 18);
+    imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
+
+    const QDate today = QDate::currentDate();
+    startDataButton = button(ChiTicketbackView, 6006, today.toString(QStringLiteral("MM月dd日")),
+                             QStringLiteral("#333333"), 18);
+    startDataButton->setContentHorizontalAlignment(Qt::AlignRight);
+    startWeek = label(this, QString(), kOrange, 14, Qt::AlignLeft);
+    differenceLabel = label(ChiTicketbackView, QStringLiteral("2天"), Qt::black, 14, Qt::AlignHCenter);
+    endDataButton = button(ChiTicketbackView, 6007, today.addDays(2).toString(QStringLiteral("MM月dd日")),
+                           QStringLiteral("#333333"), 18);
+    endDataButton->setContentHorizontalAlignment(Qt::AlignRight);
+    endWeek = label(this, QString(), kOrange, 14, Qt::AlignRight);
+
+    airlinesButton = button(ChiTicketbackView, 6008, QStringLiteral("不限航空公司"), QStringLiteral("#333333"), 18);
+    airlinesButton->setContentHorizontalAlignment(Qt::AlignLeft);
+    seatButton = button(ChiTicketbackView, 6009, QStringLiteral("不限舱位"), QStringLiteral("#333333"), 18);
+    seatButton->setContentHorizontalAlignment(Qt::AlignRight);
+    publicAndPrivate = label(ChiTicketbackView, QStringLiteral("订票性质(必选)"),
+                             ui::colorWithHexString(QStringLiteral("#333333")), 18, Qt::AlignLeft);
+    yg = button(ChiTicketbackView, 6011, QStringLiteral("因私"), QStringLiteral("#333333"), 18);
+    ys = button(ChiTicketbackView, 6012, QStringLiteral("因公"), QStringLiteral("#333333"), 18);
+    for (ui::Button *radio : {yg, ys}) {
+        radio->setImage(platform::Images::named(QStringLiteral("icon_radio_unchecked")));
+        radio->setImage(platform::Images::named(QStringLiteral("icon_radio_checked")), ui::Button::Selected);
+    }
+    searchButton = button(ChiTicketbackView, 6010, QStringLiteral("搜   索"), QStringLiteral("#ffffff"), 18);
+    searchButton->setStyleSheet(QStringLiteral("background:#079ceb;border-radius:%1px;").arg(qRound(sx(5))));
+
+    auto *mark = new platform::ImageView(ChiTicketbackView);
+    mark->setImageNamed(QStringLiteral("icon_point"));
+    img = mark;
+    auto *mark1 = new platform::ImageView(ChiTicketbackView);
+    mark1->setImageNamed(QStringLiteral("icon_point"));
+    imageView1 = mark1;
+    view1 = line(this);
+    view2 = line(ChiTicketbackView);
+    view3 = line(ChiTicketbackView);
+    view4 = line(ChiTicketbackView);
+    view5 = line(ChiTicketbackView);
+    view6 = line(ChiTicketbackView);
+    view7 = line(ChiTicketbackView);
+
+    const QList<ui::Button *> tagged = controls();
+    for (ui::Button *b : tagged)
+        b->setObjectName(QStringLiteral("tag%1").arg(b->property("tag").toInt()));
+    setAutolayout();
+}
+
+QList<ui::Button *> ChiTicketHeaderView::controls() const
+{
+    return {oneWay,  twoWay,         frontAddress,   imageView,  backAddress, startDataButton,
+            endDataButton, airlinesButton, seatButton, searchButton, yg,          ys};
+}
+
+void ChiTicketHeaderView::setAutolayout()
+{
+    const auto place = [](QWidget *w, qreal x, qreal y, qreal width, qreal height) {
+        w->setGeometry(qRound(x), qRound(y), qRound(width), qRound(height));
+    };
+    const qreal row = sy(50);
+    const qreal cardWidth = sx(353);
+    place(ChiTicketbackView, 1, 1, cardWidth, sy(350));
+    place(oneWay, 0, 0, sx(177), row);
+    place(twoWay, sx(177), 0, sx(177), row);
+    place(img, sx(84), sy(47), sx(9), sy(3));
+    place(imageView1, sx(261), sy(47), sx(9), sy(3));
+    const qreal cityTop = row + 0.5 + 0.5;
+    place(view1, 1, row + 0.5, sx(375), 1);
+    place(frontAddress, sx(14), cityTop, sx(137), row);
+    place(imageView, sx(152.5), cityTop, sx(50), row);
+    place(backAddress, sx(152.5) + sx(50), cityTop, sx(137), row);
+    const qreal dateTop = cityTop + row + 1;
+    place(view2, sx(14), cityTop + row, sx(137.5), 1);
+    place(view5, sx(201.5), cityTop + row, sx(137.5), 1);
+    place(startDataButton, sx(14), dateTop, sx(85), row);
+    place(startWeek, sx(14) + sx(85) + sx(2.5), sy(105), sx(50), row);
+    const qreal airlineTop = dateTop + row + 1;
+    place(view3, sx(14), dateTop + row, cardWidth - sx(28), 1);
+    place(airlinesButton, sx(14), airlineTop, sx(162), row);
+    place(seatButton, sx(14) + sx(162), airlineTop, sx(162), row);
+    place(view4, sx(14), airlineTop + row, sx(150), 1);
+    place(view6, sx(189), airlineTop + row, sx(150), 1);
+    const qreal natureTop = airlineTop + row + 1;
+    place(publicAndPrivate, sx(14), natureTop, sx(162.5), row);
+    place(yg, cardWidth - sx(81), natureTop, sx(81), row);
+    place(ys, cardWidth - sx(81) - sx(15) - sx(81), natureTop, sx(81), row);
+    place(view7, sx(14), natureTop + row, cardWidth - sx(28), 1);
+    place(searchButton, sx(14), natureTop + row + sy(30), sx(325), sy(44));
+    showReturnControls(m_returnShown, false);
+}
+
+void ChiTicketHeaderView::showReturnControls(bool shown, bool animated)
+{
+    m_returnShown = shown;
+    const qreal row = sy(50);
+    const qreal dateTop = endDataButton->parentWidget() == ChiTicketbackView ? startDataButton->y() : 0;
+    const qreal centre = sx(353) / 2 - sx(25);
+    const QRect endButton(qRound(sx(shown ? 228 : 598)), qRound(dateTop), qRound(sx(85)), qRound(row));
+    const QRect endLabel(qRound(sx(shown ? 303 : 700)), qRound(sy(105)), qRound(sx(shown ? 40 : 50)), qRound(row));
+    const QRect difference(qRound(shown ? centre : centre + sx(375)), qRound(dateTop), qRound(sx(shown ? 45 : 50)),
+                           qRound(row));
+    platform::Animations::animate(animated, endDataButton, "geometry", endButton, {}, 500);
+    platform::Animations::animate(animated, endWeek, "geometry", endLabel, {}, 500);
+    platform::Animations::animate(animated, differenceLabel, "geometry", difference, {}, 500);
+}

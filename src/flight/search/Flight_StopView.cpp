@@ -1,0 +1,97 @@
+#include "Flight_StopView.h"
+
+#include "platform/Cover.h"
+#include "platform/Images.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Flight_StopView::Flight_StopView(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Flight_StopView"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    resize(frame.size());
+
+    title = new ui::Button(this);
+    title->setTitle(QStringLiteral("经停信息"));
+    title->setTitleColor(Qt::black);
+    title->setImage(platform::Images::named(QStringLiteral("icon_tuigaiqian")));
+    line_1 = new QWidget(this);
+    line_2 = new QWidget(this);
+    for (QWidget *line : {line_1, line_2}) {
+        line->setAutoFillBackground(true);
+        QPalette p = line->palette();
+        p.setColor(QPalette::Window, QColor(199, 199, 199));
+        line->setPalette(p);
+    }
+    OK = new QPushButton(QStringLiteral("确定"), this);
+    OK->setFlat(true);
+    OK->setObjectName(QStringLiteral("OK"));
+    connect(OK, &QPushButton::clicked, this, [this] { remove(); });
+    tableView = new platform::TableView(platform::TableView::Style::Plain, this);
+    tableView->setRowHeight(30);
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    layout(frame.width(), frame.height());
+
+    m_cover = platform::Cover::show();
+    if (m_cover)
+        m_cover->addCentered(this, frame.size());
+}
+
+Flight_StopView::~Flight_StopView() = default;
+
+QStringList Flight_StopView::linesOf(const QString &message)
+{
+    QString text = message;
+    text.replace(u'&', QStringLiteral("："));
+    return text.split(u',');
+}
+
+Flight_StopView *Flight_StopView::showLines(const QStringList &lines)
+{
+    auto *view = new Flight_StopView(QRect(50, 150, 200, 200));
+    view->stopView(lines);
+    return view;
+}
+
+void Flight_StopView::stopView(const QStringList &lines)
+{
+    mainArray = lines;
+    tableView->reloadData();
+}
+
+void Flight_StopView::remove()
+{
+    if (m_cover) {
+        m_cover->remove(); // takes the box with it
+        m_cover = nullptr;
+        return;
+    }
+    deleteLater();
+}
+
+platform::TableViewCell *Flight_StopView::cellForRowAtIndexPath(platform::TableView *table,
+                                                                const platform::IndexPath &indexPath)
+{
+    platform::TableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("Flight_StopViewCell"));
+    if (!cell)
+        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("Flight_StopViewCell"));
+    cell->textLabel()->setText(mainArray.value(indexPath.row));
+    return cell;
+}
+
+void Flight_StopView::layout(int w, int h)
+{
+    title->setGeometry(0, 0, w, 40);
+    line_1->setGeometry(0, 40, w, 1);
+    OK->setGeometry(0, h - 40, w, 40);
+    line_2->setGeometry(0, h - 41, w, 1);
+    tableView->setGeometry(0, 41, w, qMax(0, h - 82));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/TableViewDataSource.h"
+#include "platform/TableViewDelegate.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QPushButton;
+#include "platform/Cover.h"
+
+namespace platform {
+class TableView;
+}
+namespace ui {
+class Button;
+}
+
+// The stop-over box over a dimmed screen: one line per stop, "确定" closes it.
+// The lines scroll when there are more than fit.
+class Flight_StopView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+{
+    Q_OBJECT
+
+public:
+    // Builds the box and its cover and centres the box on the key window.
+    explicit Flight_StopView(const QRect &frame, QWidget *parent = nullptr);
+    ~Flight_StopView() override;
+
+    // Splits a stop-over message into lines: "&" becomes "：", "," separates.
+    static QStringList linesOf(const QString &message);
+    // A new pop-up showing the lines, on the key window.
+    static Flight_StopView *showLines(const QStringList &lines);
+
+    void stopView(const QStringList &lines);
+    void remove();
+
+    ui::Button *title = nullptr;
+    QWidget *line_1 = nullptr;
+    QWidget *line_2 = nullptr;
+    platform::TableView *tableView = nullptr;
+    QPushButton *OK = nullptr;
+    QStringList mainArray;
+    platform::Cover *backView() const { return m_cover; }
+
+    int numberOfRowsInSection(platform::TableView *, int) override { return int(mainArray.size()); }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+
+private:
+    void layout(int w, int h);
+
+    QPointer<platform::Cover> m_cover;
+};

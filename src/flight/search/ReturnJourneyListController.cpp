@@ -1,0 +1,152 @@
+#include "ReturnJourneyListController.h"
+
+#include "AP_SearchTableViewCell.h"
+#include "FlightTexts.h"
+#include "GoFlightView.h"
+#include "ReturnBerthListController.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/Preferences.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+#include <QLabel>
+
+using flight::FlightDate;
+
+ReturnJourneyListController::ReturnJourneyListController(QObject *parent)
+    : FlightListPage(parent)
+{
+}
+
+QString ReturnJourneyListController::searchCode() const
+{
+    return platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+}
+
+void ReturnJourneyListController::viewDidLoad()
+{
+    auto &preferences = platform::Preferences::standard();
+    if (preferences.contains(QStringLiteral("airlinesText")))
+        airlinesText = preferences.stringForKey(QStringLiteral("airlinesText"));
+    if (preferences.contains(QStringLiteral("seatText")))
+        seatText = preferences.stringForKey(QStringLiteral("seatText"));
+    FlightListPage::viewDidLoad();
+    postNotificationName_dic(pushDict);
+    setTitle(QStringLiteral("2/6 %1至%2")
+                 .arg(pushDict.value(QStringLiteral("end_City")).toString(),
+                      pushDict.value(QStringLiteral("start_City")).toString()));
+    navigationItem().setLeftBarButtonItem(
+        platform::BarButtonItem::withImage(QStringLiteral("ico_fancheng_fanhui"), [this] { returnController(); }));
+
+    // The date bar starts on the hand-over's date.
+    selectionDate->setText(net::textOf(parameterDict->value("SD")));
+    headerTitle->setTitle(QStringLiteral("%1 %2").arg(FlightDate::monthDay(goDataString),
+                                                      FlightDate::weekday(goDataString)));
+    goFlightView = new GoFlightView(view());
+    goFlightView->setObjectName(QStringLiteral("GoFlightView"));
+    goFlightView->fill(pushDict);
+    layoutBelowDateBar(0, 0, 0);
+    view()->resize(view()->size()); // lays the table out below the summary
+    loadFlights();
+}
+
+void ReturnJourneyListController::postNotificationName_dic(const QVariantMap &handOver)
+{
+    const bool full = handOver.size() >= 3;
+    const QString no = full && handOver.contains(QStringLiteral("No")) ? handOver.value(QStringLiteral("No")).toString()
+                                                                        : QStringLiteral("2");
+    const QString day = full ? handOver.value(QStringLiteral("DATE")).toString() : QString();
+    parameterDict->insert("SD", day);
+    dict.list = flight::FlightList::ByCode;
+    dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", searchCode()}, {"NO", no}, {"DAY", day}});
+}
+
+int ReturnJourneyListController::tableTop() const
+{
+    return goFlightView ? goFlightView->geometry().bottom() + 1 : FlightListPage::tableTop();
+}
+
+void ReturnJourneyListController::layoutBelowDateBar(int, int, int)
+{
+    if (goFlightView && dateBar)
+        goFlightView->setGeometry(0, dateBar->geometry().bottom() + 1, view()->width(), 70);
+}
+
+QString ReturnJourneyListController::dayMoveStart() const
+{
+    const QString shown = shownDate();
+    return shown.size() < 6 ? goDataString : shown;
+}
+
+void ReturnJourneyListController::previousDayMoved(const QString &text)
+{
+    parameterDict->insert("SD", text);
+}
+
+void ReturnJourneyListController::calendarDayTaken(const QString &text)
+{
+    goDataString = text;
+}
+
+void ReturnJourneyListController::loadFlights()
+{
+    clearRows();
+    sendList(false, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        if (!reply.isAnswered()) {
+            examination(QStringLiteral("指定航线不存在或没有直飞航班"));
+            return;
+        }
+        if (isGood(reply) && takeFlights(reply)) {
+            showTable(true);
+            oneBtn->setEnabled(true);
+            setSortEnabled(true);
+            return;
+        }
+        setSortEnabled(false);
+        showTable(false);
+    });
+}
+
+void ReturnJourneyListController::addremHTTPDay()
+{
+    LoadAnimation::showLoadAnimation();
+    backImage->hide();
+    SearchTableView->hide();
+    clearRows();
+    dict.params->insert("NO", "2");
+    dict.params->insert("CODE", searchCode());
+    sendList(false, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        // The day move's own rule: "Error" is not looked at.
+        if (reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && hasPayload(reply) && takeFlights(reply)) {
+            showTable(true);
+            oneBtn->setEnabled(true);
+            setSortEnabled(true);
+            return;
+        }
+        setSortEnabled(false);
+        showTable(false);
+    });
+}
+
+void ReturnJourneyListController::rowTapped(int section, const AP_SearchTableViewCell *cell)
+{
+    const AP_SearchControllerModel *record = m_rows.record(section);
+    if (!record || !navigationController())
+        return;
+    auto *cabins = new ReturnBerthListController;
+    cabins->model = *record;
+    cabins->imgUrl = cell ? cell->imgUrl() : FlightListRows::logoUrl(record->CA);
+    navigationController()->pushViewController(cabins, true);
+}
+
+void ReturnJourneyListController::returnController()
+{
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}

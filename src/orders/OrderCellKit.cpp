@@ -1,0 +1,107 @@
+#include "OrderCellKit.h"
+
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Screen.h"
+#include "platform/TableViewCell.h"
+#include "ui/UIColorHex.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace orders::kit {
+
+qreal scaled(qreal points)
+{
+    return points * platform::Screen::width() / 375.0;
+}
+
+int screenWidth()
+{
+    return platform::Screen::width();
+}
+
+int screenHeight()
+{
+    return platform::Screen::height();
+}
+
+int rowWidth()
+{
+    return qRound(screenWidth() - screenWidth() / 37.5);
+}
+
+int contentRight()
+{
+    return rowWidth() - platform::TableViewCell::AccessoryWidth - 4;
+}
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+}
+
+qreal usableHeight(qreal k)
+{
+    return (screenHeight() - 113) * k / 554.0;
+}
+
+QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
+              Qt::Alignment alignment)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(frame);
+    l->setFont(platform::Fonts::system(scaled(fontPoints)));
+    setTextColor(l, ui::colorWithHexString(hexColor));
+    l->setAlignment(alignment);
+    return l;
+}
+
+platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &imageName)
+{
+    auto *view = new platform::ImageView(parent);
+    view->setGeometry(frame);
+    view->setContentMode(platform::ImageView::ScaleAspectFit);
+    view->setImageNamed(imageName);
+    return view;
+}
+
+QWidget *separator(QWidget *parent, const QRect &frame)
+{
+    auto *line = new QWidget(parent);
+    line->setGeometry(frame);
+    line->setAutoFillBackground(true);
+    line->setPalette(QPalette(ui::colorWithHexString(QStringLiteral("#c7c7c7"))));
+    return line;
+}
+
+QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setGeometry(frame);
+    button->setFont(platform::Fonts::system(scaled(14)));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background-color: #FD8231; border: none;"
+                                         " border-radius: %1px; }")
+                              .arg(screenWidth() / 75.0));
+    return button;
+}
+
+int textWidth(const QString &text, qreal fontPoints)
+{
+    return QFontMetrics(platform::Fonts::system(scaled(fontPoints))).horizontalAdvance(text);
+}
+
+void frameRow(platform::TableViewCell *cell, bool outline)
+{
+    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    if (!outline)
+        return;
+    cell->setCornerRadius(screenWidth() / 75.0);
+    cell->setBorder(0.6, QColor(199, 199, 199));
+}
+
+} // namespace orders::kit

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+namespace platform {
+
+// A row of titled segments of equal width, at most one selected; a tap on
+// another segment selects it and reports the new index. Drawn as joined
+// bordered segments in the tint colour, or, once a title look is set, as
+// bare titles that take one font and colour when selected and another when not.
+class SegmentedControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int NoSegment = -1;
+
+    explicit SegmentedControl(const QStringList &titles, QWidget *parent = nullptr);
+
+    int numberOfSegments() const { return int(m_segments.size()); }
+    int selectedSegmentIndex() const { return m_selected; }
+    // NoSegment (or any index out of range) selects none. Reports nothing.
+    void setSelectedSegmentIndex(int index);
+    QString titleForSegmentAtIndex(int index) const;
+    void setTitle(const QString &title, int index);
+    QPushButton *segment(int index) const { return m_segments.value(index); }
+    QPushButton *segmentButton(int index) const { return segment(index); }
+
+    void setTintColor(const QColor &color);
+    void setTitleLook(const QFont &font, const QColor &color, bool selected);
+
+    // A choice by the user that changes the selection.
+    std::function<void(int index)> valueChanged;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void restyle();
+
+    QList<QPushButton *> m_segments;
+    int m_selected = NoSegment;
+    QColor m_tint{0x00, 0x7a, 0xff};
+    bool m_titlesOnly = false;
+    QFont m_normalFont;
+    QFont m_selectedFont;
+    QColor m_normalColor = Qt::black;
+    QColor m_selectedColor = Qt::black;
+};
+
+} // namespace platform

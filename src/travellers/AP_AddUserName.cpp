@@ -1,0 +1,261 @@
+#include "AP_AddUserName.h"
+
+#include "AP_AddUserNameCell.h"
+#include "PackedTexts.h"
+
+#include "ui/DocumentTypes.h"
+#include "TravellerRequests.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/Cover.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/TextField.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIViewGeometry.h"
+#include "ui/UWDatePickerView.h"
+#include "ui/paymentView.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace {
+
+constexpr int TypeRow = 0;
+constexpr int NameRow = 1;
+constexpr int NumberRow = 2;
+constexpr int ExpiryRow = 3;
+constexpr int OriginRow = 4;
+constexpr int RelationRow = 5;
+constexpr int PhoneRow = 6;
+constexpr int EmailRow = 7;
+
+const QString kChoose = QStringLiteral("请选择");
+
+} // namespace
+
+AP_AddUserName::AP_AddUserName(QObject *parent)
+    : NoNavViewController(parent)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    mainArr = {
+        {{"title", "证件类型"}, {"img", "ico_certificate_type"}, {"placeholder", "请输入"}, {"detailText", kChoose}},
+        {{"title", "姓名"}, {"img", "ico_certificate_name"}, {"placeholder", "请输入所选证件上的姓名"}, {"detailText", ""}},
+        {{"title", "证件号码"}, {"img", "ico_certificate"}, {"placeholder", "请输入"}, {"detailText", ""}},
+        {{"title", "有效期"}, {"img", "effective_date"}, {"detailText", today}},
+        {{"title", "籍贯"}, {"img", "icon_agreement"}, {"placeholder", "可不填"}, {"detailText", ""}},
+        {{"title", "关系"}, {"img", "icon_lvkexinxi"}, {"placeholder", "可不填"}, {"detailText", ""}},
+        {{"title", "手机号"}, {"img", "ico_phone"}, {"placeholder", "请输入"}, {"detailText", ""}},
+        {{"title", "邮箱"}, {"img", "ico_email"}, {"placeholder", "可不填"}, {"detailText", ""}},
+    };
+}
+
+void AP_AddUserName::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QStringLiteral("新增临客"));
+    view()->setAutoFillBackground(true);
+    view()->setPalette(QPalette(Qt::white));
+    mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
+    mainTableView->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 64);
+    mainTableView->setBackgroundColor(QColor(235, 235, 235));
+    mainTableView->setTableFooterView(new QWidget);
+    mainTableView->setDataSource(this);
+    mainTableView->setDelegate(this);
+    navigationItem().setRightBarButtonItem(
+        platform::BarButtonItem::withTitle(QStringLiteral("保存  "), [this] { saveUser(); }, this));
+}
+
+QString AP_AddUserName::detailText(int row) const
+{
+    return mainArr.value(row).value("detailText").toString();
+}
+
+void AP_AddUserName::setDetailText(int row, const QString &text)
+{
+    if (row >= 0 && row < mainArr.size())
+        mainArr[row].insert("detailText", text.isNull() ? QStringLiteral("") : text);
+}
+
+bool AP_AddUserName::kAlphaNumString(int row, const QString &current, const QString &replacement)
+{
+    if (replacement.isEmpty())
+        return true; // deleting is always allowed
+    QString allowed;
+    int most = 0;
+    if (row == NumberRow) {
+        allowed = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+        most = 17;
+    } else if (row == PhoneRow) {
+        allowed = QStringLiteral("0123456789");
+        most = 10;
+    } else {
+        return true;
+    }
+    if (current.size() > most)
+        return false;
+    for (const QChar c : replacement)
+        if (!allowed.contains(c))
+            return false;
+    return true;
+}
+
+platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableView *,
+                                                               const platform::IndexPath &indexPath)
+{
+    const int row = indexPath.row;
+    const QJsonObject entry = mainArr.value(row);
+    QFont font;
+    font.setPixelSize(14);
+    if (row == TypeRow || row == ExpiryRow) {
+        auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1,
+                                                 QStringLiteral("ClickTableViewCell"));
+        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        cell->textLabel()->setFont(font);
+        cell->detailTextLabel()->setFont(font);
+        cell->detailTextLabel()->setStyleSheet(QStringLiteral("color: #6d6d6d;"));
+        cell->textLabel()->setText(entry.value("title").toString());
+        cell->detailTextLabel()->setText(entry.value("detailText").toString());
+        cell->imageView()->setPixmap(platform::Images::named(entry.value("img").toString()));
+        return cell;
+    }
+    auto *cell = new AP_AddUserNameCell;
+    cell->textLabel()->setText(entry.value("title").toString());
+    cell->imageView()->setPixmap(platform::Images::named(entry.value("img").toString()));
+    platform::TextField *field = cell->NameField;
+    field->setProperty("tag", 100 + row);
+    field->setObjectName(QStringLiteral("field%1").arg(100 + row));
+    field->setText(entry.value("detailText").toString());
+    field->setPlaceholderText(entry.value("placeholder").toString());
+    field->shouldChangeCharacters = [field, row](int, int, const QString &replacement) {
+        return kAlphaNumString(row, field->text(), replacement);
+    };
+    field->didEndEditing = [this, field, row] { setDetailText(row, field->text()); };
+    field->didChange = [this, row](const QString &text) { setDetailText(row, text); };
+    return cell;
+}
+
+void AP_AddUserName::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    if (indexPath.row == TypeRow)
+        openTypes();
+    else if (indexPath.row == ExpiryRow)
+        date();
+}
+
+void AP_AddUserName::endEditing()
+{
+    if (!mainTableView)
+        return;
+    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>())
+        if (field->hasFocus())
+            field->resignFirstResponder();
+}
+
+void AP_AddUserName::openTypes()
+{
+    endEditing();
+    const int W = platform::Screen::width();
+    ChooseBackTableView = platform::Cover::show(QColor(0, 0, 0, 128));
+    if (!ChooseBackTableView)
+        return;
+    popView = new paymentView;
+    popView->title_1()->setText(QStringLiteral("请选择证件类型"));
+    popView->setIntger(TypeRow);
+    popView->setDataSource(ui::documentTypes().mid(0, 8));
+    popView->popSelectedBlock = [self = QPointer(this)](const QString &type, int) {
+        if (self)
+            self->chooseType(type);
+    };
+    popView->block = [self = QPointer(this)](const QString &) {
+        if (self && self->ChooseBackTableView)
+            self->ChooseBackTableView->remove();
+    };
+    ChooseBackTableView->addCentered(popView, QSize(W - 40, platform::Screen::height() / 2));
+}
+
+void AP_AddUserName::chooseType(const QString &type)
+{
+    setDetailText(TypeRow, type);
+    mainTableView->reloadData();
+    if (ChooseBackTableView)
+        ChooseBackTableView->remove();
+}
+
+void AP_AddUserName::date()
+{
+    endEditing();
+    UWDatePickerView *picker = UWDatePickerView::instanceDatePickerView();
+    picker->setDelegate(this);
+    picker->type = ExpiryRow;
+    picker->show();
+}
+
+void AP_AddUserName::getSelectDate(const QString &date, qint32 type)
+{
+    if (type != ExpiryRow)
+        return;
+    setDetailText(ExpiryRow, date);
+    mainTableView->reloadData();
+}
+
+void AP_AddUserName::initMainParams()
+{
+    endEditing();
+    const QJsonObject user{{"UC_COUNT", "0"},
+                           {"UC_IS_PROVATE", "0"},
+                           {"USER_EMAIL", detailText(EmailRow)},
+                           {"USER_NAME", detailText(NameRow)},
+                           {"USER_PHONE", detailText(PhoneRow)},
+                           {"USER_RELATION", detailText(RelationRow)},
+                           {"USER_ORIGIN", detailText(OriginRow)}};
+    const QJsonObject document{{"USERNO_HASTIME", detailText(ExpiryRow)},
+                               {"USERNO_NAME", detailText(NameRow)},
+                               {"USERNO_NO", detailText(NumberRow)},
+                               {"USERNO_TYPE", detailText(TypeRow)}};
+    mainParams = {{"Sys_User", user}, {"Sys_User_NO", document}};
+    mainTableView->reloadData();
+}
+
+void AP_AddUserName::saveUser()
+{
+    initMainParams();
+    QString failure;
+    if (detailText(TypeRow) == kChoose)
+        failure = QStringLiteral("请选择证件类型");
+    else if (detailText(NameRow).isEmpty())
+        failure = QStringLiteral("请输入证件姓名");
+    else if (detailText(NumberRow).isEmpty())
+        failure = QStringLiteral("请输入证件号码");
+    else if (detailText(TypeRow) == QStringLiteral("身份证") && detailText(NumberRow).size() != 18)
+        failure = QStringLiteral("请输入正确的证件号码");
+    else if (detailText(PhoneRow).isEmpty())
+        failure = QStringLiteral("请输入手机号");
+    else if (detailText(PhoneRow).size() != 11)
+        failure = QStringLiteral("请输入正确的手机号码");
+    if (!failure.isEmpty()) {
+        ui::showAlertView(failure, QString());
+        return;
+    }
+    httpsaveUserRequest();
+}
+
+void AP_AddUserName::httpsaveUserRequest()
+{
+    if (m_saving)
+        return;
+    m_saving = true;
+    LoadAnimation::showLoadAnimation();
+    travellers::addTemporaryTraveller(mainParams.value("Sys_User").toObject(), mainParams.value("Sys_User_NO").toObject(),
+                                      this, [this](const net::Reply &reply) {
+                                          m_saving = false;
+                                          LoadAnimation::hideLoadAnimation();
+                                          if (!reply.succeeded())
+                                              return; // the form keeps its input; the user may save again
+                                          if (addblock)
+                                              addblock();
+                                          navigationController()->popViewControllerAnimated(true);
+                                      });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/TableView.h"
+#include "ui/NoNavViewController.h"
+#include "ui/UWDatePickerViewDelegate.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+class paymentView;
+namespace platform {
+class Cover;
+class TextField;
+}
+
+// "新增临客": a temporary traveller with one identity document, in one request.
+class AP_AddUserName : public NoNavViewController,
+                       public platform::TableViewDataSource,
+                       public platform::TableViewDelegate,
+                       public UWDatePickerViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit AP_AddUserName(QObject *parent = nullptr);
+
+    std::function<void()> addblock;
+
+    QPointer<platform::TableView> mainTableView;
+    // "title", "img", "placeholder", "detailText" of the eight rows.
+    QList<QJsonObject> mainArr;
+    QJsonObject mainParams;
+    QPointer<paymentView> popView;
+    QPointer<platform::Cover> ChooseBackTableView;
+
+    // The row's current value.
+    QString detailText(int row) const;
+    // Whether a change of the row's field is taken.
+    static bool kAlphaNumString(int row, const QString &current, const QString &replacement);
+
+    void initMainParams();
+    void saveUser();
+    void openTypes();
+    void chooseType(const QString &type);
+    void date();
+    void getSelectDate(const QString &date, qint32 type) override;
+
+    int numberOfRowsInSection(platform::TableView *, int) override { return int(mainArr.size()); }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
+                                                   const platform::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void endEditing();
+    void setDetailText(int row, const QString &text);
+    void httpsaveUserRequest();
+
+    bool m_saving = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/TableViewCell.h"
+
+#include <functional>
+
+class QLabel;
+namespace platform {
+class ImageView;
+class TextField;
+}
+namespace ui {
+class Button;
+}
+
+// A one-line entry row: icon, title, field and a clear button.
+class AP_UITableViewTELCell : public platform::TableViewCell
+{
+    Q_OBJECT
+public:
+    explicit AP_UITableViewTELCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
+
+    platform::ImageView *leftImg = nullptr;
+    QLabel *leftLabel = nullptr;
+    platform::TextField *textFileRight = nullptr;
+    ui::Button *rightBtnImage = nullptr;
+    std::function<void(const QString &text)> blockTEL;
+
+    void deleteText();
+
+protected:
+    void layoutSubviews() override;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/TableView.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+namespace ui {
+class Button;
+}
+
+// The document chooser: "type/number" entries, the current one marked.
+class CertificatesView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit CertificatesView(QWidget *parent = nullptr);
+
+    QStringList dataSource;
+    QString seleStr;
+    std::function<void(const QString &entry, int intger)> popSelectedBlock;
+    std::function<void(const QString &)> block;
+    int intger = 0;
+    QLabel *title_1 = nullptr;
+    QPointer<platform::TableView> dataTableView;
+    ui::Button *cancel = nullptr;
+
+    void dissMiss();
+
+    int numberOfRowsInSection(platform::TableView *, int) override { return int(dataSource.size()); }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
+                                                   const platform::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};

@@ -1,0 +1,226 @@
+#include "LookUpViewController.h"
+
+#include "LookUpViewControllerCell.h"
+#include "PackedTexts.h"
+#include "TravellerRequests.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/SearchBar.h"
+#include "platform/TextField.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+LookUpViewController::LookUpViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+QJsonObject LookUpViewController::resultFor(const AP_User_NameModel &employee)
+{
+    auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
+    QJsonObject result{{"IP_GUID", ""},
+                       {"IP_ID", ""},
+                       {"IP_PID", ""},
+                       {"IP_PECLASS", ""},
+                       {"IP_PENO", ""},
+                       {"USER_CONSTCENTERNAME", text(employee.USER_CONSTCENTERNAME)},
+                       {"Sys_User_Mileage", text(employee.Sys_User_Mileage)},
+                       {"Sys_User_NO", text(employee.Sys_User_NO)},
+                       {"IP_UID", text(employee.USER_UID)},
+                       {"IP_PENAME", text(employee.USER_NAME)},
+                       {"IP_COUNTRY", text(employee.USER_GJ)},
+                       {"user_Phone", text(employee.USER_PHONE)},
+                       {"user_NO", text(employee.USER_NO)},
+                       {"user_email", text(employee.USER_EMAIL)},
+                       {"user_ORG", text(employee.USER_ORGNAME)},
+                       {"user_ORGID", text(employee.USER_ORGID)}};
+    const QStringList fields = travellers::firstDocumentFields(employee.Sys_User_NO);
+    if (fields.size() >= 3) {
+        result.insert("IP_PECLASS", fields.at(2));
+        result.insert("IP_PENO", fields.value(3));
+        const std::pair<int, const char *> optional[] = {{4, "IP_USEDAY"}, {7, "IP_SEX"}, {8, "IP_BIRTHDAY"}};
+        for (const auto &[index, key] : optional)
+            if (index < fields.size())
+                result.insert(QLatin1String(key), fields.at(index));
+    }
+    return result;
+}
+
+void LookUpViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(headerTitle);
+    const int W = platform::Screen::width();
+    const int H = platform::Screen::height();
+    view()->setAutoFillBackground(true);
+    view()->setPalette(QPalette(QColor(199, 199, 199)));
+
+    for (const QJsonValue &entry : std::as_const(pushUserArray)) {
+        const QJsonObject chosen = entry.toObject();
+        m_chosen.insert(chosen.contains("IP_UID") ? chosen.value("IP_UID").toString()
+                                                  : chosen.value("USER_UID").toString());
+    }
+
+    search = new platform::SearchBar(view());
+    search->setGeometry(0, 0, W - 80, 44);
+    search->textDidChange = [this](const QString &text) {
+        userNameString = text;
+        if (text.isEmpty())
+            searchFor(QString());
+    };
+    btn = new ui::Button(view());
+    btn->setGeometry(W - 80, 0, 80, 44);
+    btn->setTitle(QStringLiteral("搜索"));
+    QFont font;
+    font.setPixelSize(16);
+    btn->setFont(font);
+    btn->setStyleSheet(QStringLiteral("background: white; color: #079ceb; border: 1px solid #C7C7C7;"));
+    connect(btn, &QPushButton::clicked, this, [this] { buttonClick(); });
+
+    mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
+    mainTableView->setGeometry(0, 44, W, H - 64 - 44);
+    mainTableView->setTableFooterView(new QWidget);
+    mainTableView->setDataSource(this);
+    mainTableView->setDelegate(this);
+
+    backImage = new platform::ImageView(view());
+    backImage->setImageNamed(QStringLiteral("noinformation"));
+    backImage->setGeometry((W - W * 170 / 375) / 2, (H - 64 - H * 170 / 667) / 2, W * 170 / 375, H * 170 / 667);
+    backImage->hide();
+
+    navigationItem().setRightBarButtonItem(
+        platform::BarButtonItem::withTitle(QStringLiteral("确定"), [this] { saveReturn(); }, this));
+    load(QString(), true);
+}
+
+void LookUpViewController::endEditing()
+{
+    if (search)
+        search->textField()->resignFirstResponder();
+}
+
+void LookUpViewController::buttonClick()
+{
+    searchFor(userNameString);
+}
+
+void LookUpViewController::searchFor(const QString &text)
+{
+    endEditing();
+    backImage->hide();
+    mainDataArray.clear();
+    isOpenArray.clear();
+    load(text, false);
+}
+
+void LookUpViewController::load(const QString &text, bool first)
+{
+    const int generation = ++m_generation;
+    LoadAnimation::showLoadAnimation();
+    travellers::searchEmployees(text, this, [this, generation, first](const net::Reply &reply) {
+        if (generation != m_generation)
+            return; // a later search answers for the page
+        loaded(reply, first);
+    });
+}
+
+void LookUpViewController::loaded(const net::Reply &reply, bool first)
+{
+    LoadAnimation::hideLoadAnimation();
+    if (reply.succeeded()) {
+        const QList<AP_User_NameModel> employees = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
+        endEditing();
+        if (employees.isEmpty() && !first)
+            backImage->show();
+        showEmployees(employees);
+        return;
+    }
+    if (first) {
+        enterNoInformation();
+        return;
+    }
+    if (!reply.isAnswered()) {
+        endEditing();
+        mainTableView->reloadData();
+    }
+}
+
+void LookUpViewController::showEmployees(const QList<AP_User_NameModel> &employees)
+{
+    mainDataArray = employees;
+    isOpenArray.clear();
+    isOpenArray.reserve(employees.size());
+    m_knownIndex.reserve(m_knownIndex.size() + employees.size());
+    for (const AP_User_NameModel &employee : employees) {
+        const auto known = m_knownIndex.constFind(employee.USER_UID);
+        if (known == m_knownIndex.constEnd()) {
+            m_knownIndex.insert(employee.USER_UID, m_known.size());
+            m_known.append(employee);
+        }
+        isOpenArray.append(m_chosen.contains(employee.USER_UID) ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    mainTableView->reloadData();
+}
+
+void LookUpViewController::enterNoInformation()
+{
+    m_noInformation = true;
+    backImage->show();
+    mainTableView->hide();
+    search->hide();
+    btn->hide();
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("确定"), [this] { navigationController()->popViewControllerAnimated(true); }, this));
+}
+
+void LookUpViewController::toggle(int index)
+{
+    if (index < 0 || index >= mainDataArray.size())
+        return;
+    const QString uid = mainDataArray.at(index).USER_UID;
+    const bool mark = !m_chosen.contains(uid);
+    if (mark)
+        m_chosen.insert(uid);
+    else
+        m_chosen.remove(uid);
+    isOpenArray[index] = mark ? QStringLiteral("1") : QStringLiteral("0");
+    mainTableView->reloadData();
+}
+
+QJsonArray LookUpViewController::chosenEmployees() const
+{
+    QJsonArray result;
+    for (const AP_User_NameModel &employee : m_known)
+        if (m_chosen.contains(employee.USER_UID))
+            result.append(resultFor(employee));
+    return result;
+}
+
+void LookUpViewController::saveReturn()
+{
+    const QJsonArray result = chosenEmployees();
+    if (lookUpBlock)
+        lookUpBlock(result);
+    navigationController()->popViewControllerAnimated(true);
+}
+
+platform::TableViewCell *LookUpViewController::cellForRowAtIndexPath(platform::TableView *table,
+                                                                     const platform::IndexPath &indexPath)
+{
+    auto *cell = qobject_cast<LookUpViewControllerCell *>(
+        table->dequeueReusableCellWithIdentifier(QStringLiteral("LookUpViewControllerIdentifier")));
+    if (!cell)
+        cell = new LookUpViewControllerCell;
+    cell->isOpen = isOpenArray.value(indexPath.section);
+    cell->headerTitle = headerTitle;
+    cell->setModel(mainDataArray.value(indexPath.section));
+    return cell;
+}
+
+void LookUpViewController::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    toggle(indexPath.section);
+}

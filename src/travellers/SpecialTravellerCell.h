@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/TableViewCell.h"
+
+#include <QJsonObject>
+
+#include <functional>
+
+class QLabel;
+namespace platform {
+class ImageView;
+}
+namespace ui {
+class Button;
+}
+
+// A chosen traveller on the fill-in page of the special customer: delete
+// button, portrait, name, document, cost centre and insurance copies per leg.
+class SpecialTravellerCell : public platform::TableViewCell
+{
+    Q_OBJECT
+public:
+    // Posted with the pressed delete button's tag under "object".
+    static const QString DeleteUserNotification;
+
+    explicit SpecialTravellerCell(Style style = Style::Value1,
+                                  const QString &reuseIdentifier = QStringLiteral("SpecialTravellerCell63045"),
+                                  QWidget *parent = nullptr);
+
+    const QJsonObject &mainDict() const { return m_mainDict; }
+    void setMainDict(const QJsonObject &dictionary);
+
+    std::function<void(int tag, int leg)> bx_block;
+    std::function<void(int tag)> specialTraveller_block;
+
+    ui::Button *deleget = nullptr;
+    platform::ImageView *portrait = nullptr;
+    QLabel *name = nullptr;
+    QLabel *nameType = nullptr;
+    QLabel *costcenter = nullptr;
+    QLabel *hyx_BX = nullptr;
+    ui::Button *go_BX = nullptr;
+    ui::Button *to_BX = nullptr;
+    platform::ImageView *triangle = nullptr;
+
+    void pressDelete();
+    void pressGo();
+    void pressTo();
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    QJsonObject m_mainDict;
+};

@@ -1,0 +1,45 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// The probe's exit code and what it logged.
+std::pair<int, QString> runProbe(const QStringList &arguments = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setProgram(QStringLiteral(WEBENGINE_PROBE_PATH));
+    probe.setArguments(arguments);
+    probe.start();
+    if (!probe.waitForStarted(10000) || !probe.waitForFinished(90000))
+        return {-1, QStringLiteral("the probe did not run to its end")};
+    const QString log = QString::fromUtf8(probe.readAllStandardError());
+    return {probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1, log};
+}
+
+// A help page must never end the app: the engine starts in any account, root included, with
+// nothing set for it beforehand.
+TEST(WebEngineStartTest, APageOpensWhateverTheAccount)
+{
+    const auto [code, log] = runProbe();
+    EXPECT_EQ(code, 0) << log.toStdString();
+
+    // Said once, and only where it is so.
+    const int mentions = int(log.count(QStringLiteral("without the engine's sandbox")));
+    EXPECT_EQ(mentions, ::geteuid() == 0 ? 1 : 0) << log.toStdString();
+}
+
+TEST(WebEngineStartTest, APageWhoseProcessEndsIsLeftEmpty)
+{
+    const auto [code, log] = runProbe({QStringLiteral("--page-process-ends")});
+    EXPECT_EQ(code, 0) << log.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+#include "FlightFixture.h"
+
+#include "flight/search/AP_SearchController.h"
+#include "flight/search/AirlineTable.h"
+#include "flight/search/ChiTicket.h"
+#include "flight/search/ChiTicketHeaderView.h"
+#include "flight/search/FlightTexts.h"
+
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
+#include "pickers/CalendarDayModel.h"
+#include "pickers/CalendarHomeViewController.h"
+#include "platform/Documents.h"
+#include "platform/NotificationCenter.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/PopTableView.h"
+
+#include <QLabel>
+
+using namespace testing_support;
+using flight::FlightDate;
+
+namespace {
+
+class ChiTicketTest : public FlightTest
+{
+protected:
+    void SetUp() override
+    {
+        FlightTest::SetUp();
+        service().setDefault("App", "Get_Air_DB", flights("Air_Data", {"CA1501"}));
+    }
+
+    ChiTicket *open()
+    {
+        page = show(new ChiTicket);
+        form = page->headerView();
+        return page;
+    }
+
+    void choose(ui::Button *button, const QString &choice)
+    {
+        tap(button);
+        const auto pops = window->findChildren<PopTableView *>();
+        ASSERT_FALSE(pops.isEmpty());
+        PopTableView *pop = pops.last();
+        const int row = int(pop->dataSource().indexOf(choice));
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(tapRow(pop->dataTableView(), {0, row}));
+        settle();
+    }
+
+    // Searches and returns the Add_DB parameters.
+    QJsonObject search(const QJsonObject &reply = ret(QJsonObject{{"DATA", "S-1"}}))
+    {
+        service().queue("App", "Add_DB", reply);
+        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tap(form->searchButton); }));
+        const auto request = service().last("Add_DB");
+        return request ? request->params() : QJsonObject();
+    }
+
+    ChiTicket *page = nullptr;
+    ChiTicketHeaderView *form = nullptr;
+};
+
+TEST_F(ChiTicketTest, newFormShowsItsDefaults)
+{
+    open();
+    EXPECT_EQ(page->title(), "1/6 查询航班");
+    EXPECT_EQ(form->frontAddress->currentTitle(), "北京");
+    EXPECT_EQ(form->backAddress->currentTitle(), "上海");
+    EXPECT_EQ(form->airlinesButton->currentTitle(), "不限航空公司");
+    EXPECT_EQ(form->seatButton->currentTitle(), "不限舱位");
+    EXPECT_EQ(form->differenceLabel->text(), "2天");
+    EXPECT_EQ(form->startDataButton->currentTitle(), QDate::currentDate().toString("MM月dd日"));
+    EXPECT_EQ(form->startWeek->text(), FlightDate::weekdayOf(QDate::currentDate()));
+    EXPECT_TRUE(form->ys->isSelected());
+    EXPECT_FALSE(form->yg->isSelected());
+    EXPECT_FALSE(form->returnControlsShown());
+}
+
+TEST_F(ChiTicketTest, oneWaySearchSendsAddDbAndOpensTheOutboundList)
+{
+    open();
+    const QJsonObject params = search();
+    const QString today = FlightDate::longText(QDate::currentDate());
+    EXPECT_EQ(params, (QJsonObject{{"SC", "PEK"}, {"EC", "SHA"}, {"FG", "1"}, {"CA", ""}, {"SE", ""}, {"ST", ""},
+                                   {"DA", ""}, {"SD", today}, {"ED", ""}}));
+    EXPECT_FALSE(service().last("Add_DB")->body.contains("Version"));
+    auto *list = waitForTop<AP_SearchController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->title(), "2/6 北京至上海");
+    EXPECT_EQ(*list->dict.params, (QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DAY", today}}));
+    EXPECT_EQ(list->dictTwo.value("CODE").toString(), "S-1");
+    EXPECT_EQ(list->parameterDict, page->parameterDict);
+    EXPECT_EQ(prefs().stringForKey("CODE"), "S-1");
+    EXPECT_EQ(prefs().stringForKey("publiLabel"), "0");
+    EXPECT_EQ(prefs().stringForKey("Add_Ticket_SailNO"), "1");
+    EXPECT_EQ(prefs().stringForKey("AFewJourney"), "1");
+    EXPECT_FALSE(prefs().contains("airlinesText"));
+    EXPECT_FALSE(prefs().contains("seatText"));
+}
+
+struct FormCase
+{
+    const char *name;
+    const char *airline;
+    const char *cabin;
+    bool privateTrip;
+    const char *ca;
+    const char *se;
+    const char *airlinesText; // null: removed
+    const char *seatText;
+};
+
+class AddDbParams : public ChiTicketTest, public testing::WithParamInterface<FormCase> {};
+
+TEST_P(AddDbParams, carryTheFormsCodesAndPreferences)
+{
+    const FormCase c = GetParam();
+    prefs().setString("airlinesText", "stale");
+    prefs().setString("seatText", "stale");
+    open();
+    choose(form->airlinesButton, QString::fromUtf8(c.airline));
+    choose(form->seatButton, QString::fromUtf8(c.cabin));
+    if (c.privateTrip)
+        tap(form->yg);
+    const QJsonObject params = search();
+    EXPECT_EQ(params.value("CA").toString(), QString::fromUtf8(c.ca));
+    EXPECT_EQ(params.value("SE").toString(), QString::fromUtf8(c.se));
+    EXPECT_EQ(prefs().stringForKey("publiLabel"), c.privateTrip ? "1" : "0");
+    if (c.airlinesText)
+        EXPECT_EQ(prefs().stringForKey("airlinesText"), QString::fromUtf8(c.airlinesText));
+    else
+        EXPECT_FALSE(prefs().contains("airlinesText"));
+    if (c.seatText)
+        EXPECT_EQ(prefs().stringForKey("seatText"), QString::fromUtf8(c.seatText));
+    else
+        EXPECT_FALSE(prefs().contains("seatText"));
+    auto *list = waitForTop<AP_SearchController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->airlinesText.value_or("none"), c.airlinesText ? QString::fromUtf8(c.airlinesText) : "none");
+    EXPECT_EQ(list->seatText.value_or("none"), c.seatText ? QString::fromUtf8(c.seatText) : "none");
+    EXPECT_EQ(FlightListPage::imageNameOf(list->oneBtn),
+              c.airlinesText || c.seatText ? "ico_data_screen_active" : "ico_data_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddDbParams,
+    testing::Values(FormCase{"any", "不限航空公司", "不限舱位", false, "", "", nullptr, nullptr},
+                    FormCase{"airChina", "中国国航", "头等舱", true, "CA", "F", "国际航空", "头等舱"},
+                    FormCase{"kunming", "昆明航空", "经济舱", false, "KY", "Y", "昆明航空", "经济舱"},
+                    FormCase{"yunnan", "云南英安", "公务舱", false, "YI", "C", "云南英安", "公务舱"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ChiTicketTest, returnSearchSendsBothDatesAndTheListAsksForLegTwo)
+{
+    open();
+    tap(form->twoWay);
+    EXPECT_TRUE(form->returnControlsShown());
+    const QString go = FlightDate::longText(QDate::currentDate());
+    const QString back = FlightDate::longText(QDate::currentDate().addDays(2));
+    const QJsonObject params = search();
+    EXPECT_EQ(params.value("FG").toString(), "2");
+    EXPECT_EQ(params.value("SD").toString(), go);
+    EXPECT_EQ(params.value("ED").toString(), back);
+    auto *list = waitForTop<AP_SearchController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->dictTwo.value("NO").toString(), "2");
+    EXPECT_EQ(prefs().stringForKey("Add_Ticket_SailNO"), "2");
+    // The list sends leg 1 whatever FG the hand-over holds.
+    ASSERT_TRUE(waitUntil([&] { return service().last("Get_Air_DB").has_value(); }));
+    EXPECT_EQ(service().last("Get_Air_DB")->params().value("NO").toString(), "1");
+    EXPECT_EQ(list->push, 2);
+}
+
+TEST_F(ChiTicketTest, oneWayAfterAReturnDateSendsAnEmptyEdAndTheYearStays)
+{
+    open();
+    tap(form->twoWay);
+    page->datePicked(6006, "2026年12月31日", "周四");
+    EXPECT_EQ(page->toDataString, "2027年01月02日");
+    EXPECT_EQ(form->endDataButton->currentTitle(), "01月02日");
+    EXPECT_EQ(form->differenceLabel->text(), "2天");
+    tap(form->oneWay);
+    EXPECT_FALSE(form->returnControlsShown());
+    const QJsonObject params = search();
+    EXPECT_EQ(params.value("SD").toString(), "2026年12月31日");
+    EXPECT_EQ(params.value("ED").toString(), "");
+    EXPECT_EQ(params.value("FG").toString(), "1");
+}
+
+TEST_F(ChiTicketTest, returnDateRules)
+{
+    open();
+    const QDate today = QDate::currentDate();
+    tap(form->twoWay);
+    page->datePicked(6006, FlightDate::longText(today.addDays(10)), "周五");
+    EXPECT_EQ(form->startWeek->text(), "周五");
+
+    // One day after the departure: the departure stays.
+    page->datePicked(6007, FlightDate::longText(today.addDays(11)), "明天");
+    EXPECT_EQ(form->differenceLabel->text(), "1天");
+    EXPECT_EQ(form->endWeek->text(), "明天");
+    EXPECT_EQ(page->goDataString, FlightDate::longText(today.addDays(10)));
+
+    // On or before the departure: the departure moves to the day before.
+    page->datePicked(6007, FlightDate::longText(today.addDays(5)), "x");
+    EXPECT_EQ(page->goDataString, FlightDate::longText(today.addDays(4)));
+    EXPECT_EQ(form->differenceLabel->text(), "1天");
+    EXPECT_EQ(form->endWeek->text(), FlightDate::weekdayOf(today.addDays(5)));
+
+    // Today as the return date: both today, "0天".
+    page->datePicked(6007, FlightDate::longText(today), "今天");
+    EXPECT_EQ(page->goDataString, FlightDate::longText(today));
+    EXPECT_EQ(form->differenceLabel->text(), "0天");
+
+    // The return tab resets to two days after the departure.
+    tap(form->twoWay);
+    EXPECT_EQ(page->toDataString, FlightDate::longText(today.addDays(2)));
+    EXPECT_EQ(form->differenceLabel->text(), "2天");
+}
+
+TEST_F(ChiTicketTest, anUnknownCityAlertsSendsNothingButKeepsTheRoute)
+{
+    open();
+    page->cityPicked(6005, "拉萨");
+    tap(form->yg);
+    tap(form->searchButton);
+    EXPECT_EQ(nextAlertTitle(), "暂未查询到该城市信息，请稍后再试");
+    EXPECT_EQ(service().count("Add_DB"), 0);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(prefs().arrayForKey("leftCityArray").value(0).toString(), "北京--拉萨");
+    EXPECT_EQ(prefs().stringForKey("publiLabel"), "1");
+}
+
+TEST_F(ChiTicketTest, cityTableNamesTheButtonsAndBuiltInCodesWin)
+{
+    platform::Documents::writePropertyList(
+        "CityData.sql", QVariantList{QVariantMap{{"CY_NAME", "北京"}, {"CY_CODE", "BJS"}},
+                                     QVariantMap{{"CY_NAME", "上海"}, {"CY_CODE", "SHS"}},
+                                     QVariantMap{{"CY_NAME", "北京大兴"}, {"CY_CODE", "PKX"}}});
+    open();
+    EXPECT_EQ(form->frontAddress->currentTitle(), "北京");
+    const QJsonObject params = search();
+    EXPECT_EQ(params.value("SC").toString(), "PEK");
+    EXPECT_EQ(params.value("EC").toString(), "SHA");
+}
+
+TEST_F(ChiTicketTest, aPartialNameResolvesToTheFirstTableRecordContainingIt)
+{
+    platform::Documents::writePropertyList(
+        "CityData.sql", QVariantList{QVariantMap{{"CY_NAME", "三亚"}, {"CY_CODE", "SYX"}},
+                                     QVariantMap{{"CY_NAME", "三亚凤凰"}, {"CY_CODE", "SYF"}}});
+    open();
+    page->cityPicked(6003, "三");
+    search();
+    EXPECT_EQ(service().last("Add_DB")->params().value("SC").toString(), "SYX");
+    auto *list = waitForTop<AP_SearchController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->startCity, "三亚");
+}
+
+TEST_F(ChiTicketTest, recentRoutesComeFirstWithoutDuplicatesAndShowAtMostFive)
+{
+    prefs().setObject("leftCityArray", QStringList{"广州--成都", "北京--上海", "a--b", "c--d", "e--f", "g--h"});
+    open();
+    EXPECT_EQ(form->frontAddress->currentTitle(), "广州");
+    EXPECT_EQ(form->backAddress->currentTitle(), "成都");
+    page->view();
+    EXPECT_EQ(page->planeTicketTableView->numberOfRowsInSection(0), 5);
+
+    ASSERT_TRUE(tapRow(page->planeTicketTableView, {0, 1}));
+    EXPECT_EQ(form->frontAddress->currentTitle(), "北京");
+    EXPECT_EQ(page->end, "上海");
+    search();
+    QStringList stored;
+    for (const QVariant &v : prefs().arrayForKey("leftCityArray"))
+        stored << v.toString();
+    EXPECT_EQ(stored, (QStringList{"北京--上海", "广州--成都", "a--b", "c--d", "e--f"}));
+}
+
+TEST_F(ChiTicketTest, swapExchangesTheCities)
+{
+    open();
+    page->cityPicked(6003, "广州");
+    page->cityPicked(6005, "成都");
+    tap(form->imageView);
+    EXPECT_EQ(form->frontAddress->currentTitle(), "成都");
+    EXPECT_EQ(form->backAddress->currentTitle(), "广州");
+    EXPECT_EQ(page->start, "成都");
+    EXPECT_EQ(page->endStart, "广州");
+    const QJsonObject params = search();
+    EXPECT_EQ(params.value("SC").toString(), "CTU");
+    EXPECT_EQ(params.value("EC").toString(), "CAN");
+}
+
+struct ReplyCase
+{
+    const char *name;
+    QJsonObject reply;
+};
+
+class AddDbFailures : public ChiTicketTest, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(AddDbFailures, alertAndKeepTheCode)
+{
+    prefs().setString("CODE", "OLD");
+    open();
+    search(GetParam().reply);
+    EXPECT_EQ(nextAlertTitle(), "添加缓存失败请重试");
+    EXPECT_EQ(prefs().stringForKey("CODE"), "OLD");
+    EXPECT_EQ(topPage(), page);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddDbFailures,
+    testing::Values(ReplyCase{"error", FakeService::reply(QJsonObject{{"DATA", "X"}}, "1", "失败")},
+                    ReplyCase{"fag2", FakeService::reply(QJsonObject{{"DATA", "X"}}, "2")},
+                    ReplyCase{"emptyRet", FakeService::reply(QJsonObject{})},
+                    ReplyCase{"noReply", QJsonObject{{"FAG", "9"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ChiTicketTest, networkDownAlertsAtOnce)
+{
+    open();
+    networkDown();
+    tap(form->searchButton);
+    EXPECT_EQ(nextAlertTitle(), "添加缓存失败请重试");
+}
+
+TEST_F(ChiTicketTest, theOutboundListsBackButtonHandsTheCitiesBack)
+{
+    open();
+    platform::NotificationCenter::defaultCenter().postNotification("popViewControllerChiTicket", nullptr,
+                                                                   {{"start", "广州"}, {"end", ""}});
+    EXPECT_EQ(form->frontAddress->currentTitle(), "广州");
+    EXPECT_EQ(form->backAddress->currentTitle(), "上海");
+    EXPECT_EQ(page->start, "广州");
+    EXPECT_EQ(page->end, "");
+}
+TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
+{
+    open();
+    tap(form->backAddress);
+    auto *picker = waitForTop<AddressPickerDemo>();
+    ASSERT_NE(picker, nullptr);
+    picker->addressPicker(nullptr, "广州");
+    ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+    EXPECT_EQ(form->backAddress->currentTitle(), "广州");
+    EXPECT_EQ(page->end, "广州");
+    EXPECT_EQ(page->endStart, "广州");
+    EXPECT_EQ(search().value("EC").toString(), "CAN");
+}
+
+TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)
+{
+    open();
+    tap(form->startDataButton);
+    auto *calendar = waitForTop<CalendarHomeViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->title(), "请选择出行日期");
+    const QDate day = QDate::currentDate().addDays(20);
+    const auto picked = CalendarDayModel::calendarDayWithYear(day.year(), day.month(), day.day());
+    calendar->calendarblock(*picked);
+    EXPECT_EQ(page->goDataString, FlightDate::longText(day));
+    EXPECT_EQ(form->startDataButton->currentTitle(), day.toString("MM月dd日"));
+    EXPECT_EQ(form->startWeek->text(), picked->getWeek());
+    EXPECT_EQ(page->toDataString, FlightDate::longText(day.addDays(2)));
+}
+} // namespace

@@ -1,0 +1,478 @@
+#include "OrdersFixture.h"
+
+#include "orders/AP_OfferingHelpViewController.h"
+#include "orders/Hotel_OrderListTableViewCell.h"
+#include "orders/OrderDates.h"
+#include "orders/RightSortViewController.h"
+#include "orders/Hotel_screeningViewController.h"
+#include "orders/Train_ScreeningViewController.h"
+#include "orders/orderViewCell.h"
+#include "orders/train_OrderListTabCell.h"
+
+#include "platform/SegmentedControl.h"
+#include "platform/TableView.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace testing_support;
+using platform::LoadMoreFooter;
+
+namespace {
+
+const QString Flights = "Get_Order_DataList";
+
+} // namespace
+
+class OrdersTabTest : public OrdersTest
+{
+protected:
+    // Shows the tab; its first request gets firstReply.
+    AP_OfferingHelpViewController *open(const QString &endpoint = "App", const QString &funName = Flights,
+                                        const QJsonObject &firstReply = page("Sys_Order", flights(1, 10), "25"))
+    {
+        service().queue(endpoint, funName, firstReply);
+        auto *tab = new AP_OfferingHelpViewController;
+        EXPECT_TRUE(waitForReplies(funName, [&] { show(tab); }));
+        return tab;
+    }
+
+    QJsonObject sent(const QString &funName = Flights) const
+    {
+        const auto last = const_cast<OrdersTabTest *>(this)->service().last(funName);
+        return last ? last->params() : QJsonObject();
+    }
+
+    QString sentEndpoint(const QString &funName = Flights) const
+    {
+        const auto last = const_cast<OrdersTabTest *>(this)->service().last(funName);
+        return last ? last->endpoint : QString();
+    }
+
+    static int rows(AP_OfferingHelpViewController *tab) { return tab->ticketTabelView()->numberOfSections(); }
+
+    static LoadMoreFooter::State footer(AP_OfferingHelpViewController *tab)
+    {
+        return tab->ticketTabelView()->loadMoreFooter()->state();
+    }
+
+    static QStringList ids(AP_OfferingHelpViewController *tab)
+    {
+        QStringList out;
+        for (int i = 0; i < tab->list().count(); ++i)
+            out << tab->list().flightAt(i)->ORDER_ID;
+        return out;
+    }
+
+    bool loadMore(AP_OfferingHelpViewController *tab, const QString &funName = Flights)
+    {
+        return waitForReplies(funName, [&] { tab->ticketTabelView()->loadMoreFooter()->triggerLoadMore(); });
+    }
+
+    template <class Cell>
+    Cell *cellAt(AP_OfferingHelpViewController *tab, int section)
+    {
+        tab->ticketTabelView()->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
+        QCoreApplication::processEvents();
+        return qobject_cast<Cell *>(tab->ticketTabelView()->cellForRowAtIndexPath({section, 0}));
+    }
+};
+
+TEST_F(OrdersTabTest, firstAppearanceAsksTheFirstPageOfUnfilteredFlights)
+{
+    auto *tab = open();
+    EXPECT_EQ(sentEndpoint(), "App");
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"SAIL_S_CITY", ""},
+                               {"SAIL_E_CITY", ""}, {"SAIL_F_NO", ""}, {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent(), expected);
+    const auto envelope = service().last(Flights)->body;
+    EXPECT_EQ(envelope.value("Right_ID").toString(), "U-1001");
+    EXPECT_FALSE(envelope.contains("Version"));
+    EXPECT_EQ(tab->title(), "订单(25)");
+    EXPECT_EQ(rows(tab), 10);
+    EXPECT_EQ(tab->ticketArr(), (QStringList{"机票", "酒店"}));
+}
+
+TEST_F(OrdersTabTest, aTotalOfTwentyFiveEndsWithTheFourthRequest)
+{
+    auto *tab = open();
+    service().queue("App", Flights, page("Sys_Order", flights(11, 10), "25"));
+    service().queue("App", Flights, page("Sys_Order", flights(21, 5), "25"));
+    service().queue("App", Flights, page("Sys_Order", flights(26, 5), "25"));
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "2");
+    EXPECT_EQ(rows(tab), 20);
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(rows(tab), 25);
+    EXPECT_EQ(footer(tab), LoadMoreFooter::State::Idle);
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "4");
+    EXPECT_EQ(rows(tab), 25);
+    EXPECT_EQ(footer(tab), LoadMoreFooter::State::NoMoreData);
+    EXPECT_EQ(tab->ticketTabelView()->loadMoreFooter()->title(), "没有更多数据！");
+    EXPECT_EQ(tab->title(), "订单(25)");
+}
+
+TEST_F(OrdersTabTest, anEmptyListShowsThePictureAndEnds)
+{
+    const struct { QJsonValue total; } cases[] = {{"0"}, {QJsonValue::Undefined}};
+    for (const auto &c : cases) {
+        auto *tab = open("App", Flights, page("Sys_Order", {}, c.total));
+        EXPECT_EQ(tab->title(), "订单(0)");
+        EXPECT_EQ(rows(tab), 0);
+        EXPECT_TRUE(tab->isShowingNoData());
+        EXPECT_EQ(footer(tab), LoadMoreFooter::State::NoMoreData);
+    }
+}
+
+TEST_F(OrdersTabTest, cancelledOrdersGoLastInTheUnfilteredListOnly)
+{
+    QJsonArray first = flights(1, 3);
+    first[0] = flight("C01", "已取消");
+    auto *tab = open("App", Flights, page("Sys_Order", first, "5"));
+    service().queue("App", Flights, page("Sys_Order", flights(4, 2), "5"));
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(ids(tab), (QStringList{"F002", "F003", "F004", "F005", "C01"}));
+
+    tab->rightBtn();
+    auto *filter = waitForTop<RightSortViewController>();
+    ASSERT_TRUE(filter);
+    service().queue("App", Flights, page("Sys_Order", first, "3"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { filter->rightBtn(); }));
+    EXPECT_EQ(ids(tab), (QStringList{"C01", "F002", "F003"}));
+}
+
+TEST_F(OrdersTabTest, aFailedPageKeepsTheListAndAsksItAgain)
+{
+    auto *tab = open();
+    service().queueRaw("App", Flights, R"({"FAG":"0","Error":"查询失败"})");
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(nextAlertTitle(), "查询失败");
+    EXPECT_EQ(rows(tab), 10);
+    EXPECT_EQ(tab->title(), "订单(25)");
+    EXPECT_EQ(footer(tab), LoadMoreFooter::State::Idle);
+    platform::Alert::dismissAll();
+
+    service().queueRaw("App", Flights, "<html>busy</html>");
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(nextAlertTitle(), "网络异常");
+    EXPECT_EQ(rows(tab), 10);
+    platform::Alert::dismissAll();
+
+    service().queue("App", Flights, page("Sys_Order", flights(11, 10), "25"));
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "2");
+    EXPECT_EQ(rows(tab), 20);
+}
+
+TEST_F(OrdersTabTest, aReplyToAListNoLongerShownIsSetAside)
+{
+    auto *tab = open();
+    service().queue("App", Flights, page("Sys_Order", flights(11, 10), "25"), 300);
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+    tab->ticketTabelView()->loadMoreFooter()->triggerLoadMore();
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tab->selectorAct(1); }));
+    ASSERT_TRUE(waitForReplyCount(Flights, 2));
+    EXPECT_EQ(tab->kind(), OrderKind::Hotels);
+    EXPECT_EQ(rows(tab), 1);
+    EXPECT_TRUE(tab->list().hotelAt(0));
+}
+
+TEST_F(OrdersTabTest, theHotelSegmentAsksTheHotelEndpoint)
+{
+    auto *tab = open();
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1", "提前离店")}, "1"));
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tap(tab->TicketSegment()->segment(1)); }));
+    EXPECT_EQ(sentEndpoint("Get_My_DataList"), "HotelApp");
+    const QJsonObject expected{{"IN_DATE", ""},      {"ORDER_ID", ""},     {"IN_NAME", ""},
+                               {"CITY_NAME", ""},    {"HOTEL_NAME", ""},   {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent("Get_My_DataList"), expected);
+    auto *cell = cellAt<Hotel_OrderListTableViewCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->hotel_ListDetail->text(), "05-12至05-14 (共2晚/1间)");
+    EXPECT_EQ(cell->hotel_ListAmount->text(), "¥ 358.0");
+    EXPECT_EQ(cell->hotel_ListStatus->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(tab->ticketTabelView()->delegate()->heightForRowAtIndexPath(tab->ticketTabelView(), {0, 0}), 174);
+}
+
+TEST_F(OrdersTabTest, aCustomerWithoutHotelsSeesOneHiddenSegment)
+{
+    signIn("U-1001", "0099");
+    auto *tab = open();
+    EXPECT_EQ(tab->ticketArr(), QStringList{"机票"});
+    EXPECT_LT(tab->TicketSegment()->geometry().bottom(), 0);
+    EXPECT_EQ(tab->ticketTabelView()->geometry().top(), 0);
+}
+
+TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
+{
+    ui::setOrderSegmentIndex(2);
+    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    EXPECT_EQ(service().count(Flights), 1); // no flight request at load
+    EXPECT_EQ(sentEndpoint(), "TrainApp");
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"S_CITY", ""},
+                               {"E_CITY", ""}, {"C_NO", ""}, {"ORDER_STATES", ""}, {"ORDER_CHECK_STATES", ""},
+                               {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent(), expected);
+    EXPECT_EQ(tab->kind(), OrderKind::Trains);
+    EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), platform::SegmentedControl::NoSegment);
+
+    // Still 2: coming back reloads the train list.
+    push(new platform::ViewController);
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { navigation->popViewControllerAnimated(false); }));
+    EXPECT_EQ(sentEndpoint(), "TrainApp");
+
+    // A tapped row clears it.
+    bool opened = false;
+    ui::AppRoutes::shared().trainOrderDetail = [&](const QString &id, ui::AppRoutes::TextCallback) {
+        opened = id == "T1";
+        return new platform::ViewController;
+    };
+    ASSERT_TRUE(tapRow(tab->ticketTabelView(), {0, 0}));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+}
+
+TEST_F(OrdersTabTest, hotelValueSelectsTheHotelSegment)
+{
+    ui::setOrderSegmentIndex(1);
+    auto *tab = open("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+    EXPECT_EQ(tab->kind(), OrderKind::Hotels);
+    EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), 1);
+    EXPECT_EQ(service().count(Flights), 0);
+}
+
+TEST_F(OrdersTabTest, todaysTripsAreAskedOnceWithTheHomePagesFilter)
+{
+    const QVariantMap today{{"PE_NAME", ""}, {"ORDER_STATES", "已出票"}, {"SAIL_S_DATE", "2026-12-17"}};
+    auto *tab = new AP_OfferingHelpViewController;
+    tab->setTodayDic(today);
+    tab->setTodayBool(true);
+    service().queue("App", Flights, page("Sys_Order", flights(1, 2), "2"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { show(tab); }));
+    EXPECT_EQ(service().count(Flights), 1);
+    const QJsonObject expected{{"PE_NAME", ""}, {"ORDER_STATES", "已出票"}, {"SAIL_S_DATE", "2026-12-17"},
+                               {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent(), expected);
+    EXPECT_TRUE(tab->isDateBOOL());
+
+    push(new platform::ViewController);
+    navigation->popViewControllerAnimated(false);
+    settle(50);
+    EXPECT_EQ(service().count(Flights), 1);
+    EXPECT_FALSE(tab->isDateBOOL());
+    EXPECT_EQ(rows(tab), 2);
+}
+
+TEST_F(OrdersTabTest, flightRowsShowTheirOrderAndPay)
+{
+    QJsonArray list{flight("F1", "原始", "网上支付", "未付款", segment() + "|" + segment("上海", "广州")),
+                    flight("F2", "已出票,退票申请中", "月结", "已付款", QJsonValue::Undefined)};
+    auto *tab = open("App", Flights, page("Sys_Order", list, "2"));
+    auto *cell = cellAt<orderViewCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->orderAmount->text(), "F1");
+    EXPECT_EQ(cell->name->text(), "张三");
+    EXPECT_EQ(cell->orderDate->text(), "2016-05-01 09:30");
+    EXPECT_EQ(cell->Amount->text(), "¥  1230.0");
+    EXPECT_EQ(cell->orderStatus->palette().color(QPalette::WindowText), QColor("#079ceb"));
+    EXPECT_EQ(cell->segmentLines.size(), 2);
+    EXPECT_FALSE(cell->statusPayLabel->isVisibleTo(cell));
+    ASSERT_TRUE(cell->payBtn);
+    EXPECT_EQ(tab->heightForRowAtIndexPath(tab->ticketTabelView(), {0, 0}), 202);
+    EXPECT_EQ(tab->heightForRowAtIndexPath(tab->ticketTabelView(), {1, 0}), 121);
+    auto *second = cellAt<orderViewCell>(tab, 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->orderStatus->palette().color(QPalette::WindowText), QColor("#FD8231"));
+    EXPECT_EQ(second->statusPayLabel->text(), "已付款");
+
+    QString paidId, paidType;
+    ui::AppRoutes::TextCallback done;
+    ui::AppRoutes::shared().flightPayment = [&](const QString &id, const QString &type, ui::AppRoutes::TextCallback cb) {
+        paidId = id;
+        paidType = type;
+        done = cb;
+        return new platform::ViewController;
+    };
+    cell = cellAt<orderViewCell>(tab, 0);
+    tap(cell->payBtn);
+    EXPECT_EQ(paidId, "F1");
+    EXPECT_EQ(paidType, "网上支付");
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_TRUE(topPage()->hidesBottomBarWhenPushed());
+    service().queue("App", Flights, page("Sys_Order", flights(1, 1), "1"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { done("刷新"); }));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    EXPECT_EQ(rows(tab), 1);
+}
+
+TEST_F(OrdersTabTest, aFlightRowOpensItsDetailWhoseCallbackReloadsFromTheFirstPage)
+{
+    auto *tab = open();
+    service().queue("App", Flights, page("Sys_Order", flights(11, 10), "25"));
+    ASSERT_TRUE(loadMore(tab));
+    QString opened;
+    std::function<void()> changed;
+    ui::AppRoutes::shared().flightOrderDetail = [&](const QString &id, std::function<void()> cb) {
+        opened = id;
+        changed = cb;
+        return new platform::ViewController;
+    };
+    ui::setOrderSegmentIndex(1);
+    ASSERT_TRUE(tapRow(tab->ticketTabelView(), {1, 0}));
+    EXPECT_EQ(opened, "F002");
+    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+    service().queue("App", Flights, page("Sys_Order", flights(1, 10), "25"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { changed(); }));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    EXPECT_EQ(rows(tab), 10);
+}
+
+TEST_F(OrdersTabTest, aTapOnARowNoLongerHeldDoesNothing)
+{
+    auto *tab = open();
+    bool opened = false;
+    ui::AppRoutes::shared().flightOrderDetail = [&](const QString &, std::function<void()>) {
+        opened = true;
+        return new platform::ViewController;
+    };
+    service().queue("App", Flights, page("Sys_Order", flights(1, 10), "25"), 300);
+    tab->headerLoadData(); // a reset; the table still shows the old rows
+    tab->didSelectRowAtIndexPath(tab->ticketTabelView(), {3, 0});
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(tab->heightForRowAtIndexPath(tab->ticketTabelView(), {3, 0}), 0);
+    ASSERT_TRUE(waitForReplyCount(Flights, 2));
+}
+
+TEST_F(OrdersTabTest, aPrepaidTrainOrderIsPaidOnceFromTheCompanyAccount)
+{
+    ui::setOrderSegmentIndex(2);
+    auto *tab = open("TrainApp", Flights,
+                     page("Sys_Train_Order", {train("T1", "原始订单", "未支付", "预付款"), train("T2")}, "2"));
+    auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Train_payBtn->text(), "预付款支付");
+    EXPECT_EQ(cell->Train_planPath->text(), "北京南-上海虹桥 (2张)");
+    EXPECT_EQ(cell->Train_orderGoDate->text(), "05-12");
+
+    service().queue("TrainApp", "Pay_Order_Data",
+                    FakeService::reply({{"Fag", "1"}, {"Content", "支付成功"}}), 200);
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T2")}, "1"));
+    ASSERT_TRUE(waitForReplies("Pay_Order_Data", [&] {
+        tap(cell->Train_payBtn);
+        tap(cell->Train_payBtn); // while the first is on its way
+    }));
+    EXPECT_EQ(service().count("Pay_Order_Data"), 1);
+    EXPECT_EQ(service().last("Pay_Order_Data")->endpoint, "TrainApp");
+    EXPECT_EQ(service().last("Pay_Order_Data")->params(), (QJsonObject{{"DATA", "T1"}}));
+    EXPECT_EQ(nextAlertTitle(), "支付成功");
+    ASSERT_TRUE(waitForReplyCount(Flights, 2));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    platform::Alert::dismissAll();
+
+    cell = cellAt<train_OrderListTabCell>(tab, 0);
+    service().queue("TrainApp", "Pay_Order_Data", FakeService::reply({{"Fag", "0"}, {"Content", "余额不足"}}));
+    ASSERT_TRUE(waitForReplies("Pay_Order_Data", [&] {
+        tab->payTrainOrderListCell(Train_OrderListModel::from(train("T3", "原始订单", "未支付", "预付款")));
+    }));
+    EXPECT_EQ(nextAlertTitle(), "余额不足");
+    EXPECT_EQ(service().count(Flights), 2);
+    platform::Alert::dismissAll();
+
+    service().queueDrop("TrainApp", "Pay_Order_Data");
+    ASSERT_TRUE(waitForReplies("Pay_Order_Data", [&] {
+        tab->payTrainOrderListCell(Train_OrderListModel::from(train("T3", "原始订单", "未支付", "预付款")));
+    }));
+    EXPECT_EQ(nextAlertTitle(), "未知错误,请重试!");
+}
+
+TEST_F(OrdersTabTest, anOnlineTrainOrderOpensTheTrainPaymentPage)
+{
+    ui::setOrderSegmentIndex(2);
+    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    ui::AppRoutes::TextCallback done;
+    ui::AppRoutes::shared().trainPayment = [&](const QString &id, ui::AppRoutes::TextCallback cb) {
+        EXPECT_EQ(id, "T1");
+        done = cb;
+        return new platform::ViewController;
+    };
+    auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Train_payBtn->text(), "立即支付");
+    tap(cell->Train_payBtn);
+    ASSERT_TRUE(done);
+    done("其他");
+    settle(50);
+    EXPECT_EQ(service().count(Flights), 1);
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { done("火车票"); }));
+}
+
+TEST_F(OrdersTabTest, aFilterRunsUntilThePageIsLeftAndLoadMoreKeepsIt)
+{
+    auto *tab = open();
+    tab->rightBtn();
+    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+    auto *filter = waitForTop<RightSortViewController>();
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->hidesBottomBarWhenPushed());
+    EXPECT_EQ(filter->str(), "");
+    service().queue("App", Flights, page("Sys_Order", flights(1, 10), "12"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { filter->rightBtn(); }));
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"SAIL_F_NO", ""},
+                               {"SAIL_S_CITY", ""}, {"SAIL_E_CITY", ""}, {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent(), expected);
+    EXPECT_TRUE(tab->isDateBOOL());
+    ASSERT_TRUE(waitForTop<AP_OfferingHelpViewController>());
+
+    // Reopened while the filter applies, it shows that filter.
+    tab->rightBtn();
+    filter = waitForTop<RightSortViewController>();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->str(), "筛选过");
+    navigation->popViewControllerAnimated(false); // back without a filter
+    settle(20);
+    EXPECT_FALSE(tab->isDateBOOL());
+
+    // The shown list goes on filtered...
+    service().queue("App", Flights, page("Sys_Order", flights(11, 2), "12"));
+    ASSERT_TRUE(loadMore(tab));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "2");
+    EXPECT_TRUE(sent().contains("SAIL_F_NO"));
+    EXPECT_FALSE(sent().contains("SAIL_S_CITY") && sent().value("ORDER_STATES") != "");
+    EXPECT_EQ(rows(tab), 12);
+
+    // ...while a refresh starts the unfiltered list and the filter page opens fresh.
+    service().queue("App", Flights, page("Sys_Order", flights(1, 10), "25"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { tab->ticketTabelView()->refreshControl()->beginRefreshing(); }));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    EXPECT_EQ(tab->title(), "订单(25)");
+    tab->rightBtn();
+    filter = waitForTop<RightSortViewController>();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->str(), "");
+}
+
+TEST_F(OrdersTabTest, theFilterPageFollowsTheKindShown)
+{
+    auto *tab = open();
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tab->selectorAct(1); }));
+    tab->rightBtn();
+    auto *hotels = waitForTop<Hotel_screeningViewController>();
+    ASSERT_TRUE(hotels);
+    EXPECT_EQ(hotels->title(), "酒店订单筛选");
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { hotels->rightBtn(); }));
+    const QJsonObject expected{{"ORDER_ID", ""},     {"IN_NAME", ""},      {"IN_DATE", ""},
+                               {"CITY_NAME", ""},    {"HOTEL_NAME", ""},   {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    EXPECT_EQ(sent("Get_My_DataList"), expected);
+}

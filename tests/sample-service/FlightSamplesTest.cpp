@@ -1,0 +1,94 @@
+#include "SampleService.h"
+
+#include <QDate>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject envelope(const QString &fun, const QJsonObject &params)
+{
+    return {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}};
+}
+
+class FlightSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("App", envelope(fun, params));
+    }
+    QJsonArray list(const QJsonObject &reply, const QString &key)
+    {
+        return reply.value("RET").toObject().value(key).toArray();
+    }
+    QString search(const QString &sc, const QString &ec, const QString &fg, const QString &ed = {})
+    {
+        const QJsonObject reply = call("Add_DB", {{"SC", sc}, {"EC", ec}, {"CA", ""}, {"SE", ""}, {"ST", ""},
+                                                  {"DA", ""}, {"FG", fg}, {"SD", today}, {"ED", ed}});
+        return reply.value("RET").toObject().value("DATA").toString();
+    }
+
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+    QString today = QDate::currentDate().toString("yyyy年MM月dd日");
+};
+
+TEST_F(FlightSamplesTest, aSearchListsItsRouteOfTheDayInBothDateForms)
+{
+    const QString code = search("PEK", "SHA", "1");
+    ASSERT_FALSE(code.isEmpty());
+    const QJsonArray flights = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", today}}), "Air_Data");
+    ASSERT_GE(flights.size(), 8);
+    ASSERT_LE(flights.size(), 15);
+    for (const QJsonValue &f : flights) {
+        EXPECT_EQ(f.toObject().value("p3").toString(), "北京");
+        EXPECT_EQ(f.toObject().value("起飞日期").toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+    }
+    const QString shortDay = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+    EXPECT_EQ(list(call("Get_Air_DB", {{"CODE", code}, {"NO", "2"}, {"DAY", shortDay}}), "Air_Data")
+                  .first().toObject().value("p3").toString(),
+              "上海");
+    EXPECT_TRUE(list(call("Get_Air_DB", {{"CODE", search("PEK", "CTU", "1")}, {"NO", "1"}, {"DAY", today}}), "Air_Data")
+                    .isEmpty());
+}
+
+TEST_F(FlightSamplesTest, whereDataFiltersAndSorts)
+{
+    const QString code = search("PEK", "SHA", "1");
+    const QJsonArray byPrice = list(call("Get_Where_Data", {{"CODE", code}, {"NO", "1"}, {"DAY", today}, {"ASC", "1"},
+                                                            {"CA", "MU,CA"}, {"SDate", "1"}, {"SEAT", ""}}),
+                                    "Obj_H_Data");
+    ASSERT_FALSE(byPrice.isEmpty());
+    double last = 0;
+    for (const QJsonValue &f : byPrice) {
+        const QJsonObject flight = f.toObject();
+        EXPECT_TRUE(flight.value("CA") == "MU" || flight.value("CA") == "CA");
+        EXPECT_LT(flight.value("f3").toString(), "12:00");
+        const double price = flight.value("价格").toString().toDouble();
+        EXPECT_GE(price, last);
+        last = price;
+    }
+}
+
+TEST_F(FlightSamplesTest, cabinsAndTheReturnLegHandOver)
+{
+    const QString back = QDate::currentDate().addDays(3).toString("yyyy年MM月dd日");
+    const QString code = search("SHA", "CTU", "2", back);
+    const QJsonArray flights = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", today}}), "Air_Data");
+    ASSERT_FALSE(flights.isEmpty());
+    const QString key = flights.first().toObject().value("KEY").toString();
+    const QJsonArray cabins = list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", key}}), "Seat_Data");
+    EXPECT_GE(cabins.size(), 3);
+    EXPECT_LE(cabins.size(), 8);
+    const QJsonObject leg =
+        call("Add_Ticket_Sail", {{"CODE", code}, {"NO", "1"}, {"CANO", key}, {"SEAT", "Y"}}).value("RET").toObject();
+    EXPECT_EQ(leg.value("StartCityCode").toString(), "CTU");
+    EXPECT_EQ(leg.value("EndCityName").toString(), "上海");
+    EXPECT_EQ(leg.value("DATE").toString(), QDate::currentDate().addDays(3).toString("yyyy-MM-dd"));
+    EXPECT_EQ(leg.value("No").toString(), "2");
+    EXPECT_FALSE(call("Add_Ticket_Sail", {{"CODE", code}, {"NO", "2"}, {"CANO", key}, {"SEAT", "Y"}})
+                     .value("RET").toObject().contains("EndCityCode"));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "TravellersFixture.h"
+
+#include "travellers/AP_AddUserName.h"
+
+#include "platform/TextField.h"
+#include "ui/paymentView.h"
+
+#include <QDate>
+
+using namespace testing_support;
+
+namespace {
+
+class AddTravellerTest : public TravellersTest
+{
+protected:
+    AP_AddUserName *open()
+    {
+        show(new platform::ViewController);
+        auto *form = new AP_AddUserName;
+        form->addblock = [this] { ++added; };
+        return push(form);
+    }
+
+    static void fill(AP_AddUserName *form, const QStringList &values)
+    {
+        for (int row = 0; row < values.size(); ++row)
+            form->mainArr[row].insert("detailText", values.at(row));
+    }
+
+    int added = 0;
+};
+
+TEST_F(AddTravellerTest, checksTheRowsInOrder)
+{
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const struct
+    {
+        QStringList rows;
+        const char *failure;
+    } cases[] = {
+        {{"请选择", "", "", today, "", "", "", ""}, "请选择证件类型"},
+        {{"护照", "", "", today, "", "", "", ""}, "请输入证件姓名"},
+        {{"护照", "王五", "", today, "", "", "", ""}, "请输入证件号码"},
+        {{"身份证", "王五", "11010119880512001", today, "", "", "", ""}, "请输入正确的证件号码"},
+        {{"身份证", "王五", "1101011988051200170", today, "", "", "", ""}, "请输入正确的证件号码"},
+        {{"护照", "王五", "E", today, "", "", "", ""}, "请输入手机号"},
+        {{"护照", "王五", "E", today, "", "", "1380000000", ""}, "请输入正确的手机号码"},
+    };
+    AP_AddUserName *form = open();
+    for (const auto &c : cases) {
+        fill(form, c.rows);
+        form->saveUser();
+        EXPECT_EQ(shownAlert(), QString::fromUtf8(c.failure) + "|") << c.rows.join(',').toStdString();
+        dismissAlert();
+    }
+    EXPECT_EQ(service().count("Add_TempUser"), 0);
+}
+
+TEST_F(AddTravellerTest, sendsOneTravellerWithOneDocumentAndCloses)
+{
+    AP_AddUserName *form = open();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    fill(form, {"护照", "王五", "E1234567", today, "", "", "13800000000", ""});
+    service().queue("App", "Add_TempUser", FakeService::reply());
+    waitForReplies("Add_TempUser", [&] { form->saveUser(); });
+
+    const FakeService::Received request = awaited("Add_TempUser");
+    EXPECT_EQ(request.body.value("Right_ID").toString(), UserId);
+    EXPECT_FALSE(request.body.contains("Version"));
+    const QJsonObject user{{"UC_COUNT", "0"},      {"UC_IS_PROVATE", "0"},  {"USER_EMAIL", ""},
+                           {"USER_NAME", "王五"},  {"USER_PHONE", "13800000000"}, {"USER_RELATION", ""},
+                           {"USER_ORIGIN", ""}};
+    const QJsonObject document{{"USERNO_HASTIME", today},
+                               {"USERNO_NAME", "王五"},
+                               {"USERNO_NO", "E1234567"},
+                               {"USERNO_TYPE", "护照"}};
+    EXPECT_EQ(request.params(), QJsonObject({{"Sys_User", user}, {"Sys_User_NO", document}}));
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
+}
+
+TEST_F(AddTravellerTest, aRefusalKeepsTheFormSilently)
+{
+    AP_AddUserName *form = open();
+    fill(form, {"护照", "王五", "E1", "2030-01-01", "", "", "13800000000", ""});
+    service().queue("App", "Add_TempUser", FakeService::reply({}, "1", "重复"));
+    waitForReplies("Add_TempUser", [&] { form->saveUser(); });
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(topPage(), form);
+    EXPECT_EQ(form->detailText(2), "E1");
+}
+
+TEST_F(AddTravellerTest, numberAndMobileRowsTakeTheirCharactersUpToTheirLength)
+{
+    const struct
+    {
+        int row;
+        const char *current;
+        const char *replacement;
+        bool taken;
+    } cases[] = {
+        {2, "", "aZ9", true},  {2, "", "-", false}, {2, "", " ", false},
+        {2, "12345678901234567", "8", true}, {2, "123456789012345678", "9", false}, {2, "123456789012345678", "", true},
+        {6, "", "a", false},   {6, "1380000000", "1", true}, {6, "13800000000", "1", false},
+        {1, "王", "!", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AP_AddUserName::kAlphaNumString(c.row, c.current, QString::fromUtf8(c.replacement)), c.taken)
+            << c.row << " " << c.current << " + " << c.replacement;
+}
+
+TEST_F(AddTravellerTest, theTypePopUpOffersEightTypesAndKeepsTheNumber)
+{
+    AP_AddUserName *form = open();
+    fill(form, {"请选择", "", "E12"});
+    form->openTypes();
+    ASSERT_NE(form->popView, nullptr);
+    EXPECT_EQ(form->popView->dataSource().size(), 8);
+    EXPECT_FALSE(form->popView->dataSource().contains("其他"));
+    form->popView->didSelectRowAtIndexPath(form->popView->dataTableView(), {0, 1});
+    EXPECT_EQ(form->detailText(0), "护照");
+    EXPECT_EQ(form->detailText(2), "E12");
+}
+
+} // namespace
