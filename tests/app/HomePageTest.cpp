@@ -225,11 +225,11 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     showHome("0061", counts("3", "0", "1"));
     ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
 
-    // Selected directly: a tap on the message's text does not reach the row yet.
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 1});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 1}));
     EXPECT_STREQ(homeTop()->metaObject()->className(), "AP_WaitPayOrderViewController");
 
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    tab(0)->popToRootViewControllerAnimated(false); // back on the home page
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
@@ -253,8 +253,7 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     auto *onTop = new NoNavViewController;
     tab(2)->pushViewController(onTop, false); // a page opened earlier in the orders tab
 
-    // Selected directly: a tap on the message's text does not reach the row yet.
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
 
     EXPECT_EQ(tabs->selectedIndex(), 2);
     AP_OfferingHelpViewController *orders = ordersRoot();

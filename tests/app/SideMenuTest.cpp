@@ -149,7 +149,7 @@ TEST_F(SideMenuTest, WithTheNetworkDownTheMenuKeepsWhatItShows)
     HttpRequest::setReachableCheck([] { return false; });
 
     slide->openLeftView();
-    testing_support::settle(50);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
 
     EXPECT_EQ(menu()->nameLabel()->text(), "陈思远");
     EXPECT_EQ(menu()->departmentLabel()->text(), "市场部");
@@ -250,7 +250,7 @@ TEST_F(SideMenuTest, NoPlaceOrNoPositionLeavesTheCityEmpty)
             platform::Location::setSourceFactory([](QObject *) { return nullptr; });
         mainInterface();
         const QRect before = menu()->cityLabel()->geometry();
-        testing_support::settle(50);
+        testing_support::runQueued();
         EXPECT_EQ(menu()->cityLabel()->text(), "");
         EXPECT_EQ(menu()->cityLabel()->geometry(), before);
         EXPECT_EQ(platform::Alert::last(), nullptr);
