@@ -26,8 +26,7 @@ void KeyboardAvoidance::fieldBeganEditing(QWidget *field)
     // While the view is on its way back, it is not at rest: keep the old origin.
     if (m_lift == 0 && !m_move)
         m_origin = m_view->pos();
-    const int bottom =
-        m_fieldBottom ? m_fieldBottom(field) : field->mapTo(m_view, QPoint(0, field->height())).y();
+    const int bottom = m_fieldBottom ? m_fieldBottom(field) : field->mapTo(m_view, QPoint(0, field->height())).y();
     const int lift = liftFor(bottom, m_screenHeight > 0 ? m_screenHeight : m_view->height(), m_gap);
     if (lift == m_lift)
         return;

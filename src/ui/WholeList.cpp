@@ -37,8 +37,7 @@ void WholeListCore::request(std::function<void(const QJsonArray &)> fill, Done d
     });
 }
 
-void WholeListCore::send(const QJsonArray &elements, const QString &fallback, std::function<void()> commit,
-                         Done done)
+void WholeListCore::send(const QJsonArray &elements, const QString &fallback, std::function<void()> commit, Done done)
 {
     if (m_saving)
         return; // one save at a time; the one under way answers

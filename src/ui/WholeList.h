@@ -89,7 +89,8 @@ public:
         QJsonArray elements;
         for (const R &record : next)
             elements.append(net::dictionaryFrom(record));
-        send(elements, fallback, [this, next] { modelArray = next; }, std::move(done));
+        send(
+            elements, fallback, [this, next] { modelArray = next; }, std::move(done));
     }
 
 protected:

@@ -80,7 +80,8 @@ struct LimitRow
     QString expected;
 };
 
-class TextFieldLimits : public TextFieldTest, public ::testing::WithParamInterface<LimitRow> {};
+class TextFieldLimits : public TextFieldTest, public ::testing::WithParamInterface<LimitRow>
+{};
 
 TEST_P(TextFieldLimits, dropWhatTheFieldDoesNotTake)
 {
@@ -100,14 +101,13 @@ TEST_P(TextFieldLimits, dropWhatTheFieldDoesNotTake)
         EXPECT_EQ(changes.last(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextFieldLimits,
-    ::testing::Values(LimitRow{"filterDropsKeys", true, 0, "1a2-3", "", "123"},
-                    LimitRow{"filterKeepsTheRestOfAPaste", true, 0, "", "1a2b", "12"},
-                    LimitRow{"maximumStopsKeys", false, 3, "abcd", "", "abc"},
-                    LimitRow{"maximumCutsAPaste", false, 4, "ab", "cdef", "abcd"},
-                    LimitRow{"bothTogether", true, 4, "1x2", "3y45", "1234"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TextFieldLimits,
+                         ::testing::Values(LimitRow{"filterDropsKeys", true, 0, "1a2-3", "", "123"},
+                                           LimitRow{"filterKeepsTheRestOfAPaste", true, 0, "", "1a2b", "12"},
+                                           LimitRow{"maximumStopsKeys", false, 3, "abcd", "", "abc"},
+                                           LimitRow{"maximumCutsAPaste", false, 4, "ab", "cdef", "abcd"},
+                                           LimitRow{"bothTogether", true, 4, "1x2", "3y45", "1234"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TextFieldTest, programTextIsNotAskedAndIsTheBaseOfTheNextEdit)
 {
@@ -167,7 +167,8 @@ struct LiftRow
     int expected;
 };
 
-class KeyboardLift : public ::testing::TestWithParam<LiftRow> {};
+class KeyboardLift : public ::testing::TestWithParam<LiftRow>
+{};
 
 TEST_P(KeyboardLift, clearsTheKeyboardWithTheGap)
 {
@@ -175,13 +176,12 @@ TEST_P(KeyboardLift, clearsTheKeyboardWithTheGap)
     EXPECT_EQ(KeyboardAvoidance::liftFor(row.fieldBottom, row.screenHeight, row.gap), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyboardLift,
-    ::testing::Values(LiftRow{"aboveTheKeyboard", 400, 667, 10, 0},
-                    LiftRow{"justClear", 441, 667, 10, 0},
-                    LiftRow{"underTheKeyboard", 600, 667, 10, 159},
-                    LiftRow{"widerGap", 441, 667, 50, 40}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardLift,
+                         ::testing::Values(LiftRow{"aboveTheKeyboard", 400, 667, 10, 0},
+                                           LiftRow{"justClear", 441, 667, 10, 0},
+                                           LiftRow{"underTheKeyboard", 600, 667, 10, 159},
+                                           LiftRow{"widerGap", 441, 667, 50, 40}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TextFieldTest, theViewMovesUpWhileAFieldUnderTheKeyboardIsEdited)
 {

@@ -16,8 +16,7 @@ struct CardModel
 
 net::Reply answer(const QString &fag, const QString &error, const QJsonArray &list = {})
 {
-    return net::Reply::answered(
-        {{"FAG", fag}, {"Error", error}, {"RET", QJsonObject{{"Sys_Cards", list}}}});
+    return net::Reply::answered({{"FAG", fag}, {"Error", error}, {"RET", QJsonObject{{"Sys_Cards", list}}}});
 }
 
 // A whole list over operations that only record what was asked; the test answers.
@@ -78,8 +77,9 @@ TEST_F(WholeListTest, aLoadFillsBothCopiesAndASaveSendsTheWholeList)
 
     save(list.modelArray + QList<CardModel>{CardModel{"东方航空", "MU1"}});
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saved.first(), QJsonArray({QJsonObject{{"UM_TYPE", "中国国航"}, {"UM_NO", "CA1"}},
-                                         QJsonObject{{"UM_TYPE", "东方航空"}, {"UM_NO", "MU1"}}}));
+    EXPECT_EQ(saved.first(),
+              QJsonArray({QJsonObject{{"UM_TYPE", "中国国航"}, {"UM_NO", "CA1"}},
+                          QJsonObject{{"UM_TYPE", "东方航空"}, {"UM_NO", "MU1"}}}));
     EXPECT_EQ(list.modelArray.size(), 1); // not before the service took it
     saves.back()(answer("1", ""));
     EXPECT_EQ(list.modelArray.size(), 2);
@@ -93,7 +93,8 @@ struct RefusalRow
     QString expected;
 };
 
-class WholeListRefusal : public WholeListTest, public testing::WithParamInterface<RefusalRow> {};
+class WholeListRefusal : public WholeListTest, public testing::WithParamInterface<RefusalRow>
+{};
 
 TEST_P(WholeListRefusal, keepsTheListAndSaysWhy)
 {
@@ -106,14 +107,14 @@ TEST_P(WholeListRefusal, keepsTheListAndSaysWhy)
     EXPECT_EQ(list.modelArray.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WholeListRefusal,
-    testing::Values(RefusalRow{"serviceText", answer("0", "卡号重复"), "卡号重复"},
-                    RefusalRow{"noText", answer("0", ""), "提交异常,请重试"},
-                    RefusalRow{"errorWithSuccess", answer("1", "未知"), "未知"},
-                    RefusalRow{"nothingCameBack", net::Reply::failed(net::Reply::Outcome::NetworkDown),
-                               "提交异常,请重试"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WholeListRefusal,
+                         testing::Values(RefusalRow{"serviceText", answer("0", "卡号重复"), "卡号重复"},
+                                         RefusalRow{"noText", answer("0", ""), "提交异常,请重试"},
+                                         RefusalRow{"errorWithSuccess", answer("1", "未知"), "未知"},
+                                         RefusalRow{"nothingCameBack",
+                                                    net::Reply::failed(net::Reply::Outcome::NetworkDown),
+                                                    "提交异常,请重试"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WholeListTest, aSecondSaveWhileOneIsUnderWayIsDropped)
 {
