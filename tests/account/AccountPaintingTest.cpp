@@ -32,7 +32,7 @@ protected:
     // The window as drawn, kept as a PNG where CORPTRAVEL_PNG_DIR asks for it.
     QImage grabWindow(const QString &name)
     {
-        settle();
+        waitForIdleNetwork();
         const QImage image = window->grab().toImage();
         const QString dir = qEnvironmentVariable("CORPTRAVEL_PNG_DIR");
         if (!dir.isEmpty())

@@ -85,7 +85,7 @@ TEST_F(CabinListTest, noCabinsInAGoodReplyAlertsAndGoesBackToTheSearch)
 TEST_F(CabinListTest, aFailedLoadShowsThePictureOnly)
 {
     auto *page = open<AP_ShippingSpaceTableViewController>(ret(QJsonObject{}, "2"));
-    settle();
+    waitForIdleNetwork();
     EXPECT_EQ(platform::Alert::last(), nullptr);
     EXPECT_FALSE(page->backImage->isHidden());
     EXPECT_TRUE(page->headerView->isHidden());
@@ -188,7 +188,7 @@ TEST_F(CabinListTest, aRegisteredLegWithoutReturnDataOpensNothingAndTakesTheOver
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }));
-    settle();
+    waitForIdleNetwork();
     EXPECT_EQ(topPage(), page);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
@@ -244,7 +244,7 @@ TEST_F(CabinListTest, returnCabinsAskForLegTwoAndBookTwiceBeforeTheFillInPage)
 TEST_F(CabinListTest, returnCabinsTreatAnErrorTextAsFailure)
 {
     auto *page = open<ReturnBerthListController>(ret(QJsonObject{{"Seat_Data", QJsonArray{flight("X")}}}, "1", "错"));
-    settle();
+    waitForIdleNetwork();
     EXPECT_FALSE(page->backImage->isHidden());
     EXPECT_EQ(platform::Alert::last(), nullptr);
 }

@@ -49,7 +49,7 @@ protected:
         const int row = int(pop->dataSource().indexOf(choice));
         ASSERT_GE(row, 0);
         ASSERT_TRUE(tapRow(pop->dataTableView(), {0, row}));
-        settle();
+        runQueued();
     }
 
     // Searches and returns the Add_DB parameters.

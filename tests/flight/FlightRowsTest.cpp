@@ -117,7 +117,7 @@ TEST_F(FlightCellTest, aReusedRowDropsTheLateLogoOfItsEarlierFlight)
     EXPECT_TRUE(cell.airlinesImage->image().isNull());
     cell.setModel(record({{"CA", "MU"}}));
     ASSERT_TRUE(waitUntil([&] { return !cell.airlinesImage->image().isNull(); }));
-    settle(50);
+    waitForIdleNetwork();
     EXPECT_EQ(cell.imgUrl(), FlightListRows::logoUrl("MU"));
 
     // A second row of the same airline takes the logo from memory at once.
@@ -181,7 +181,7 @@ TEST_F(FlightCellTest, stopOverLinesBeyondTheBoxScroll)
     ASSERT_EQ(stops->mainArray.size(), 7);
     EXPECT_EQ(stops->mainArray.first(), "a：1");
     EXPECT_EQ(stops->mainArray.last(), "");
-    settle();
+    runQueued();
     EXPECT_TRUE(stops->tableView->isScrollEnabled());
     EXPECT_GT(stops->tableView->contentSize().height(), stops->tableView->viewport()->height());
     stops->tableView->scrollToRowAtIndexPath({0, 6}, platform::TableView::ScrollPosition::Bottom, false);
@@ -226,7 +226,7 @@ protected:
 TEST_F(FilterPanelTest, ticksFollowTheWorkingSelection)
 {
     panel->setTableViewType(1);
-    settle();
+    runQueued();
     EXPECT_EQ(ticked(), QStringList{"不限舱位"});
     tapRow(panel->tableView, {0, 1});
     tapRow(panel->tableView, {0, 2});
@@ -248,7 +248,7 @@ TEST_F(FilterPanelTest, aTextThatIsNoRowTicksNothing)
 {
     panel->selectCompanyDataSource = {"国际航空"};
     panel->setTableViewType(2);
-    settle();
+    runQueued();
     EXPECT_TRUE(ticked().isEmpty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(FilterPanelTest, resetThenConfirmHandsEmptySelectionsAndTwo)
 TEST_F(FilterPanelTest, rowsHearOnlyTheirOwnPanel)
 {
     panel->setTableViewType(1);
-    settle();
+    runQueued();
     tapRow(panel->tableView, {0, 1});
     AP_MZSiftTableView other(&host);
     platform::NotificationCenter::defaultCenter().postNotification("cancelAllSelectState", &other);

@@ -283,7 +283,8 @@ TEST_F(OutboundListTest, previousDayIsRefusedOnTodayAndNextDayCrossesTheYear)
     open(FlightDate::longText(QDate::currentDate()));
     tap(list->previousDay);
     EXPECT_EQ(nextAlertTitle(), "无法选择当前日期的前一天数据");
-    settle();
+    runQueued();
+    waitForIdleNetwork();
     EXPECT_EQ(service().count("Get_Air_DB"), 1);
 
     platform::Alert::dismissAll();
@@ -379,7 +380,7 @@ TEST_F(OutboundListTest, stopOverFailuresAlertAndAnEmptyMessageShowsNothing)
     open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{flight("CA1501", "980", "1")}}}));
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", ""}}));
     ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
-    settle();
+    waitForIdleNetwork();
     EXPECT_EQ(platform::Alert::last(), nullptr);
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "x"}}, "2"));
     ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
@@ -399,7 +400,7 @@ TEST_F(OutboundListTest, rowTapOpensTheCabinsOnceAndRowsAnswerAgainAfterASwipeBa
     EXPECT_FALSE(list->SearchTableView->allowsSelection());
     waitForReplyCount("Get_Seat_Data", 1);
     navigation->popViewControllerAnimated(false); // as the swipe does: no back button
-    settle();
+    waitUntil([&] { return list->SearchTableView->allowsSelection(); });
     EXPECT_TRUE(list->SearchTableView->allowsSelection());
 }
 

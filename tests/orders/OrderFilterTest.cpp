@@ -176,7 +176,7 @@ TEST_F(OrderFilterPageTest, confirmHandsTheFilterOnceAndCloses)
     ASSERT_TRUE(name);
     type(name, "Zhang");
     page->rightBtn();
-    settle(50);
+    waitUntil([&] { return stackDepth() == 1; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(handed.value("PE_NAME").toString(), "Zhang");
     EXPECT_EQ(handed.size(), 10);

@@ -263,7 +263,8 @@ TEST_F(OrdersTabTest, todaysTripsAreAskedOnceWithTheHomePagesFilter)
 
     push(new platform::ViewController);
     navigation->popViewControllerAnimated(false);
-    settle(50);
+    runQueued();
+    waitForIdleNetwork();
     EXPECT_EQ(service().count(Flights), 1);
     EXPECT_FALSE(tab->isDateBOOL());
     EXPECT_EQ(rows(tab), 2);
@@ -407,7 +408,8 @@ TEST_F(OrdersTabTest, anOnlineTrainOrderOpensTheTrainPaymentPage)
     tap(cell->Train_payBtn);
     ASSERT_TRUE(done);
     done("其他");
-    settle(50);
+    runQueued();
+    waitForIdleNetwork();
     EXPECT_EQ(service().count(Flights), 1);
     service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     ASSERT_TRUE(waitForReplies(Flights, [&] { done("火车票"); }));
@@ -438,7 +440,7 @@ TEST_F(OrdersTabTest, aFilterRunsUntilThePageIsLeftAndLoadMoreKeepsIt)
     ASSERT_TRUE(filter);
     EXPECT_EQ(filter->str(), "筛选过");
     navigation->popViewControllerAnimated(false); // back without a filter
-    settle(20);
+    runQueued();
     EXPECT_FALSE(tab->isDateBOOL());
 
     // The shown list goes on filtered...

@@ -296,7 +296,7 @@ TEST_F(AddressPickerTest, FailedLocatingKeepsLocating)
     auto *cell = qobject_cast<BCurrentCityCell *>(
         picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
-    testing_support::settle(100);
+    testing_support::runQueued();
     EXPECT_EQ(cell->label->text(), "定位中...");
     EXPECT_FALSE(cell->label->isHidden());
     EXPECT_TRUE(cell->GPSButton->isHidden());

@@ -83,7 +83,8 @@ TEST_F(CalendarHomeTest, TapsOnUnavailableDaysAreIgnored)
     EXPECT_EQ(calendar->calendarMonth.size(), 3);
     tapDay(calendar, QDate(2017, 2, 14));
     tapDay(calendar, QDate(2016, 12, 15));
-    testing_support::settle(300);
+    testing_support::runQueued();
+    EXPECT_EQ(calendar->timer(), nullptr); // no close is scheduled
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(stackDepth(), 2);
 }
@@ -123,7 +124,8 @@ TEST_F(CalendarHomeTest, WithoutTitleOrBlock)
     push(calendar);
     EXPECT_EQ(calendar->title(), "选择日期");
     tapDay(calendar, QDate(2016, 12, 28));
-    testing_support::settle(300);
+    testing_support::runQueued();
+    EXPECT_EQ(calendar->timer(), nullptr); // nobody to hand the day to: it stays
     EXPECT_EQ(stackDepth(), 2);
     EXPECT_EQ(calendar->Logic->selectcalendarDay()->day, 28u);
 }

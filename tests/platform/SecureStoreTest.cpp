@@ -99,7 +99,7 @@ TEST_F(MemoryFallbackSecureStoreTest, TheSecretIsKeptEvenWhenTheCallerIsGone)
     store->write("pw", "demo123", caller, [&](bool) { called = true; });
     delete caller;
     EXPECT_TRUE(waitUntil([&] { return store->keepsInMemory("pw"); }));
-    testing_support::settle(20);
+    testing_support::runQueued();
     EXPECT_FALSE(called);
 }
 
