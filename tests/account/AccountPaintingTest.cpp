@@ -113,7 +113,7 @@ TEST_F(AccountPaintingTest, documentListTitlesAreWholeAfterComingBackFromAForm)
     service().setDefault("App", "Get_Sys_User_NO_List", listReply("Sys_User_NO", list));
     auto *page = pushed(new CertificateViewController);
     ASSERT_TRUE(waitUntil([&] { return page->isListLoaded(); }));
-    page->didSelectRowAtIndexPath(page->tableView, {1, 1});
+    ASSERT_TRUE(tapRow(page->tableView, {1, 1}));
     ASSERT_NE(topPage(), page);
     navigation->popViewControllerAnimated(false);
     ASSERT_TRUE(waitUntil([&] { return page->isListLoaded(); }));

@@ -344,7 +344,7 @@ TEST_F(OrdersTabTest, aTapOnARowNoLongerHeldDoesNothing)
     };
     service().queue("App", Flights, page("Sys_Order", flights(1, 10), "25"), 300);
     tab->headerLoadData(); // a reset; the table still shows the old rows
-    tab->didSelectRowAtIndexPath(tab->ticketTabelView(), {3, 0});
+    ASSERT_TRUE(tapRow(tab->ticketTabelView(), {3, 0}));
     EXPECT_FALSE(opened);
     EXPECT_EQ(tab->heightForRowAtIndexPath(tab->ticketTabelView(), {3, 0}), 0);
     ASSERT_TRUE(waitForReplyCount(Flights, 2));

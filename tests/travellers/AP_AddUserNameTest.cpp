@@ -120,7 +120,7 @@ TEST_F(AddTravellerTest, theTypePopUpOffersEightTypesAndKeepsTheNumber)
     ASSERT_NE(form->popView, nullptr);
     EXPECT_EQ(form->popView->dataSource().size(), 8);
     EXPECT_FALSE(form->popView->dataSource().contains("其他"));
-    form->popView->didSelectRowAtIndexPath(form->popView->dataTableView(), {0, 1});
+    ASSERT_TRUE(testing_support::tapRow(form->popView->dataTableView(), {0, 1}));
     EXPECT_EQ(form->detailText(0), "护照");
     EXPECT_EQ(form->detailText(2), "E12");
 }

@@ -232,7 +232,8 @@ TEST(CertificatesViewRows, showMaskedEntriesAndReturnThemWhole)
     QString chosen;
     view.popSelectedBlock = [&](const QString &entry, int) { chosen = entry; };
     view.dataTableView->reloadData();
-    view.didSelectRowAtIndexPath(view.dataTableView, {0, 0});
+    view.show();
+    ASSERT_TRUE(testing_support::tapRow(view.dataTableView, {0, 0}));
     EXPECT_EQ(chosen, "身份证/110101199001011234");
 }
 
