@@ -137,7 +137,7 @@ HttpRequest::Completion deliverLater(QObject *context, ReplyHandler done, const 
 
 void send(const Operation &operation, QObject *context, ReplyHandler done)
 {
-    auto *client = HttpRequest::share();
+    HttpRequest *client = operation.client ? operation.client : HttpRequest::share();
     const int defaultSeconds = operation.get ? 60 : 30;
     const int timeoutMs =
         operation.timeoutSeconds > 0 ? int(operation.timeoutSeconds * 1000) : client->timeoutMs(defaultSeconds);

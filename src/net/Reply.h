@@ -105,6 +105,9 @@ struct Operation
     // The few operations whose service wants another envelope (texts where a
     // dictionary would go) carry it whole; funName still names them.
     std::optional<QJsonObject> envelopeAsIs;
+    // Another client than the shared one (its own time-out and queue); the
+    // caller keeps it alive until the reply.
+    HttpRequest *client = nullptr;
 
     QJsonObject envelope() const;
 };

@@ -19,11 +19,27 @@
 #include "ui/LoadAnimation.h"
 
 #include <QLabel>
+#include <QNetworkReply>
+#include <QTimer>
 
 using namespace testing_support;
 using flight::FlightDate;
 
 namespace {
+
+// The time-out (ms) of the shared client's exchange under way, once one is; -1 when none comes.
+int timeoutInFlight()
+{
+    QNetworkReply *open = nullptr;
+    waitUntil([&] {
+        for (QNetworkReply *reply : HttpRequest::share()->findChildren<QNetworkReply *>())
+            if (!reply->isFinished())
+                open = reply;
+        return open != nullptr;
+    });
+    const QTimer *idle = open ? open->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return idle ? idle->interval() : -1;
+}
 
 class OutboundListTest : public FlightTest
 {
@@ -101,7 +117,7 @@ TEST_F(OutboundListTest, theFifteenSecondsGoBackEvenWhenThePageIsGone)
     page->dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DAY", "2027年03月01日"}});
     service().queue("App", "Get_Air_DB", flights("Air_Data", {"CA1501"}), 300);
     push(page);
-    EXPECT_EQ(HttpRequest::share()->time(), 15);
+    EXPECT_EQ(timeoutInFlight(), 15000);
     QPointer<AP_SearchController> watched(page);
     ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] {
         navigation->popViewControllerAnimated(false);
@@ -329,7 +345,7 @@ TEST_F(OutboundListTest, calendarPickReloadsWithin15sFromEitherList)
     sort(list->twoBtn);
     service().queue("App", "Get_Where_Data", flights("Air_Data", {"E1"}));
     list->calendarPicked("2027年03月05日");
-    EXPECT_EQ(HttpRequest::share()->time(), 15);
+    EXPECT_EQ(timeoutInFlight(), 15000);
     ASSERT_TRUE(waitForReplyCount("Get_Where_Data", 2));
     EXPECT_EQ(lastParams("Get_Where_Data").value("DAY").toString(), "2027年03月05日");
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);

@@ -41,15 +41,14 @@ void listFlights(FlightList list, const QJsonObject &params, QObject *context, n
 
 void listFlightsWithin15s(FlightList list, const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    HttpRequest *client = HttpRequest::share();
-    client->setTime(15);
     net::Operation op = operation(listName(list), params);
     op.version = kVersion;
-    // The shared client outlives every page: the reset cannot be dropped.
+    op.timeoutSeconds = 15;
+    // The exchange runs to its end even when the page is gone; only the page's handler is dropped.
     QPointer<QObject> target(context);
-    net::send(op, client, [client, target, done = std::move(done)](const net::Reply &reply) {
-        client->setTime(0);
-        if (target)
+    const bool guarded = context != nullptr;
+    net::send(op, HttpRequest::share(), [target, guarded, done = std::move(done)](const net::Reply &reply) {
+        if (!guarded || target)
             done(reply);
     });
 }
@@ -79,26 +78,18 @@ void registerLeg(const QJsonObject &params, QObject *context, net::ReplyHandler 
 
 void fareRules(const QString &code, const QString &h9, const QString &leg, QObject *context, net::ReplyHandler done)
 {
-    const net::Operation op = operation(QStringLiteral("Get_TGX_Data"), {{"CODE", code}, {"H9", h9}, {"NO", leg}});
+    net::Operation op = operation(QStringLiteral("Get_TGX_Data"), {{"CODE", code}, {"H9", h9}, {"NO", leg}});
     auto *client = new HttpRequest(QCoreApplication::instance());
+    op.client = client;
+    // The exchange belongs to its client, not to the page: it runs to its end
+    // and takes the client down, while a page already gone hears nothing.
     QPointer<QObject> target(context);
     const bool guarded = context != nullptr;
-    const QString name = op.funName;
-    client->send("POST", endpointUrl(op.endpoint), op.envelope(), client->timeoutMs(30), client,
-                 [client, target, guarded, name, done = std::move(done)](std::optional<QJsonObject> dic,
-                                                                        std::optional<QJsonObject> status,
-                                                                        std::optional<RequestError> error) {
-                     const net::Reply reply = net::Reply::fromCompletion(dic, status, error);
-                     QMetaObject::invokeMethod(
-                         QCoreApplication::instance(),
-                         [target, guarded, name, done, reply] {
-                             if (!guarded || target)
-                                 done(reply);
-                             net::ReplyEvents::shared().announce(name);
-                         },
-                         Qt::QueuedConnection);
-                     client->deleteLater();
-                 });
+    net::send(op, client, [client, target, guarded, done = std::move(done)](const net::Reply &reply) {
+        if (!guarded || target)
+            done(reply);
+        client->deleteLater();
+    });
 }
 
 } // namespace flight

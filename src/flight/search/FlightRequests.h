@@ -21,8 +21,7 @@ void addSearch(const QJsonObject &params, QObject *context, net::ReplyHandler do
 
 // "Get_Air_DB" or "Get_Where_Data", "Version" "2.0.0", with the client's current time-out.
 void listFlights(FlightList list, const QJsonObject &params, QObject *context, net::ReplyHandler done);
-// The same with 15 s on the shared client, set back to the default whatever
-// the outcome, also when the context is gone before the reply.
+// The same with a time-out of 15 s for this exchange alone.
 void listFlightsWithin15s(FlightList list, const QJsonObject &params, QObject *context, net::ReplyHandler done);
 
 // "Get_Air_Data": the airlines of the search {"CODE","NO"}.
