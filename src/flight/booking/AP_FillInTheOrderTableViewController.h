@@ -1,10 +1,22 @@
 #pragma once
 
+#include "pickers/ApproverLevelsHost.h"
+#include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
-// The flight fill-in page. It reads the booking's registered legs from the
+#include <QPointer>
+
+#include "pickers/ApproverLevels.h"
+
+#include <QPushButton>
+
+// The flight fill-in page: its approval section (department and approvers)
+// and cost centre so far. It reads the booking's registered legs from the
 // service itself; the cabin lists hand it only the trip type.
-class AP_FillInTheOrderTableViewController : public NoNavViewController
+class AP_FillInTheOrderTableViewController : public NoNavViewController,
+                                             public ApproverLevelsHost,
+                                             public platform::TableViewDataSource,
+                                             public platform::TableViewDelegate
 {
     Q_OBJECT
 public:
@@ -14,9 +26,37 @@ public:
     QString type() const { return m_type; }
     void setType(const QString &type) { m_type = type; }
 
+    ApproverLevels *approverLevels() const { return m_levels; }
+    platform::TableView *tableView() const { return m_tableView; }
+    QPushButton *submitButton() const { return m_submit; }
+    QString costCentreName() const { return m_costCentreName; }
+    QString costCentreId() const { return m_costCentreId; }
+
+    // ApproverLevelsHost
+    QList<int> approvalSections() const override { return {0}; }
+    QVariantList &approvalRows(int section) override;
+    bool approvalRequired() const override { return true; }
+    void reloadApprovalRows() override;
+    platform::NavigationController *approvalNavigation() const override { return navigationController(); }
+
+    int numberOfSections(platform::TableView *tableView) override;
+    int numberOfRowsInSection(platform::TableView *tableView, int section) override;
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
 protected:
     void viewDidLoad() override;
 
 private:
+    void layout(int W, int H);
+    void submit();
+
     QString m_type;
+    QVariantList m_approvalRows;
+    QPointer<ApproverLevels> m_levels;
+    QPointer<platform::TableView> m_tableView;
+    QPointer<QPushButton> m_submit;
+    QString m_costCentreName;
+    QString m_costCentreId;
 };
