@@ -38,49 +38,50 @@ QString serviceFeeText(const QList<passengersModel> &passengers);
 
 // The badge of a passenger's button, and whether a refund or rebooking may
 // choose them. A state the reply leaves out counts as empty.
-struct HeadBadge {
-  bool shown = false;
-  QString text;
-  QColor color;
-  bool choosable = true;
+struct HeadBadge
+{
+    bool shown = false;
+    QString text;
+    QColor color;
+    bool choosable = true;
 };
 HeadBadge headBadge(const passengersModel &passenger);
 
 // --- price panel
 QString totalText(const QString &shouldFee); // "¥ %0.1f"
-QString amountText(double amount);           // "¥  %0.1f"
+QString amountText(double amount); // "¥  %0.1f"
 
 // --- payment window
 // 45 minutes from when the order was taken; read in the service's zone.
 constexpr qint64 PaymentWindowSeconds = 2700;
 bool paysOnline(const orderStatsModel &order);
 // Seconds left to pay, or none when the countdown does not run.
-std::optional<qint64> remainingPaymentSeconds(const orderStatsModel &order,
-                                              const QDateTime &now);
+std::optional<qint64> remainingPaymentSeconds(const orderStatsModel &order, const QDateTime &now);
 QString countdownText(qint64 remaining);
 QString countdownPlaceholder();
 
 // --- reasons given at booking, in the fixed order
-struct ReasonRow {
-  QString title;
-  QString value;
+struct ReasonRow
+{
+    QString title;
+    QString value;
 };
 // The order detail puts the travel number before the full-fare reason, the
 // approver's page after it.
 enum class ReasonOrder { OrderDetail, Approver };
-QList<ReasonRow> reasonRows(const orderStatsModel &order,
-                            const QString &customerNumber,
-                            ReasonOrder order_ = ReasonOrder::OrderDetail);
+QList<ReasonRow> reasonRows(
+    const orderStatsModel &order, const QString &customerNumber, ReasonOrder order_ = ReasonOrder::OrderDetail);
 
 // --- bottom bar
 enum class BarCase { CancelAndPay, CancelOnly, ChangeAndRefund, None };
 BarCase barCase(const orderStatsModel &order);
 
 // --- rebooking-fee row
-struct FeeRowTexts {
-  QString name;
-  QString from;
-  QString to;
+struct FeeRowTexts
+{
+    QString name;
+    QString from;
+    QString to;
 };
 FeeRowTexts feeRowTexts(const QString &signContent);
 

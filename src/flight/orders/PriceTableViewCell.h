@@ -8,24 +8,24 @@ class ImageView;
 }
 
 // The order's total and its four parts.
-class PriceTableViewCell : public platform::TableViewCell {
-  Q_OBJECT
+class PriceTableViewCell : public platform::TableViewCell
+{
+    Q_OBJECT
 public:
-  PriceTableViewCell(Style style, const QString &reuseIdentifier,
-                     QWidget *parent = nullptr);
+    PriceTableViewCell(Style style, const QString &reuseIdentifier, QWidget *parent = nullptr);
 
-  platform::ImageView *moneyImageView = nullptr;
-  QLabel *theTotalAmount = nullptr;
-  QLabel *whatTotalAmount = nullptr;
-  QLabel *ticket = nullptr;
-  QLabel *whatTicket = nullptr;
-  QLabel *infrastructureOrFuel = nullptr;
-  QLabel *whatInfrastructureOrFuel = nullptr;
-  QLabel *boatIdea = nullptr;
-  QLabel *whatBoatIdea = nullptr;
-  QLabel *serviceFee = nullptr;
-  QLabel *whatServiceFee = nullptr;
+    platform::ImageView *moneyImageView = nullptr;
+    QLabel *theTotalAmount = nullptr;
+    QLabel *whatTotalAmount = nullptr;
+    QLabel *ticket = nullptr;
+    QLabel *whatTicket = nullptr;
+    QLabel *infrastructureOrFuel = nullptr;
+    QLabel *whatInfrastructureOrFuel = nullptr;
+    QLabel *boatIdea = nullptr;
+    QLabel *whatBoatIdea = nullptr;
+    QLabel *serviceFee = nullptr;
+    QLabel *whatServiceFee = nullptr;
 
 private:
-  void createUI();
+    void createUI();
 };
