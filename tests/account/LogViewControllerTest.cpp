@@ -8,6 +8,7 @@
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
 #include "platform/MemoryFallbackSecureStore.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -38,12 +39,11 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        LogViewController::setLoginSucceededHandler([this] { ++succeeded; });
+        ui::AppRoutes::shared().showMainInterface = [this] { ++succeeded; };
     }
 
     void TearDown() override
     {
-        LogViewController::setLoginSucceededHandler({});
         ScreenTest::TearDown();
     }
 

@@ -33,7 +33,6 @@ void HomePageFixture::TearDown()
 {
     window.reset();
     processDeletes();
-    AP_HomePageViewController::openHelp = {};
     LocalNotifications::shared().reset();
     platform::Images::resetCache();
     ScreenTest::TearDown();

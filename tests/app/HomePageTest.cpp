@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/TabBarController.h"
 #include "train/TrainTicketsViewController.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/NoNavViewController.h"
 #include "ui/OrderFinishedNotification.h"
@@ -156,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HomeTiles,
                                          TileRow{"trains", 104, "TrainTicketsViewController"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(HomePageTest, helpTileOpensWhatTheHookMakes)
+TEST_F(HomePageTest, helpTileOpensWhatTheRouteMakes)
 {
     showHome();
     tap(tile(105));
-    EXPECT_EQ(homeTop(), home.data()); // no hook: nothing happens
+    EXPECT_EQ(homeTop(), home.data()); // no route: nothing happens
 
-    AP_HomePageViewController::openHelp = [] { return new NoNavViewController; };
+    ui::AppRoutes::shared().makeHelpPage = [] { return new NoNavViewController; };
     tap(tile(105));
     ASSERT_NE(qobject_cast<NoNavViewController *>(homeTop()), nullptr);
     EXPECT_TRUE(homeTop()->hidesBottomBarWhenPushed());

@@ -4,6 +4,8 @@
 #include "app/LeftSortViewController.h"
 #include "net/HttpRequest.h"
 #include "platform/TabBarController.h"
+#include "ui/AppRoutes.h"
+#include "ui/NoNavViewController.h"
 
 #include <QGeoPositionInfoSource>
 #include <QLabel>
@@ -190,14 +192,23 @@ TEST_F(SideMenuTest, AViewTaggedTwentyThousandLetsTheTouchThrough)
     EXPECT_FALSE(slide->closed());
 }
 
-TEST_F(SideMenuTest, TheHeadButtonCallsTheHook)
+TEST_F(SideMenuTest, TheHeadButtonPresentsWhatTheRouteMakes)
 {
     mainInterface();
-    int opened = 0;
-    LeftSortViewController::openPersonalData = [&](LeftSortViewController &) { ++opened; };
+    ui::AppRoutes::shared().makePersonalDataPage = nullptr;
+    menu()->HeadView()->click(); // no route: nothing happens
+    EXPECT_EQ(menu()->presentedViewController(), nullptr);
+
+    int made = 0;
+    ui::AppRoutes::shared().makePersonalDataPage = [&] {
+        ++made;
+        return new NoNavViewController;
+    };
     menu()->HeadView()->click();
-    LeftSortViewController::openPersonalData = nullptr;
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(made, 1);
+    auto *presented = qobject_cast<platform::NavigationController *>(menu()->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    EXPECT_TRUE(qobject_cast<NoNavViewController *>(presented->topViewController()));
 }
 
 struct PlaceCase

@@ -9,6 +9,9 @@ class AP_MakeSureTheOrder : public NoNavViewController
 public:
     explicit AP_MakeSureTheOrder(QObject *parent = nullptr);
 
+    // The booking is made: going back would show its forms again.
+    bool blocksSwipeBack() const override { return true; }
+
     // The page's button: the order is done, show the orders.
     void finish();
 
