@@ -96,6 +96,18 @@ void BM_LookUpParseMapMarkShow(benchmark::State &state)
     }
 }
 
+// Marking and showing a list already mapped.
+void BM_LookUpMarkShow(benchmark::State &state)
+{
+    LookUpViewController *lookUp = page();
+    const QList<AP_User_NameModel> employees = net::Reply::answered(QJsonDocument::fromJson(employeesReply()).object())
+                                                   .list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
+    for (auto _ : state) {
+        lookUp->showEmployees(employees);
+        QCoreApplication::processEvents();
+    }
+}
+
 void BM_LookUpTap(benchmark::State &state)
 {
     LookUpViewController *lookUp = page();
@@ -113,4 +125,5 @@ void BM_LookUpTap(benchmark::State &state)
 BENCHMARK(BM_LookUpParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpParseMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpParseMapMarkShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookUpMarkShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpTap)->Unit(benchmark::kMicrosecond);

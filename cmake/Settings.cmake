@@ -13,6 +13,7 @@ set(CT_TITLE_GROUP2 "集团商旅" CACHE STRING "Display title of home title gro
 set(CT_TITLE_GROUP3 "商务出行" CACHE STRING "Display title of home title group 3")
 set(CT_APP_NAME "商旅通" CACHE STRING "Display name of the app")
 set(CT_TIPS_FOLDER "/m/tipshelp/" CACHE STRING "Folder of the travel-tips pages on the service")
+set(CT_FIXED_PLACE "" CACHE STRING "A fixed position and its place for machines without location services (latitude,longitude,city,district)")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

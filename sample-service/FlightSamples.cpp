@@ -60,6 +60,15 @@ bool sellsCabins(const QJsonObject &flight, const QString &seats)
     return flight.value("CA").toString() != "9C";
 }
 
+// The discount text ("100" full fare, "8.5" for 8.5折) as a percentage of the full fare.
+double percentOf(const QString &discount)
+{
+    const double value = discount.toDouble();
+    if (value <= 0)
+        return 100;
+    return value >= 100 ? 100 : value * 10;
+}
+
 QJsonObject answer(const QJsonObject &ret, const QString &fag = "1", const QString &error = {})
 {
     return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
@@ -167,8 +176,7 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
     if (found != m_searches.cend() && !flight.isEmpty()) {
         const QString day = dayOf(text(params.value("NO")) == "2" ? found->ed : found->sd).toString("yyyy-MM-dd");
         const double shown = text(flight.value(QStringLiteral("价格"))).toDouble();
-        const double discount = qMax(1.0, text(flight.value("h1")).toDouble());
-        const double full = shown * 100 / discount;
+        const double full = shown * 100 / percentOf(text(flight.value("h1")));
         const QJsonArray fares = fileReply.value("RET").toObject().value("Seat_Data").toArray();
         int count = 4;
         for (QChar c : key)
@@ -181,7 +189,9 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
             QJsonObject cabin = flight;
             for (auto it = fare.begin(); it != fare.end(); ++it)
                 cabin.insert(it.key(), it.value());
-            const double percent = fare.value("h1").toString().toDouble();
+            // First and business fares are priced on the full economy fare.
+            const QString cabinClass = fare.value("h7").toString().left(1);
+            const double percent = cabinClass == "F" ? 250 : cabinClass == "C" ? 150 : percentOf(fare.value("h1").toString());
             const int price = int(qRound(full * percent / 100 / 10) * 10);
             cabin.insert(QStringLiteral("价格"), QString::number(price));
             if (percent < 100)

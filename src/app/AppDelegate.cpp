@@ -24,6 +24,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/Pinyin.h"
 #include "platform/Settings.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -151,24 +152,8 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         menu.presentViewController(new platform::NavigationController(page), true);
     };
     installRoutes();
-    fillOrderRoutes();
     watchApplicationState();
     return true;
-}
-
-void AppDelegate::installRoutes()
-{
-    auto &routes = ui::AppRoutes::shared();
-    routes.makeFlightSearch = []() -> platform::ViewController * {
-        auto *search = new ChiTicket;
-        search->inter = 1;
-        return search;
-    };
-    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
-        auto *fillIn = new AP_FillInTheOrderTableViewController;
-        fillIn->setType(type);
-        return fillIn;
-    };
 }
 
 // The pages the order and approval lists open in the subsystems above them.
@@ -217,6 +202,24 @@ void AppDelegate::fillOrderRoutes()
         page->setTrain_Order_Block(done);
         return page;
     };
+}
+
+void AppDelegate::installRoutes()
+{
+    // The pinyin transform takes a moment to build: start it before any city picker needs it.
+    platform::Pinyin::prepare();
+    auto &routes = ui::AppRoutes::shared();
+    routes.makeFlightSearch = []() -> platform::ViewController * {
+        auto *search = new ChiTicket;
+        search->inter = 1;
+        return search;
+    };
+    routes.makeFlightFillIn = [](const QString &type) -> platform::ViewController * {
+        auto *fillIn = new AP_FillInTheOrderTableViewController;
+        fillIn->setType(type);
+        return fillIn;
+    };
+    fillOrderRoutes();
 }
 
 void AppDelegate::installCrashCatcher()

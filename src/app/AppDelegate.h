@@ -24,6 +24,8 @@ public:
     static AppDelegate *shared();
     // Fills the jumps between subsystems (ui::AppRoutes).
     static void installRoutes();
+    // The pages the order and approval lists open.
+    static void fillOrderRoutes();
 
     AppDelegate();
     ~AppDelegate() override;
@@ -49,7 +51,6 @@ public:
     LeftSlideViewController *LeftSlideVC() const { return m_leftSlideVC; }
 
 private:
-    void fillOrderRoutes();
     void installCrashCatcher();
     void watchApplicationState();
     void showLaunchPage();

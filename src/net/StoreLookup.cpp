@@ -16,10 +16,22 @@ namespace net {
 
 namespace {
 
+QPointer<QNetworkAccessManager> g_manager;
+
+// The manager runs its exchanges on a thread of its own, which must stop
+// before the application starts ending.
+void endManager()
+{
+    delete g_manager.data();
+}
+
 QNetworkAccessManager &manager()
 {
-    static QNetworkAccessManager *shared = new QNetworkAccessManager(QCoreApplication::instance());
-    return *shared;
+    if (!g_manager) {
+        g_manager = new QNetworkAccessManager;
+        qAddPostRoutine(endManager);
+    }
+    return *g_manager;
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class BAddressPickerController;
+#include "BAddressPickerController.h"
 
 // The city picker as the flows push it. `isInteger` picks the city table:
 // none = domestic cities, "1" train stations, "2"/"3" hotel cities,

@@ -112,6 +112,19 @@ void CalendarViewController::didSelectItemAtIndexPath(platform::CollectionView *
     collectionView->reloadData();
 }
 
+void CalendarViewController::viewDidDisappear(bool animated)
+{
+    platform::ViewController::viewDidDisappear(animated);
+    // Runs before the navigation stack's own check for screens nobody adopted.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_keeper && !parent())
+                setParent(m_keeper);
+        },
+        Qt::QueuedConnection);
+}
+
 void CalendarViewController::onTimer()
 {
     if (m_timer) {

@@ -30,6 +30,9 @@ public:
     platform::Timer *timer() const { return m_timer; }
 
     void onTimer();
+    // The object that takes the screen back once it leaves the navigation
+    // stack, so that the same calendar can be pushed again.
+    void setKeeper(QObject *keeper) { m_keeper = keeper; }
 
     int numberOfSections(platform::CollectionView *) override;
     int numberOfItemsInSection(platform::CollectionView *collectionView, int section) override;
@@ -44,6 +47,7 @@ public:
 protected:
     QWidget *loadView() override;
     void viewDidLoad() override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     void initView();
@@ -51,5 +55,6 @@ private:
 
     QPointer<platform::CollectionView> m_collectionView;
     QPointer<platform::Timer> m_timer;
+    QPointer<QObject> m_keeper;
     bool m_closing = false;
 };

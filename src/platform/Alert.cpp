@@ -238,6 +238,14 @@ void Alert::handleKey(QKeyEvent *event)
     }
 }
 
+// An alert can also go with its window, undismissed: it leaves the list
+// while it is still an alert, before its children go and events flow.
+Alert::~Alert()
+{
+    s_visible.removeAll(QPointer<Alert>(this));
+    KeyboardGuard::update();
+}
+
 void Alert::dismiss()
 {
     m_closed = true;

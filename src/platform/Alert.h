@@ -31,6 +31,8 @@ public:
     static Alert *showSheet(const QString &title, const QStringList &buttons, const QString &cancelTitle,
                             Callback onButton = {});
 
+    ~Alert() override;
+
     QString title() const { return m_title; }
     QString message() const { return m_message; }
     QStringList buttons() const { return m_buttonTitles; }

@@ -1,6 +1,9 @@
 #include "Location.h"
 
 #include "MainQueue.h"
+#include "Settings.h"
+
+#include <optional>
 
 #include <QGeoPositionInfoSource>
 
@@ -12,13 +15,73 @@ bool g_enabled = true;
 Location::SourceFactory g_sourceFactory;
 Location::Geocoder g_geocoder;
 
+// "latitude,longitude,city,district" from the setting "fixedPlace", for
+// machines without location services; empty when unset or unreadable.
+struct FixedPlace
+{
+    QGeoCoordinate coordinate;
+    Placemark place;
+};
+
+std::optional<FixedPlace> fixedPlace()
+{
+    const QStringList parts = Settings::value(QStringLiteral("fixedPlace")).split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return std::nullopt;
+    bool latOk = false, lonOk = false;
+    const double latitude = parts[0].trimmed().toDouble(&latOk);
+    const double longitude = parts[1].trimmed().toDouble(&lonOk);
+    if (!latOk || !lonOk)
+        return std::nullopt;
+    FixedPlace fixed;
+    fixed.coordinate = QGeoCoordinate(latitude, longitude);
+    fixed.place.city = parts[2].trimmed();
+    fixed.place.locality = fixed.place.city;
+    if (parts.size() > 3)
+        fixed.place.subLocality = parts[3].trimmed();
+    fixed.place.name = fixed.place.city + fixed.place.subLocality;
+    return fixed;
+}
+
+// Answers every start with the fixed position.
+class FixedSource : public QGeoPositionInfoSource
+{
+public:
+    FixedSource(const QGeoCoordinate &coordinate, QObject *parent)
+        : QGeoPositionInfoSource(parent)
+        , m_coordinate(coordinate)
+    {
+    }
+    void setUpdateInterval(int) override {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return position(); }
+    PositioningMethods supportedPositioningMethods() const override { return SatellitePositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override { requestUpdate(0); }
+    void stopUpdates() override {}
+    void requestUpdate(int) override
+    {
+        QMetaObject::invokeMethod(this, [this] { emit positionUpdated(position()); }, Qt::QueuedConnection);
+    }
+
+private:
+    QGeoPositionInfo position() const { return QGeoPositionInfo(m_coordinate, QDateTime::currentDateTime()); }
+    QGeoCoordinate m_coordinate;
+};
+
 QGeoPositionInfoSource *defaultSource(QObject *parent)
 {
+    if (const auto fixed = fixedPlace())
+        return new FixedSource(fixed->coordinate, parent);
     return QGeoPositionInfoSource::createDefaultSource(parent);
 }
 
 void noGeocodingService(const QGeoCoordinate &, const Location::GeocodeAnswer &answer)
 {
+    if (const auto fixed = fixedPlace()) {
+        answer({fixed->place}, {});
+        return;
+    }
     answer({}, QStringLiteral("no geocoding service"));
 }
 

@@ -31,6 +31,7 @@ QHash<QString, QString> buildValues()
         {"titleGroup3", titleGroup3},
         {"appName", QString::fromUtf8(appName)},
         {"tipsFolder", tipsFolder},
+        {"fixedPlace", QString::fromUtf8(fixedPlace)},
     };
 }
 

@@ -14,11 +14,12 @@
 #include "platform/TextField.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIViewGeometry.h"
-#include "ui/UWDatePickerView.h"
+#include "ui/DateWheel.h"
 #include "ui/paymentView.h"
 
 #include <QDate>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -132,6 +133,11 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
     field->shouldChangeCharacters = [field, row](int, int, const QString &replacement) {
         return kAlphaNumString(row, field->text(), replacement);
     };
+    // The keyboard each row wants: numbers and punctuation, a number pad, ASCII for the e-mail.
+    field->setInputMethodHints(row == NumberRow  ? Qt::ImhPreferNumbers
+                               : row == PhoneRow ? Qt::ImhDigitsOnly
+                               : row == EmailRow ? Qt::ImhLatinOnly | Qt::ImhNoAutoUppercase
+                                                 : Qt::ImhNone);
     field->didEndEditing = [this, field, row] { setDetailText(row, field->text()); };
     field->didChange = [this, row](const QString &text) { setDetailText(row, text); };
     return cell;
@@ -187,18 +193,52 @@ void AP_AddUserName::chooseType(const QString &type)
 void AP_AddUserName::date()
 {
     endEditing();
-    UWDatePickerView *picker = UWDatePickerView::instanceDatePickerView();
-    picker->setDelegate(this);
-    picker->type = ExpiryRow;
-    picker->show();
+    const int W = platform::Screen::width();
+    const int H = platform::Screen::height();
+    dateCover = platform::Cover::show(QColor(0, 0, 0, 128));
+    if (!dateCover)
+        return;
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(QColor(245, 245, 245)));
+    auto sx = [W](qreal v) { return int(v / 414 * W); };
+    auto sy = [H](qreal v) { return int(v / 736 * H); };
+    auto *title = new QLabel(QStringLiteral("日期"), panel);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color: white; background: rgb(252,102,52); border-radius: 5px;"));
+    title->setGeometry((W - sx(100)) / 2, sy(30), sx(100), sy(40));
+    auto *wheel = new ui::DateWheel(panel);
+    wheel->setObjectName(QStringLiteral("dateWheel"));
+    wheel->setGeometry(0, sy(80), W, sy(100));
+    wheel->setDate(QDate::currentDate());
+    chosenDate = wheel->date().toString(QStringLiteral("yyyy-MM-dd"));
+    connect(wheel, &ui::DateWheel::dateChanged, this,
+            [this](const QDate &day) { chosenDate = day.toString(QStringLiteral("yyyy-MM-dd")); });
+    auto *cancel = new QPushButton(QStringLiteral("取消"), panel);
+    cancel->setObjectName(QStringLiteral("dateCancel"));
+    cancel->setStyleSheet(QStringLiteral("color: white; background: lightgray; border-radius: 5px;"));
+    cancel->setGeometry(sx(30), sy(290), sx(100), sy(40));
+    connect(cancel, &QPushButton::clicked, this, [this] { quXiaoBtn(); });
+    auto *confirm = new QPushButton(QStringLiteral("确定"), panel);
+    confirm->setObjectName(QStringLiteral("dateConfirm"));
+    confirm->setStyleSheet(QStringLiteral("color: white; background: rgb(252,102,52); border-radius: 5px;"));
+    confirm->setGeometry(W - sx(30) - sx(100), sy(290), sx(100), sy(40));
+    connect(confirm, &QPushButton::clicked, this, [this] { hidequeRenBtn(); });
+    dateCover->addCentered(panel, QSize(W, H * 350 / 736));
 }
 
-void AP_AddUserName::getSelectDate(const QString &date, qint32 type)
+void AP_AddUserName::hidequeRenBtn()
 {
-    if (type != ExpiryRow)
-        return;
-    setDetailText(ExpiryRow, date);
+    setDetailText(ExpiryRow, chosenDate);
     mainTableView->reloadData();
+    quXiaoBtn();
+}
+
+void AP_AddUserName::quXiaoBtn()
+{
+    if (dateCover)
+        dateCover->remove();
+    dateCover = nullptr;
 }
 
 void AP_AddUserName::initMainParams()

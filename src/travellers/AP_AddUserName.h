@@ -2,7 +2,6 @@
 
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
-#include "ui/UWDatePickerViewDelegate.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -19,8 +18,7 @@ class TextField;
 // "新增临客": a temporary traveller with one identity document, in one request.
 class AP_AddUserName : public NoNavViewController,
                        public platform::TableViewDataSource,
-                       public platform::TableViewDelegate,
-                       public UWDatePickerViewDelegate
+                       public platform::TableViewDelegate
 {
     Q_OBJECT
 public:
@@ -45,7 +43,11 @@ public:
     void openTypes();
     void chooseType(const QString &type);
     void date();
-    void getSelectDate(const QString &date, qint32 type) override;
+    // The date wheel's buttons: "确定" keeps the chosen date, "取消" only closes.
+    void hidequeRenBtn();
+    void quXiaoBtn();
+    QString chosenDate;
+    QPointer<platform::Cover> dateCover;
 
     int numberOfRowsInSection(platform::TableView *, int) override { return int(mainArr.size()); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,

@@ -2,11 +2,13 @@
 
 #include "PackedTexts.h"
 
+#include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/DatePoor.h"
 #include "ui/UIColorHex.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -62,6 +64,9 @@ void commonPassengerCell::layoutSubviews()
     platform::TableViewCell::layoutSubviews();
     if (!nameLab)
         return;
+    if (isEditing() && editingControl())
+        editingControl()->setIcon(platform::Images::icon(isSelected() ? QStringLiteral("remember")
+                                                                      : QStringLiteral("icon_log_unremeber")));
     const int W = platform::Screen::width();
     const int nameWidth = qMin(nameLab->sizeHint().width(), W - 30);
     nameLab->setGeometry(15 + m_shift, 10, nameWidth, 20);

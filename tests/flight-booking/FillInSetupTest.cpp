@@ -1,13 +1,8 @@
 #include "BookingFixture.h"
 
-#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/FillInSetup.h"
 
 #include "net/DataBase.h"
-#include "platform/ImageView.h"
-#include "platform/TableView.h"
-#include "ui/LoadAnimation.h"
-
-#include <QLabel>
 
 using namespace testing_support;
 
@@ -16,20 +11,22 @@ namespace {
 class FillInSetupTest : public BookingTest
 {
 protected:
-    AP_FillInTheOrderTableViewController *open(const QString &lastStep)
+    FillInSetup *open(const QString &lastStep)
     {
-        auto *page = new AP_FillInTheOrderTableViewController;
-        page->setType("1");
-        EXPECT_TRUE(waitForReplies(lastStep, [&] { show(page); }));
-        return page;
+        EXPECT_TRUE(waitForReplies(lastStep, [&] {
+            setup.start([this](FillInSetup::Outcome outcome) { outcomes << outcome; });
+        }));
+        return &setup;
     }
+
+    FillInSetup setup;
+    QList<FillInSetup::Outcome> outcomes;
 };
 
 TEST_F(FillInSetupTest, businessTripRunsTheSixStepsInOrder)
 {
     queueBusinessChain();
     auto *page = open("Get_Passenger_Data");
-    EXPECT_EQ(page->title(), "4/6 填写订单");
     EXPECT_EQ(funNames(), (QStringList{"Get_User", "Get_Order", "Right_User_Seat", "Get_Org_Data",
                                        "Get_Org_Check_Data", "Get_Passenger_Data"}));
     EXPECT_EQ(service().last("Get_User")->params(), QJsonObject{});
@@ -47,7 +44,8 @@ TEST_F(FillInSetupTest, businessTripRunsTheSixStepsInOrder)
     EXPECT_EQ(page->Is_Show_BX, 1);
     EXPECT_EQ(page->Right_User_Seat, 1);
     EXPECT_DOUBLE_EQ(page->totalPrice, 1090);
-    EXPECT_EQ(page->totalAmount->text(), "总金额¥1090.00");
+    EXPECT_EQ(page->totalText(), "总金额¥1090.00");
+    EXPECT_EQ(page->backImage(), "ico_dancheng_fanhui");
 
     const QVariantMap first = page->travellers().value(0);
     EXPECT_EQ(first.value("userType").toString(), "护照");
@@ -57,9 +55,7 @@ TEST_F(FillInSetupTest, businessTripRunsTheSixStepsInOrder)
     EXPECT_EQ(first.value("email").toString(), "chen@example.com");
     EXPECT_EQ(first.value("userName").toString(), "陈思远");
     EXPECT_EQ(page->totalArr[3].model[0].value("O_ID").toString(), "ORG-3");
-    EXPECT_FALSE(page->mainTableView->isHidden());
-    EXPECT_TRUE(page->backImage->isHidden());
-    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{FillInSetup::Outcome::Ready});
 }
 
 TEST_F(FillInSetupTest, privateTripStopsAfterTheVerdictWithPersonalPaymentsOnly)
@@ -72,9 +68,9 @@ TEST_F(FillInSetupTest, privateTripStopsAfterTheVerdictWithPersonalPaymentsOnly)
     EXPECT_EQ(funNames(), (QStringList{"Get_User", "Get_Order", "Right_User_Seat"}));
     ASSERT_EQ(page->payArray.size(), 1);
     EXPECT_EQ(page->payArray[0].PT_RE_ID, "RE-3");
-    EXPECT_EQ(page->totalAmount->text(), "总金额¥1940.00");
-    EXPECT_FALSE(page->mainTableView->isHidden());
-    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(page->totalText(), "总金额¥1940.00");
+    EXPECT_EQ(page->backImage(), "ico_wangfan_wangfan");
+    EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{FillInSetup::Outcome::Ready});
 }
 
 struct Failure
@@ -97,16 +93,10 @@ TEST_P(FillInFailureTest, aFailedStepStopsTheChainAndShowsTheEmptyPage)
     const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
     for (int i = 0; i < chain.size(); ++i)
         service().queue("App", chain[i], chain[i] == failure.failingStep ? failure.reply : good[i]);
-    auto *page = open(failure.failingStep);
+    open(failure.failingStep);
     EXPECT_EQ(funNames().last(), failure.failingStep);
-    EXPECT_TRUE(page->mainTableView->isHidden());
-    EXPECT_FALSE(page->backImage->isHidden());
-    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
-    EXPECT_EQ(page->footerView->isHidden(), failure.alert);
-    if (failure.alert)
-        EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
-    else
-        EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{failure.alert ? FillInSetup::Outcome::FailedWithAlert
+                                                                  : FillInSetup::Outcome::Failed});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,20 +129,17 @@ TEST_F(FillInSetupTest, theVerdictStandsDespiteAnError)
 TEST_F(FillInSetupTest, noSignedInUserSendsNothing)
 {
     DataBase().senderWithDelete("UserID.sql");
-    auto *page = new AP_FillInTheOrderTableViewController;
-    show(page);
-    EXPECT_EQ(page->mainTableView, nullptr);
+    setup.start([this](FillInSetup::Outcome outcome) { outcomes << outcome; });
     EXPECT_TRUE(service().requests().isEmpty());
+    EXPECT_TRUE(outcomes.isEmpty());
 }
 
-TEST_F(FillInSetupTest, networkDownFailsAtTheFirstStepWithoutAnAlert)
+TEST_F(FillInSetupTest, aDroppedFirstStepFailsWithoutAnAlert)
 {
     service().queueDrop("App", "Get_User");
-    auto *page = open("Get_User");
+    open("Get_User");
     EXPECT_EQ(funNames(), QStringList{"Get_User"});
-    EXPECT_FALSE(page->backImage->isHidden());
-    EXPECT_FALSE(page->footerView->isHidden());
-    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{FillInSetup::Outcome::Failed});
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(CabinListTest, oneWayBookingRegistersTwiceThenOpensTheFillInPage)
     EXPECT_EQ(fillIn->title(), "4/6 填写订单");
     EXPECT_EQ(fillIn->type(), "1");
     EXPECT_EQ(fillInTypes, QStringList{"1"});
-    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    // The fill-in page takes the cabin list's overlay down; its own approver load may show it again briefly.
+    EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
 }
 
 struct BookingFailure

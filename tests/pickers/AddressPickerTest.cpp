@@ -5,6 +5,7 @@
 #include "pickers/BHotCityCell.h"
 #include "pickers/BRecentCityCell.h"
 #include "pickers/LNLocationManager.h"
+#include "pickers/LNSearchManager.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Documents.h"
 #include "platform/Location.h"
@@ -13,6 +14,7 @@
 #include "platform/Preferences.h"
 #include "platform/SearchBar.h"
 #include "platform/SearchDisplayController.h"
+#include "platform/Settings.h"
 #include "platform/TextField.h"
 
 #include <QGeoPositionInfoSource>
@@ -314,4 +316,69 @@ TEST(Pinyin, PlaceNamesAndCharacters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(platform::Pinyin::fromChinese(QString::fromUtf8(c.name)).toStdString(), c.pinyin) << c.name;
+}
+
+TEST_F(AddressPickerTest, FixedPlaceSettingStandsInForLocationServices)
+{
+    platform::Location::setSourceFactory({});
+    platform::Location::setGeocoder({});
+    platform::Settings::set("fixedPlace", "30.57,104.06,成都市,武侯区");
+    auto *picker = open({});
+    auto *cell = qobject_cast<BCurrentCityCell *>(
+        picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return cell->GPSButton->text() == "成都"; }));
+    platform::Settings::reset();
+}
+
+TEST_F(AddressPickerTest, LocatorFailuresCarryTheLastFix)
+{
+    locateFails = true;
+    LNLocationManager first;
+    std::optional<QGeoCoordinate> seen = QGeoCoordinate(1, 1);
+    bool failed = false;
+    first.startWithBlock({}, {}, [&](const std::optional<QGeoCoordinate> &location, const QString &) {
+        seen = location;
+        failed = true;
+    });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return failed; }));
+    EXPECT_FALSE(seen);
+
+    locateFails = false;
+    LNLocationManager second;
+    bool located = false;
+    second.startWithBlock({}, [&](const std::optional<QGeoCoordinate> &) { located = true; }, {});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return located; }));
+
+    locateFails = true;
+    failed = false;
+    LNLocationManager third;
+    third.startWithBlock({}, {}, [&](const std::optional<QGeoCoordinate> &location, const QString &) {
+        seen = location;
+        failed = true;
+    });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return failed; }));
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(seen->latitude(), 22.54, 0.001);
+}
+
+TEST_F(AddressPickerTest, PlaceWithoutCityLeavesItAbsent)
+{
+    platform::Location::setGeocoder([](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) {
+        platform::Placemark place;
+        place.administrativeArea = "广东省";
+        answer({place}, {});
+    });
+    LNSearchManager search;
+    std::optional<LNLocationGeocoder> found;
+    bool done = false;
+    search.startReverseGeocode(QGeoCoordinate(22.5, 114.0), [&](const std::optional<LNLocationGeocoder> &place,
+                                                                const QString &) {
+        found = place;
+        done = true;
+    });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done; }));
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->city);
+    EXPECT_EQ(found->province.value_or(""), "广东省");
 }

@@ -171,3 +171,35 @@ TEST_F(CalendarHomeTest, MonthHeaderStaysPinnedUntilPushedAway)
     EXPECT_LT(grid->frameInView(Kind::Header, {0, 0}).top(), 0);
     EXPECT_NEAR(grid->frameInView(Kind::Header, {1, 0}).top(), headerHeight / 2, 1.5);
 }
+
+TEST_F(CalendarHomeTest, HolidayColours)
+{
+    auto *calendar = open(60, "");
+    CollectionView *grid = calendar->collectionView();
+    auto labelOf = [&](const QDate &date) -> QLabel * {
+        for (int s = 0; s < calendar->calendarMonth.size(); ++s)
+            for (int i = 0; i < calendar->calendarMonth[s].size(); ++i) {
+                const auto &day = calendar->calendarMonth[s][i];
+                if (day->style == DayStyleEmpty || day->date() != date)
+                    continue;
+                grid->scrollToItemAtIndexPath({s, i});
+                QCoreApplication::processEvents();
+                auto *cell = qobject_cast<CalendarDayCell *>(grid->cellForItemAtIndexPath({s, i}));
+                return cell ? cell->dayLabel() : nullptr;
+            }
+        return nullptr;
+    };
+    const QColor orange(255, 165, 0);
+    QLabel *laba = labelOf({2017, 1, 5}); // 腊八 on a Thursday
+    ASSERT_NE(laba, nullptr);
+    EXPECT_EQ(laba->text(), "腊八");
+    EXPECT_EQ(laba->palette().color(QPalette::WindowText), orange);
+    QLabel *newYear = labelOf({2017, 1, 1}); // a Sunday
+    ASSERT_NE(newYear, nullptr);
+    EXPECT_EQ(newYear->text(), "元旦");
+    EXPECT_EQ(newYear->palette().color(QPalette::WindowText), orange);
+    QLabel *valentine = labelOf({2017, 2, 14}); // past the 60 days
+    ASSERT_NE(valentine, nullptr);
+    EXPECT_EQ(valentine->text(), "情人节");
+    EXPECT_EQ(valentine->palette().color(QPalette::WindowText), QColor(Qt::lightGray));
+}

@@ -140,6 +140,20 @@ TEST_F(ImageDownload, SecondFetchIsServedFromTheDiskCache)
     EXPECT_EQ(service().fileRequests(QStringLiteral("/Images/App/Logo/0061.png")), 1);
 }
 
+TEST_F(ImageDownload, CallersOfAnAddressInFlightShareItsRequestAndMemoryKeepsIt)
+{
+    const QUrl logo = url(QStringLiteral("/Images/Img/Air/MU.png"));
+    service().serveFile(QStringLiteral("/Images/Img/Air/MU.png"), pngBytes(Qt::green), "image/png");
+    EXPECT_TRUE(Images::cached(logo).isNull());
+    QObject context;
+    int answers = 0;
+    for (int i = 0; i < 3; ++i)
+        Images::download(logo, &context, [&](const QPixmap &pixmap) { answers += pixmap.isNull() ? 0 : 1; });
+    EXPECT_TRUE(testing_support::waitUntil([&] { return answers == 3; }));
+    EXPECT_EQ(service().fileRequests(QStringLiteral("/Images/Img/Air/MU.png")), 1);
+    EXPECT_EQ(Images::cached(logo).toImage().pixelColor(0, 0), QColor(Qt::green));
+}
+
 TEST_F(ImageDownload, MissingImageGivesANullPixmap)
 {
     EXPECT_TRUE(fetch(url(QStringLiteral("/Images/Img/Sys/img9.jpg"))).isNull());

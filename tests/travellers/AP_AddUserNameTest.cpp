@@ -2,6 +2,8 @@
 
 #include "travellers/AP_AddUserName.h"
 
+#include "platform/Cover.h"
+
 #include "platform/TextField.h"
 #include "ui/paymentView.h"
 
@@ -121,6 +123,24 @@ TEST_F(AddTravellerTest, theTypePopUpOffersEightTypesAndKeepsTheNumber)
     form->popView->didSelectRowAtIndexPath(form->popView->dataTableView(), {0, 1});
     EXPECT_EQ(form->detailText(0), "护照");
     EXPECT_EQ(form->detailText(2), "E12");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AddTravellerTest, theDateWheelWritesTheExpiryOnlyWhenConfirmed)
+{
+    AP_AddUserName *form = open();
+    form->date();
+    ASSERT_NE(form->dateCover, nullptr);
+    form->chosenDate = "2033-03-03";
+    form->quXiaoBtn();
+    EXPECT_EQ(form->detailText(3), QDate::currentDate().toString("yyyy-MM-dd"));
+    form->date();
+    form->chosenDate = "2033-03-03";
+    form->hidequeRenBtn();
+    EXPECT_EQ(form->detailText(3), "2033-03-03");
 }
 
 } // namespace

@@ -27,10 +27,10 @@ QLabel *label(const QString &text, qreal size, Qt::Alignment alignment, QWidget 
 AP_ShippingSpaceHeaderView::AP_ShippingSpaceHeaderView(QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    // White with rounded corners over the page's gradient.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("AP_ShippingSpaceHeaderView{background:#ffffff;border-radius:%1px;}")
+                      .arg(qRound(platform::Screen::width() * 5.0 / 375)));
     img = new platform::ImageView(this);
     img->setContentMode(platform::ImageView::ScaleAspectFit);
     airlinesDate = new ui::Button(this);

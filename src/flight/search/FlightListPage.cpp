@@ -137,9 +137,8 @@ void FlightListPage::buildDateBar()
     headerTitle->setStyleSheet(QStringLiteral("background:white;border-radius:5px;"));
     connect(headerTitle, &QPushButton::clicked, this, [this] { dataDayAndbackDay(6102); });
     selectionDate = new QLabel(headerTitle);
-    QPalette clear = selectionDate->palette();
-    clear.setColor(QPalette::WindowText, Qt::transparent);
-    selectionDate->setPalette(clear);
+    // Holds the shown date without showing it.
+    selectionDate->setStyleSheet(QStringLiteral("color:transparent;background:transparent;"));
 }
 
 void FlightListPage::buildTable()

@@ -2,7 +2,7 @@
 
 #include "FlightTexts.h"
 
-#include "platform/Settings.h"
+#include "net/ServiceAddress.h"
 
 const AP_SearchControllerModel *FlightListRows::record(int section) const
 {
@@ -33,9 +33,6 @@ FlightRowTexts FlightListRows::textsOf(const AP_SearchControllerModel &m)
 
 QUrl FlightListRows::logoUrl(const QString &airlineCode)
 {
-    QString base = platform::Settings::value("service");
-    while (base.endsWith(u'/'))
-        base.chop(1);
     const QString code = QString::fromLatin1(QUrl::toPercentEncoding(airlineCode));
-    return QUrl(base + QStringLiteral("/Images/Img/Air/%1.png").arg(code), QUrl::StrictMode);
+    return QUrl(net::serviceAddress(QStringLiteral("/Images/Img/Air/%1.png").arg(code)), QUrl::StrictMode);
 }

@@ -1,0 +1,111 @@
+#include "support/ScreenTest.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "hotel/search/ChiHotel.h"
+#include "intl/SubmitApplication.h"
+#include "pickers/AP_ORGControllerTableViewController.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/CalendarDayCell.h"
+#include "pickers/CalendarHomeViewController.h"
+#include "pickers/MSSCalendarViewController.h"
+#include "platform/Clock.h"
+#include "train/TrainTicketsViewController.h"
+
+#include <QJsonArray>
+
+namespace {
+
+class LeastPagesTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    // Picks a bookable day of the calendar on top and waits until it has closed.
+    void pickDay(const QDate &date)
+    {
+        auto *calendar = waitForTop<CalendarHomeViewController>();
+        ASSERT_NE(calendar, nullptr);
+        for (int s = 0; s < calendar->calendarMonth.size(); ++s)
+            for (int i = 0; i < calendar->calendarMonth[s].size(); ++i) {
+                const auto &day = calendar->calendarMonth[s][i];
+                if (day->style == DayStyleEmpty || day->date() != date)
+                    continue;
+                calendar->didSelectItemAtIndexPath(calendar->collectionView(), {s, i});
+                ASSERT_TRUE(testing_support::waitUntil([&] { return topPage() != calendar; }));
+                return;
+            }
+        FAIL() << "no such day";
+    }
+};
+
+} // namespace
+
+TEST_F(LeastPagesTest, FillInPageApprovalSectionAndSubmission)
+{
+    signIn();
+    service().setDefault("App", "Get_Org_Check_Data",
+                         FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
+    auto *fillIn = new AP_FillInTheOrderTableViewController;
+    fillIn->setType("1");
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(fillIn); }));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
+    EXPECT_EQ(fillIn->tableView()->numberOfRowsInSection(0), 1);
+    testing_support::tap(fillIn->submitButton());
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    service().setDefault("App", "Get_CostCenter_Data",
+                         FakeService::reply(QJsonObject{{"Sys_CostCenter", QJsonArray{QJsonObject{
+                                                             {"CC_ID", "1"}, {"CC_NAME", "研发"}, {"CC_PID", "9"}}}}}));
+    ASSERT_TRUE(testing_support::tapRow(fillIn->tableView(), {1, 0}));
+    ASSERT_NE(waitForTop<AP_ORGControllerTableViewController>(), nullptr);
+}
+
+TEST_F(LeastPagesTest, TrainAndInternationalModes)
+{
+    auto *train = show(new TrainTicketsViewController);
+    testing_support::tap(train->cityRows().first());
+    auto *picker = waitForTop<AddressPickerDemo>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->isInteger, "1");
+    navigation->popViewControllerAnimated(false);
+    testing_support::tap(train->dateRow());
+    auto *calendar = waitForTop<CalendarHomeViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->title(), "日历");
+    EXPECT_EQ(calendar->daynumber, 60);
+
+    auto *intl = show(new SubmitApplication);
+    testing_support::tap(intl->cityRows()[0]);
+    ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
+    EXPECT_EQ(topPageAs<AddressPickerDemo>()->isInteger, "5");
+    navigation->popViewControllerAnimated(false);
+    testing_support::tap(intl->cityRows()[1]);
+    ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
+    EXPECT_EQ(topPageAs<AddressPickerDemo>()->isInteger, "4");
+}
+
+TEST_F(LeastPagesTest, HotelStayThroughTheRangeCalendar)
+{
+    auto *hotel = show(new ChiHotel);
+    EXPECT_EQ(hotel->stayRow()->value(), "12月17日 - 12月18日 共1晚");
+    testing_support::tap(hotel->cityRow());
+    ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
+    EXPECT_EQ(topPageAs<AddressPickerDemo>()->isInteger, "2");
+    navigation->popViewControllerAnimated(false);
+    testing_support::tap(hotel->stayRow());
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->limitMonth, 180);
+    EXPECT_EQ(calendar->startDate, QDate(2026, 12, 17).startOfDay().toSecsSinceEpoch());
+    hotel->calendarViewConfirmClickWithStartDate(QDate(2026, 12, 20).startOfDay().toSecsSinceEpoch(),
+                                                 QDate(2026, 12, 23).startOfDay().toSecsSinceEpoch());
+    EXPECT_EQ(hotel->stayRow()->value(), "12月20日 - 12月23日 共3晚");
+    EXPECT_TRUE(testing_support::waitUntil([&] { return topPage() == hotel; }));
+}

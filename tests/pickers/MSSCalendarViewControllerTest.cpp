@@ -1,0 +1,139 @@
+#include "support/ScreenTest.h"
+#include "pickers/MSSCalendarCollectionViewCell.h"
+#include "pickers/MSSCalendarViewController.h"
+#include "platform/Clock.h"
+
+#include <QLabel>
+
+namespace {
+
+struct Recorder : MSSCalendarViewControllerDelegate
+{
+    QList<QPair<qint64, qint64>> ranges;
+    void calendarViewConfirmClickWithStartDate(qint64 s, qint64 e) override { ranges.append({s, e}); }
+};
+
+qint64 midnight(const QDate &date)
+{
+    return date.startOfDay().toSecsSinceEpoch();
+}
+
+class MSSCalendarTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        show(new platform::ViewController);
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    MSSCalendarViewController *open(qint64 start, qint64 end)
+    {
+        auto *calendar = new MSSCalendarViewController;
+        calendar->limitMonth = 180;
+        calendar->type = 2;
+        calendar->beforeTodayCanTouch = true;
+        calendar->afterTodayCanTouch = false;
+        calendar->startDate = start;
+        calendar->endDate = end;
+        calendar->showChineseHoliday = calendar->showChineseCalendar = true;
+        calendar->showHolidayDifferentColor = calendar->showAlertView = true;
+        calendar->delegate = &recorder;
+        push(calendar);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return calendar->isLoaded(); }));
+        return calendar;
+    }
+
+    static platform::IndexPath pathOf(MSSCalendarViewController *calendar, const QDate &date)
+    {
+        for (int s = 0; s < calendar->dataArray.size(); ++s) {
+            const auto &items = calendar->dataArray[s].calendarItemArray;
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i].year == date.year() && items[i].month == date.month() && items[i].day == date.day())
+                    return {s, i};
+        }
+        return {-1, -1};
+    }
+
+    static MSSCalendarCollectionViewCell *cellOf(MSSCalendarViewController *calendar, const QDate &date)
+    {
+        const auto path = pathOf(calendar, date);
+        calendar->collectionView()->scrollToItemAtIndexPath(path);
+        QCoreApplication::processEvents();
+        return qobject_cast<MSSCalendarCollectionViewCell *>(calendar->collectionView()->cellForItemAtIndexPath(path));
+    }
+
+    void tapDay(MSSCalendarViewController *calendar, const QDate &date)
+    {
+        MSSCalendarCollectionViewCell *cell = cellOf(calendar, date);
+        ASSERT_NE(cell, nullptr);
+        testing_support::tap(cell);
+    }
+
+    Recorder recorder;
+};
+
+} // namespace
+
+TEST_F(MSSCalendarTest, OpensOnTheStayAndStartsANewRange)
+{
+    auto *calendar = open(midnight({2027, 1, 5}), midnight({2027, 1, 7}));
+    EXPECT_EQ(calendar->dataArray.size(), 180);
+    EXPECT_EQ(cellOf(calendar, {2027, 1, 5})->subLabel->text(), "开始");
+    EXPECT_EQ(cellOf(calendar, {2027, 1, 7})->subLabel->text(), "结束");
+    EXPECT_TRUE(cellOf(calendar, {2027, 1, 6})->isSelected());
+    EXPECT_EQ(cellOf(calendar, {2027, 1, 6})->subLabel->text(), "廿九");
+    tapDay(calendar, {2027, 1, 20});
+    EXPECT_EQ(calendar->startDate, midnight({2027, 1, 20}));
+    EXPECT_EQ(calendar->endDate, 0);
+    ASSERT_TRUE(calendar->popView());
+    EXPECT_EQ(calendar->popView()->topLabelText(), "请选择结束日期");
+    EXPECT_EQ(calendar->popView()->bottomLabelText(), "01月20日开始");
+    EXPECT_EQ(calendar->popView()->arrowPosition, MSSCalendarPopView::Middle); // a Wednesday
+    EXPECT_TRUE(recorder.ranges.isEmpty());
+}
+
+TEST_F(MSSCalendarTest, EarlierDayMovesTheStartLaterDayEndsTheRange)
+{
+    auto *calendar = open(0, 0);
+    tapDay(calendar, {2027, 1, 10}); // a Sunday
+    ASSERT_TRUE(calendar->popView());
+    EXPECT_EQ(calendar->popView()->arrowPosition, MSSCalendarPopView::Left);
+    tapDay(calendar, {2027, 1, 9}); // a Saturday, earlier
+    EXPECT_EQ(calendar->startDate, midnight({2027, 1, 9}));
+    EXPECT_EQ(calendar->popView()->arrowPosition, MSSCalendarPopView::Right);
+    tapDay(calendar, {2027, 1, 9}); // the same day again
+    EXPECT_TRUE(recorder.ranges.isEmpty());
+    tapDay(calendar, {2027, 1, 12});
+    ASSERT_EQ(recorder.ranges.size(), 1);
+    EXPECT_EQ(recorder.ranges[0], qMakePair(midnight({2027, 1, 9}), midnight({2027, 1, 12})));
+}
+
+TEST_F(MSSCalendarTest, YesterdayIsGreyAndRefusesTaps)
+{
+    auto *calendar = open(0, 0);
+    MSSCalendarCollectionViewCell *yesterday = cellOf(calendar, {2026, 12, 16});
+    EXPECT_EQ(yesterday->dateLabel->palette().color(QPalette::WindowText), QColor(150, 150, 150));
+    EXPECT_FALSE(yesterday->acceptsTaps);
+    tapDay(calendar, {2026, 12, 16});
+    EXPECT_EQ(calendar->startDate, 0);
+    EXPECT_EQ(cellOf(calendar, {2026, 12, 17})->dateLabel->text(), "今天");
+    EXPECT_TRUE(cellOf(calendar, {2026, 12, 17})->acceptsTaps);
+    EXPECT_EQ(cellOf(calendar, {2026, 12, 25})->dateLabel->text(), "圣诞节");
+    EXPECT_EQ(calendar->dataArray.last().headerText, "2041年11月");
+}
+
+TEST_F(MSSCalendarTest, DraggingPutsThePopUpAway)
+{
+    auto *calendar = open(0, 0);
+    tapDay(calendar, {2027, 1, 20});
+    ASSERT_TRUE(calendar->popView());
+    emit calendar->collectionView()->willBeginDragging();
+    EXPECT_FALSE(calendar->popView());
+}
