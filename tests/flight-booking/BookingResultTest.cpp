@@ -2,6 +2,8 @@
 
 #include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/booking/CountDownHeaderView.h"
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
 
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
@@ -149,6 +151,44 @@ TEST_F(BookingResultTest, aSuccessfulCancellationReloadsTheOrders)
     ASSERT_TRUE(waitForReplies("Get_Order_List", [] { platform::Alert::last()->press(0); }));
     EXPECT_EQ(page->headerTitle->text(), "您的订单已取消。");
     EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {0, 0}), 125);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookingResultTest, aRowOpensTheDetailWhoseBackButtonReloads)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg), anOrder("F-2", "原始", "月结", kOneLeg)});
+    ASSERT_TRUE(tapRow(page->mainTableView, {1, 0}));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->orderData(), "F-2");
+    EXPECT_EQ(detail->controller(), "预定成功");
+    EXPECT_EQ(detail->TickSuccessString(), "TickSuccess");
+    service().queue("App", "Get_Order_List",
+                    ret(QJsonObject{{"Sys_Order", QJsonArray{anOrder("F-1", "已取消", "网上支付", kOneLeg)}}}));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { detail->popBlock()(); }));
+    EXPECT_EQ(page->mainDataArray.size(), 1);
+}
+
+TEST_F(BookingResultTest, beforeAnyOrderTheDetailIsRefused)
+{
+    service().queue("App", "Get_Order_List", ret(QJsonObject{}, "0"));
+    auto *page = new AP_MakeSureTheOrder;
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(page); }));
+    page->post("F-1");
+    EXPECT_EQ(nextAlertTitle(), "网络异常请稍后再试！");
+}
+
+TEST_F(BookingResultTest, paymentOpensWithTheOrdersPaymentType)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    page->payBtnClick("F-1");
+    auto *pay = waitForTop<OnlinePayViewController>();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->onlinePayOrderData(), "F-1");
+    EXPECT_EQ(pay->onlinePayType(), "网上支付");
 }
 
 } // namespace

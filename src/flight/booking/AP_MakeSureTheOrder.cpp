@@ -3,6 +3,8 @@
 #include "BookingRequests.h"
 #include "CountDownHeaderView.h"
 
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
 #include "flight/search/ChiTicket.h"
 #include "net/Reply.h"
 #include "platform/Alert.h"
@@ -252,4 +254,38 @@ void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
         platform::Alert::show(QStringLiteral("取消成功！"), QString(), {QStringLiteral("确定")},
                               [this](int) { httpRequest(code); });
     });
+}
+
+void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    post(mainDataArray.value(indexPath.section).ORDER_ID);
+}
+
+void AP_MakeSureTheOrder::post(const QString &orderId)
+{
+    if (!orderNO) {
+        examination(QStringLiteral("网络异常请稍后再试！"));
+        return;
+    }
+    auto *detail = new approvalDetailsViewController;
+    detail->setTickSuccessString(QStringLiteral("TickSuccess"));
+    detail->setOrderData(orderId);
+    detail->setController(QStringLiteral("预定成功"));
+    detail->setPopBlock([self = QPointer(this)] {
+        if (!self)
+            return;
+        self->mainDataArray.clear();
+        self->httpRequest(self->code);
+    });
+    if (navigationController())
+        navigationController()->pushViewController(detail, true);
+}
+
+void AP_MakeSureTheOrder::payBtnClick(const QString &orderId)
+{
+    auto *pay = new OnlinePayViewController;
+    pay->setOnlinePayOrderData(orderId);
+    pay->setOnlinePayType(payType);
+    if (navigationController())
+        navigationController()->pushViewController(pay, true);
 }

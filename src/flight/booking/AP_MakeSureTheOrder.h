@@ -56,6 +56,10 @@ public:
     // Asks, then cancels the order.
     void cancelOrd(const QString &orderId);
     void cancelRequest(const QString &orderId);
+    // Opens the order's detail; its back button reloads the orders.
+    void post(const QString &orderId);
+    // Opens the payment page of the order.
+    void payBtnClick(const QString &orderId);
 
     // The row kind and height of a section, from that order's own legs.
     bool isReturnTicketRow(int section) const;
@@ -66,6 +70,7 @@ public:
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
     qreal heightForHeaderInSection(platform::TableView *, int section) override;
     qreal heightForFooterInSection(platform::TableView *, int) override { return 5; }
+    void didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
