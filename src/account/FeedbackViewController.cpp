@@ -7,6 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/TextField.h"
 #include "platform/TextView.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
@@ -63,7 +64,7 @@ void FeedbackViewController::viewDidLoad()
     caption->setGeometry(frames.caption);
     caption->setStyleSheet(QStringLiteral("color: #333333;"));
 
-    contactWayTextField = new QLineEdit(view());
+    contactWayTextField = new platform::TextField(view());
     contactWayTextField->setGeometry(frames.contact);
     contactWayTextField->setPlaceholderText(QStringLiteral("电话/邮箱"));
     contactWayTextField->setFont(platform::Fonts::named(QStringLiteral("Arial"), W * 14.0 / 375));

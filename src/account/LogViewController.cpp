@@ -13,6 +13,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/AP_MyUtil.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/EntryField.h"
 #include "ui/ImageButton.h"
@@ -26,8 +27,6 @@
 #include <QLineEdit>
 
 namespace {
-
-std::function<void()> g_loginSucceeded;
 
 const QString kCode = QStringLiteral("CODE");
 const QString kName = QStringLiteral("NAME");
@@ -51,15 +50,10 @@ LogViewController::LogViewController(QObject *parent)
 {
 }
 
-void LogViewController::setLoginSucceededHandler(std::function<void()> handler)
-{
-    g_loginSucceeded = std::move(handler);
-}
-
 void LogViewController::loginSucceeded()
 {
-    if (g_loginSucceeded)
-        g_loginSucceeded();
+    if (const auto show = ui::AppRoutes::shared().showMainInterface)
+        show();
 }
 
 LogViewController::Layout LogViewController::layout(int W, int H)

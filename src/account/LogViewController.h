@@ -33,7 +33,6 @@ public:
     explicit LogViewController(QObject *parent = nullptr);
 
     // What a successful login leads to: the app builds its main interface.
-    static void setLoginSucceededHandler(std::function<void()> handler);
     static void loginSucceeded();
 
     // "修改密码" when the page follows a password change: the remembered

@@ -28,6 +28,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "train/TrainTicketsViewController.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/UIViewGeometry.h"
@@ -274,8 +275,9 @@ void AP_HomePageViewController::act(btnView *sender)
         pushFromHome(new TrainTicketsViewController);
         break;
     case 105:
-        if (openHelp)
-            pushFromHome(openHelp());
+        // The tile does nothing until the route is set.
+        if (const auto makePage = ui::AppRoutes::shared().makeHelpPage)
+            pushFromHome(makePage());
         break;
     default:
         break;

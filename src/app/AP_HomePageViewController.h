@@ -41,9 +41,6 @@ public:
     explicit AP_HomePageViewController(QObject *parent = nullptr);
     ~AP_HomePageViewController() override;
 
-    // Makes the page the "帮助" tile pushes; the tile does nothing without it.
-    static inline std::function<platform::ViewController *()> openHelp;
-
     static QString titleFor(const QString &customerNumber) { return HomeContent::titleFor(customerNumber); }
     static QUrl logoUrl(const QString &customerNumber) { return HomeContent::logoUrl(customerNumber); }
     static QList<QUrl> bannerUrls() { return HomeContent::bannerUrls(); }

@@ -112,10 +112,7 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate()
 {
     LocalNotifications::shared().setReceiver({});
-    LogViewController::setLoginSucceededHandler({});
-    ViewController::setSideMenuOpener({});
-    AP_HomePageViewController::openHelp = nullptr;
-    LeftSortViewController::openPersonalData = nullptr;
+    ui::AppRoutes::reset();
     if (g_shared == this)
         g_shared = nullptr;
 }
@@ -137,23 +134,24 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
         if (self)
             self->application(qGuiApp, notification);
     });
-    LogViewController::setLoginSucceededHandler([self] {
-        if (self)
-            self->appTabar();
-    });
-    ViewController::setSideMenuOpener([self] {
-        if (self)
-            self->openLfVC();
-    });
-    AP_HomePageViewController::openHelp = [] { return new HelpViewController; };
-    LeftSortViewController::openPersonalData = [](LeftSortViewController &menu) {
-        auto *page = new UserInformationViewController;
-        page->leftViewPersent = QStringLiteral("头像");
-        menu.presentViewController(new platform::NavigationController(page), true);
-    };
+    fillRoutes();
     installRoutes();
     watchApplicationState();
     return true;
+}
+
+void AppDelegate::fillRoutes()
+{
+    QPointer<AppDelegate> self(this);
+    ui::AppRoutes &routes = ui::AppRoutes::shared();
+    routes.openSideMenu = [self] {
+        if (self)
+            self->openLfVC();
+    };
+    routes.showMainInterface = [self] {
+        if (self)
+            self->appTabar();
+    };
 }
 
 // The pages the order and approval lists open in the subsystems above them.
@@ -218,6 +216,12 @@ void AppDelegate::installRoutes()
         auto *fillIn = new AP_FillInTheOrderTableViewController;
         fillIn->setType(type);
         return fillIn;
+    };
+    routes.makeHelpPage = [] { return new HelpViewController; };
+    routes.makePersonalDataPage = [] {
+        auto *page = new UserInformationViewController;
+        page->leftViewPersent = QStringLiteral("头像");
+        return page;
     };
     fillOrderRoutes();
 }

@@ -52,6 +52,8 @@ public:
 
 private:
     void installCrashCatcher();
+    // The routes that lead back into this delegate (side menu, main interface).
+    void fillRoutes();
     void watchApplicationState();
     void showLaunchPage();
     void resetBadgeAndRenumber();

@@ -4,6 +4,7 @@
 #include "platform/Documents.h"
 #include "platform/OwnerOnlyFolder.h"
 #include "platform/Settings.h"
+#include "platform/Termination.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +22,6 @@ namespace {
 
 CrashCatcher::Configuration g_configuration;
 QString g_reporterId;
-std::function<void()> g_quit;
 
 constexpr std::array FatalSignals{SIGABRT, SIGILL, SIGSEGV, SIGFPE, SIGBUS, SIGPIPE};
 
@@ -157,17 +157,10 @@ void CrashCatcher::exceptionCaught(const QString &what)
                               if (index == 1) {
                                   if (g_configuration.onContinue)
                                       g_configuration.onContinue();
-                              } else if (g_quit) {
-                                  g_quit();
                               } else {
-                                  QCoreApplication::exit(EXIT_FAILURE);
+                                  platform::Termination::quit(EXIT_FAILURE);
                               }
                           });
-}
-
-void CrashCatcher::setQuitAction(std::function<void()> quit)
-{
-    g_quit = std::move(quit);
 }
 
 void CrashCatcher::appendToLog(const QString &entry)

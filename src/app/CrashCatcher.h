@@ -29,9 +29,6 @@ public:
     static bool guard(const std::function<bool()> &deliver);
     static void exceptionCaught(const QString &what);
 
-    // What "退出" does; tests put a recorder in.
-    static void setQuitAction(std::function<void()> quit);
-
 private:
     static void installSignalHandlers();
     static void appendToLog(const QString &entry);

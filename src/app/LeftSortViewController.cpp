@@ -9,6 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
+#include "ui/AppRoutes.h"
 #include "ui/UIColorHex.h"
 
 #include <QFontMetrics>
@@ -152,6 +153,7 @@ void LeftSortViewController::showCity(const QList<platform::Placemark> &places)
 
 void LeftSortViewController::HeadAct()
 {
-    if (openPersonalData)
-        openPersonalData(*this);
+    // The head presents the personal data page in a stack of its own; nothing without the route.
+    if (const auto makePage = ui::AppRoutes::shared().makePersonalDataPage)
+        presentViewController(new platform::NavigationController(makePage()), true);
 }

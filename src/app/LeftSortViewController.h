@@ -26,10 +26,6 @@ class LeftSortViewController : public platform::ViewController
 public:
     explicit LeftSortViewController(QObject *parent = nullptr);
 
-    // The head button opens the personal data page through this; until that
-    // page exists it does nothing.
-    static inline std::function<void(LeftSortViewController &menu)> openPersonalData;
-
     QPushButton *HeadView() const { return m_headView; }
     QLabel *nameLabel() const { return m_nameLabel; }
     QLabel *departmentLabel() const { return m_departmentLabel; }

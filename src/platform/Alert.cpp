@@ -1,5 +1,6 @@
 #include "Alert.h"
 
+#include "Accessibility.h"
 #include "Screen.h"
 #include "Window.h"
 
@@ -172,6 +173,9 @@ Alert::Alert(QWidget *host, bool sheet, const QString &title, const QString &mes
     setStyleSheet(QString::fromLatin1(StyleSheet));
     build();
     m_defaultIndex = m_sheet ? cancelIndex() : int(m_buttons.size()) - 1;
+    Accessibility::install();
+    setAccessibleName(m_title);
+    setAccessibleDescription(m_message);
 }
 
 void Alert::build()

@@ -14,6 +14,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initImageResources()
@@ -150,6 +151,12 @@ QPixmap decode(QNetworkReply *reply)
     return pixmap;
 }
 
+QHash<qint64, QString> &namesByPixmap()
+{
+    static QHash<qint64, QString> names;
+    return names;
+}
+
 } // namespace
 
 QPixmap Images::named(const QString &name)
@@ -161,7 +168,34 @@ QPixmap Images::named(const QString &name)
         pixmap = load(name);
         QPixmapCache::insert(key, pixmap);
     }
+    if (!pixmap.isNull())
+        namesByPixmap().insert(pixmap.cacheKey(), name);
     return pixmap;
+}
+
+QString Images::nameOf(const QPixmap &pixmap)
+{
+    return pixmap.isNull() ? QString() : namesByPixmap().value(pixmap.cacheKey());
+}
+
+QString Images::spokenText(const QString &name)
+{
+    initImageResources();
+    QFile file(resourcePath(name));
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return name;
+    // An image that shows words (a drawn "登录") is read by them.
+    QStringList words;
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement
+            && (svg.name() == QLatin1String("title") || svg.name() == QLatin1String("text"))) {
+            const QString text = svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+            if (!text.isEmpty())
+                words << text;
+        }
+    }
+    return words.isEmpty() ? name : words.join(QLatin1Char(' '));
 }
 
 QIcon Images::icon(const QString &name)

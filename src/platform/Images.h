@@ -22,6 +22,11 @@ public:
     static QIcon icon(const QString &name);
     static bool contains(const QString &name);
 
+    // The name a named image was loaded by; empty for any other pixmap.
+    static QString nameOf(const QPixmap &pixmap);
+    // What a screen reader says for the image: the words drawn in it, else its name.
+    static QString spokenText(const QString &name);
+
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on
     // failure. Callers asking for an address already being fetched share its

@@ -18,7 +18,11 @@ public:
         , m_item(item)
     {
         setCheckable(true);
-        connect(item, &TabBarItem::changed, this, qOverload<>(&QWidget::update));
+        nameForReaders();
+        connect(item, &TabBarItem::changed, this, [this] {
+            nameForReaders();
+            update();
+        });
     }
 
     QColor tint;
@@ -58,6 +62,13 @@ protected:
     }
 
 private:
+    // A tab is read by its title, its badge as its description.
+    void nameForReaders()
+    {
+        setAccessibleName(m_item ? m_item->title() : QString());
+        setAccessibleDescription(m_item ? m_item->badgeValue() : QString());
+    }
+
     QPointer<TabBarItem> m_item;
 };
 

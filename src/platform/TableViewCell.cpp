@@ -1,5 +1,6 @@
 #include "TableViewCell.h"
 
+#include "Accessibility.h"
 #include "ElidingLabel.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_imageView(new QLabel(m_contentView))
     , m_editingControl(new QToolButton(this))
 {
+    Accessibility::install();
     const bool subtitle = style == Style::Subtitle;
     const bool value2 = style == Style::Value2;
     m_textLabel->setFont(pixelFont(value2 ? 12 : 17));

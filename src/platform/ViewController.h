@@ -47,6 +47,9 @@ public:
 
     // Consulted before a swipe-back pops this screen.
     virtual bool shouldAllowSwipeBack() const { return true; }
+    // Whether screens that honour it refuse the swipe-back while this one is
+    // anywhere on their stack.
+    virtual bool blocksSwipeBack() const { return false; }
 
     // Containment, for container controllers.
     ViewController *parentViewController() const { return m_parentController; }

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "Accessibility.h"
 #include "Screen.h"
 #include "ViewController.h"
 
@@ -52,6 +53,7 @@ Window::Window(QWidget *parent)
     , m_presentationLayer(new Layer(this))
     , m_overlayLayer(new Layer(this))
 {
+    Accessibility::install();
     m_presentationLayer->hide();
     m_overlayLayer->hide();
     resize(Screen::bounds().size());

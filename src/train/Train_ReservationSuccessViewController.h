@@ -12,6 +12,9 @@ public:
     // The page's button: the order is done, show the orders.
     void finish();
 
+    // The booking is made: going back would show its forms again.
+    bool blocksSwipeBack() const override { return true; }
+
 protected:
     void viewDidLoad() override;
 };

@@ -24,6 +24,17 @@ struct AppRoutes
     // The home tile "国内机票": a new flight search page.
     std::function<platform::ViewController *()> makeFlightSearch;
 
+    // A tab root's menu button: the side menu opens.
+    std::function<void()> openSideMenu;
+    // A sign-in the service took: the main interface replaces the login page.
+    std::function<void()> showMainInterface;
+
+    // --- account
+    // The home page's "帮助" tile: the help page to push.
+    std::function<platform::ViewController *()> makeHelpPage;
+    // The side menu's head: the personal data page to present.
+    std::function<platform::ViewController *()> makePersonalDataPage;
+
     // --- flight search
     // The flight fill-in page of a booking whose legs are registered; type
     // "1" after a one-way outbound cabin, "2" after a return cabin.

@@ -1,5 +1,7 @@
 #include "Button.h"
 
+#include "platform/Images.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -19,6 +21,7 @@ void Button::setSelected(bool selected)
         return;
     m_selected = selected;
     setText(currentTitle());
+    nameForReaders();
     update();
     emit selectedChanged(selected);
 }
@@ -27,6 +30,7 @@ void Button::setTitle(const QString &title, State state)
 {
     m_titles.insert(state, title);
     setText(currentTitle()); // keeps text() and accessibility in step
+    nameForReaders();
     updateGeometry();
     update();
 }
@@ -46,8 +50,16 @@ void Button::setImage(const QPixmap &image, State state)
         m_images.remove(state);
     else
         m_images.insert(state, image);
+    nameForReaders();
     updateGeometry(); // a bar holding the button places it anew
     update();
+}
+
+void Button::nameForReaders()
+{
+    // Without a title a screen reader reads the button by its image, as the phone does.
+    const QString image = platform::Images::nameOf(currentImage());
+    setAccessibleName(currentTitle().isEmpty() && !image.isEmpty() ? platform::Images::spokenText(image) : QString());
 }
 
 QString Button::currentTitle() const

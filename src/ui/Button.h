@@ -59,6 +59,7 @@ private:
         return m_selected && values.contains(Selected) ? values.value(Selected) : values.value(Normal);
     }
     QSize imageSize() const;
+    void nameForReaders();
     QSize contentSize() const;
 
     QHash<int, QString> m_titles;

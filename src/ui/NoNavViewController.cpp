@@ -6,26 +6,6 @@
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 
-namespace {
-
-// Pages on whose stack nobody may swipe back; known by name so this base
-// needs none of the booking flows.
-constexpr const char *kSwipeBackBlockers[] = {
-    "Train_ReservationSuccessViewController",
-    "AP_FillInTheOrderTableViewController",
-    "AP_MakeSureTheOrder",
-};
-
-bool isBlocker(const platform::ViewController *page)
-{
-    for (const char *name : kSwipeBackBlockers)
-        if (page->inherits(name))
-            return true;
-    return false;
-}
-
-} // namespace
-
 NoNavViewController::NoNavViewController(QObject *parent)
     : platform::ViewController(parent)
 {
@@ -36,7 +16,7 @@ bool NoNavViewController::stackRefusesSwipeBack(const QList<platform::ViewContro
     if (stack.size() < 2)
         return true;
     for (const platform::ViewController *page : stack)
-        if (page && isBlocker(page))
+        if (page && page->blocksSwipeBack())
             return true;
     return false;
 }

@@ -13,8 +13,9 @@ public:
     explicit NoNavViewController(QObject *parent = nullptr);
 
     // The swipe-back is refused on a stack of fewer than two pages and on
-    // every page while the flight fill-in page, the flight booking result
-    // page or the train booking result page is anywhere on the stack.
+    // every page while a page that blocks it (the flight fill-in page, the
+    // flight booking result page, the train booking result page) is anywhere
+    // on the stack.
     static bool stackRefusesSwipeBack(const QList<platform::ViewController *> &stack);
 
     bool gestureRecognizerShouldBegin();

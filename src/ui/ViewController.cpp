@@ -1,28 +1,21 @@
 #include "ViewController.h"
 
+#include "AppRoutes.h"
+
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
-
-namespace {
-std::function<void()> g_openSideMenu;
-}
 
 ViewController::ViewController(QObject *parent)
     : platform::ViewController(parent)
 {
 }
 
-void ViewController::setSideMenuOpener(std::function<void()> opener)
-{
-    g_openSideMenu = std::move(opener);
-}
-
 void ViewController::openLView()
 {
-    if (g_openSideMenu)
-        g_openSideMenu();
+    if (const auto open = ui::AppRoutes::shared().openSideMenu)
+        open();
 }
 
 void ViewController::examination(const QString &title, const QString &message)

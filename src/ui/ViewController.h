@@ -2,8 +2,6 @@
 
 #include "platform/ViewController.h"
 
-#include <functional>
-
 // The base of the four tab roots: the menu button that opens the side menu,
 // and the tab bar shown.
 class ViewController : public platform::ViewController
@@ -11,9 +9,6 @@ class ViewController : public platform::ViewController
     Q_OBJECT
 public:
     explicit ViewController(QObject *parent = nullptr);
-
-    // What opening the side menu means; the app sets it when it builds the main interface.
-    static void setSideMenuOpener(std::function<void()> opener);
 
     void openLView();
     // A one-button alert with the title and message.

@@ -65,7 +65,7 @@ TEST_F(MyCenterTest, logoutAsksFirstAndCancelChangesNothing)
     EXPECT_EQ(lastAlert()->buttons(), QStringList({"取消", "确定"}));
 
     lastAlert()->press(0);
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(service().count("Exit_System"), 0);
     EXPECT_EQ(window->rootViewController(), navigation);
 }

@@ -197,7 +197,7 @@ TEST_P(CertificateInput, isCheckedInOrder)
         EXPECT_EQ(savedList().size(), row.edit ? 1 : 2);
     } else {
         EXPECT_EQ(nextAlertTitle(), row.alert);
-        settle();
+        ASSERT_TRUE(waitForIdleNetwork());
         EXPECT_EQ(service().count("Save_Sys_User_NO"), 0);
     }
 }
@@ -268,7 +268,7 @@ TEST_F(CertificateTest, editOfAnElementTheListLacksIsNotSaved)
     edit->rightItem();
 
     EXPECT_EQ(nextAlertTitle(), "保存异常!");
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(service().count("Save_Sys_User_NO"), 0);
 }
 

@@ -92,7 +92,7 @@ TEST_P(FeedbackLength, needsFiveCharacters)
     } else {
         EXPECT_EQ(nextAlertTitle(), "温馨提示");
         EXPECT_EQ(lastAlert()->message(), "反馈内容不少于5个字");
-        settle();
+        ASSERT_TRUE(waitForIdleNetwork());
         EXPECT_EQ(service().count("Add_Sys_Suggerstion"), 0);
         EXPECT_EQ(page->adviceTextView->text(), GetParam().advice);
     }

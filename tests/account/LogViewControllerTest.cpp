@@ -8,6 +8,7 @@
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
 #include "platform/MemoryFallbackSecureStore.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -38,12 +39,11 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        LogViewController::setLoginSucceededHandler([this] { ++succeeded; });
+        ui::AppRoutes::shared().showMainInterface = [this] { ++succeeded; };
     }
 
     void TearDown() override
     {
-        LogViewController::setLoginSucceededHandler({});
         ScreenTest::TearDown();
     }
 
@@ -52,7 +52,7 @@ protected:
         auto *page = new LogViewController;
         page->isRequest = isRequest;
         show(page);
-        settle(); // the secure store answers later
+        runQueued(); // the secure store answers a turn later
         return page;
     }
 
@@ -190,7 +190,7 @@ TEST_F(LogViewControllerTest, pageAfterPasswordChangeLeavesThePasswordEmpty)
 {
     rememberLogin(secrets);
     LogViewController *page = open(QStringLiteral("修改密码"));
-    settle(50);
+    runQueued();
 
     EXPECT_EQ(fields(page), QStringList({"0061", "demo", ""}));
 }
@@ -276,7 +276,7 @@ TEST_P(RefusedLogin, showsTheStatusAndStillWritesTheCustomerNumber)
     loginAs(page, "0061", "demo", "wrong");
 
     ASSERT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(lastAlert() ? lastAlert()->title() : QString(), GetParam().alert);
     EXPECT_EQ(DataBase().senderWithOpenUserNumber(), "0061");
     EXPECT_EQ(DataBase().senderWithOpenRight_ID(), "U-OLD");
@@ -322,7 +322,7 @@ TEST_P(MalformedLoginReply, showsNothingAndStaysOnThePage)
     loginAs(page, "0061", "demo", "demo123");
 
     ASSERT_TRUE(waitUntil([&] { return service().count("Login_Ops") == 1 && !LoadAnimation::isLoadAnimationShown(); }));
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(lastAlertText(), "");
     EXPECT_EQ(succeeded, 0);
     EXPECT_EQ(DataBase().senderWithOpenUserNumber(), "0061");
@@ -345,7 +345,7 @@ TEST_F(LogViewControllerTest, passwordNeverReachesTheLog)
     service().queue("App", "Login_Ops", loginReply("1"));
     loginAs(open(), "0061", "demo", "s3cret-pw");
     waitUntil([&] { return succeeded == 1; });
-    settle();
+    runQueued(); // the secure store answers a turn later
     qInstallMessageHandler(previous);
 
     for (const QString &message : messages)

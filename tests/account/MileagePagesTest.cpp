@@ -133,7 +133,7 @@ TEST_P(MileageEmptyNumber, isRefusedWithThePagesMessage)
     form->rightItem();
 
     EXPECT_EQ(nextAlertTitle(), GetParam().alert);
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(service().count("Save_Sys_User_Mileage"), 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(MileageTest, editPageLoadsItsListOnceWhenBuilt)
 
     pushed(new platform::ViewController);
     navigation->popViewControllerAnimated(false);
-    settle(50);
+    ASSERT_TRUE(waitForIdleNetwork());
 
     EXPECT_EQ(service().count("Get_Sys_User_Mileage_List"), 1);
 }

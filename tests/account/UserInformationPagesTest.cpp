@@ -119,7 +119,7 @@ TEST_F(UserInformationTest, pickedSexIsSavedAndShown)
     EXPECT_EQ(awaited("Save_Sys_User").params(),
               QJsonObject({{"Sys_User", QJsonObject{{"USER_UID", UserId}, {"USER_SEX", "男"}}}}));
     EXPECT_EQ(page->gender, "男");
-    settle(50);
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(page->tabOneArr.value(1), "男");
     EXPECT_EQ(page->headPicture(), "user_man");
     EXPECT_EQ(lastAlert(), nullptr);
@@ -255,13 +255,13 @@ TEST_P(UserFieldEditor, emptyFieldIsNotSent)
 {
     UserFieldEditorViewController *page = open();
     awaited("Get_User");
-    settle(50);
+    ASSERT_TRUE(waitForIdleNetwork());
 
     page->textField->clear();
     tap(page->sureBtn);
 
     EXPECT_EQ(nextAlertTitle(), "输入不能为空!");
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(service().count("Save_Sys_User"), 0);
 }
 
@@ -271,7 +271,7 @@ TEST_P(UserFieldEditor, typingBeforeTheValueArrivesIsKept)
 
     typeText(page->textField, "新值");
     awaited("Get_User");
-    settle(500);
+    ASSERT_TRUE(waitForIdleNetwork());
 
     EXPECT_EQ(page->textField->text(), "新值");
 }
@@ -298,7 +298,7 @@ TEST_P(EditorRefusal, keepsThePageAndTheInput)
     service().setDefault("App", "Get_User", userRet(SampleUser));
     UserFieldEditorViewController *page = pushed(kind.make());
     awaited("Get_User");
-    settle(50);
+    ASSERT_TRUE(waitForIdleNetwork());
     if (row.networkDown)
         NetworkStatus::shared().setIsReachable(false);
     else if (row.body.isEmpty())

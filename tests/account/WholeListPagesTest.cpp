@@ -122,7 +122,7 @@ TEST_P(ListNotLoaded, failedLoadRefusesTheSaveAndLoadsAgain)
     service().setDefault("App", kind.loadName, listReply(kind.listKey, kind.stored));
     WholeListFormViewController *form = pushed(kind.makeAdd());
     awaited(kind.loadName);
-    settle(50);
+    ASSERT_TRUE(waitForIdleNetwork());
     form->fieldWithTag(kind.numberTag)->setText(kind.validNumber);
 
     form->rightItem();

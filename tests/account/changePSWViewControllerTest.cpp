@@ -54,7 +54,7 @@ TEST_P(ChangePasswordInput, isCheckedInOrder)
         EXPECT_TRUE(waitUntil([&] { return service().count("Update_PassWord") == 1; }));
     } else {
         EXPECT_EQ(nextAlertTitle(), GetParam().alert);
-        settle();
+        ASSERT_TRUE(waitForIdleNetwork());
         EXPECT_EQ(service().count("Update_PassWord"), 0);
     }
 }
@@ -102,7 +102,7 @@ TEST_P(ChangePasswordReply, isMappedToItsAlert)
 
     ASSERT_TRUE(waitUntil([&] { return service().count("Update_PassWord") >= 1; }));
     if (GetParam().alert.isEmpty()) {
-        settle(100);
+        ASSERT_TRUE(waitForIdleNetwork());
         EXPECT_EQ(lastAlertText(), "");
     } else {
         EXPECT_EQ(nextAlertTitle(), GetParam().alert);
@@ -150,7 +150,7 @@ TEST_F(ChangePasswordTest, successLeadsToANewLoginPageWithoutThePassword)
     auto *login = qobject_cast<LogViewController *>(topPage());
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->isRequest, "修改密码");
-    settle(50);
+    runQueued(); // the secure store answers a turn later
     EXPECT_EQ(login->numberField->text(), "0061");
     EXPECT_EQ(login->UserNameField->text(), "demo");
     EXPECT_EQ(login->pswField->text(), "");

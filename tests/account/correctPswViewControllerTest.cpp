@@ -120,7 +120,7 @@ TEST_F(ResetPasswordTest, tapsDuringTheCountdownSendNothing)
     startCountdown();
     page->timers();
     page->validationAct();
-    settle();
+    ASSERT_TRUE(waitForIdleNetwork());
 
     EXPECT_EQ(service().count("Get_Right_Code"), 1);
     EXPECT_EQ(page->validationBtn->text(), "59");
@@ -134,7 +134,7 @@ TEST_F(ResetPasswordTest, secondCodeRequestBeforeTheReplyStartsNoSecondCountdown
     requestCode();
     requestCode();
     ASSERT_EQ(nextAlertTitle(), "验证码发送成功，请输入您获得的验证码！");
-    settle(100);
+    ASSERT_TRUE(waitForIdleNetwork());
 
     EXPECT_EQ(service().count("Get_Right_Code"), 1);
     EXPECT_EQ(page->findChildren<platform::Timer *>().size(), 1);

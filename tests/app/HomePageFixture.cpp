@@ -33,7 +33,6 @@ void HomePageFixture::TearDown()
 {
     window.reset();
     processDeletes();
-    AP_HomePageViewController::openHelp = {};
     LocalNotifications::shared().reset();
     platform::Images::resetCache();
     ScreenTest::TearDown();
@@ -68,7 +67,7 @@ void HomePageFixture::showHome(const QString &customer, const QJsonObject &first
 void HomePageFixture::letRepliesArrive(const QString &funName, int requests)
 {
     ASSERT_TRUE(testing_support::waitUntil([&] { return service().count(funName) >= requests; }));
-    testing_support::settle(150);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
 }
 
 platform::NavigationController *HomePageFixture::tab(int index) const

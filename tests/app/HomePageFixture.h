@@ -30,7 +30,7 @@ protected:
     // Signs in as customer, answers the poll the page runs when it loads
     // with firstEvents and shows the home tab.
     void showHome(const QString &customer = "0061", const QJsonObject &firstEvents = counts("0", "0", "0"));
-    // Lets a poll's reply arrive when nothing observable changes with it.
+    // Lets a poll's reply arrive and be handled when nothing observable changes with it.
     void letRepliesArrive(const QString &funName, int requests);
 
     platform::NavigationController *tab(int index) const;

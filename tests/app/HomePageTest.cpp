@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/TabBarController.h"
 #include "train/TrainTicketsViewController.h"
+#include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/NoNavViewController.h"
 #include "ui/OrderFinishedNotification.h"
@@ -156,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HomeTiles,
                                          TileRow{"trains", 104, "TrainTicketsViewController"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(HomePageTest, helpTileOpensWhatTheHookMakes)
+TEST_F(HomePageTest, helpTileOpensWhatTheRouteMakes)
 {
     showHome();
     tap(tile(105));
-    EXPECT_EQ(homeTop(), home.data()); // no hook: nothing happens
+    EXPECT_EQ(homeTop(), home.data()); // no route: nothing happens
 
-    AP_HomePageViewController::openHelp = [] { return new NoNavViewController; };
+    ui::AppRoutes::shared().makeHelpPage = [] { return new NoNavViewController; };
     tap(tile(105));
     ASSERT_NE(qobject_cast<NoNavViewController *>(homeTop()), nullptr);
     EXPECT_TRUE(homeTop()->hidesBottomBarWhenPushed());
@@ -224,11 +225,11 @@ TEST_F(HomePageTest, feeMessagePushesTheUnpaidFeesAndApprovalMessageSelectsAppro
     showHome("0061", counts("3", "0", "1"));
     ASSERT_TRUE(waitUntil([&] { return home->massageArr().size() == 2; }));
 
-    // Selected directly: a tap on the message's text does not reach the row yet.
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 1});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 1}));
     EXPECT_STREQ(homeTop()->metaObject()->className(), "AP_WaitPayOrderViewController");
 
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    tab(0)->popToRootViewControllerAnimated(false); // back on the home page
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
@@ -252,8 +253,7 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     auto *onTop = new NoNavViewController;
     tab(2)->pushViewController(onTop, false); // a page opened earlier in the orders tab
 
-    // Selected directly: a tap on the message's text does not reach the row yet.
-    home->didSelectRowAtIndexPath(home->massageTabView(), {0, 0});
+    ASSERT_TRUE(testing_support::tapRow(home->massageTabView(), {0, 0}));
 
     EXPECT_EQ(tabs->selectedIndex(), 2);
     AP_OfferingHelpViewController *orders = ordersRoot();

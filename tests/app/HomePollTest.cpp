@@ -252,7 +252,6 @@ struct SignInRow
     const char *name;
     std::function<void(FakeService &)> answer;
     bool lost;
-    int extraWaitMs = 0;
 };
 
 class SignInCheck : public HomePollTest, public testing::WithParamInterface<SignInRow> {};
@@ -278,8 +277,7 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
         EXPECT_TRUE(home.isNull());
         return;
     }
-    letRepliesArrive("Right_Login", 1);
-    testing_support::settle(row.extraWaitMs);
+    letRepliesArrive("Right_Login", 1); // a held reply ends at the time-out
     EXPECT_EQ(platform::Alert::last(), nullptr);
     EXPECT_EQ(liveTimers(), 2);
     EXPECT_EQ(window->rootViewController(), tabs.data());
@@ -304,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FakeService &s) {
                       s.queue("App", "Right_Login", FakeService::reply({{"DATA", "0"}}), 3000);
                   },
-                  false, 400}), // past the time-out
+                  false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomePollTest, networkDownDoesNotLogOut)
@@ -344,7 +342,7 @@ TEST_F(HomePollTest, pollsEndWithThePage)
     EXPECT_TRUE(home.isNull());
     EXPECT_TRUE(events.isNull());
     EXPECT_TRUE(check.isNull());
-    testing_support::settle(300);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Alert::last(), nullptr);
 }
 

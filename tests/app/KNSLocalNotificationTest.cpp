@@ -72,7 +72,7 @@ TEST_F(KNSLocalNotificationTest, FiresOnceAndReachesTheRunningApp)
     center().setReceiver([&](const LocalNotification &n) { received << n.alertBody; });
     KNSLocalNotification::registerLocalNotification(0, "行程提醒", "localNotificationKey", 1);
     ASSERT_TRUE(testing_support::waitUntil([&] { return !received.isEmpty(); }));
-    testing_support::settle(50);
+    testing_support::runQueued();
     EXPECT_EQ(received, QStringList{"行程提醒"});
     EXPECT_EQ(shown, QStringList{"行程提醒"});
     EXPECT_TRUE(center().scheduledLocalNotifications().isEmpty());

@@ -11,6 +11,7 @@
 #include "platform/Location.h"
 #include "platform/NavigationController.h"
 #include "platform/Settings.h"
+#include "platform/Termination.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ protected:
         ScreenTest::SetUp();
         welcomePageView::setLaunchWait(0);
         platform::LinkOpener::setHandler([this](const QUrl &url) { openedPages << url; });
-        CrashCatcher::setQuitAction([this] { ++quits; });
+        platform::Termination::setHandler([this](int) { ++quits; });
         platform::Location::setLocationServicesEnabled(true);
         platform::Location::setSourceFactory([](QObject *) { return nullptr; });
         notifications().reset();
@@ -45,7 +46,6 @@ protected:
         platform::Location::setGeocoder({});
         platform::LinkOpener::setHandler({});
         welcomePageView::setLaunchWait(1000);
-        CrashCatcher::setQuitAction({});
         ScreenTest::TearDown();
     }
 

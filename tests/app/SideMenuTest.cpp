@@ -4,6 +4,8 @@
 #include "app/LeftSortViewController.h"
 #include "net/HttpRequest.h"
 #include "platform/TabBarController.h"
+#include "ui/AppRoutes.h"
+#include "ui/NoNavViewController.h"
 
 #include <QGeoPositionInfoSource>
 #include <QLabel>
@@ -147,7 +149,7 @@ TEST_F(SideMenuTest, WithTheNetworkDownTheMenuKeepsWhatItShows)
     HttpRequest::setReachableCheck([] { return false; });
 
     slide->openLeftView();
-    testing_support::settle(50);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
 
     EXPECT_EQ(menu()->nameLabel()->text(), "陈思远");
     EXPECT_EQ(menu()->departmentLabel()->text(), "市场部");
@@ -190,14 +192,23 @@ TEST_F(SideMenuTest, AViewTaggedTwentyThousandLetsTheTouchThrough)
     EXPECT_FALSE(slide->closed());
 }
 
-TEST_F(SideMenuTest, TheHeadButtonCallsTheHook)
+TEST_F(SideMenuTest, TheHeadButtonPresentsWhatTheRouteMakes)
 {
     mainInterface();
-    int opened = 0;
-    LeftSortViewController::openPersonalData = [&](LeftSortViewController &) { ++opened; };
+    ui::AppRoutes::shared().makePersonalDataPage = nullptr;
+    menu()->HeadView()->click(); // no route: nothing happens
+    EXPECT_EQ(menu()->presentedViewController(), nullptr);
+
+    int made = 0;
+    ui::AppRoutes::shared().makePersonalDataPage = [&] {
+        ++made;
+        return new NoNavViewController;
+    };
     menu()->HeadView()->click();
-    LeftSortViewController::openPersonalData = nullptr;
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(made, 1);
+    auto *presented = qobject_cast<platform::NavigationController *>(menu()->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    EXPECT_TRUE(qobject_cast<NoNavViewController *>(presented->topViewController()));
 }
 
 struct PlaceCase
@@ -239,7 +250,7 @@ TEST_F(SideMenuTest, NoPlaceOrNoPositionLeavesTheCityEmpty)
             platform::Location::setSourceFactory([](QObject *) { return nullptr; });
         mainInterface();
         const QRect before = menu()->cityLabel()->geometry();
-        testing_support::settle(50);
+        testing_support::runQueued();
         EXPECT_EQ(menu()->cityLabel()->text(), "");
         EXPECT_EQ(menu()->cityLabel()->geometry(), before);
         EXPECT_EQ(platform::Alert::last(), nullptr);

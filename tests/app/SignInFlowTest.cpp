@@ -9,6 +9,7 @@
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "platform/TabBarController.h"
+#include "ui/AppRoutes.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -95,8 +96,8 @@ TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
 {
     launch();
     signInThroughThePage();
-    ASSERT_TRUE(AP_HomePageViewController::openHelp);
-    platform::ViewController *page = AP_HomePageViewController::openHelp();
+    ASSERT_TRUE(ui::AppRoutes::shared().makeHelpPage);
+    platform::ViewController *page = ui::AppRoutes::shared().makeHelpPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->inherits("HelpViewController"));
     delete page;

@@ -105,7 +105,7 @@ TEST_F(WelcomePageTest, ConfirmingTheDownloadOpensTheStorePageAndGoesNoFurther)
     ASSERT_TRUE(waitUntil([] { return platform::Alert::last() != nullptr; }));
 
     platform::Alert::last()->press(1);
-    testing_support::settle(100);
+    testing_support::runQueued();
 
     EXPECT_EQ(openedPages, QList<QUrl>{QUrl("https://store.example/app/id1")});
     EXPECT_EQ(launchStack()->viewControllers().size(), 1);
@@ -258,7 +258,7 @@ TEST_F(WelcomePageTest, WritesTheTablesAsTheyCome)
     ASSERT_TRUE(waitUntil([] { return platform::Documents::exists("TrainCity_Data.sql")
                                    && platform::Documents::exists("HotelCity_Name.plist"); }));
     ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") == 2; }));
-    testing_support::settle(50);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Documents::readArray("CityData.sql"),
               (QVariantList{QVariantMap{{"CY_NAME", "北京"}, {"CY_CODE", "PEK"}, {"CY_ORDER", 3}}}));
     // A null cannot stand in a property list; it is kept as an empty text.
@@ -310,7 +310,7 @@ TEST_F(WelcomePageTest, AFailedRequestKeepsTheOldTable)
     launch();
 
     ASSERT_TRUE(waitUntil([&] { return seen().size() >= 8; }));
-    testing_support::settle(200);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Documents::readArray("TrainCity_Data.sql"), old);
     EXPECT_EQ(platform::Documents::readArray("HotelCity_Name.plist"), oldHotels);
     EXPECT_EQ(platform::Documents::readArray("internationalCity.plist"), oldCities);
@@ -324,7 +324,7 @@ TEST_F(WelcomePageTest, WithTheNetworkMarkedDownNothingIsWritten)
     launch();
 
     ASSERT_TRUE(waitUntil([&] { return loginShown(); }));
-    testing_support::settle(50);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     for (const char *file : {"CityData.sql", "HotelCity_Name.plist", "TrainCity_Data.sql", "internationalCity.plist",
                              "HotInternational.plist", "Hotdomestic.plist"})
         EXPECT_FALSE(platform::Documents::exists(file)) << file;
@@ -338,13 +338,13 @@ TEST_F(WelcomePageTest, AReconnectionRepeatsTheLookupWithTheSecondStoreIdentifie
 
     platform::Reachability *monitor = ReachableSingleton::sharedInstance()->currentReachablity();
     monitor->report(platform::Reachability::NotReachable);
-    testing_support::settle(20);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(seen().size(), 8);
 
     monitor->report(platform::Reachability::ReachableViaWiFi);
     ASSERT_TRUE(waitUntil([&] { return seen().count("/lookup") == 2; }));
     ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") >= 3; }));
-    testing_support::settle(100);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     // The login page already shows: the repeat does not push a second one.
     EXPECT_TRUE(loginShown());
 }

@@ -50,7 +50,7 @@ protected:
         HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), envelope, nullptr,
                                                          recordInto(out));
         EXPECT_TRUE(waitUntil([&] { return out.calls > 0; }));
-        testing_support::settle(30);
+        EXPECT_TRUE(testing_support::waitForIdleNetwork());
         EXPECT_EQ(out.calls, 1);
         return out;
     }
@@ -135,7 +135,7 @@ TEST_F(HttpRequestTest, NetworkMarkedDownCompletesBeforeSendReturnsAndSendsNothi
     EXPECT_FALSE(out.dic.has_value());
     EXPECT_EQ(statusText(out.status), "网络异常");
     EXPECT_FALSE(out.error.has_value());
-    testing_support::settle(50);
+    EXPECT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_TRUE(fake.requests().isEmpty());
     EXPECT_EQ(out.calls, 1);
 }
@@ -234,7 +234,7 @@ TEST_F(HttpRequestTest, TwoSendsInFlightEachCompleteOnce)
     HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("fast", {}).toDictionary(),
                                                      nullptr, recordInto(fast));
     ASSERT_TRUE(waitUntil([&] { return slow.calls > 0 && fast.calls > 0; }));
-    testing_support::settle(100);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(slow.calls, 1);
     EXPECT_EQ(fast.calls, 1);
     EXPECT_EQ(slow.dic->value("RET").toObject().value("DATA").toString(), "slow");
@@ -251,7 +251,7 @@ TEST_F(HttpRequestTest, CompletionOfADestroyedScreenIsNeverCalled)
                                                      screen, recordInto(out));
     ASSERT_TRUE(waitUntil([&] { return fake.requests().size() == 1; }));
     delete screen;
-    testing_support::settle(400);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(out.calls, 0);
 }
 

@@ -170,7 +170,7 @@ TEST_F(ImageDownload, ContextGoneDropsTheCallback)
 
     EXPECT_TRUE(testing_support::waitUntil(
         [&] { return service().fileRequests(QStringLiteral("/Images/Img/Sys/img1.jpg")) == 1; }));
-    testing_support::settle(50);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_FALSE(called);
 }
 

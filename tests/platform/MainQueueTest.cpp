@@ -15,6 +15,16 @@ namespace MainQueue = platform::MainQueue;
 
 class MainQueueTest : public AppFixture
 {
+protected:
+    // Waits until a timer as fast as the tested ones has fired `ticks` times:
+    // a timer still running would have fired by then too.
+    static void afterTicks(int ticks)
+    {
+        QObject owner;
+        int count = 0;
+        platform::Timer::scheduled(0.01, true, &owner, [&] { ++count; });
+        EXPECT_TRUE(waitUntil([&] { return count >= ticks; }));
+    }
 };
 
 TEST_F(MainQueueTest, AsyncRunsLaterOnTheMainThreadAndNotForAGoneContext)
@@ -49,7 +59,7 @@ TEST_F(MainQueueTest, RepeatingTimerFiresUntilInvalidated)
     ASSERT_TRUE(waitUntil([&] { return fired >= 3; }));
     timer->invalidate();
     const int atStop = fired;
-    testing_support::settle(50);
+    afterTicks(3);
     EXPECT_EQ(fired, atStop);
     EXPECT_TRUE(timer.isNull());
 }
@@ -69,7 +79,7 @@ TEST_F(MainQueueTest, TimerDiesWithItsOwner)
     auto *owner = new QObject;
     platform::Timer::scheduled(0.01, true, owner, [&] { ++fired; });
     delete owner;
-    testing_support::settle(50);
+    afterTicks(3);
     EXPECT_EQ(fired, 0);
 }
 

@@ -7,11 +7,14 @@
 #include "net/ReachableSingleton.h"
 #include "platform/Alert.h"
 #include "platform/Animations.h"
+#include "platform/Dialler.h"
+#include "platform/LinkOpener.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/Reachability.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/Termination.h"
 #include "ui/AppRoutes.h"
 
 #include <QCoreApplication>
@@ -40,10 +43,20 @@ void AppFixture::SetUp()
     platform::Reachability::setFactory([](const QString &host) { return new ReachabilityDouble(host); });
     ReachableSingleton::resetShared();
     NetworkStatus::shared().reset();
+    net::ReplyEvents::shared().reset();
+    resetSeams();
+}
+
+// The routes between subsystems, and the seams the platform and net layers
+// give tests (their handlers back to the real ones), in one place.
+void AppFixture::resetSeams()
+{
+    ui::AppRoutes::reset();
     HttpRequest::setReachableCheck({});
     HttpRequest::share()->setTime(0);
-    net::ReplyEvents::shared().reset();
-    ui::AppRoutes::reset();
+    platform::Termination::setHandler({});
+    platform::LinkOpener::setHandler({});
+    platform::Dialler::setHandler({});
 }
 
 void AppFixture::TearDown()
@@ -54,7 +67,7 @@ void AppFixture::TearDown()
     platform::NotificationCenter::defaultCenter().reset();
     platform::Reachability::setFactory({});
     m_service.reset();
-    ui::AppRoutes::reset();
+    resetSeams();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -18,6 +18,7 @@ class AppFixture : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    static void resetSeams();
 
     // Starts the fake service and points the "service" setting at it.
     FakeService &service();

@@ -1,16 +1,21 @@
 #include "TestHelpers.h"
 
+#include "net/HttpRequest.h"
 #include "net/Reply.h"
 #include "platform/Alert.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QNetworkReply>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace testing_support {
 
@@ -80,6 +85,58 @@ bool waitForReplies(const QString &funName, const std::function<void()> &action,
 bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
 {
     return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= total; }, timeoutMs);
+}
+
+bool waitForIdleNetwork(int timeoutMs)
+{
+    // The shared client's exchanges and those of managers the app keeps (image downloads).
+    const bool idle = waitUntil(
+        [] {
+            const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
+                + QCoreApplication::instance()->findChildren<QNetworkReply *>();
+            return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
+        },
+        timeoutMs);
+    runQueued(); // handlers are delivered a turn after their exchange
+    return idle;
+}
+
+void runQueued()
+{
+    // What runs queues more (a reply's handler shows an alert a turn later):
+    // a few turns take the chains the app builds.
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QString accessibleText(QWidget *widget, int kind)
+{
+    QAccessibleInterface *node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return node ? node->text(QAccessible::Text(kind)) : QString();
+}
+
+namespace {
+
+void collectNames(QAccessibleInterface *node, QStringList &names, int depth)
+{
+    if (!node || depth > 40 || node->state().invisible)
+        return;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty())
+        names << name;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names, depth + 1);
+}
+
+} // namespace
+
+QStringList accessibleNames(QWidget *root)
+{
+    QStringList names;
+    collectNames(root ? QAccessible::queryAccessibleInterface(root) : nullptr, names, 0);
+    return names;
 }
 
 platform::Alert *lastAlert()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <ostream>
 
@@ -39,6 +40,19 @@ bool waitForReplies(const QString &funName, const std::function<void()> &action,
                     int timeoutMs = 5000);
 // Waits until at least `total` replies of the operation were delivered since the last reset.
 bool waitForReplyCount(const QString &funName, int total, int timeoutMs = 5000);
+// Waits until every exchange of the shared request client (and of the image
+// downloads) has ended and its
+// completion has run; at once when none is under way. What an action did not
+// send by then, it did not send.
+bool waitForIdleNetwork(int timeoutMs = 5000);
+// Runs what is queued on the event loop now, without waiting for anything else.
+void runQueued();
+
+// What a screen reader hears of the widget: its accessible name, or another text of it.
+QString accessibleText(QWidget *widget, int kind = 0 /* QAccessible::Name */);
+// The names of the widget and everything inside it that a screen reader
+// would read, in the order the accessible tree gives them.
+QStringList accessibleNames(QWidget *root);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"

@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "ui/AppRoutes.h"
 #include "ui/NoLeftSlidViewController.h"
 #include "ui/NoNavViewController.h"
 #include "ui/ViewController.h"
@@ -12,18 +13,24 @@
 
 #include <QCoreApplication>
 
-// Stand-ins with the names of the pages that block the swipe-back.
+// Stand-ins of the pages that block the swipe-back.
 class AP_FillInTheOrderTableViewController : public NoNavViewController
 {
     Q_OBJECT
+public:
+    bool blocksSwipeBack() const override { return true; }
 };
 class AP_MakeSureTheOrder : public NoNavViewController
 {
     Q_OBJECT
+public:
+    bool blocksSwipeBack() const override { return true; }
 };
 class Train_ReservationSuccessViewController : public NoLeftSlidViewController
 {
     Q_OBJECT
+public:
+    bool blocksSwipeBack() const override { return true; }
 };
 class DerivedFillIn : public AP_FillInTheOrderTableViewController
 {
@@ -142,13 +149,13 @@ TEST_F(BaseScreensTest, PagesHideTheTabBarAndTabRootsBringItBack)
 TEST_F(BaseScreensTest, TabRootMenuButtonOpensTheSideMenu)
 {
     int opened = 0;
-    ViewController::setSideMenuOpener([&] { ++opened; });
+    ui::AppRoutes::shared().openSideMenu = [&] { ++opened; };
     const auto items = root->navigationItem().leftBarButtonItems();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->imageName(), "ico_catalog-0");
     items.first()->trigger();
     EXPECT_EQ(opened, 1);
-    ViewController::setSideMenuOpener({});
+    ui::AppRoutes::reset();
     items.first()->trigger(); // nothing set: nothing happens
 }
 

@@ -11,12 +11,14 @@
 
 #include "platform/BarButtonItem.h"
 #include "platform/Dialler.h"
+#include "platform/KeyboardAvoidance.h"
 #include "platform/NavigationController.h"
 #include "platform/TextView.h"
 #include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBlock>
 
@@ -211,6 +213,20 @@ TEST_F(TextScreensTest, EditingTwoWithPlaceholderShowsItAndGivesBackEmpty)
     QTest::keyClick(page->textView(), Qt::Key_Return);
     EXPECT_EQ(delivered, Delivered({""}));
     EXPECT_EQ(page->textView()->text(), QString());
+}
+
+TEST_F(TextScreensTest, EditingTwoKeepsItsTextAboveTheKeyboard)
+{
+    auto *page = new AP_TextEditingTwo;
+    page->setIsEdg(true);
+    push(page);
+    auto *scroll = page->view()->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->height(), page->view()->height());
+
+    beginEditing(page->textView());
+
+    EXPECT_EQ(scroll->height(), page->view()->height() - platform::KeyboardHeight);
 }
 
 TEST_F(TextScreensTest, DisplayOnlyTwoNeverEditsNorCallsBack)

@@ -5,7 +5,10 @@
 #include "platform/Animations.h"
 #include "support/TestHelpers.h"
 
+#include <QAbstractAnimation>
 #include <QGraphicsOpacityEffect>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +33,12 @@ TEST_F(UIViewTransfromTest, JumpStartedMidJumpStillEndsAtTheRestingFrame)
     testing_support::waitUntil([this] { return view->width() > 50; }, 1000);
     ui::jamp(view);
     EXPECT_TRUE(testing_support::waitUntil([this] { return view->geometry() == QRect(100, 100, 40, 40); }, 2000));
-    testing_support::settle(450);
+    // Every step of both jumps has run.
+    EXPECT_TRUE(testing_support::waitUntil([this] {
+        const QList<QAbstractAnimation *> steps = view->findChildren<QAbstractAnimation *>();
+        return std::none_of(steps.begin(), steps.end(),
+                            [](QAbstractAnimation *step) { return step->state() == QAbstractAnimation::Running; });
+    }, 3000));
     EXPECT_EQ(view->geometry(), QRect(100, 100, 40, 40));
     platform::Animations::setEnabled(false);
 }

@@ -22,6 +22,9 @@ class AP_FillInTheOrderTableViewController : public NoNavViewController,
 public:
     explicit AP_FillInTheOrderTableViewController(QObject *parent = nullptr);
 
+    // While the order is being filled in, no page of its stack swipes back.
+    bool blocksSwipeBack() const override { return true; }
+
     // "1" one-way, "2" return trip; kept, read nowhere else.
     QString type() const { return m_type; }
     void setType(const QString &type) { m_type = type; }

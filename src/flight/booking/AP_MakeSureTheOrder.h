@@ -30,6 +30,9 @@ class AP_MakeSureTheOrder : public NoNavViewController,
 public:
     explicit AP_MakeSureTheOrder(QObject *parent = nullptr);
 
+    // The booking is made: going back would show its forms again.
+    bool blocksSwipeBack() const override { return true; }
+
     // Set before the push: the submission's order code, "1" created / "0" failed.
     QString code;
     QString type = QStringLiteral("1");

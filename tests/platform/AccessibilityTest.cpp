@@ -1,0 +1,66 @@
+#include "PlatformFixture.h"
+
+#include "platform/Alert.h"
+#include "platform/TableViewCell.h"
+#include "platform/TextField.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing_support::accessibleText;
+
+namespace platform::testing {
+namespace {
+
+class AccessibilityTest : public PlatformTest
+{
+};
+
+TEST_F(AccessibilityTest, textFieldsAreReadByTheirPlaceholderUnlessNamed)
+{
+    auto *plain = new QLineEdit(window.get());
+    plain->setPlaceholderText("请输入");
+    auto *field = new TextField(window.get());
+    field->setPlaceholderText("手机号");
+    auto *named = new QLineEdit(window.get());
+    named->setPlaceholderText("请输入");
+    named->setAccessibleName("邮箱");
+    for (QWidget *w : {static_cast<QWidget *>(plain), static_cast<QWidget *>(field), static_cast<QWidget *>(named)})
+        w->show();
+
+    EXPECT_EQ(accessibleText(plain), "请输入");
+    EXPECT_EQ(accessibleText(field), "手机号");
+    EXPECT_EQ(accessibleText(named), "邮箱");
+}
+
+TEST_F(AccessibilityTest, rowIsReadAsTheTextsItShowsInReadingOrder)
+{
+    auto *row = new TableViewCell(TableViewCell::Style::Value1, "row", window.get());
+    row->setGeometry(0, 0, 375, 44);
+    row->textLabel()->setText("证件类型");
+    row->detailTextLabel()->setText("<b>身份证</b>");
+    row->show();
+    runDeferred();
+
+    EXPECT_EQ(accessibleText(row), "证件类型, 身份证");
+    row->setAccessibleName("自定义");
+    EXPECT_EQ(accessibleText(row), "自定义");
+}
+
+TEST_F(AccessibilityTest, alertIsReadAsAnAlertWithTitleMessageAndButtons)
+{
+    Alert *alert = Alert::show("系统提示", "确定注销登录吗?", {"取消", "确定"});
+
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(alert);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(read->text(QAccessible::Name), "系统提示");
+    EXPECT_EQ(read->text(QAccessible::Description), "确定注销登录吗?");
+    EXPECT_EQ(accessibleText(alert->button(0)), "取消");
+    EXPECT_EQ(accessibleText(alert->button(1)), "确定");
+}
+
+} // namespace
+} // namespace platform::testing
