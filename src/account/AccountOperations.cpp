@@ -9,10 +9,7 @@ namespace {
 
 void sendSignedIn(const QString &funName, const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    net::Operation operation;
-    operation.funName = funName;
-    operation.params = params;
-    net::send(operation, context, std::move(done));
+    net::send(Endpoint::General, funName, params, context, std::move(done));
 }
 
 // The password reset runs before anyone signs in: Right_ID carries what the user typed.

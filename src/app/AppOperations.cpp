@@ -7,11 +7,7 @@ namespace {
 void sendSignedIn(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context,
                   net::ReplyHandler done)
 {
-    net::Operation operation;
-    operation.endpoint = endpoint;
-    operation.funName = funName;
-    operation.params = params;
-    net::send(operation, context, std::move(done));
+    net::send(endpoint, funName, params, context, std::move(done));
 }
 
 } // namespace

@@ -145,6 +145,15 @@ void send(const Operation &operation, QObject *context, ReplyHandler done)
                  context, deliverLater(context, std::move(done), operation.funName));
 }
 
+void send(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context, ReplyHandler done)
+{
+    Operation operation;
+    operation.endpoint = endpoint;
+    operation.funName = funName;
+    operation.params = params;
+    send(operation, context, std::move(done));
+}
+
 ReplyEvents &ReplyEvents::shared()
 {
     static ReplyEvents *events = new ReplyEvents;

@@ -116,6 +116,8 @@ struct Operation
 // through the event loop (never inside this call), and not at all when the
 // context is gone by then.
 void send(const Operation &operation, QObject *context, ReplyHandler done);
+// The common case: a signed-in operation with its parameters, no version.
+void send(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context, ReplyHandler done);
 // Announces every reply once its handler has run (or was dropped because its
 // context went away), so that tests can wait for an event, not for a time.
 class ReplyEvents : public QObject

@@ -4,16 +4,6 @@ namespace orders {
 
 namespace {
 
-void send(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context,
-          net::ReplyHandler done)
-{
-    net::Operation operation;
-    operation.endpoint = endpoint;
-    operation.funName = funName;
-    operation.params = params;
-    net::send(operation, context, std::move(done));
-}
-
 QJsonObject page(int pageIndex)
 {
     return {{QStringLiteral("Page_Index"), QString::number(pageIndex)},
@@ -24,28 +14,28 @@ QJsonObject page(int pageIndex)
 
 void getFlightOrders(const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::General, QStringLiteral("Get_Order_DataList"), params, context, std::move(done));
+    net::send(Endpoint::General, QStringLiteral("Get_Order_DataList"), params, context, std::move(done));
 }
 
 void getHotelOrders(const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::Hotel, QStringLiteral("Get_My_DataList"), params, context, std::move(done));
+    net::send(Endpoint::Hotel, QStringLiteral("Get_My_DataList"), params, context, std::move(done));
 }
 
 void getTrainOrders(const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::Train, QStringLiteral("Get_Order_DataList"), params, context, std::move(done));
+    net::send(Endpoint::Train, QStringLiteral("Get_Order_DataList"), params, context, std::move(done));
 }
 
 void payTrainOrder(const QString &trainOrderId, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::Train, QStringLiteral("Pay_Order_Data"), {{QStringLiteral("DATA"), trainOrderId}}, context,
+    net::send(Endpoint::Train, QStringLiteral("Pay_Order_Data"), {{QStringLiteral("DATA"), trainOrderId}}, context,
          std::move(done));
 }
 
 void getFlightApprovals(bool approved, int pageIndex, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::General, approved ? QStringLiteral("Get_Check_OK_DataList") : QStringLiteral("Get_Check_DataList"),
+    net::send(Endpoint::General, approved ? QStringLiteral("Get_Check_OK_DataList") : QStringLiteral("Get_Check_DataList"),
          page(pageIndex), context, std::move(done));
 }
 
@@ -56,12 +46,12 @@ void getHotelApprovals(bool approved, int pageIndex, QObject *context, net::Repl
     // Filters this list always leaves empty.
     for (const char *key : {"ORDER_ID", "IN_NAME", "IN_DATE", "CITY_NAME", "HOTEL_NAME", "ORDER_STATES"})
         params.insert(QString::fromLatin1(key), QString());
-    send(Endpoint::Hotel, QStringLiteral("Get_Check_DataList"), params, context, std::move(done));
+    net::send(Endpoint::Hotel, QStringLiteral("Get_Check_DataList"), params, context, std::move(done));
 }
 
 void getRebookedUnpaid(int pageIndex, QObject *context, net::ReplyHandler done)
 {
-    send(Endpoint::General, QStringLiteral("Get_Sign_DataList_For_Sign"), page(pageIndex), context,
+    net::send(Endpoint::General, QStringLiteral("Get_Sign_DataList_For_Sign"), page(pageIndex), context,
          std::move(done));
 }
 

@@ -6,11 +6,7 @@ namespace {
 
 void sendGeneral(const QString &funName, const QJsonObject &params, QObject *context, net::ReplyHandler done)
 {
-    net::Operation operation;
-    operation.endpoint = Endpoint::General;
-    operation.funName = funName;
-    operation.params = params;
-    net::send(operation, context, std::move(done));
+    net::send(Endpoint::General, funName, params, context, std::move(done));
 }
 
 } // namespace

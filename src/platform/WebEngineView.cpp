@@ -25,8 +25,15 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
     {
-        return !m_owner || m_owner->navigationRequested(url);
+        const bool accepted = !m_owner || m_owner->navigationRequested(url);
+        refusedLast = !accepted;
+        return accepted;
     }
+
+public:
+    // The engine ends a refused navigation with a failed load; that is the
+    // delegate's own choice, not a failure to report.
+    bool refusedLast = false;
 
 private:
     QPointer<WebView> m_owner;
@@ -41,6 +48,7 @@ WebEngineView::WebEngineView(QWidget *parent)
     auto *page = new AskingPage(this, m_view);
     page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_view->setPage(page);
+    m_page = page;
     connect(m_view, &QWebEngineView::loadFinished, this, &WebEngineView::loadFinished);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
@@ -85,6 +93,11 @@ void WebEngineView::resizeEvent(QResizeEvent *event)
 void WebEngineView::loadFinished(bool ok)
 {
     const QUrl address = m_view->url();
+    auto *page = static_cast<AskingPage *>(m_page.data());
+    if (!ok && page && page->refusedLast) {
+        page->refusedLast = false;
+        return;
+    }
     if (ok)
         reportFinished(address);
     else

@@ -2,13 +2,16 @@
 
 #include "WebView.h"
 
+#include <QPointer>
+
 class QWebEngineView;
+class QWebEnginePage;
 
 namespace platform {
 
 // The web view of the app, over Qt WebEngine. A page that fails to load, or
 // whose process ends, leaves the view empty instead of showing the engine's
-// error page.
+// error page. A navigation the delegate refused is not reported as a failure.
 class WebEngineView : public WebView
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ private:
     void renderProcessEnded();
 
     QWebEngineView *m_view;
+    QPointer<QWebEnginePage> m_page;
 };
 
 } // namespace platform

@@ -1,6 +1,40 @@
 #include "AP_MakeSureTheOrder.h"
 
+#include "BookingRequests.h"
+#include "CountDownHeaderView.h"
+
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
+#include "flight/search/ChiTicket.h"
+#include "net/Reply.h"
+#include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
+#include "ui/OrderSegmentIndex.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString kWaitingTitle = QStringLiteral("您的订单已生成，请尽快支付。");
+
+// "FAG" 1, a "RET" with content and an empty "Error".
+bool accepted(const net::Reply &reply)
+{
+    if (!reply.isAnswered() || reply.fag().toInt() != 1 || !reply.error().isEmpty())
+        return false;
+    const QJsonValue ret = reply.ret();
+    return ret.isObject() ? !ret.toObject().isEmpty() : !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
+}
+
+} // namespace
 
 AP_MakeSureTheOrder::AP_MakeSureTheOrder(QObject *parent)
     : NoNavViewController(parent)
@@ -10,10 +44,248 @@ AP_MakeSureTheOrder::AP_MakeSureTheOrder(QObject *parent)
 void AP_MakeSureTheOrder::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("预订成功"));
+    view()->setStyleSheet(QStringLiteral("background-color: rgb(235, 235, 235);"));
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("返回首页"),
+                                                                             [this] { leftpop(); }));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("继续订票"),
+                                                                              [this] { rightpushViewController(); }));
+    // The countdown's end reloads the orders of this page only while it exists.
+    platform::NotificationCenter::defaultCenter().addObserver(this, CountDownHeaderView::kTimeUpNotification,
+                                                              [this](const auto &) { httpRequest(code); });
+    if (type == QLatin1String("0"))
+        rebuildList(5, QString());
+    httpRequest(code);
+}
+
+void AP_MakeSureTheOrder::examination(const QString &text)
+{
+    platform::Alert::show(text, QString(), {QStringLiteral("确定")});
 }
 
 void AP_MakeSureTheOrder::finish()
 {
+    // The orders tab keeps the kind it shows: no hotel or train list is asked for.
+    ui::setOrderSegmentIndex(0);
     ui::postOrderFinished();
+    if (navigationController())
+        navigationController()->popToRootViewControllerAnimated(true);
+}
+
+void AP_MakeSureTheOrder::leftpop()
+{
+    if (navigationController())
+        navigationController()->popToRootViewControllerAnimated(true);
+}
+
+void AP_MakeSureTheOrder::rightpushViewController()
+{
+    if (!navigationController())
+        return;
+    for (platform::ViewController *page : navigationController()->viewControllers())
+        if (qobject_cast<ChiTicket *>(page)) {
+            navigationController()->popToViewController(page, true);
+            return;
+        }
+}
+
+void AP_MakeSureTheOrder::httpRequest(const QString &orderCode)
+{
+    LoadAnimation::showLoadAnimation();
+    booking::listOrders(orderCode, this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        const QList<AP_SccessfulModel> orders = reply.list<AP_SccessfulModel>(QStringLiteral("Sys_Order"));
+        if (!accepted(reply) || orders.isEmpty()) {
+            if (mainTableView)
+                mainTableView->reloadData();
+            return;
+        }
+        showOrders(orders);
+    });
+}
+
+void AP_MakeSureTheOrder::showOrders(const QList<AP_SccessfulModel> &orders)
+{
+    mainDataArray = orders;
+    orderNO = orders.first().ORDER_ID;
+    payType = orders.last().ORDER_SUBPMTYPE;
+    bool waiting = false;
+    for (const AP_SccessfulModel &order : orders) {
+        if (order.waitsForPayment()) {
+            if (!waiting)
+                countDown()->setDate(order.ORDER_ACCEPTDATE);
+            waiting = true;
+            countDown()->show();
+            rebuildList(40, kWaitingTitle);
+        }
+        if (order.isCancelled())
+            rebuildList(5, QStringLiteral("您的订单已取消。"));
+    }
+    if (waiting) {
+        mainTableView->reloadData();
+        return;
+    }
+    if (countView)
+        countView->deleteLater();
+    countView = nullptr;
+    rebuildList(5, QString())->reloadData();
+}
+
+CountDownHeaderView *AP_MakeSureTheOrder::countDown()
+{
+    if (!countView) {
+        countView = new CountDownHeaderView(view());
+        countView->setClock(clock);
+        countView->setGeometry(0, 0, view()->width(), 40);
+    }
+    return countView;
+}
+
+platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &title)
+{
+    if (mainTableView)
+        mainTableView->deleteLater();
+    const int W = view()->width();
+    const int H = view()->height();
+    mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
+    mainTableView->setObjectName(QStringLiteral("mainTableView"));
+    mainTableView->setBackgroundColor(QColor(235, 235, 235));
+    mainTableView->setDataSource(this);
+    mainTableView->setDelegate(this);
+    const bool failed = type == QLatin1String("0");
+    mainTableView->setGeometry(5, failed ? 5 : top, W - 10, failed ? H - 64 : H - top);
+    setTitle(failed ? QStringLiteral("6/6 预定失败") : QStringLiteral("6/6 预定成功"));
+
+    // The header survives rebuilds: a title set earlier stays until a later one replaces it.
+    if (!headerTitle) {
+        headerTitle = new QLabel;
+        headerTitle->setObjectName(QStringLiteral("headerTitle"));
+        headerTitle->setAlignment(Qt::AlignCenter);
+    }
+    if (failed) {
+        headerTitle->setText(QStringLiteral("预定失败,请稍后再试!"));
+        headerImage = QStringLiteral("icon_pay_wrong");
+    }
+    if (!title.isEmpty()) {
+        headerTitle->setText(title);
+        if (title != kWaitingTitle)
+            headerImage = QStringLiteral("icon_pay_wrong");
+    }
+    auto *header = new QWidget;
+    header->resize(W, 100);
+    headerTitle->setParent(header);
+    headerTitle->setGeometry(0, 0, W, 100);
+    mainTableView->setTableHeaderView(header);
+
+    orderListButton = new QPushButton(QStringLiteral("订单列表"));
+    orderListButton->setObjectName(QStringLiteral("orderListButton"));
+    orderListButton->resize(W, 44);
+    orderListButton->setStyleSheet(QStringLiteral("color: white; background-color: #079ceb; border: none;"));
+    connect(orderListButton, &QPushButton::clicked, this, [this] { finish(); });
+    mainTableView->setTableFooterView(orderListButton);
+    mainTableView->show();
+    return mainTableView;
+}
+
+bool AP_MakeSureTheOrder::isReturnTicketRow(int section) const
+{
+    return section >= 0 && section < mainDataArray.size() && mainDataArray[section].holdsTwoLegs();
+}
+
+int AP_MakeSureTheOrder::numberOfSections(platform::TableView *)
+{
+    return type == QLatin1String("0") ? 0 : int(mainDataArray.size());
+}
+
+int AP_MakeSureTheOrder::numberOfRowsInSection(platform::TableView *, int)
+{
+    return 1;
+}
+
+platform::TableViewCell *AP_MakeSureTheOrder::cellForRowAtIndexPath(platform::TableView *,
+                                                                    const platform::IndexPath &indexPath)
+{
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    const AP_SccessfulModel &order = mainDataArray.value(indexPath.section);
+    cell->textLabel()->setText(order.ORDER_ID);
+    return cell;
+}
+
+qreal AP_MakeSureTheOrder::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const bool cancelled = mainDataArray.value(indexPath.section).isCancelled();
+    if (isReturnTicketRow(indexPath.section))
+        return cancelled ? 150 : 200;
+    return cancelled ? 125 : 170;
+}
+
+qreal AP_MakeSureTheOrder::heightForHeaderInSection(platform::TableView *, int section)
+{
+    return section == 1 ? platform::Screen::height() / 1334.0 : 5;
+}
+
+void AP_MakeSureTheOrder::cancelOrd(const QString &orderId)
+{
+    platform::Alert::show(QStringLiteral("温馨提示:"), QStringLiteral("确定要取消订单吗？"),
+                          {QStringLiteral("确定"), QStringLiteral("取消")}, [this, orderId](int button) {
+                              if (button == 0)
+                                  cancelRequest(orderId);
+                          });
+}
+
+void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
+{
+    LoadAnimation::showLoadAnimation();
+    if (orderId.isEmpty()) {
+        LoadAnimation::hideLoadAnimation();
+        examination(QStringLiteral("网络异常请重试！"));
+        return;
+    }
+    booking::cancelOrder(orderId, this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        if (!accepted(reply)) {
+            examination(QStringLiteral("取消失败！"));
+            return;
+        }
+        if (reply.retData().toInt() == 0) {
+            examination(QStringLiteral("未查询到相关数据请核对后重试！"));
+            return;
+        }
+        platform::Alert::show(QStringLiteral("取消成功！"), QString(), {QStringLiteral("确定")},
+                              [this](int) { httpRequest(code); });
+    });
+}
+
+void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    post(mainDataArray.value(indexPath.section).ORDER_ID);
+}
+
+void AP_MakeSureTheOrder::post(const QString &orderId)
+{
+    if (!orderNO) {
+        examination(QStringLiteral("网络异常请稍后再试！"));
+        return;
+    }
+    auto *detail = new approvalDetailsViewController;
+    detail->setTickSuccessString(QStringLiteral("TickSuccess"));
+    detail->setOrderData(orderId);
+    detail->setController(QStringLiteral("预定成功"));
+    detail->setPopBlock([self = QPointer(this)] {
+        if (!self)
+            return;
+        self->mainDataArray.clear();
+        self->httpRequest(self->code);
+    });
+    if (navigationController())
+        navigationController()->pushViewController(detail, true);
+}
+
+void AP_MakeSureTheOrder::payBtnClick(const QString &orderId)
+{
+    auto *pay = new OnlinePayViewController;
+    pay->setOnlinePayOrderData(orderId);
+    pay->setOnlinePayType(payType);
+    if (navigationController())
+        navigationController()->pushViewController(pay, true);
 }

@@ -1,5 +1,34 @@
 #include "AP_OrderDetailViewController.h"
 
+#include "FlightOrderRequests.h"
+#include "PriceTableViewCell.h"
+
+#include "net/DataBase.h"
+#include "orders/OrderCellKit.h"
+#include "orders/OrderRules.h"
+#include "orders/detailsOneTableViewCell.h"
+#include "pickers/approInformationTableViewCell.h"
+#include "platform/Alert.h"
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "ui/UIViewGeometry.h"
+#include "ui/ValueCell.h"
+#include "ui/readMassageViewController.h"
+#include "ui/writeViewController.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+constexpr int PanelHeight = 132;
+const QString RemarkPlaceholder = QStringLiteral("请填写备注");
+
+} // namespace
+
 AP_OrderDetailViewController::AP_OrderDetailViewController(QObject *parent)
     : NoNavViewController(parent)
 {
@@ -9,4 +38,298 @@ void AP_OrderDetailViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("审批详情"));
+    m_code_typeStr = DataBase().senderWithOpenUserNumber().value_or(QString());
+    readDetailData();
+    const int W = platform::Screen::width();
+    const int H = platform::Screen::height() - 64;
+    m_table = new platform::TableView(platform::TableView::Style::Grouped, view());
+    m_table->setBackgroundColor(QColor(QStringLiteral("#ebebeb")));
+    m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    if (m_seleSegment == 0) {
+        m_table->setGeometry(0, 0, W, H - PanelHeight);
+        buildPanel(W, H - PanelHeight);
+    } else {
+        m_table->setGeometry(0, 2, W, H);
+    }
+}
+
+void AP_OrderDetailViewController::buildPanel(int W, int top)
+{
+    using namespace orders::kit;
+    m_panel = new QWidget(view());
+    m_panel->setGeometry(0, top, W, PanelHeight);
+    m_panel->setAutoFillBackground(true);
+    m_panel->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
+    separator(m_panel, QRect(0, 0, W, 1));
+    const QFont arial = ui::rowFont(QStringLiteral("Arial"));
+
+    QLabel *opinion = label(m_panel, QRect(15, 0, 100, 44), QStringLiteral("审批意见"), QStringLiteral("#FD8231"), 14);
+    opinion->setFont(arial);
+    auto choice = [&](const QString &title, const QRect &frame, bool selected) {
+        auto *button = new QPushButton(title, m_panel);
+        button->setGeometry(frame);
+        button->setCheckable(true);
+        button->setChecked(selected);
+        button->setStyleSheet(QStringLiteral("QPushButton { color: #333333; border: none; "
+                                             "background: transparent; }"));
+        auto paint = [button] {
+            button->setIcon(platform::Images::icon(
+                button->isChecked() ? QStringLiteral("icon_radio_checked") : QStringLiteral("icon_radio_unchecked")));
+        };
+        paint();
+        connect(button, &QPushButton::toggled, button, paint);
+        // The two choices are flipped together by checkBtnAct, not by Qt.
+        connect(button, &QPushButton::clicked, this, [this, button](bool) {
+            button->setChecked(!button->isChecked());
+            checkBtnAct(button);
+        });
+        return button;
+    };
+    m_yesBtn = choice(QStringLiteral("同意"), QRect(W - 180, 7, 80, 30), true);
+    m_noBtn = choice(QStringLiteral("不同意"), QRect(W - 95, 7, 90, 30), false);
+    separator(m_panel, QRect(15, 44, W - 30, 1));
+
+    m_remarkRow = new QPushButton(m_panel);
+    m_remarkRow->setGeometry(0, 45, W, 43);
+    m_remarkRow->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    QLabel *remarkTitle
+        = label(m_remarkRow, QRect(15, 0, 100, 43), QStringLiteral("审批备注"), QStringLiteral("#FD8231"), 14);
+    remarkTitle->setFont(arial);
+    m_remarkValue = label(m_remarkRow, QRect(120, 0, W - 150, 43), RemarkPlaceholder, QStringLiteral("#a4a4a4"), 14,
+        Qt::AlignRight | Qt::AlignVCenter);
+    m_remarkValue->setFont(arial);
+    label(m_remarkRow, QRect(W - 25, 0, 15, 43), QStringLiteral("›"), QStringLiteral("#a4a4a4"), 18);
+    for (QLabel *l : m_remarkRow->findChildren<QLabel *>())
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_remarkRow, &QPushButton::clicked, this, [this] { editRemark(); });
+
+    m_submitRow = new QPushButton(QStringLiteral("提交审批"), m_panel);
+    m_submitRow->setGeometry(0, 88, W, 44);
+    m_submitRow->setFont(platform::Fonts::system(scaled(16)));
+    m_submitRow->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background-color: #079ceb; "
+                                              "border: none; }"));
+    connect(m_submitRow, &QPushButton::clicked, this, [this] { submitData(); });
+}
+
+void AP_OrderDetailViewController::readDetailData()
+{
+    flightorders::getOrderDetail(m_approvalOrderData, this, [this](const net::Reply &reply) {
+        m_detail = flightorders::readOrderDetail(reply);
+        m_OL_phone = m_detail.linkPhone.value_or(QString());
+        m_reasons = m_detail.order
+            ? flightorders::reasonRows(*m_detail.order, m_code_typeStr, flightorders::ReasonOrder::Approver)
+            : QList<flightorders::ReasonRow>{};
+        m_table->reloadData();
+    });
+}
+
+// --- decision
+
+void AP_OrderDetailViewController::checkBtnAct(QPushButton *tapped)
+{
+    // Kept as the approvals have always worked: a tap on the chosen one chooses
+    // the other.
+    QPushButton *other = tapped == m_yesBtn ? m_noBtn : m_yesBtn;
+    tapped->setChecked(!tapped->isChecked());
+    other->setChecked(!tapped->isChecked());
+}
+
+QString AP_OrderDetailViewController::remarkText() const
+{
+    return m_remarkValue ? m_remarkValue->text() : QString();
+}
+
+void AP_OrderDetailViewController::setRemark(const QString &text)
+{
+    if (!m_remarkValue)
+        return;
+    m_remarkValue->setText(text.isEmpty() ? RemarkPlaceholder : text);
+}
+
+void AP_OrderDetailViewController::editRemark()
+{
+    platform::NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    auto *write = new writeViewController;
+    write->titleStr = QStringLiteral("审批备注");
+    write->seleString = remarkText();
+    QPointer<AP_OrderDetailViewController> self(this);
+    write->writeBlock = [self](const QString &text) {
+        if (self)
+            self->setRemark(text);
+    };
+    navigation->pushViewController(write, true);
+}
+
+void AP_OrderDetailViewController::submitData()
+{
+    if (m_seleSegment != 0 || m_submitting)
+        return; // one decision in flight at a time
+    m_submitting = true;
+    const QString yesOrNo = m_yesBtn->isChecked() && !m_noBtn->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    const QString remark = remarkText() == RemarkPlaceholder ? QString() : remarkText();
+    flightorders::submitCheck(m_approvalOrderData, yesOrNo, remark, this, [this](const net::Reply &reply) {
+        m_submitting = false;
+        if (reply.fag() != QStringLiteral("1")) {
+            ui::showAlertView(QStringLiteral("审批失败,请重试"), QString());
+            return;
+        }
+        m_submitting = true; // decided: the page is on its way out
+        platform::Alert::show(
+            QStringLiteral("温馨提示:"), QStringLiteral("审批成功"), {QStringLiteral("确定")}, [this](int) {
+                if (m_Plane_Approal_block)
+                    m_Plane_Approal_block(QStringLiteral("飞机票"));
+                if (platform::NavigationController *navigation = navigationController())
+                    navigation->popViewControllerAnimated(true);
+            });
+    });
+}
+
+// --- table
+
+AP_OrderDetailViewController::RowRef AP_OrderDetailViewController::rowAt(int section) const
+{
+    const int S = int(m_detail.segments.size());
+    const int R = int(m_reasons.size());
+    if (section == 0)
+        return {Row::Header};
+    if (section <= S)
+        return {Row::Segment, section - 1};
+    if (section == S + 1)
+        return {Row::Price};
+    if (section == S + 2)
+        return {Row::Contact};
+    if (section == S + 3)
+        return {Row::Message};
+    if (section < S + 4 + R)
+        return {Row::Reason, section - S - 4};
+    return {Row::Approval};
+}
+
+int AP_OrderDetailViewController::numberOfSections(platform::TableView *)
+{
+    return 5 + int(m_detail.segments.size()) + int(m_reasons.size());
+}
+
+qreal AP_OrderDetailViewController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const RowRef row = rowAt(indexPath.section);
+    switch (row.kind) {
+    case Row::Header:
+        return 95;
+    case Row::Segment:
+        return flightorders::segmentCardHeight(int(m_detail.segments.value(row.index).passengerModelArr.size()));
+    case Row::Price:
+        return 160;
+    case Row::Approval:
+        return 65 * (m_detail.checkSteps.size() + 1);
+    default:
+        return 40;
+    }
+}
+
+platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(
+    platform::TableView *, const platform::IndexPath &indexPath)
+{
+    using Style = platform::TableViewCell::Style;
+    const RowRef row = rowAt(indexPath.section);
+    platform::TableViewCell *cell = nullptr;
+    const QFont arial = ui::rowFont(QStringLiteral("Arial"));
+    switch (row.kind) {
+    case Row::Header: {
+        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
+        if (const auto &order = m_detail.order)
+            header->apply(orders::flightOrderHeader(order->ORDER_STATES, order->ORDER_PAYSTATIS, order->ORDER_SUBPMTYPE,
+                order->ORDER_ISWEB, order->ORDER_ID));
+        cell = header;
+        break;
+    }
+    case Row::Segment: {
+        const pathModel segment = m_detail.segments.value(row.index);
+        auto *card
+            = new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
+        card->fillSegment(segment, row.index + 1);
+        const QString sailId = segment.SAIL_ID;
+        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
+        card->delegate = this;
+        cell = card;
+        break;
+    }
+    case Row::Price: {
+        auto *price = new PriceTableViewCell(Style::Value1, QStringLiteral("moneyId"));
+        price->whatTotalAmount->setText(
+            flightorders::totalText(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString()));
+        price->whatTicket->setText(flightorders::amountText(m_detail.totals.ticket));
+        price->whatInfrastructureOrFuel->setText(flightorders::amountText(m_detail.totals.planeAndFuel));
+        price->whatBoatIdea->setText(flightorders::amountText(m_detail.totals.safety));
+        price->whatServiceFee->setText(flightorders::amountText(m_detail.totals.service));
+        cell = price;
+        break;
+    }
+    case Row::Contact:
+        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
+        ui::fillValueCell(cell, QStringLiteral("ico_tel"), QStringLiteral("联系手机"), m_OL_phone, arial);
+        break;
+    case Row::Message:
+        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
+        ui::fillValueCell(
+            cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"), m_detail.checkContent, arial);
+        break;
+    case Row::Reason:
+        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
+        ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
+            m_reasons.value(row.index).value, arial);
+        break;
+    case Row::Approval: {
+        auto *approval
+            = new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
+        approval->approDepartment->setText(m_detail.checkOrgName);
+        approval->delegate = this;
+        cell = approval;
+        break;
+    }
+    }
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->setBorder(0.6, QColor(199, 199, 199));
+    return cell;
+}
+
+void AP_OrderDetailViewController::didSelectRowAtIndexPath(
+    platform::TableView *tableView, const platform::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const RowRef row = rowAt(indexPath.section);
+    QString title;
+    QString value;
+    if (row.kind == Row::Message) {
+        title = QStringLiteral("给审批人留言");
+        value = m_detail.checkContent;
+    } else if (row.kind == Row::Reason) {
+        title = m_reasons.value(row.index).title;
+        value = m_reasons.value(row.index).value;
+    }
+    if (value.isEmpty() || !navigationController())
+        return;
+    auto *read = new readMassageViewController;
+    read->titleStr = title;
+    read->seleString = value;
+    navigationController()->pushViewController(read, true);
+}
+
+void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &)
+{
+}
+
+void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
+{
+    if (!navigationController())
+        return;
+    auto *read = new readMassageViewController;
+    read->titleStr = QStringLiteral("审批备注");
+    read->seleString = step.CHECKEX_HF_CHECK_CONTENT;
+    navigationController()->pushViewController(read, true);
 }

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "FlightOrderDetail.h"
+#include "FlightOrderRules.h"
+#include "detailPathTableViewCell.h"
+
+#include "pickers/approTabVdelegate.h"
+#include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
 #include <QString>
 
 #include <functional>
 
-// The approver's page of one flight order.
-class AP_OrderDetailViewController : public NoNavViewController
+class QLabel;
+class QPushButton;
+
+// The approver's page of one flight order: the order once loaded and, while
+// it waits for approval, a panel to agree or disagree with a remark.
+class AP_OrderDetailViewController : public NoNavViewController,
+                                     public platform::TableViewDataSource,
+                                     public platform::TableViewDelegate,
+                                     public myTabVdelegate,
+                                     public approTabVdelegate
 {
     Q_OBJECT
 public:
@@ -20,11 +34,60 @@ public:
     void setPlane_Approal_block(const std::function<void(const QString &)> &value) { m_Plane_Approal_block = value; }
     const std::function<void(const QString &)> &Plane_Approal_block() const { return m_Plane_Approal_block; }
 
+    platform::TableView *approvalOrderTabelView() const { return m_table; }
+    QWidget *approTabBtn() const { return m_panel; }
+    QPushButton *yesBtn() const { return m_yesBtn; }
+    QPushButton *noBtn() const { return m_noBtn; }
+    QPushButton *remarkRow() const { return m_remarkRow; }
+    QPushButton *submitRow() const { return m_submitRow; }
+    QString remarkText() const;
+    const flightorders::OrderDetail &detail() const { return m_detail; }
+
+    void checkBtnAct(QPushButton *tapped);
+    void setRemark(const QString &text);
+    void submitData();
+
+    enum class Row { Header, Segment, Price, Contact, Message, Reason, Approval };
+    struct RowRef
+    {
+        Row kind;
+        int index = 0;
+    };
+    RowRef rowAt(int section) const;
+
+    int numberOfSections(platform::TableView *) override;
+    int numberOfRowsInSection(platform::TableView *, int) override { return 1; }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override;
+    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
+    qreal heightForHeaderInSection(platform::TableView *, int) override { return 2.5; }
+    qreal heightForFooterInSection(platform::TableView *, int) override { return 2.5; }
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+    void myTabVClick(detailPathTableViewCell *cell, const passengersModel &headerViewModel) override;
+    void approTabVClick(approInformationTableViewCell *cell, const approInforModel &headerViewModel) override;
+
 protected:
     void viewDidLoad() override;
 
 private:
+    void readDetailData();
+    void buildPanel(int W, int top);
+    void editRemark();
+
     QString m_approvalOrderData{};
     int m_seleSegment = 0;
     std::function<void(const QString &)> m_Plane_Approal_block{};
+
+    QString m_code_typeStr;
+    flightorders::OrderDetail m_detail;
+    QString m_OL_phone;
+    QList<flightorders::ReasonRow> m_reasons;
+    bool m_submitting = false;
+    platform::TableView *m_table = nullptr;
+    QWidget *m_panel = nullptr;
+    QPushButton *m_yesBtn = nullptr;
+    QPushButton *m_noBtn = nullptr;
+    QPushButton *m_remarkRow = nullptr;
+    QLabel *m_remarkValue = nullptr;
+    QPushButton *m_submitRow = nullptr;
 };

@@ -1,5 +1,13 @@
 #include "OnlinePayViewController.h"
 
+#include "FlightOrderRequests.h"
+
+#include "platform/Alert.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/WebView.h"
+#include "ui/LoadAnimation.h"
+
 OnlinePayViewController::OnlinePayViewController(QObject *parent)
     : NoNavViewController(parent)
 {
@@ -9,4 +17,77 @@ void OnlinePayViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("支付"));
+    m_OnelineWebView = platform::WebView::create(view());
+    m_OnelineWebView->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 64);
+    if (m_changePaySSid)
+        readChangePay();
+    else
+        readOnlineData();
+}
+
+void OnlinePayViewController::readOnlineData()
+{
+    LoadAnimation::showLoadAnimation();
+    flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, std::nullopt), this,
+        [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("温馨提示")); });
+}
+
+void OnlinePayViewController::readChangePay()
+{
+    LoadAnimation::showLoadAnimation();
+    flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, m_changePaySSid), this,
+        [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("未查询到相关数据!")); });
+}
+
+void OnlinePayViewController::takeReply(const net::Reply &reply, const QString &refusedTitle)
+{
+    LoadAnimation::hideLoadAnimation();
+    if (reply.fag() != QStringLiteral("1")) {
+        platform::Alert::show(
+            QStringLiteral("未查询到相关数据!"), QString(), {QStringLiteral("确定")}, [this](int) { close(); });
+        return;
+    }
+    const QString address = reply.retText(QStringLiteral("RETVALUE"));
+    if (reply.retText(QStringLiteral("Fag")) != QStringLiteral("1")) {
+        // The text is the service's message, not an address: nothing to load.
+        platform::Alert::show(refusedTitle, address, {QStringLiteral("确定")}, [this](int) { close(); });
+        return;
+    }
+    m_onelineStr = address;
+    m_backStr = reply.retText(QStringLiteral("CallbackUrl"));
+    m_OnelineWebView->shouldStartLoadWithRequest = [this](const QUrl &url) { return shouldStartLoad(url); };
+    m_OnelineWebView->didFailLoadWithError = [this](const QUrl &, const QString &) {
+        if (m_closed)
+            return;
+        platform::Alert::show(
+            QStringLiteral("未知错误!"), QStringLiteral("请重试!"), {QStringLiteral("确定")}, [this](int) { close(); });
+    };
+    m_OnelineWebView->loadRequest(QUrl(m_onelineStr, QUrl::TolerantMode));
+}
+
+bool OnlinePayViewController::isCallbackAddress(const QUrl &url, const QString &backStr)
+{
+    if (backStr.isEmpty())
+        return false;
+    const QString callback = QUrl(backStr, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+    return !callback.isEmpty() && url.toString(QUrl::FullyEncoded).startsWith(callback);
+}
+
+bool OnlinePayViewController::shouldStartLoad(const QUrl &url)
+{
+    if (!isCallbackAddress(url, m_backStr))
+        return true;
+    if (!m_closed && m_List_Block)
+        m_List_Block(QStringLiteral("刷新"));
+    close();
+    return false;
+}
+
+void OnlinePayViewController::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
 }

@@ -1,12 +1,480 @@
 #include "approvalDetailsViewController.h"
 
+#include "FlightOrderRequests.h"
+#include "FlightOrderRules.h"
+#include "OnlinePayViewController.h"
+#include "PriceTableViewCell.h"
+
+#include "net/DataBase.h"
+#include "orders/OrderCellKit.h"
+#include "orders/OrderRules.h"
+#include "orders/detailsOneTableViewCell.h"
+#include "pickers/approInformationTableViewCell.h"
+#include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/Timer.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIViewGeometry.h"
+#include "ui/ValueCell.h"
+#include "ui/readMassageViewController.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int BarHeight = 44;
+constexpr int NavigationBarHeight = 64;
+
+} // namespace
+
 approvalDetailsViewController::approvalDetailsViewController(QObject *parent)
     : NoNavViewController(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
 {
+}
+
+approvalDetailsViewController::~approvalDetailsViewController()
+{
+    stopTimer();
 }
 
 void approvalDetailsViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("订单详情"));
+    m_code_typeStr = DataBase().senderWithOpenUserNumber().value_or(QString());
+    m_isCountdown = false;
+    m_isRefresh = false;
+    m_countdownText = flightorders::countdownPlaceholder();
+    m_table = new platform::TableView(platform::TableView::Style::Grouped, view());
+    m_table->setBackgroundColor(QColor(235, 235, 235));
+    m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_bar = new QWidget(view());
+    layoutTable();
+    navigationItem().setLeftBarButtonItem(
+        platform::BarButtonItem::withImage(QStringLiteral("ico_left_white_max"), [this] { returnTopController(); }));
+}
+
+void approvalDetailsViewController::layoutTable()
+{
+    const int W = platform::Screen::width();
+    const int H = platform::Screen::height() - NavigationBarHeight;
+    const bool buttons = m_cancelBtn || m_payBtn || m_changeBtn || m_refundBtn;
+    m_table->setGeometry(0, 0, W, buttons ? H - BarHeight : H);
+    m_bar->setGeometry(0, H - BarHeight, W, BarHeight);
+    m_bar->setVisible(buttons);
+}
+
+void approvalDetailsViewController::viewWillAppear(bool animated)
+{
+    NoNavViewController::viewWillAppear(animated);
+    readChangeData();
+    readDetailData();
+}
+
+void approvalDetailsViewController::viewWillDisappear(bool animated)
+{
+    NoNavViewController::viewWillDisappear(animated);
+    platform::NavigationController *navigation = navigationController();
+    if (navigation && navigation->viewControllers().contains(this))
+        return; // covered by a pushed page: everything goes on
+    stopTimer();
+    if (m_TickSuccessString.isEmpty() && m_isRefresh && m_AirTickets_block)
+        m_AirTickets_block();
+}
+
+void approvalDetailsViewController::returnTopController()
+{
+    if (m_controller == QStringLiteral("预定成功") && m_popBlock)
+        m_popBlock();
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void approvalDetailsViewController::readChangeData()
+{
+    const int generation = ++m_changeGeneration;
+    flightorders::getSignPayList(m_orderData, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_changeGeneration)
+            return;
+        m_changePayArr.clear();
+        if (reply.fag() == QStringLiteral("1"))
+            m_changePayArr = reply.list<changePayMModel>(QStringLiteral("Sys_Sign"));
+        m_table->reloadData();
+    });
+}
+
+void approvalDetailsViewController::readDetailData()
+{
+    LoadAnimation::showLoadAnimation();
+    const int generation = ++m_detailGeneration;
+    flightorders::getOrderDetail(m_orderData, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_detailGeneration)
+            return; // a later load answers for the page
+        takeDetail(reply);
+    });
+}
+
+void approvalDetailsViewController::takeDetail(const net::Reply &reply)
+{
+    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply);
+    if (detail.order)
+        m_StatusModel = detail.order;
+    if (detail.linkPhone)
+        m_OL_phone = *detail.linkPhone;
+    m_detail = std::move(detail);
+    m_reasons
+        = m_StatusModel ? flightorders::reasonRows(*m_StatusModel, m_code_typeStr) : QList<flightorders::ReasonRow>{};
+    LoadAnimation::hideLoadAnimation();
+    countdown();
+    m_table->reloadData();
+    readStatusAct();
+}
+
+// --- payment window
+
+void approvalDetailsViewController::countdown()
+{
+    const std::optional<qint64> remaining
+        = m_StatusModel ? flightorders::remainingPaymentSeconds(*m_StatusModel, m_clock()) : std::nullopt;
+    if (!remaining) {
+        m_isCountdown = false;
+        stopTimer();
+        return;
+    }
+    m_remainingTimer = *remaining;
+    m_isCountdown = true;
+    if (!m_timer)
+        m_timer = platform::Timer::scheduled(1, true, this, [this] { addTime(); });
+}
+
+void approvalDetailsViewController::addTime()
+{
+    m_remainingTimer -= 1;
+    m_countdownText = flightorders::countdownText(qMax<qint64>(0, m_remainingTimer));
+    if (m_countdownLab)
+        m_countdownLab->setText(m_countdownText);
+    if (m_remainingTimer > 0)
+        return;
+    m_isCountdown = false;
+    stopTimer();
+    readDetailData();
+}
+
+void approvalDetailsViewController::stopTimer()
+{
+    if (m_timer) {
+        m_timer->invalidate();
+        m_timer->deleteLater();
+    }
+    m_timer = nullptr;
+}
+
+bool approvalDetailsViewController::showsCountdownHeader() const
+{
+    return m_isCountdown && m_StatusModel && m_StatusModel->ORDER_STATES.contains(QStringLiteral("原始"))
+        && flightorders::paysOnline(*m_StatusModel);
+}
+
+// --- table
+
+approvalDetailsViewController::RowRef approvalDetailsViewController::rowAt(int section) const
+{
+    const int F = int(m_changePayArr.size());
+    const int S = int(m_detail.segments.size());
+    const int A = m_detail.isCheck ? 1 : 0;
+    const int R = int(m_reasons.size());
+    if (section == 0)
+        return {Row::Header};
+    if (section <= F)
+        return {Row::Fee, section - 1};
+    if (section <= F + S)
+        return {Row::Segment, section - F - 1};
+    if (section == F + S + 1)
+        return {Row::Price};
+    if (section == F + S + 2)
+        return {Row::Contact};
+    if (A && section == F + S + 3)
+        return {Row::Message};
+    if (section < F + S + 3 + A + R)
+        return {Row::Reason, section - (F + S + 3 + A)};
+    return {Row::Approval};
+}
+
+int approvalDetailsViewController::numberOfSections(platform::TableView *)
+{
+    const int A = m_detail.isCheck ? 1 : 0;
+    return 3 + int(m_changePayArr.size()) + int(m_detail.segments.size()) + int(m_reasons.size()) + 2 * A;
+}
+
+qreal approvalDetailsViewController::heightForRowAtIndexPath(
+    platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const RowRef row = rowAt(indexPath.section);
+    switch (row.kind) {
+    case Row::Header:
+        return 95;
+    case Row::Fee:
+        return 143;
+    case Row::Segment:
+        return flightorders::segmentCardHeight(int(m_detail.segments.value(row.index).passengerModelArr.size()));
+    case Row::Price:
+        return 160;
+    case Row::Approval:
+        return 75 + 65 * m_detail.checkSteps.size();
+    default:
+        return 40;
+    }
+}
+
+qreal approvalDetailsViewController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    return section == 0 && showsCountdownHeader() ? 40 : 2.5;
+}
+
+QWidget *approvalDetailsViewController::viewForHeaderInSection(platform::TableView *, int section)
+{
+    if (section != 0 || !showsCountdownHeader())
+        return nullptr;
+    auto *label = new QLabel(m_countdownText);
+    label->setFont(platform::Fonts::system(14));
+    orders::kit::setTextColor(label, QColor(QStringLiteral("#6d6d6d")));
+    m_countdownLab = label;
+    return label;
+}
+
+platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
+    platform::TableView *, const platform::IndexPath &indexPath)
+{
+    using Style = platform::TableViewCell::Style;
+    const RowRef row = rowAt(indexPath.section);
+    platform::TableViewCell *cell = nullptr;
+    switch (row.kind) {
+    case Row::Header: {
+        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
+        if (m_StatusModel)
+            header->apply(orders::flightOrderHeader(m_StatusModel->ORDER_STATES, m_StatusModel->ORDER_PAYSTATIS,
+                m_StatusModel->ORDER_SUBPMTYPE, m_StatusModel->ORDER_ISWEB, m_StatusModel->ORDER_ID));
+        cell = header;
+        break;
+    }
+    case Row::Fee: {
+        const changePayMModel fee = m_changePayArr.value(row.index);
+        auto *feeCell = new reschedulingTableViewCell(Style::Default, QStringLiteral("reschedulingCell"));
+        const flightorders::FeeRowTexts texts = flightorders::feeRowTexts(fee.Sign_CONTENT);
+        feeCell->sign_name->setText(texts.name);
+        feeCell->sing_path->setText(texts.from);
+        feeCell->singed_path->setText(texts.to);
+        feeCell->setMoneyTitle(QStringLiteral("去支付¥%1元").arg(fee.Sign_All_Fee));
+        feeCell->sign_date->setText(fee.OTIME);
+        feeCell->sign_SSID = fee.SSID;
+        feeCell->delegate = this;
+        cell = feeCell;
+        break;
+    }
+    case Row::Segment: {
+        const pathModel segment = m_detail.segments.value(row.index);
+        const int k = row.index + 1;
+        auto *card
+            = new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
+        card->fillSegment(segment, k);
+        const QString sailId = segment.SAIL_ID;
+        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
+        card->delegate = this;
+        cell = card;
+        break;
+    }
+    case Row::Price: {
+        auto *price = new PriceTableViewCell(Style::Value1, QStringLiteral("moneyId"));
+        price->whatTotalAmount->setText(
+            flightorders::totalText(m_StatusModel ? m_StatusModel->ORDER_SHOULD_FEE : QString()));
+        price->whatTicket->setText(flightorders::amountText(m_detail.totals.ticket));
+        price->whatInfrastructureOrFuel->setText(flightorders::amountText(m_detail.totals.planeAndFuel));
+        price->whatBoatIdea->setText(flightorders::amountText(m_detail.totals.safety));
+        price->whatServiceFee->setText(flightorders::amountText(m_detail.totals.service));
+        cell = price;
+        break;
+    }
+    case Row::Contact:
+    case Row::Message:
+    case Row::Reason: {
+        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
+        const QFont font = ui::rowFont(QStringLiteral("Arial"));
+        if (row.kind == Row::Contact)
+            ui::fillValueCell(cell, QStringLiteral("ico_tel"), QStringLiteral("联系手机"), m_OL_phone, font);
+        else if (row.kind == Row::Message)
+            ui::fillValueCell(
+                cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"), m_detail.checkContent, font);
+        else
+            ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
+                m_reasons.value(row.index).value, font);
+        break;
+    }
+    case Row::Approval: {
+        auto *approval
+            = new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
+        approval->approDepartment->setText(m_detail.checkOrgName);
+        approval->delegate = this;
+        cell = approval;
+        break;
+    }
+    }
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->setBorder(0.6, QColor(199, 199, 199));
+    return cell;
+}
+
+void approvalDetailsViewController::didSelectRowAtIndexPath(
+    platform::TableView *tableView, const platform::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const RowRef row = rowAt(indexPath.section);
+    QString title;
+    QString value;
+    if (row.kind == Row::Message) {
+        title = QStringLiteral("给审批人留言");
+        value = m_detail.checkContent;
+    } else if (row.kind == Row::Reason) {
+        title = m_reasons.value(row.index).title;
+        value = m_reasons.value(row.index).value;
+    }
+    if (value.isEmpty() || !navigationController())
+        return;
+    auto *read = new readMassageViewController;
+    read->titleStr = title;
+    read->seleString = value;
+    navigationController()->pushViewController(read, true);
+}
+
+void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &)
+{
+}
+
+void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
+{
+    if (!navigationController())
+        return;
+    auto *read = new readMassageViewController;
+    read->titleStr = QStringLiteral("审批备注");
+    read->seleString = step.CHECKEX_HF_CHECK_CONTENT;
+    navigationController()->pushViewController(read, true);
+}
+
+// --- bottom bar
+
+void approvalDetailsViewController::readStatusAct()
+{
+    for (QPushButton **button : {&m_cancelBtn, &m_payBtn, &m_changeBtn, &m_refundBtn}) {
+        delete *button;
+        *button = nullptr;
+    }
+    const flightorders::BarCase which
+        = m_StatusModel ? flightorders::barCase(*m_StatusModel) : flightorders::BarCase::None;
+    const int W = platform::Screen::width();
+    auto make = [this](const QString &title, const QString &colour, const QRect &frame) {
+        auto *button = new QPushButton(title, m_bar);
+        button->setGeometry(frame);
+        button->setFont(platform::Fonts::system(16));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: white; background-color: %1; border: none; }").arg(colour));
+        button->show();
+        return button;
+    };
+    const QRect left(0, 0, W / 2, BarHeight);
+    const QRect right(W / 2, 0, W - W / 2, BarHeight);
+    switch (which) {
+    case flightorders::BarCase::CancelAndPay:
+        m_cancelBtn = make(QStringLiteral("取消订单"), QStringLiteral("#FD8231"), left);
+        m_payBtn = make(QStringLiteral("立即支付"), QStringLiteral("#079ceb"), right);
+        break;
+    case flightorders::BarCase::CancelOnly:
+        m_cancelBtn = make(QStringLiteral("取消订单"), QStringLiteral("#FD8231"), QRect(0, 0, W, BarHeight));
+        break;
+    case flightorders::BarCase::ChangeAndRefund:
+        m_changeBtn = make(QStringLiteral("改期"), QStringLiteral("#079ceb"), left);
+        m_refundBtn = make(QStringLiteral("退票"), QStringLiteral("#FD8231"), right);
+        break;
+    case flightorders::BarCase::None:
+        break;
+    }
+    if (m_cancelBtn)
+        connect(m_cancelBtn, &QPushButton::clicked, this, [this] { cancelAct(); });
+    if (m_payBtn)
+        connect(m_payBtn, &QPushButton::clicked, this, [this] { openPayment(std::nullopt); });
+    layoutTable();
+}
+
+void approvalDetailsViewController::cancelAct()
+{
+    platform::Alert::show(QStringLiteral("确定要取消订单吗?"), QString(),
+        {QStringLiteral("取消"), QStringLiteral("确定")}, [this](int index) {
+            if (index == 1)
+                requestCancel();
+        });
+}
+
+void approvalDetailsViewController::requestCancel()
+{
+    if (m_cancelling)
+        return; // one cancellation at a time
+    m_cancelling = true;
+    flightorders::cancelOrder(m_orderData, this, [this](const net::Reply &reply) {
+        m_cancelling = false;
+        if (reply.isAnswered() && reply.fag() == QStringLiteral("2")) {
+            ui::showAlertView(QStringLiteral("系统服务商正在处理该订单,不可取消"), QString());
+            return;
+        }
+        if (reply.isAnswered() && reply.retText(QStringLiteral("DATA")) == QStringLiteral("1")) {
+            platform::Alert::show(
+                QStringLiteral("温馨提示:"), QStringLiteral("订单取消成功"), {QStringLiteral("确定")}, [this](int) {
+                    for (QPushButton **button : {&m_cancelBtn, &m_payBtn, &m_changeBtn, &m_refundBtn}) {
+                        delete *button;
+                        *button = nullptr;
+                    }
+                    layoutTable();
+                    m_detail = {};
+                    m_reasons.clear();
+                    m_table->reloadData();
+                    m_isRefresh = true;
+                    readDetailData();
+                });
+            return;
+        }
+        // A failed cancel is never silent.
+        ui::showAlertView(QStringLiteral("取消订单发生错误,请重试"), QString());
+    });
+}
+
+void approvalDetailsViewController::payChangeTabVClick(reschedulingTableViewCell *cell)
+{
+    if (cell)
+        openPayment(cell->sign_SSID);
+}
+
+void approvalDetailsViewController::openPayment(const std::optional<QString> &feeSsid)
+{
+    platform::NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    auto *page = new OnlinePayViewController;
+    page->setOnlinePayOrderData(m_orderData);
+    page->setOnlinePayType(m_StatusModel ? m_StatusModel->ORDER_SUBPMTYPE : QString());
+    if (feeSsid)
+        page->setChangePaySSid(*feeSsid);
+    QPointer<approvalDetailsViewController> self(this);
+    page->setList_Block([self](const QString &) {
+        if (self)
+            self->m_isRefresh = true;
+    });
+    navigation->pushViewController(page, true);
 }

@@ -1,17 +1,43 @@
 #pragma once
 
+#include "FlightOrderDetail.h"
+#include "FlightOrderRules.h"
+#include "changePayMModel.h"
+#include "detailPathTableViewCell.h"
+#include "reschedulingTableViewCell.h"
+
+#include "pickers/approTabVdelegate.h"
+#include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
+#include <QDateTime>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-// The flight order detail page.
-class approvalDetailsViewController : public NoNavViewController
+class QLabel;
+class QPushButton;
+namespace platform {
+class Timer;
+}
+
+// The flight order detail page: state, rebooking fees, segment cards, totals,
+// contact, reasons and approval steps; counts down the payment window of an
+// unpaid online order. Reloads on every appearance; a reply to an older load
+// is dropped and each reply replaces what the page shows.
+class approvalDetailsViewController : public NoNavViewController,
+                                      public platform::TableViewDataSource,
+                                      public platform::TableViewDelegate,
+                                      public myTabVdelegate,
+                                      public payChangeOrderTabVdelegate,
+                                      public approTabVdelegate
 {
     Q_OBJECT
 public:
     explicit approvalDetailsViewController(QObject *parent = nullptr);
+    ~approvalDetailsViewController() override;
 
     void setOrderData(const QString &value) { m_orderData = value; }
     const QString &orderData() const { return m_orderData; }
@@ -24,13 +50,94 @@ public:
     void setPopBlock(const std::function<void()> &value) { m_popBlock = value; }
     const std::function<void()> &popBlock() const { return m_popBlock; }
 
+    // The clock the payment window is read against; tests set their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    const std::optional<orderStatsModel> &StatusModel() const { return m_StatusModel; }
+    const QList<pathModel> &orderDetailsModeArr() const { return m_detail.segments; }
+    const QList<changePayMModel> &changePayArr() const { return m_changePayArr; }
+    const flightorders::OrderTotals &totals() const { return m_detail.totals; }
+    QString OL_phone() const { return m_OL_phone; }
+    bool isCountdown() const { return m_isCountdown; }
+    qint64 remainingTimer() const { return m_remainingTimer; }
+    bool isRefresh() const { return m_isRefresh; }
+    platform::TableView *approvalDetailsTabelView() const { return m_table; }
+    QPushButton *cancelBtn() const { return m_cancelBtn; }
+    QPushButton *payBtn() const { return m_payBtn; }
+    QPushButton *changeBtn() const { return m_changeBtn; }
+    QPushButton *refundBtn() const { return m_refundBtn; }
+    QString countdownLabText() const { return m_countdownText; }
+
+    void readDetailData();
+    void readChangeData();
+    void countdown();
+    void addTime();
+    void returnTopController();
+    void cancelAct();
+
+    // Sections: header, fees, segments, price, contact, [message], reasons,
+    // [approval].
+    enum class Row { Header, Fee, Segment, Price, Contact, Message, Reason, Approval };
+    struct RowRef
+    {
+        Row kind;
+        int index = 0;
+    };
+    RowRef rowAt(int section) const;
+
+    int numberOfSections(platform::TableView *) override;
+    int numberOfRowsInSection(platform::TableView *, int) override { return 1; }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override;
+    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
+    qreal heightForHeaderInSection(platform::TableView *, int section) override;
+    qreal heightForFooterInSection(platform::TableView *, int) override { return 2.5; }
+    QWidget *viewForHeaderInSection(platform::TableView *, int section) override;
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+    void myTabVClick(detailPathTableViewCell *cell, const passengersModel &headerViewModel) override;
+    void payChangeTabVClick(reschedulingTableViewCell *cell) override;
+    void approTabVClick(approInformationTableViewCell *cell, const approInforModel &headerViewModel) override;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
+    void takeDetail(const net::Reply &reply);
+    void readStatusAct();
+    void requestCancel();
+    void openPayment(const std::optional<QString> &feeSsid);
+    void stopTimer();
+    void layoutTable();
+    bool showsCountdownHeader() const;
+
     QString m_orderData{};
     std::function<void()> m_AirTickets_block{};
     QString m_TickSuccessString{};
     QString m_controller{};
     std::function<void()> m_popBlock{};
+    std::function<QDateTime()> m_clock;
+
+    QString m_code_typeStr;
+    std::optional<orderStatsModel> m_StatusModel;
+    QString m_OL_phone;
+    flightorders::OrderDetail m_detail;
+    QList<flightorders::ReasonRow> m_reasons;
+    QList<changePayMModel> m_changePayArr;
+    int m_detailGeneration = 0;
+    int m_changeGeneration = 0;
+    bool m_cancelling = false;
+    bool m_isCountdown = false;
+    bool m_isRefresh = false;
+    qint64 m_remainingTimer = 0;
+    QPointer<platform::Timer> m_timer;
+    QString m_countdownText;
+    QPointer<QLabel> m_countdownLab;
+    platform::TableView *m_table = nullptr;
+    QWidget *m_bar = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    QPushButton *m_payBtn = nullptr;
+    QPushButton *m_changeBtn = nullptr;
+    QPushButton *m_refundBtn = nullptr;
 };

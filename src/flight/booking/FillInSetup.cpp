@@ -1,0 +1,243 @@
+#include "FillInSetup.h"
+
+#include "BookingRequests.h"
+
+#include "net/DataBase.h"
+#include "net/Reply.h"
+#include "pickers/AP_Sys_OrgModel.h"
+#include "platform/Preferences.h"
+#include "travellers/AP_User_NameModel.h"
+#include "ui/LoadAnimation.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+// "FAG" 1 and a "RET" with content; some steps also ask for an empty "Error".
+bool accepted(const net::Reply &reply, bool errorMustBeEmpty = true)
+{
+    if (!reply.isAnswered() || reply.fag().toInt() != 1)
+        return false;
+    const QJsonValue ret = reply.ret();
+    const bool empty = ret.isNull() || ret.isUndefined() || (ret.isString() && ret.toString().isEmpty())
+                       || (ret.isObject() && ret.toObject().isEmpty()) || (ret.isArray() && ret.toArray().isEmpty());
+    if (empty)
+        return false;
+    return !errorMustBeEmpty || reply.error().isEmpty();
+}
+
+QJsonValue retValue(const net::Reply &reply, const QString &key)
+{
+    return reply.ret().toObject().value(key);
+}
+
+bool isEmpty(const QJsonValue &value)
+{
+    return value.isNull() || value.isUndefined() || (value.isArray() && value.toArray().isEmpty())
+           || (value.isObject() && value.toObject().isEmpty()) || (value.isString() && value.toString().isEmpty());
+}
+
+QString searchCode()
+{
+    return platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+}
+
+} // namespace
+
+FillInSetup::FillInSetup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FillInSetup::start(Done done)
+{
+    Right_ID = DataBase().senderWithOpenRight_ID().value_or(QString());
+    if (Right_ID.isEmpty())
+        return;
+    userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
+    trapStr = int(platform::Preferences::standard().integerForKey(QStringLiteral("publiLabel")));
+    m_done = std::move(done);
+    httpAdd_Ticket_Sail();
+}
+
+void FillInSetup::finish(Outcome outcome)
+{
+    if (m_done)
+        m_done(outcome);
+}
+
+QList<QVariantMap> FillInSetup::travellers() const
+{
+    const FillInSection *section = sectionOfType(QStringLiteral("1"));
+    return section ? section->model : QList<QVariantMap>();
+}
+
+QVariantMap *FillInSetup::travellerRow(int row)
+{
+    for (FillInSection &section : totalArr)
+        if (section.type == QLatin1String("1"))
+            return row >= 0 && row < section.model.size() ? &section.model[row] : nullptr;
+    return nullptr;
+}
+
+const FillInSection *FillInSetup::sectionOfType(const QString &type) const
+{
+    for (const FillInSection &section : totalArr)
+        if (section.type == type)
+            return &section;
+    return nullptr;
+}
+
+QString FillInSetup::backImage() const
+{
+    return header.size() == 2 ? QStringLiteral("ico_wangfan_wangfan") : QStringLiteral("ico_dancheng_fanhui");
+}
+
+void FillInSetup::httpAdd_Ticket_Sail()
+{
+    booking::getUser(this, [this](const net::Reply &reply) {
+        if (!accepted(reply)) {
+            finish(Outcome::Failed);
+            return;
+        }
+        const QJsonObject user = retValue(reply, QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
+        userNameID = LoadAnimation::string_add(user.value(QStringLiteral("USER_ID")));
+        userName = LoadAnimation::string_add(user.value(QStringLiteral("USERNO_NAME")));
+        userDict.insert(QStringLiteral("OL_EMAIL"),
+                        LoadAnimation::string_add(
+                            retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
+        httpNetWorkingAdd_Ticket_Sail();
+    });
+}
+
+void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
+{
+    booking::getOrder(searchCode(), this, [this](const net::Reply &reply) {
+        header.clear();
+        if (!accepted(reply)) {
+            finish(Outcome::FailedWithAlert);
+            return;
+        }
+        mainDataArray << reply.record<AP_Get_OrderModel>();
+        const QJsonArray checks = retValue(reply, QStringLiteral("Sys_Org_Check")).toArray();
+        if (!checks.isEmpty())
+            ORG_ID = LoadAnimation::string_add(checks.at(0).toObject().value(QStringLiteral("ORG_ID")));
+        const QString nature = privateTrip() ? QStringLiteral("个人支付") : QStringLiteral("公司支付");
+        for (const AP_PayModel &pay : reply.list<AP_PayModel>(QStringLiteral("Sys_PayMent")))
+            if (pay.PT_G_OR_S == nature)
+                payArray << pay;
+        const QJsonValue rule = retValue(reply, QStringLiteral("Sys_Order_Rule"));
+        if (!isEmpty(rule) && rule.isObject()) {
+            showWriteArray = AP_IsShowIsWriteModel::fields().record(rule.toObject());
+            Is_Show_BX = showWriteArray->Is_Show_BX.toInt();
+        } else {
+            showWriteArray.reset();
+            Is_Show_BX = 0;
+        }
+        // A reply without legs totals nothing rather than reading a leg that is not there.
+        header = reply.list<AP_Obj_H_SeatListModel>(QStringLiteral("Obj_H_SeatList"));
+        totalPrice = 0;
+        if (header.size() == 1 || header.size() == 2)
+            for (const AP_Obj_H_SeatListModel &leg : header)
+                totalPrice += fill_in::legSum(leg);
+        requestRightUserSeat();
+    });
+}
+
+void FillInSetup::requestRightUserSeat()
+{
+    booking::rightUserSeat(searchCode(), userNameID, this, [this](const net::Reply &reply) {
+        // The verdict stands whatever "Error" says.
+        if (!accepted(reply, false)) {
+            finish(Outcome::FailedWithAlert);
+            return;
+        }
+        Right_User_Seat = reply.retData().toInt();
+        makeupDataSource();
+        if (privateTrip()) {
+            finish(Outcome::Ready);
+            return;
+        }
+        httpNetWorking_Get_Org_Data();
+    });
+}
+
+void FillInSetup::makeupDataSource()
+{
+    if (mainDataArray.isEmpty())
+        return;
+    FillInState state;
+    state.privateTrip = privateTrip();
+    state.order = mainDataArray.first();
+    state.flags = showWriteArray;
+    state.payArray = payArray;
+    state.header = header;
+    state.userName = userName;
+    state.rightUserSeat = Right_User_Seat;
+    totalArr = fill_in::makeupDataSource(state);
+}
+
+void FillInSetup::httpNetWorking_Get_Org_Data()
+{
+    booking::getOrgData(this, [this](const net::Reply &reply) {
+        const QList<AP_Sys_OrgModel> orgs = reply.list<AP_Sys_OrgModel>(QStringLiteral("Sys_Org"));
+        if (!accepted(reply) || orgs.isEmpty()) {
+            finish(Outcome::FailedWithAlert);
+            return;
+        }
+        for (const AP_Sys_OrgModel &org : orgs) {
+            if (org.O_ID != ORG_ID)
+                continue;
+            if (QVariantMap *first = travellerRow(0)) {
+                first->insert(QStringLiteral("orgCenterID"), org.O_ID);
+                first->insert(QStringLiteral("orgName"), org.O_NAME);
+            }
+            if (totalArr.size() > 3 && totalArr[3].type == QLatin1String("3"))
+                totalArr[3].model[0].insert(QStringLiteral("O_ID"), org.O_ID);
+        }
+        HTTPhierarchy(ORG_ID);
+    });
+}
+
+void FillInSetup::HTTPhierarchy(const QString &orgId)
+{
+    booking::getOrgCheckData(orgId, this, [this](const net::Reply &reply) {
+        // An empty approver list still goes on; only a failed reply stops here.
+        if (!accepted(reply)) {
+            finish(Outcome::Failed);
+            return;
+        }
+        httpUserNameID();
+    });
+}
+
+void FillInSetup::httpUserNameID()
+{
+    booking::getPassengerData(this, [this](const net::Reply &reply) {
+        if (!accepted(reply)) {
+            finish(Outcome::Failed);
+            return;
+        }
+        const QString me = mainDataArray.first().User_ID;
+        for (const AP_User_NameModel &user : reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"))) {
+            if (user.USER_UID != me)
+                continue;
+            const QStringList fields = user.Sys_User_NO.split(QLatin1Char(','));
+            QVariantMap *first = travellerRow(0);
+            if (!first)
+                break;
+            first->insert(QStringLiteral("email"), user.USER_EMAIL);
+            first->insert(QStringLiteral("orgID"), user.USER_ORGID);
+            first->insert(QStringLiteral("orgCenterID"), user.USER_CONSTCENTERID);
+            first->insert(QStringLiteral("costName"), user.USER_CONSTCENTERNAME);
+            first->insert(QStringLiteral("userName"), userName);
+            first->insert(QStringLiteral("orgName"), user.USER_ORGNAME);
+            first->insert(QStringLiteral("userType"), fields.value(2));
+            first->insert(QStringLiteral("userNo"), fields.value(3));
+            first->insert(QStringLiteral("userID"), user.USER_UID);
+            first->insert(QStringLiteral("USER_PHONE"), user.USER_PHONE);
+        }
+        finish(Outcome::Ready);
+    });
+}

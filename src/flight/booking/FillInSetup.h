@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FillInSections.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace net {
+class Reply;
+}
+
+// The fill-in page's set-up: the chain of requests that reads the signed-in
+// user, the order set-up of the search code, the cabin-limit verdict and, on a
+// business trip, the departments, approvers and the user's traveller record,
+// and the state they leave. Widget-free; the page shows what it reports.
+class FillInSetup : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Ready,
+        Failed,          // the empty-page image, no message
+        FailedWithAlert, // also the bar hidden and "数据异常，请稍后重试"
+    };
+    using Done = std::function<void(Outcome)>;
+
+    explicit FillInSetup(QObject *parent = nullptr);
+
+    // Reads the session and preferences, then runs the chain once. With no
+    // signed-in user nothing is sent and done is never called.
+    void start(Done done);
+
+    QList<QVariantMap> travellers() const;
+    QVariantMap *travellerRow(int row);
+    const FillInSection *sectionOfType(const QString &type) const;
+    bool privateTrip() const { return trapStr == 1; }
+    QString totalText() const { return fill_in::totalText(travellers(), totalPrice); }
+    // The back button's image once the legs are known.
+    QString backImage() const;
+
+    QString Right_ID;
+    QString userNumber;
+    int trapStr = 0;
+    QString userName;
+    QString userNameID;
+    QVariantMap userDict;
+    QList<AP_Get_OrderModel> mainDataArray;
+    QList<AP_Obj_H_SeatListModel> header;
+    double totalPrice = 0;
+    QList<AP_PayModel> payArray;
+    std::optional<AP_IsShowIsWriteModel> showWriteArray;
+    int Is_Show_BX = 0;
+    QString ORG_ID;
+    int Right_User_Seat = 0;
+    QList<FillInSection> totalArr;
+
+private:
+    void httpAdd_Ticket_Sail();
+    void httpNetWorkingAdd_Ticket_Sail();
+    void requestRightUserSeat();
+    void httpNetWorking_Get_Org_Data();
+    void HTTPhierarchy(const QString &orgId);
+    void httpUserNameID();
+    void makeupDataSource();
+    void finish(Outcome outcome);
+
+    Done m_done;
+};

@@ -1,0 +1,76 @@
+#include "FlightOrderRequests.h"
+
+#include "ui/LoadAnimation.h"
+#include "ui/servseView.h"
+
+namespace flightorders {
+
+namespace {
+
+void send(const QString &funName, const QJsonObject &params, QObject *context, net::ReplyHandler done)
+{
+    net::send(Endpoint::General, funName, params, context, std::move(done));
+}
+
+} // namespace
+
+void getOrderDetail(const QString &orderId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Get_Order_Detail"), {{QStringLiteral("DATA"), orderId}}, context, std::move(done));
+}
+
+void getSignPayList(const QString &orderId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Get_Sign_Pay_DataList"), {{QStringLiteral("DATA"), orderId}}, context, std::move(done));
+}
+
+void cancelOrder(const QString &orderId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Set_Cannel_Order"), {{QStringLiteral("Order_ID"), orderId}}, context, std::move(done));
+}
+
+void getSailRules(const QString &sailId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Get_Sail_TGQ"), {{QStringLiteral("SAIL_ID"), sailId}}, context, std::move(done));
+}
+
+void showSailRules(const QString &sailId, QObject *context)
+{
+    LoadAnimation::showLoadAnimation();
+    getSailRules(sailId, context, [](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        QString text = QStringLiteral("暂无退改签规定");
+        if (reply.ret().isObject()) {
+            const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("Sys_Sail_Gq")).toObject();
+            text = servseView::rulesText(net::textOf(rules.value(QStringLiteral("SAIL_GQ_T"))),
+                net::textOf(rules.value(QStringLiteral("SAIL_GQ_G"))),
+                net::textOf(rules.value(QStringLiteral("SAIL_GQ_Q"))));
+        }
+        if (servseView *view = servseView::popView())
+            view->setDataSource(text);
+    });
+}
+
+void submitCheck(
+    const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("SubMit_Check"),
+        {{QStringLiteral("ORDER_ID"), orderId}, {QStringLiteral("Yes_Or_No"), yesOrNo},
+            {QStringLiteral("Check_Content"), content}},
+        context, std::move(done));
+}
+
+PaymentOperation paymentOperation(const QString &payType, const QString &orderId, const std::optional<QString> &feeSsid)
+{
+    const bool online = payType == QStringLiteral("网上支付");
+    if (feeSsid)
+        return {online ? QStringLiteral("OnLine_Pay_Sign") : QStringLiteral("Yee_Pay_Sign"), *feeSsid};
+    return {online ? QStringLiteral("OnLine_Pay_Ticket") : QStringLiteral("Yee_Pay_Ticket"), orderId};
+}
+
+void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler done)
+{
+    send(operation.funName, {{QStringLiteral("DATA"), operation.data}}, context, std::move(done));
+}
+
+} // namespace flightorders

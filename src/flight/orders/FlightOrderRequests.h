@@ -1,0 +1,39 @@
+#pragma once
+
+#include "net/Reply.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The operations of one flight order, on the general endpoint, no "Version".
+namespace flightorders {
+
+// "Get_Order_Detail" {"DATA": order}.
+void getOrderDetail(const QString &orderId, QObject *context, net::ReplyHandler done);
+// "Get_Sign_Pay_DataList" {"DATA": order}: rebooking fees awaiting payment.
+void getSignPayList(const QString &orderId, QObject *context, net::ReplyHandler done);
+// "Set_Cannel_Order" {"Order_ID"}.
+void cancelOrder(const QString &orderId, QObject *context, net::ReplyHandler done);
+// "Get_Sail_TGQ" {"SAIL_ID"}: a segment's refund, change and endorsement rules.
+void getSailRules(const QString &sailId, QObject *context, net::ReplyHandler done);
+// Asks for a segment's rules and shows them in the rules pop-up
+// ("暂无退改签规定" without "RET").
+void showSailRules(const QString &sailId, QObject *context);
+// "SubMit_Check" {"ORDER_ID", "Yes_Or_No", "Check_Content"}.
+void submitCheck(
+    const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context, net::ReplyHandler done);
+
+// The payment operations: "网上支付" exactly picks the online ones. A fee
+// identifier that is set (even empty) pays that fee, otherwise the order.
+struct PaymentOperation
+{
+    QString funName;
+    QString data;
+};
+PaymentOperation paymentOperation(
+    const QString &payType, const QString &orderId, const std::optional<QString> &feeSsid);
+void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler done);
+
+} // namespace flightorders

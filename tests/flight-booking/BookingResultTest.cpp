@@ -1,0 +1,194 @@
+#include "BookingFixture.h"
+
+#include "flight/booking/AP_MakeSureTheOrder.h"
+#include "flight/booking/CountDownHeaderView.h"
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
+
+#include "platform/Alert.h"
+#include "platform/NotificationCenter.h"
+#include "platform/TableView.h"
+#include "ui/LoadAnimation.h"
+#include "ui/OrderFinishedNotification.h"
+#include "ui/OrderSegmentIndex.h"
+
+#include <QLabel>
+#include <QTimeZone>
+
+using namespace testing_support;
+
+namespace {
+
+QJsonObject anOrder(const QString &id, const QString &states, const QString &payment, const QString &sail,
+                    const QString &accepted = "2027-03-01 10:00:00")
+{
+    return {{"ORDER_ID", id},         {"ORDER_STATES", states},      {"ORDER_SUBPMTYPE", payment},
+            {"ORDER_SAIL", sail},     {"ORDER_PAYSTATIS", "未付款"}, {"ORDER_SHOULD_FEE", "1090"},
+            {"ORDER_ACCEPTDATE", accepted}};
+}
+
+const QString kOneLeg = "北京,上海,CA1501,2027-03-01 08:00";
+const QString kTwoLegs = kOneLeg + "|上海,北京,CA1502,2027-03-05 18:00";
+
+class BookingResultTest : public BookingTest
+{
+protected:
+    AP_MakeSureTheOrder *open(const QJsonArray &orders)
+    {
+        service().queue("App", "Get_Order_List", ret(QJsonObject{{"Sys_Order", orders}}));
+        auto *page = new AP_MakeSureTheOrder;
+        page->code = "R-77";
+        const QDateTime now(QDate(2027, 3, 1), QTime(10, 0, 1), QTimeZone("Asia/Shanghai"));
+        page->clock = [now] { return now; };
+        EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { show(page); }));
+        return page;
+    }
+};
+
+TEST_F(BookingResultTest, anOrderWaitingForOnlinePaymentCountsDown)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    EXPECT_EQ(service().last("Get_Order_List")->params(), (QJsonObject{{"CODE", "R-77"}}));
+    EXPECT_EQ(page->title(), "6/6 预定成功");
+    ASSERT_TRUE(page->countView);
+    EXPECT_TRUE(page->countView->isRunning());
+    EXPECT_EQ(page->countView->plainText(), "请您在44分59秒之内支付，否则订单将被取消！");
+    EXPECT_EQ(page->mainTableView->geometry().top(), 40);
+    EXPECT_EQ(page->headerTitle->text(), "您的订单已生成，请尽快支付。");
+    EXPECT_EQ(page->headerImage, "");
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {0, 0}), 170);
+    EXPECT_EQ(*page->orderNO, "F-1");
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(BookingResultTest, monthlySettlementHasNoCountdown)
+{
+    auto *page = open({anOrder("F-1", "原始", "月结", kOneLeg)});
+    EXPECT_FALSE(page->countView);
+    EXPECT_EQ(page->mainTableView->geometry().top(), 5);
+    EXPECT_EQ(page->payType, "月结");
+}
+
+TEST_F(BookingResultTest, eachRowTakesItsKindFromItsOwnLegs)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kTwoLegs), anOrder("F-2", "已取消", "网上支付", kOneLeg),
+                       anOrder("F-3", "已取消", "网上支付", kTwoLegs)});
+    EXPECT_TRUE(page->isReturnTicketRow(0));
+    EXPECT_FALSE(page->isReturnTicketRow(1));
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {0, 0}), 200);
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {1, 0}), 125);
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {2, 0}), 150);
+    // The cancelled order's list is built last and covers the countdown.
+    EXPECT_TRUE(page->countView);
+    EXPECT_EQ(page->mainTableView->geometry().top(), 5);
+    EXPECT_EQ(page->headerTitle->text(), "您的订单已取消。");
+    EXPECT_EQ(page->headerImage, "icon_pay_wrong");
+}
+
+TEST_F(BookingResultTest, aFailedLoadChangesNothing)
+{
+    service().queue("App", "Get_Order_List", ret(QJsonObject{{"Sys_Order", QJsonArray{}}}));
+    auto *page = new AP_MakeSureTheOrder;
+    page->code = "R-77";
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(page); }));
+    EXPECT_EQ(page->mainTableView, nullptr);
+    EXPECT_FALSE(page->orderNO.has_value());
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(BookingResultTest, orderListStoresNoKindBeforeItPosts)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    ui::setOrderSegmentIndex(2);
+    int seenIndex = -1;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, ui::kOrderFinishedNotification, [&](const auto &) { seenIndex = ui::orderSegmentIndex(); });
+    tap(page->orderListButton);
+    EXPECT_EQ(seenIndex, 0);
+}
+
+struct CancelCase
+{
+    const char *name;
+    QJsonObject reply;
+    QString message;
+};
+
+class CancelTest : public BookingResultTest, public testing::WithParamInterface<CancelCase>
+{
+};
+
+TEST_P(CancelTest, cancellationAsksThenReports)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    page->cancelOrd("F-1");
+    EXPECT_EQ(nextAlertTitle(), "温馨提示:");
+    EXPECT_EQ(platform::Alert::last()->message(), "确定要取消订单吗？");
+    service().queue("App", "Set_Cannel_Order", GetParam().reply);
+    ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(service().last("Set_Cannel_Order")->params(), (QJsonObject{{"Order_ID", "F-1"}}));
+    EXPECT_EQ(nextAlertTitle(), GetParam().message);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CancelTest,
+    testing::Values(CancelCase{"refused", FakeService::reply(QJsonObject{{"DATA", "1"}}, "2"), "取消失败！"},
+                    CancelCase{"notFound", FakeService::reply(QJsonObject{{"DATA", "0"}}), "未查询到相关数据请核对后重试！"},
+                    CancelCase{"cancelled", FakeService::reply(QJsonObject{{"DATA", "1"}}), "取消成功！"}),
+    [](const testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });
+
+TEST_F(BookingResultTest, aSuccessfulCancellationReloadsTheOrders)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    service().queue("App", "Set_Cannel_Order", ret(QJsonObject{{"DATA", "1"}}));
+    page->cancelOrd("F-1");
+    ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(nextAlertTitle(), "取消成功！");
+    service().queue("App", "Get_Order_List",
+                    ret(QJsonObject{{"Sys_Order", QJsonArray{anOrder("F-1", "已取消", "网上支付", kOneLeg)}}}));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(page->headerTitle->text(), "您的订单已取消。");
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTableView, {0, 0}), 125);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BookingResultTest, aRowOpensTheDetailWhoseBackButtonReloads)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg), anOrder("F-2", "原始", "月结", kOneLeg)});
+    ASSERT_TRUE(tapRow(page->mainTableView, {1, 0}));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->orderData(), "F-2");
+    EXPECT_EQ(detail->controller(), "预定成功");
+    EXPECT_EQ(detail->TickSuccessString(), "TickSuccess");
+    service().queue("App", "Get_Order_List",
+                    ret(QJsonObject{{"Sys_Order", QJsonArray{anOrder("F-1", "已取消", "网上支付", kOneLeg)}}}));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { detail->popBlock()(); }));
+    EXPECT_EQ(page->mainDataArray.size(), 1);
+}
+
+TEST_F(BookingResultTest, beforeAnyOrderTheDetailIsRefused)
+{
+    service().queue("App", "Get_Order_List", ret(QJsonObject{}, "0"));
+    auto *page = new AP_MakeSureTheOrder;
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(page); }));
+    page->post("F-1");
+    EXPECT_EQ(nextAlertTitle(), "网络异常请稍后再试！");
+}
+
+TEST_F(BookingResultTest, paymentOpensWithTheOrdersPaymentType)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    page->payBtnClick("F-1");
+    auto *pay = waitForTop<OnlinePayViewController>();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->onlinePayOrderData(), "F-1");
+    EXPECT_EQ(pay->onlinePayType(), "网上支付");
+}
+
+} // namespace

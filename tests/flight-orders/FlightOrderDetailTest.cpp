@@ -1,0 +1,78 @@
+#include "FlightOrderSamples.h"
+
+#include "flight/orders/FlightOrderDetail.h"
+
+#include <gtest/gtest.h>
+
+using namespace flightorders;
+
+TEST(FlightOrderDetail, eachSegmentHoldsOnlyItsOwnRecordOfASharedTraveller)
+{
+    const OrderDetail detail = readOrderDetail(QJsonValue(samples::twoSegments()));
+    ASSERT_TRUE(detail.order);
+    EXPECT_EQ(detail.order->ORDER_ID, "F1");
+    EXPECT_EQ(detail.linkPhone.value_or(""), "13800138000");
+    ASSERT_EQ(detail.segments.size(), 2);
+    ASSERT_EQ(detail.segments[0].passengerModelArr.size(), 1);
+    EXPECT_EQ(detail.segments[0].passengerModelArr[0].PE_ID, "P1");
+    ASSERT_EQ(detail.segments[1].passengerModelArr.size(), 1);
+    EXPECT_EQ(detail.segments[1].passengerModelArr[0].PE_ID, "P2");
+    EXPECT_EQ(detail.passengers.size(), 2);
+}
+
+TEST(FlightOrderDetail, segmentsNeedTheOrderAndPassengersTheWholeSailId)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Passengers", QJsonArray{samples::passenger("P1", "S1"), samples::passenger("P9", "S")});
+    const OrderDetail tied = readOrderDetail(QJsonValue(ret));
+    EXPECT_EQ(tied.segments[0].passengerModelArr.size(), 1);
+    EXPECT_EQ(tied.segments[1].passengerModelArr.size(), 0);
+    EXPECT_EQ(tied.totals.ticket, 980); // the stray record is not counted
+
+    ret.remove("Sys_Order");
+    const OrderDetail noOrder = readOrderDetail(QJsonValue(ret));
+    EXPECT_FALSE(noOrder.order);
+    EXPECT_TRUE(noOrder.segments.isEmpty());
+    EXPECT_EQ(noOrder.passengers.size(), 2);
+
+    const OrderDetail nothing = readOrderDetail(QJsonValue());
+    EXPECT_TRUE(nothing.isEmpty());
+    EXPECT_FALSE(nothing.linkPhone);
+}
+
+TEST(FlightOrderDetail, anEmptyContactListLeavesThePhoneUnset)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Order_Link", QJsonArray{});
+    EXPECT_FALSE(readOrderDetail(QJsonValue(ret)).linkPhone);
+}
+
+TEST(FlightOrderDetail, totalsKeepEveryFraction)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Passengers",
+        QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
+            samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
+    const OrderDetail detail = readOrderDetail(QJsonValue(ret));
+    EXPECT_DOUBLE_EQ(detail.totals.ticket, 2000.5);
+    EXPECT_DOUBLE_EQ(detail.totals.safety, 40.9);
+    EXPECT_DOUBLE_EQ(detail.totals.planeAndFuel, 100);
+    EXPECT_DOUBLE_EQ(detail.totals.service, 40);
+}
+
+TEST(FlightOrderDetail, approvalPartOnlyWhenChecked)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
+    ret.insert("Sys_Order_Check_Ex", QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}});
+    const OrderDetail unchecked = readOrderDetail(QJsonValue(ret));
+    EXPECT_FALSE(unchecked.isCheck);
+    EXPECT_TRUE(unchecked.checkContent.isEmpty());
+    ret.insert("Is_Check", "1");
+    const OrderDetail checked = readOrderDetail(QJsonValue(ret));
+    EXPECT_TRUE(checked.isCheck);
+    EXPECT_EQ(checked.checkOrgName, "财务部");
+    EXPECT_EQ(checked.checkContent, "请批准");
+    ASSERT_EQ(checked.checkSteps.size(), 1);
+    EXPECT_EQ(checked.checkSteps[0].CHECKEX_USER_NAME, "赵敏");
+}

@@ -1,0 +1,116 @@
+#include "FlightOrderSamples.h"
+
+#include "flight/orders/OnlinePayViewController.h"
+
+#include "platform/Alert.h"
+#include "platform/WebView.h"
+#include "support/ScreenTest.h"
+#include "support/TestHelpers.h"
+
+using namespace testing_support;
+
+class OnlinePayTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn("U-1001", "0061");
+        show(new platform::ViewController);
+    }
+
+    OnlinePayViewController *open(
+        const QString &funName, const QJsonObject &reply, const std::function<void(OnlinePayViewController *)> &set)
+    {
+        service().queue("App", funName, reply);
+        auto *page = new OnlinePayViewController;
+        set(page);
+        page->setList_Block([this](const QString &text) { told << text; });
+        EXPECT_TRUE(waitForReplies(funName, [&] { push(page); }));
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    static QJsonObject payPage(const QString &callback, const QString &fag = "1")
+    {
+        return samples::reply(
+            QJsonObject{{"Fag", fag}, {"RETVALUE", "http://127.0.0.1:9/pay?order=F1"}, {"CallbackUrl", callback}});
+    }
+
+    QStringList told;
+};
+
+TEST_F(OnlinePayTest, picksTheOperationAndLoadsThePaymentAddress)
+{
+    struct Case
+    {
+        QString payType;
+        std::optional<QString> ssid;
+        QString funName, data;
+    };
+    const Case cases[]
+        = {{"网上支付", std::nullopt, "OnLine_Pay_Ticket", "F1"}, {"易宝支付", std::nullopt, "Yee_Pay_Ticket", "F1"},
+            {"网上支付", QString(""), "OnLine_Pay_Sign", ""}, {"", QString("SS1"), "Yee_Pay_Sign", "SS1"}};
+    for (const Case &c : cases) {
+        auto *page = open(c.funName, payPage("http://shop.test/back"), [&](OnlinePayViewController *p) {
+            p->setOnlinePayOrderData("F1");
+            p->setOnlinePayType(c.payType);
+            if (c.ssid)
+                p->setChangePaySSid(*c.ssid);
+        });
+        EXPECT_EQ(page->title(), "支付");
+        EXPECT_EQ(service().last(c.funName)->params(), (QJsonObject{{"DATA", c.data}})) << c.funName.toStdString();
+        EXPECT_EQ(page->OnelineWebView()->url(), QUrl("http://127.0.0.1:9/pay?order=F1"));
+    }
+}
+
+TEST_F(OnlinePayTest, theReturnAddressClosesThePageOnceAndIsNeverLoaded)
+{
+    auto *page = open("OnLine_Pay_Ticket", payPage("http://shop.test/back"), [](OnlinePayViewController *p) {
+        p->setOnlinePayOrderData("F1");
+        p->setOnlinePayType("网上支付");
+    });
+    platform::WebView *web = page->OnelineWebView();
+    EXPECT_TRUE(web->navigationRequested(QUrl("http://pay.test/next?to=http://shop.test/back")));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_FALSE(web->navigationRequested(QUrl("http://shop.test/back?paid=1")));
+    EXPECT_FALSE(web->navigationRequested(QUrl("http://shop.test/back")));
+    EXPECT_EQ(told, QStringList{"刷新"});
+    waitUntil([&] { return stackDepth() == 1; });
+    EXPECT_EQ(stackDepth(), 1);
+}
+
+TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
+{
+    EXPECT_FALSE(OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/back"), ""));
+    EXPECT_TRUE(
+        OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/b%C3%A4ck?x"), "http://shop.test/bäck"));
+    auto *page
+        = open("OnLine_Pay_Ticket", payPage(""), [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
+    EXPECT_TRUE(page->OnelineWebView()->navigationRequested(QUrl("http://anything.test/")));
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(OnlinePayTest, aRefusedPaymentShowsTheMessageLoadsNothingAndClosesOnce)
+{
+    auto *page = open("OnLine_Pay_Ticket", samples::reply(QJsonObject{{"Fag", "0"}, {"RETVALUE", "订单已支付"}}),
+        [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
+    EXPECT_EQ(nextAlertTitle(), "温馨提示");
+    EXPECT_EQ(nextAlertMessage(), "订单已支付");
+    EXPECT_TRUE(page->OnelineWebView()->requestedUrls().isEmpty());
+    platform::Alert::last()->press(0);
+    waitUntil([&] { return stackDepth() == 1; });
+    EXPECT_EQ(stackDepth(), 1);
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(OnlinePayTest, aFailedReplyTellsNoOne)
+{
+    open("Yee_Pay_Sign", samples::reply(QJsonObject{}, "0"),
+        [](OnlinePayViewController *p) { p->setChangePaySSid("SS1"); });
+    EXPECT_EQ(nextAlertTitle(), "未查询到相关数据!");
+    platform::Alert::last()->press(0);
+    waitUntil([&] { return stackDepth() == 1; });
+    EXPECT_EQ(stackDepth(), 1);
+    EXPECT_TRUE(told.isEmpty());
+}

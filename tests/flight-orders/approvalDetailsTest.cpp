@@ -1,0 +1,254 @@
+#include "FlightOrderSamples.h"
+
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/PriceTableViewCell.h"
+#include "flight/orders/approvalDetailsViewController.h"
+
+#include "platform/Alert.h"
+#include "platform/NavigationController.h"
+#include "platform/TableView.h"
+#include "support/ScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeZone>
+
+using namespace testing_support;
+using Row = approvalDetailsViewController::Row;
+
+class ApprovalDetailsTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn("U-1001", "0061");
+    }
+
+    approvalDetailsViewController *open(
+        const QJsonObject &detailRet, const QJsonObject &fees = samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{}}}))
+    {
+        service().queue("App", "Get_Sign_Pay_DataList", fees);
+        service().queue("App", "Get_Order_Detail", samples::reply(detailRet));
+        auto *page = new approvalDetailsViewController;
+        page->setOrderData("F1");
+        page->setClock([] { return now(); });
+        EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(page); }));
+        waitUntil([&] { return service().last("Get_Sign_Pay_DataList").has_value(); });
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    static QDateTime now() { return QDateTime(QDate(2026, 12, 17), QTime(15, 0, 0), QTimeZone("Asia/Shanghai")); }
+    static QString acceptedAgo(qint64 seconds) { return now().addSecs(-seconds).toString("yyyy-MM-dd HH:mm:ss"); }
+
+    static QList<Row> kinds(approvalDetailsViewController *page)
+    {
+        QList<Row> out;
+        for (int s = 0; s < page->numberOfSections(page->approvalDetailsTabelView()); ++s)
+            out << page->rowAt(s).kind;
+        return out;
+    }
+
+    static platform::TableViewCell *cellAt(approvalDetailsViewController *page, int section)
+    {
+        page->approvalDetailsTabelView()->scrollToRowAtIndexPath(
+            {section, 0}, platform::TableView::ScrollPosition::Top, false);
+        QCoreApplication::processEvents();
+        return page->approvalDetailsTabelView()->cellForRowAtIndexPath({section, 0});
+    }
+};
+
+TEST_F(ApprovalDetailsTest, sendsTheOrderAndShowsItsSections)
+{
+    auto *page = open(samples::twoSegments());
+    EXPECT_EQ(page->title(), "订单详情");
+    EXPECT_EQ(service().last("Get_Order_Detail")->params(), (QJsonObject{{"DATA", "F1"}}));
+    EXPECT_EQ(service().last("Get_Order_Detail")->endpoint, "App");
+    EXPECT_EQ(service().last("Get_Sign_Pay_DataList")->params(), (QJsonObject{{"DATA", "F1"}}));
+    EXPECT_EQ(kinds(page), (QList<Row>{Row::Header, Row::Segment, Row::Segment, Row::Price, Row::Contact}));
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalDetailsTabelView(), {1, 0}), 270);
+    EXPECT_EQ(page->OL_phone(), "13800138000");
+}
+
+TEST_F(ApprovalDetailsTest, approvalAddsMessageAndStepsAndReasonsKeepTheirOrder)
+{
+    samples::order("F1");
+    QJsonObject order = samples::order("F1");
+    order.insert("ORDER_CONTENT", "备注");
+    order.insert("ORDER_TRAVELNO", "TR1");
+    QJsonObject ret = samples::twoSegments(order);
+    ret.insert("Is_Check", "1");
+    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
+    ret.insert("Sys_Order_Check_Ex",
+        QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}, QJsonObject{{"CHECKEX_USER_NAME", "钱多"}}});
+    auto *page = open(ret,
+        samples::reply(QJsonObject{{"Sys_Sign",
+            QJsonArray{QJsonObject{
+                {"Sign_CONTENT", "王伟|北京-上海改期到上海-北京"}, {"Sign_All_Fee", "120"}, {"SSID", "SS1"}}}}}));
+    EXPECT_EQ(kinds(page),
+        (QList<Row>{Row::Header, Row::Fee, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message,
+            Row::Reason, Row::Reason, Row::Approval}));
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalDetailsTabelView(), {9, 0}), 75 + 65 * 2);
+    auto *reason = cellAt(page, 7);
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->textLabel()->text(), "差旅单号");
+    EXPECT_EQ(cellAt(page, 8)->textLabel()->text(), "订单备注");
+    EXPECT_EQ(cellAt(page, 6)->detailTextLabel()->text(), "请批准");
+}
+
+TEST_F(ApprovalDetailsTest, priceTotalsKeepTheInsuranceFraction)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Passengers",
+        QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
+            samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
+    auto *page = open(ret);
+    auto *price = qobject_cast<PriceTableViewCell *>(cellAt(page, 3));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->whatTotalAmount->text(), "¥ 2040.9");
+    EXPECT_EQ(price->whatTicket->text(), "¥  2000.5");
+    EXPECT_EQ(price->whatBoatIdea->text(), "¥  40.9");
+}
+
+TEST_F(ApprovalDetailsTest, aReplyToAnOlderLoadIsDroppedAndNothingIsAddedTwice)
+{
+    auto *page = open(samples::twoSegments());
+    QJsonObject older = samples::twoSegments(samples::order("OLD"));
+    service().queue("App", "Get_Order_Detail", samples::reply(older), 400);
+    service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
+    page->readDetailData();
+    page->readDetailData();
+    ASSERT_TRUE(waitForReplyCount("Get_Order_Detail", 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->orderDetailsModeArr().size(), 2);
+    EXPECT_EQ(page->StatusModel()->ORDER_ID, "F1");
+    EXPECT_DOUBLE_EQ(page->totals().ticket, 1960);
+}
+
+TEST_F(ApprovalDetailsTest, countdownRunsInsideThePaymentWindowOnly)
+{
+    struct Case
+    {
+        QString payType;
+        qint64 ago;
+        bool runs;
+    };
+    const Case cases[] = {{"网上支付", 2699, true}, {"网上支付", 2700, false}, {"月结", 10, false}};
+    for (const Case &c : cases) {
+        auto *page = open(samples::twoSegments(samples::order("F1", "原始", c.payType, "未付款", acceptedAgo(c.ago))));
+        EXPECT_EQ(page->isCountdown(), c.runs) << c.payType.toStdString() << c.ago;
+        EXPECT_EQ(page->heightForHeaderInSection(page->approvalDetailsTabelView(), 0), c.runs ? 40 : 2.5);
+    }
+}
+
+TEST_F(ApprovalDetailsTest, theLastSecondReloadsTheOrder)
+{
+    auto *page = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(2699))));
+    ASSERT_EQ(page->remainingTimer(), 1);
+    EXPECT_EQ(page->countdownLabText(), "    请您在  分  秒之内进行支付，否则此订单将被取消。");
+    service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { page->addTime(); }));
+    EXPECT_EQ(page->countdownLabText(), "    请您在00分00秒之内进行支付，否则此订单将被取消。");
+    EXPECT_FALSE(page->isCountdown());
+}
+
+TEST_F(ApprovalDetailsTest, bottomBarFollowsTheOrder)
+{
+    auto *unpaid = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))));
+    ASSERT_TRUE(unpaid->cancelBtn() && unpaid->payBtn());
+    EXPECT_EQ(unpaid->payBtn()->text(), "立即支付");
+    auto *issued = open(samples::twoSegments());
+    EXPECT_FALSE(issued->cancelBtn());
+    EXPECT_TRUE(issued->changeBtn() && issued->refundBtn());
+    auto *cancelled = open(samples::twoSegments(samples::order("F1", "已取消")));
+    EXPECT_FALSE(cancelled->cancelBtn() || cancelled->changeBtn() || cancelled->payBtn());
+}
+
+TEST_F(ApprovalDetailsTest, aFailedCancelIsNeverSilent)
+{
+    const QJsonObject replies[] = {samples::reply(QJsonObject{{"DATA", "0"}}, "0"),
+        samples::reply(QJsonObject{{"DATA", "2"}}), samples::reply(QJsonObject{})};
+    for (const QJsonObject &reply : replies) {
+        auto *page = open(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款")));
+        service().queue("App", "Set_Cannel_Order", reply);
+        tap(page->cancelBtn());
+        EXPECT_EQ(nextAlertTitle(), "确定要取消订单吗?");
+        EXPECT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
+        EXPECT_EQ(nextAlertTitle(), "取消订单发生错误,请重试");
+        platform::Alert::dismissAll();
+        EXPECT_EQ(service().last("Set_Cannel_Order")->params(), (QJsonObject{{"Order_ID", "F1"}}));
+    }
+}
+
+TEST_F(ApprovalDetailsTest, aCancelInFlightSendsNothingMoreAndSuccessReloads)
+{
+    auto *page = open(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款")));
+    service().queue("App", "Set_Cannel_Order", samples::reply(QJsonObject{{"DATA", "1"}}), 300);
+    tap(page->cancelBtn());
+    platform::Alert::last()->press(1);
+    tap(page->cancelBtn());
+    platform::Alert::last()->press(1);
+    ASSERT_TRUE(waitForReplyCount("Set_Cannel_Order", 1));
+    EXPECT_EQ(nextAlertMessage(), "订单取消成功");
+    EXPECT_EQ(service().requests("Set_Cannel_Order").size(), 1);
+    service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments(samples::order("F1", "已取消"))));
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
+    EXPECT_TRUE(page->isRefresh());
+    EXPECT_FALSE(page->cancelBtn());
+}
+
+TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
+{
+    struct Case
+    {
+        QString tickSuccess;
+        bool changed;
+        int refreshes;
+    };
+    const Case cases[] = {{"", true, 1}, {"", false, 0}, {"TickSuccess", true, 0}};
+    for (const Case &c : cases) {
+        show(new platform::ViewController);
+        service().queue("App", "Get_Order_Detail",
+            samples::reply(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款"))));
+        auto *page = new approvalDetailsViewController;
+        page->setOrderData("F1");
+        int refreshes = 0;
+        page->setAirTickets_block([&] { ++refreshes; });
+        page->setTickSuccessString(c.tickSuccess);
+        int pops = 0;
+        page->setController(c.tickSuccess.isEmpty() ? "" : "预定成功");
+        page->setPopBlock([&] { ++pops; });
+        EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+        if (c.changed) {
+            service().queue("App", "Set_Cannel_Order", samples::reply(QJsonObject{{"DATA", "1"}}));
+            ASSERT_TRUE(page->cancelBtn());
+            tap(page->cancelBtn());
+            EXPECT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
+            ASSERT_EQ(nextAlertMessage(), "订单取消成功");
+            service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
+            EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
+        }
+        page->returnTopController();
+        waitUntil([&] { return stackDepth() == 1; });
+        EXPECT_EQ(refreshes, c.refreshes) << c.tickSuccess.toStdString() << c.changed;
+        EXPECT_EQ(pops, c.tickSuccess.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(ApprovalDetailsTest, payButtonsOpenThePaymentPageForTheOrderOrTheFee)
+{
+    auto *page = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))),
+        samples::reply(QJsonObject{{"Sys_Sign",
+            QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"}, {"Sign_All_Fee", "120"}, {"SSID", ""}}}}}));
+    service().setDefault("App", "OnLine_Pay_Ticket", samples::reply(QJsonObject{}, "0"));
+    tap(page->payBtn());
+    auto *pay = waitForTop<OnlinePayViewController>();
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->onlinePayOrderData(), "F1");
+    EXPECT_EQ(pay->onlinePayType(), "网上支付");
+    EXPECT_FALSE(pay->changePaySSid());
+    pay->List_Block()("刷新");
+    EXPECT_TRUE(page->isRefresh());
+}

@@ -1,0 +1,21 @@
+#include "SampleData.h"
+
+#include "flight/booking/AP_Get_OrderModel.h"
+#include "flight/booking/AP_PayModel.h"
+#include "flight/booking/AP_SccessfulModel.h"
+#include "flight/search/AP_Obj_H_SeatListModel.h"
+#include "pickers/Sys_Org_CheckModel.h"
+#include "travellers/AP_IsShowIsWriteModel.h"
+
+// The flight booking: the order set-up and the cabin-limit verdict.
+SAMPLE_DATA_RECORD(AP_Get_OrderModel, "App/Get_Order.json", "RET");
+// Read from the reply itself, each through its own record below.
+SAMPLE_DATA_IGNORES("App/Get_Order.json", "RET", {"Sys_Order_Rule", "Sys_PayMent", "Sys_Org_Check", "Obj_H_SeatList"});
+SAMPLE_DATA_RECORD(AP_IsShowIsWriteModel, "App/Get_Order.json", "RET.Sys_Order_Rule");
+SAMPLE_DATA_RECORD(AP_PayModel, "App/Get_Order.json", "RET.Sys_PayMent");
+SAMPLE_DATA_RECORD(Sys_Org_CheckModel, "App/Get_Order.json", "RET.Sys_Org_Check");
+SAMPLE_DATA_RECORD(AP_Obj_H_SeatListModel, "App/Get_Order.json", "RET.Obj_H_SeatList");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "App/Right_User_Seat.json", "RET");
+// The booking result: the orders created and their cancellation.
+SAMPLE_DATA_RECORD(AP_SccessfulModel, "App/Get_Order_List.json", "RET.Sys_Order");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "App/Set_Cannel_Order.json", "RET");

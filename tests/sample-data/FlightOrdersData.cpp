@@ -1,0 +1,17 @@
+#include "SampleData.h"
+
+#include "flight/orders/changePayMModel.h"
+#include "flight/orders/orderStatsModel.h"
+#include "flight/orders/passengersModel.h"
+#include "flight/orders/pathModel.h"
+#include "pickers/approInforModel.h"
+
+// One flight order's detail and its pending rebooking fees.
+SAMPLE_DATA_RECORD(orderStatsModel, "App/Get_Order_Detail.json", "RET.Sys_Order");
+SAMPLE_DATA_RECORD(passengersModel, "App/Get_Order_Detail.json", "RET.Sys_Passengers");
+SAMPLE_DATA_RECORD(pathModel, "App/Get_Order_Detail.json", "RET.Sys_Sail");
+SAMPLE_DATA_RECORD(approInforModel, "App/Get_Order_Detail.json", "RET.Sys_Order_Check_Ex");
+SAMPLE_DATA_KEPT_WHOLE("App/Get_Order_Detail.json", "RET.Sys_Order_Link");
+SAMPLE_DATA_KEPT_WHOLE("App/Get_Order_Detail.json", "RET.Sys_Order_Check");
+SAMPLE_DATA_RECORD(changePayMModel, "App/Get_Sign_Pay_DataList.json", "RET.Sys_Sign");
+SAMPLE_DATA_KEPT_WHOLE("App/Set_Cannel_Order.json", "RET");
