@@ -28,20 +28,20 @@ const QByteArray &employeesReply()
     static const QByteArray bytes = [] {
         QJsonArray employees;
         for (int i = 0; i < kEmployees; ++i)
-            employees.append(QJsonObject{
-                {"USER_UID", QStringLiteral("E-%1").arg(i)},
-                {"USER_NO", QString::number(i)},
-                {"USER_NAME", QStringLiteral("员工%1").arg(i)},
-                {"USER_ORGNAME", QStringLiteral("部门%1").arg(i % 40)},
-                {"USER_ORGID", QStringLiteral("ORG-%1").arg(i % 40)},
-                {"USER_PHONE", QStringLiteral("139%1").arg(i, 8, 10, QLatin1Char('0'))},
-                {"USER_EMAIL", QStringLiteral("e%1@corp.example").arg(i)},
-                {"USER_CONSTCENTERNAME", QStringLiteral("中心%1").arg(i % 10)},
-                {"USER_GJ", "中国"},
-                {"Sys_User_NO", QStringLiteral("D%1,员工%1,身份证,1101011990%2,2035-01-01,,,男,1990-01-01")
-                                    .arg(i)
-                                    .arg(i, 8, 10, QLatin1Char('0'))},
-                {"Sys_User_Mileage", ""}});
+            employees.append(QJsonObject{{"USER_UID", QStringLiteral("E-%1").arg(i)},
+                                         {"USER_NO", QString::number(i)},
+                                         {"USER_NAME", QStringLiteral("员工%1").arg(i)},
+                                         {"USER_ORGNAME", QStringLiteral("部门%1").arg(i % 40)},
+                                         {"USER_ORGID", QStringLiteral("ORG-%1").arg(i % 40)},
+                                         {"USER_PHONE", QStringLiteral("139%1").arg(i, 8, 10, QLatin1Char('0'))},
+                                         {"USER_EMAIL", QStringLiteral("e%1@corp.example").arg(i)},
+                                         {"USER_CONSTCENTERNAME", QStringLiteral("中心%1").arg(i % 10)},
+                                         {"USER_GJ", "中国"},
+                                         {"Sys_User_NO",
+                                          QStringLiteral("D%1,员工%1,身份证,1101011990%2,2035-01-01,,,男,1990-01-01")
+                                              .arg(i)
+                                              .arg(i, 8, 10, QLatin1Char('0'))},
+                                         {"Sys_User_Mileage", ""}});
         const QJsonObject reply{{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"Sys_Link_User_Data", employees}}}};
         return QJsonDocument(reply).toJson(QJsonDocument::Compact);
     }();

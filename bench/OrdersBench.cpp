@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -30,8 +30,9 @@ QJsonObject flightOrder(int n, bool cancelled)
             {"ORDER_PE", "王伟"},
             {"ORDER_SUBPMTYPE_ID", "ba096167-e5a4-4c34-8135-1f601855c9e2"},
             {"ORDER_TRAVELCONTENT", "拜访客户"},
-            {"ORDER_SAIL", "1,北京,上海,PEK,SHA,2016-05-12 08:00,2016-05-12 10:15,2,经济舱,CA1831,Y|"
-                           "2,上海,广州,SHA,CAN,2016-05-14 18:00,2016-05-14 20:30,2,经济舱,MU5137,B"}};
+            {"ORDER_SAIL",
+             "1,北京,上海,PEK,SHA,2016-05-12 08:00,2016-05-12 10:15,2,经济舱,CA1831,Y|"
+             "2,上海,广州,SHA,CAN,2016-05-14 18:00,2016-05-14 20:30,2,经济舱,MU5137,B"}};
 }
 
 // Ten orders, the last cancelled.

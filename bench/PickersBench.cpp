@@ -17,8 +17,8 @@ namespace {
 void writeCityTable(const QString &dir)
 {
     platform::Documents::setRoot(dir);
-    const QStringList syllables = {"bei", "shang", "guang", "shen", "wu", "tian", "xi", "nan", "hang", "cheng",
-                                   "chong", "chang", "he", "lan", "jin", "ning", "an", "qing", "da", "fu"};
+    const QStringList syllables = {"bei",   "shang", "guang", "shen", "wu",  "tian", "xi", "nan",  "hang", "cheng",
+                                   "chong", "chang", "he",    "lan",  "jin", "ning", "an", "qing", "da",   "fu"};
     const QString characters = QStringLiteral("北上广深武天西南杭成重长合兰金宁安青大福");
     QVariantList cities;
     for (int i = 0; i < 3500; ++i) {
@@ -37,8 +37,8 @@ void BM_CitySearchKeystroke(benchmark::State &state)
     BAddressPickerController list(QRect(0, 0, 375, 667), {});
     list.view()->resize(375, 667);
     list.searchBar()->setText(QStringLiteral("s"));
-    const QStringList keys = {QStringLiteral("sh"), QStringLiteral("she"), QStringLiteral("c"), QStringLiteral("ch"),
-                              QStringLiteral("北"), QStringLiteral("bei")};
+    const QStringList keys = {QStringLiteral("sh"), QStringLiteral("she"), QStringLiteral("c"),
+                              QStringLiteral("ch"), QStringLiteral("北"),  QStringLiteral("bei")};
     int k = 0;
     for (auto _ : state) {
         list.searchBar()->setText(keys[k++ % keys.size()]); // search and result reload
@@ -62,8 +62,8 @@ void BM_StayMonths180(benchmark::State &state)
         MSSCalendarManager manager(true, true, 0);
         benchmark::DoNotOptimize(manager.getCalendarDataSoruceWithLimitMonth(180, 2));
     }
-    state.counters["per12months"] =
-        benchmark::Counter(15.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per12months"] = benchmark::Counter(15.0 * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_CitySearchKeystroke)->Unit(benchmark::kMicrosecond);

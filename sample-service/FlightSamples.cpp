@@ -19,9 +19,10 @@ QString text(const QJsonValue &value)
 
 QString cityName(const QString &code)
 {
-    static const QHash<QString, QString> names{
-        {"PEK", QStringLiteral("北京")}, {"SHA", QStringLiteral("上海")},
-        {"CAN", QStringLiteral("广州")}, {"CTU", QStringLiteral("成都")}};
+    static const QHash<QString, QString> names{{"PEK", QStringLiteral("北京")},
+                                               {"SHA", QStringLiteral("上海")},
+                                               {"CAN", QStringLiteral("广州")},
+                                               {"CTU", QStringLiteral("成都")}};
     return names.value(code);
 }
 
@@ -102,9 +103,8 @@ QJsonObject FlightSamples::addSearch(const QJsonObject &params, const QJsonObjec
                   text(params.value("SE"))};
     if (search.sc.isEmpty() || search.ec.isEmpty() || !dayOf(search.sd).isValid())
         return answer({}, "2", QStringLiteral("查询条件不完整"));
-    const QString code = QStringLiteral("F%1%2")
-                             .arg(QDate::currentDate().toString("yyyyMMdd"))
-                             .arg(m_next++, 4, 10, QLatin1Char('0'));
+    const QString code =
+        QStringLiteral("F%1%2").arg(QDate::currentDate().toString("yyyyMMdd")).arg(m_next++, 4, 10, QLatin1Char('0'));
     m_searches.insert(code, search);
     QJsonObject out = fileReply;
     QJsonObject ret = out.value("RET").toObject();
@@ -191,7 +191,9 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
                 cabin.insert(it.key(), it.value());
             // First and business fares are priced on the full economy fare.
             const QString cabinClass = fare.value("h7").toString().left(1);
-            const double percent = cabinClass == "F" ? 250 : cabinClass == "C" ? 150 : percentOf(fare.value("h1").toString());
+            const double percent = cabinClass == "F" ? 250
+                : cabinClass == "C"                  ? 150
+                                                     : percentOf(fare.value("h1").toString());
             const int price = int(qRound(full * percent / 100 / 10) * 10);
             cabin.insert(QStringLiteral("价格"), QString::number(price));
             if (percent < 100)

@@ -88,15 +88,13 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_login(std::move(login))
 {
     for (const QString &endpoint : kEndpoints) {
-        m_server.route(QStringLiteral("/App/%1.ashx").arg(endpoint),
-                       [this, endpoint](const QHttpServerRequest &request) {
-                           return answerEndpoint(endpoint, request);
-                       });
+        m_server.route(
+            QStringLiteral("/App/%1.ashx").arg(endpoint),
+            [this, endpoint](const QHttpServerRequest &request) { return answerEndpoint(endpoint, request); });
     }
     // The store's look-up: the published version is the app's own, so no update is offered.
-    m_server.route(QStringLiteral("/lookup"), [this](const QHttpServerRequest &request) {
-        return answerLookup(request);
-    });
+    m_server.route(QStringLiteral("/lookup"),
+                   [this](const QHttpServerRequest &request) { return answerLookup(request); });
     // The QUrl placeholder matches the whole rest of the path, slashes included;
     // the handler reads the path itself.
     m_server.route(QStringLiteral("/static/<arg>"), QHttpServerRequest::Method::Get,
@@ -193,8 +191,7 @@ QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint, const
     const QJsonObject answer = reply(endpoint, envelope);
     // Only these three: Params carry passwords and personal data.
     log(QStringLiteral("%1 %2 Right_ID=%3 -> FAG %4")
-            .arg(endpoint,
-                 envelope.value("FunName").toString().simplified(),
+            .arg(endpoint, envelope.value("FunName").toString().simplified(),
                  envelope.value("Right_ID").toString(QStringLiteral("-")).simplified(),
                  answer.value("FAG").toString()));
     return QHttpServerResponse(answer);
@@ -215,7 +212,9 @@ QHttpServerResponse SampleService::answerLookup(const QHttpServerRequest &reques
 {
     const QString storeId = QUrlQuery(request.url()).queryItemValue(QStringLiteral("id"));
     const QJsonObject answer = lookupReply(storeId);
-    log(QStringLiteral("lookup id=%1 -> resultCount %2").arg(storeId.simplified()).arg(answer.value("resultCount").toInt()));
+    log(QStringLiteral("lookup id=%1 -> resultCount %2")
+            .arg(storeId.simplified())
+            .arg(answer.value("resultCount").toInt()));
     return QHttpServerResponse(answer);
 }
 
@@ -223,8 +222,8 @@ QHttpServerResponse SampleService::answerFile(const QHttpServerRequest &request,
                                               const QString &folder) const
 {
     const QString path = request.url().path(QUrl::FullyDecoded);
-    const auto file = path.startsWith(prefix) ? fileInside(QDir(m_dataDir).filePath(folder), path.mid(prefix.size()))
-                                              : std::nullopt;
+    const auto file =
+        path.startsWith(prefix) ? fileInside(QDir(m_dataDir).filePath(folder), path.mid(prefix.size())) : std::nullopt;
 
     if (!file) {
         log(QStringLiteral("GET %1 -> 404").arg(path.simplified()));
@@ -255,13 +254,10 @@ QJsonObject SampleService::loginReply(const QJsonObject &envelope) const
     if (status == kLoginOk)
         return fileReply(QStringLiteral("App"), QStringLiteral("Login_Ops"), envelope);
     // A refused login is still FAG "1": the client reads the outcome from DATA.
-    return {{"FAG", "1"},
-            {"Error", ""},
-            {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
+    return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
 }
 
-QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName,
-                                     const QJsonObject &envelope) const
+QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const
 {
     // FunName becomes part of a file path: letters, digits and '_' only.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));

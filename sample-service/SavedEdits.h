@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <QJsonObject>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 

@@ -13,8 +13,7 @@ namespace {
 bool writePortFile(const QString &path, quint16 port)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(port) + '\n') > 0
-        && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(port) + '\n') > 0 && file.commit();
 }
 
 int fail(const QString &message)
@@ -39,7 +38,8 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the sample replies."),
                                         QStringLiteral("DIR"), QStringLiteral(SAMPLE_DATA_DIR));
-    const QCommandLineOption companyOption(QStringLiteral("company"), QStringLiteral("Customer number of the sample login."),
+    const QCommandLineOption companyOption(QStringLiteral("company"),
+                                           QStringLiteral("Customer number of the sample login."),
                                            QStringLiteral("CODE"), defaults.company);
     const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("User name of the sample login."),
                                         QStringLiteral("NAME"), defaults.user);
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
     std::printf("corptravel-sample-service: listening on http://127.0.0.1:%u\n"
                 "sample login: customer number %s, user name %s, password %s\n"
                 "sample data: %s\n",
-                unsigned(port), qPrintable(login.company), qPrintable(login.user),
-                qPrintable(login.password), qPrintable(QDir::toNativeSeparators(dataDir)));
+                unsigned(port), qPrintable(login.company), qPrintable(login.user), qPrintable(login.password),
+                qPrintable(QDir::toNativeSeparators(dataDir)));
     std::fflush(stdout);
 
     return app.exec();

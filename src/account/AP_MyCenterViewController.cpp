@@ -11,11 +11,11 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
+#include "travellers/commonPassengerVC.h"
 #include "ui/Button.h"
 #include "ui/ImageButton.h"
 #include "ui/LineView.h"
 #include "ui/UIColorHex.h"
-#include "travellers/commonPassengerVC.h"
 
 #include <QLabel>
 
@@ -70,7 +70,7 @@ QWidget *AP_MyCenterViewController::makeFooter(const Layout &frames)
     footer->resize(frames.footer.size());
     ui::lineView(frames.footerLine, footer);
     auto *logout = ui::imageButton(frames.logoutButton, QStringLiteral("zhuxiaoyonghu"),
-                                        QStringLiteral("dian_zhuxiaoyonghu"), footer);
+                                   QStringLiteral("dian_zhuxiaoyonghu"), footer);
     logout->setObjectName(QStringLiteral("logout"));
     connect(logout, &QPushButton::clicked, this, [this] { cancellAct(); });
     return footer;
@@ -119,8 +119,7 @@ void AP_MyCenterViewController::didSelectRowAtIndexPath(platform::TableView *, c
 void AP_MyCenterViewController::cancellAct()
 {
     platform::Alert::show(QStringLiteral("系统提示"), QStringLiteral("确定注销登录吗?"),
-                          {QStringLiteral("取消"), QStringLiteral("确定")},
-                          [self = QPointer(this)](int index) {
+                          {QStringLiteral("取消"), QStringLiteral("确定")}, [self = QPointer(this)](int index) {
                               if (self && index == 1)
                                   self->cancellation();
                           });

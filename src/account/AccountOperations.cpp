@@ -26,7 +26,7 @@ void sendAs(const QString &rightId, const QString &funName, const QJsonObject &p
 
 // Each element is stamped with the signed-in user under userKey.
 void saveWholeList(const QString &funName, const QString &listKey, const QString &userKey, const QJsonArray &list,
-          QObject *context, net::ReplyHandler done)
+                   QObject *context, net::ReplyHandler done)
 {
     const QString userId = DataBase().senderWithOpenRight_ID().value_or(QString());
     QJsonArray stamped;
@@ -54,8 +54,7 @@ void signOut(QObject *context, net::ReplyHandler done)
     sendSignedIn(QStringLiteral("Exit_System"), {}, context, std::move(done));
 }
 
-void changePassword(const QString &oldPassword, const QString &newPassword, QObject *context,
-                    net::ReplyHandler done)
+void changePassword(const QString &oldPassword, const QString &newPassword, QObject *context, net::ReplyHandler done)
 {
     sendSignedIn(QStringLiteral("Update_PassWord"),
                  {{QStringLiteral("O_PW"), oldPassword}, {QStringLiteral("N_PW"), newPassword}}, context,

@@ -17,8 +17,7 @@ void signIn(const loginModel &login, QObject *context, net::ReplyHandler done);
 // "Exit_System".
 void signOut(QObject *context, net::ReplyHandler done);
 // "Update_PassWord" with {"O_PW", "N_PW"}.
-void changePassword(const QString &oldPassword, const QString &newPassword, QObject *context,
-                    net::ReplyHandler done);
+void changePassword(const QString &oldPassword, const QString &newPassword, QObject *context, net::ReplyHandler done);
 // "Get_Right_Code": a reset code sent to the mobile; Right_ID is the mobile itself.
 void askResetCode(const QString &mobile, QObject *context, net::ReplyHandler done);
 // "Update_PassWordEx" with {"PW", "CODE", "PHONE", "RIGHT_NO"}; Right_ID is the customer number.

@@ -2,7 +2,7 @@
 
 AddMileageViewController::AddMileageViewController(QObject *parent)
     : MileageFormViewController(
-          {QStringLiteral("添加里程卡"), 11, QStringLiteral("输入不能为空!"), 0, QColor(199, 199, 199), true}, parent)
+        {QStringLiteral("添加里程卡"), 11, QStringLiteral("输入不能为空!"), 0, QColor(199, 199, 199), true}, parent)
 {
 }
 

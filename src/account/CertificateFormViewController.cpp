@@ -35,13 +35,19 @@ const QStringList &CertificateFormViewController::types()
 CertificateFormViewController::CertificateFormViewController(const QString &title, const QColor &stroke,
                                                              Messages messages, QObject *parent)
     : RecordFormViewController(
-          Look{title,
-               {{RowKind::Choice, kTypeTitle, QStringLiteral("ico_certificate_type")},
-                {RowKind::Field, QStringLiteral("证件名"), QStringLiteral("ico_certificate_name"), NameTag},
-                {RowKind::Field, QStringLiteral("证件号"), QStringLiteral("ico_certificate"), NumberTag},
-                {RowKind::Date, QStringLiteral("有效期"), QStringLiteral("effective_date")}},
-               types(), QString(), 0, stroke, 10, true, true},
-          account::certificateList(), parent)
+        Look{title,
+             {{RowKind::Choice, kTypeTitle, QStringLiteral("ico_certificate_type")},
+              {RowKind::Field, QStringLiteral("证件名"), QStringLiteral("ico_certificate_name"), NameTag},
+              {RowKind::Field, QStringLiteral("证件号"), QStringLiteral("ico_certificate"), NumberTag},
+              {RowKind::Date, QStringLiteral("有效期"), QStringLiteral("effective_date")}},
+             types(),
+             QString(),
+             0,
+             stroke,
+             10,
+             true,
+             true},
+        account::certificateList(), parent)
     , m_messages(std::move(messages))
 {
 }

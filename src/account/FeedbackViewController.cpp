@@ -47,8 +47,8 @@ void FeedbackViewController::viewDidLoad()
     const int W = platform::Screen::width();
     const QFont captionFont = platform::Fonts::system(14);
     const QString captionText = QStringLiteral("联系方式");
-    const Layout frames = layout(W, platform::Screen::height(),
-                                 QFontMetrics(captionFont).horizontalAdvance(captionText));
+    const Layout frames =
+        layout(W, platform::Screen::height(), QFontMetrics(captionFont).horizontalAdvance(captionText));
 
     adviceTextView = new platform::TextView(view());
     adviceTextView->setGeometry(frames.advice);

@@ -150,13 +150,13 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
 void LogViewController::buildButtons(const Layout &frames, QWidget *panel)
 {
     const qreal font = platform::Screen::width() * 14.0 / 375;
-    loginBtn = ui::imageButton(frames.loginButton, QStringLiteral("denglu1"),
-                                    QStringLiteral("dengluanniudianji"), panel);
+    loginBtn =
+        ui::imageButton(frames.loginButton, QStringLiteral("denglu1"), QStringLiteral("dengluanniudianji"), panel);
     connect(loginBtn, &QPushButton::clicked, this, [this] { login(); });
 
-    keepBtn = ui::UIButtonAP::initWithFrame(frames.keepButton, QStringLiteral(" 记住登录用户"),
-                                            QStringLiteral("#6d6d6d"), font, QStringLiteral("remember"),
-                                            QStringLiteral("icon_log_unremeber"), view());
+    keepBtn =
+        ui::UIButtonAP::initWithFrame(frames.keepButton, QStringLiteral(" 记住登录用户"), QStringLiteral("#6d6d6d"),
+                                      font, QStringLiteral("remember"), QStringLiteral("icon_log_unremeber"), view());
     connect(keepBtn, &QPushButton::clicked, this, [this] { keeppsw(); });
 
     forgetBtn = ui::UIButtonAP::initWithFrame(frames.forgetButton, QStringLiteral("忘记密码？"),
@@ -187,9 +187,8 @@ void LogViewController::readUserInfoFromFile()
     if (!legacyPassword.isEmpty())
         pswField->setText(legacyPassword);
     else
-        RememberedLogin::readPassword(this, [this](std::optional<QString> password) {
-            fillRememberedPassword(password);
-        });
+        RememberedLogin::readPassword(this,
+                                      [this](std::optional<QString> password) { fillRememberedPassword(password); });
 }
 
 void LogViewController::fillRememberedPassword(const std::optional<QString> &password)

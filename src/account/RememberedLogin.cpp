@@ -37,11 +37,12 @@ std::optional<QVariantMap> RememberedLogin::read(QString *legacyPassword)
 
 void RememberedLogin::keep(const QString &code, const QString &name, const QString &password)
 {
-    Documents::writePropertyList(FileName, QVariantMap{
-                                               {QStringLiteral("CODE"), code},
-                                               {QStringLiteral("NAME"), name},
-                                               {QStringLiteral("keepPsw"), true},
-                                           });
+    Documents::writePropertyList(FileName,
+                                 QVariantMap{
+                                     {QStringLiteral("CODE"), code},
+                                     {QStringLiteral("NAME"), name},
+                                     {QStringLiteral("keepPsw"), true},
+                                 });
     storePassword(password);
 }
 

@@ -2,7 +2,7 @@
 
 SeleMileageViewController::SeleMileageViewController(QObject *parent)
     : MileageFormViewController(
-          {QStringLiteral("修改里程卡"), 10, QStringLiteral("输入不能为空"), 8, Qt::lightGray, false}, parent)
+        {QStringLiteral("修改里程卡"), 10, QStringLiteral("输入不能为空"), 8, Qt::lightGray, false}, parent)
 {
 }
 

@@ -55,8 +55,8 @@ void UserFieldEditorViewController::buildField()
     textField = ui::entryField(frames.field, QStringLiteral("请输出"), backView);
     textField->setClearButtonEnabled(true);
     new wrie(frames.line, backView);
-    ui::Button *button = ui::imageButton(frames.button, QStringLiteral("queding"),
-                                              QStringLiteral("dian_queding"), backView);
+    ui::Button *button =
+        ui::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"), backView);
     button->setStyleSheet(QStringLiteral("border-radius: 5px;"));
     connect(button, &QPushButton::clicked, this, [this] { saveField(); });
     sureBtn = button;

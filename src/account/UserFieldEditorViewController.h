@@ -28,8 +28,8 @@ protected:
     struct Variant
     {
         QString title;
-        QString key; // the field of "Sys_User" the page edits
-        bool screenUnits = false;   // vertical sizes in H/667, else (H−64)/603
+        QString key;                 // the field of "Sys_User" the page edits
+        bool screenUnits = false;    // vertical sizes in H/667, else (H−64)/603
         bool widthScaledTop = false; // the panel's top is W·10/375
         qreal lineHeight = 0.6;
     };

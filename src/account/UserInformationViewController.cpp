@@ -118,10 +118,11 @@ void UserInformationViewController::fill(const net::Reply &reply)
     const SysUserModel &user = model.Sys_User;
     const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};
-    tabTwoArr = {model.Sys_User_NO.isEmpty() ? QStringLiteral("证件")
-                                              : orBlank(DatePoor::stringNSMakeRange(model.Sys_User_NO.first().USERNO_NO)),
-                 orBlank(user.USER_PHONE), orBlank(user.USER_EMAIL),
-                 model.Sys_User_Mileage.isEmpty() ? QStringLiteral("里程卡") : orBlank(model.Sys_User_Mileage.first().UM_NO)};
+    tabTwoArr = {
+        model.Sys_User_NO.isEmpty() ? QStringLiteral("证件")
+                                    : orBlank(DatePoor::stringNSMakeRange(model.Sys_User_NO.first().USERNO_NO)),
+        orBlank(user.USER_PHONE), orBlank(user.USER_EMAIL),
+        model.Sys_User_Mileage.isEmpty() ? QStringLiteral("里程卡") : orBlank(model.Sys_User_Mileage.first().UM_NO)};
     tabThreeArr = {orBlank(model.ENAME), orNone(org.O_NAME), orNone(org.O_NO)};
 }
 
@@ -152,8 +153,7 @@ void UserInformationViewController::keepGender()
     const QString before = tabOneArr.value(1);
     tabOneArr[1] = gender;
     tableView->reloadData();
-    const QJsonObject user{{"USER_UID", DataBase().senderWithOpenRight_ID().value_or(QString())},
-                           {"USER_SEX", gender}};
+    const QJsonObject user{{"USER_UID", DataBase().senderWithOpenRight_ID().value_or(QString())}, {"USER_SEX", gender}};
     account::saveUser(user, this, [this, before](const net::Reply &reply) { genderSaved(reply, before); });
 }
 

@@ -62,8 +62,8 @@ void changePSWViewController::viewDidLoad()
         ui::AP_MyUtil::createImageViewFrame(frames.icons[i], icons[i], PswBackView);
         ui::lineView(frames.lines[i], PswBackView);
     }
-    auto *confirm = ui::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"),
-                                         PswBackView);
+    auto *confirm =
+        ui::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"), PswBackView);
     connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAction(); });
 }
 

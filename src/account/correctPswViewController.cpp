@@ -46,9 +46,8 @@ correctPswViewController::Layout correctPswViewController::layout(int W, int H)
         l.lines[i] = QRectF(W * 25.0 / 375, (i + 1) * pitch, W * 325.0 / 375, 0.6).toRect();
     }
     l.codeButton = QRectF(0, 0, W * 107.0 / 375, below * 32 / 603).toRect();
-    l.confirmButton = QRectF(W * 25.0 / 375, l.fields[3].bottom() + 1 + W * 20.0 / 375, W * 325.0 / 375,
-                             below * 44 / 603)
-                          .toRect();
+    l.confirmButton =
+        QRectF(W * 25.0 / 375, l.fields[3].bottom() + 1 + W * 20.0 / 375, W * 325.0 / 375, below * 44 / 603).toRect();
     return l;
 }
 
@@ -60,8 +59,8 @@ void correctPswViewController::viewDidLoad()
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
     restPswBackView = ui::panel(frames.panel, view());
     buildFields(frames);
-    auto *confirm = ui::imageButton(frames.confirmButton, QStringLiteral("queding"),
-                                         QStringLiteral("dian_queding"), restPswBackView);
+    auto *confirm = ui::imageButton(frames.confirmButton, QStringLiteral("queding"), QStringLiteral("dian_queding"),
+                                    restPswBackView);
     connect(confirm, &QPushButton::clicked, this, [this] { requestBtnAct(); });
 }
 

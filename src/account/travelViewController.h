@@ -9,7 +9,6 @@
 
 class HelpPageLoader;
 
-
 namespace platform {
 class WebView;
 }

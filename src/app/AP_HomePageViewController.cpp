@@ -3,8 +3,8 @@
 #include "AP_MessageTableViewCell.h"
 #include "HomeContent.h"
 #include "HomePolls.h"
-#include "ui/AppRoutes.h"
 #include "btnView.h"
+#include "ui/AppRoutes.h"
 #include "ui/CustomerRoles.h"
 
 #include "account/LogViewController.h"
@@ -88,8 +88,8 @@ AP_HomePageViewController::Frames AP_HomePageViewController::layout(int W, int H
         const int column = k / 2;
         const int row = k % 2;
         const qreal x = (column + 1) * 0.088 * W + column * 0.216 * W;
-        const qreal y = below + (row + 1) * 0.05415162454873646 * unit
-                        + row * (0.036101083032490974 + 0.1444043321299639) * unit;
+        const qreal y =
+            below + (row + 1) * 0.05415162454873646 * unit + row * (0.036101083032490974 + 0.1444043321299639) * unit;
         f.tiles[size_t(k)] = QRect(qRound(x), qRound(y), qRound(0.216 * W), qRound(0.1444043321299639 * unit));
     }
     f.table = QRect(0, 0, W, H - 113);
@@ -112,9 +112,9 @@ void AP_HomePageViewController::viewDidLoad()
     m_massageHeaderView->setGeometry(frames.header);
 
     m_homeImage = {QStringLiteral("ico_ticket_d"), QStringLiteral("ico_hotel_d"), QStringLiteral("ico_ticket_i"),
-                   QStringLiteral("ico_hotel_i"), QStringLiteral("ico_-train"), QStringLiteral("ico_help")};
+                   QStringLiteral("ico_hotel_i"),  QStringLiteral("ico_-train"),  QStringLiteral("ico_help")};
     m_homeLabel = {QStringLiteral("国内机票"), QStringLiteral("国内酒店"), QStringLiteral("国际机票"),
-                   QStringLiteral("国际酒店"), QStringLiteral("火车票"), QStringLiteral("帮助")};
+                   QStringLiteral("国际酒店"), QStringLiteral("火车票"),   QStringLiteral("帮助")};
     setTitle(kHomeTitle);
     keepTabItems();
 
@@ -402,8 +402,8 @@ void AP_HomePageViewController::refreshMessages()
         m_orderItem->setBadgeValue(HomeMessages::badgeFor(m_polls->ticketCountStr()));
     if (m_ApproItem)
         m_ApproItem->setBadgeValue(HomeMessages::badgeFor(m_polls->CheckCountStr()));
-    m_massageArr = HomeMessages::build(m_polls->CheckCountStr(), m_polls->sign_Pay_CountStr(), m_polls->ticketCountStr(),
-                                       platform::Screen::width() * 0.034666666666666665);
+    m_massageArr = HomeMessages::build(m_polls->CheckCountStr(), m_polls->sign_Pay_CountStr(),
+                                       m_polls->ticketCountStr(), platform::Screen::width() * 0.034666666666666665);
     if (m_massageTabView)
         m_massageTabView->reloadData();
 }

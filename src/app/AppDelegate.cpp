@@ -8,14 +8,14 @@
 #include "welcomePageView.h"
 
 #include "account/AP_MyCenterViewController.h"
-#include "flight/booking/AP_FillInTheOrderTableViewController.h"
-#include "flight/search/ChiTicket.h"
 #include "account/HelpViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/orders/AP_OrderDetailViewController.h"
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
+#include "flight/search/ChiTicket.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
@@ -63,7 +63,8 @@ const QList<Tab> &tabs()
     static const QList<Tab> table{
         {QStringLiteral("AP_HomePageViewController"), QStringLiteral("首页"), QStringLiteral("home")},
         {QStringLiteral("AP_ApprovalViewController"), QStringLiteral("审批"), QStringLiteral("shenpi")},
-        {QStringLiteral("AP_OfferingHelpViewController"), QStringLiteral("订单"), QStringLiteral("icon_button_three_normal")},
+        {QStringLiteral("AP_OfferingHelpViewController"), QStringLiteral("订单"),
+         QStringLiteral("icon_button_three_normal")},
         {QStringLiteral("AP_MyCenterViewController"), QStringLiteral("我的"), QStringLiteral("wo")},
     };
     return table;

@@ -57,8 +57,8 @@ void hotDomesticCities(QObject *context, net::ReplyHandler done)
 
 void orderEvents(const QString &userId, QObject *context, net::ReplyHandler done)
 {
-    sendSignedIn(Endpoint::General, QStringLiteral("Get_Message_Data_Ex"), {{QStringLiteral("DATA"), userId}},
-                 context, std::move(done));
+    sendSignedIn(Endpoint::General, QStringLiteral("Get_Message_Data_Ex"), {{QStringLiteral("DATA"), userId}}, context,
+                 std::move(done));
 }
 
 void checkSignIn(const QString &userId, QObject *context, net::ReplyHandler done)

@@ -126,10 +126,9 @@ void LeftSortViewController::locationManager(const QList<QGeoPositionInfo> &loca
 {
     if (locations.isEmpty())
         return;
-    m_location->reverseGeocodeLocation(locations.last().coordinate(),
-                                       [this](const QList<platform::Placemark> &places, const QString &) {
-                                           showCity(places);
-                                       });
+    m_location->reverseGeocodeLocation(
+        locations.last().coordinate(),
+        [this](const QList<platform::Placemark> &places, const QString &) { showCity(places); });
     m_location->stopUpdatingLocation();
 }
 

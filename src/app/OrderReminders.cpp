@@ -41,8 +41,8 @@ void notifyNew(const QStringList &fresh, const QString &text, int tag)
 {
     if (fresh.isEmpty())
         return;
-    KNSLocalNotification::registerLocalNotification(kNotificationDelaySeconds, text.arg(fresh.size()),
-                                                    kNotificationKey, tag);
+    KNSLocalNotification::registerLocalNotification(kNotificationDelaySeconds, text.arg(fresh.size()), kNotificationKey,
+                                                    tag);
 }
 
 } // namespace

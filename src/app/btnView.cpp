@@ -24,8 +24,7 @@ QBitmap roundedMask(const QSize &size)
 }
 } // namespace
 
-btnView::btnView(const QRect &frame, const QStringList &images, const QStringList &labels, int index,
-                 QWidget *parent)
+btnView::btnView(const QRect &frame, const QStringList &images, const QStringList &labels, int index, QWidget *parent)
     : QAbstractButton(parent)
     , m_frame(frame)
     , m_imageView(new platform::ImageView(this))
@@ -56,9 +55,7 @@ void btnView::layout(int W, int H)
     setGeometry(m_frame.x(), m_frame.y(), m_frame.width(), title.bottom() + 1);
 }
 
-void btnView::paintEvent(QPaintEvent *)
-{
-}
+void btnView::paintEvent(QPaintEvent *) {}
 
 bool btnView::hitButton(const QPoint &pos) const
 {

@@ -155,7 +155,8 @@ void welcomePageView::offerDownload()
                               if (!self)
                                   return;
                               if (index == 1) {
-                                  platform::LinkOpener::open(QUrl(platform::Settings::value(QStringLiteral("storePage"))));
+                                  platform::LinkOpener::open(
+                                      QUrl(platform::Settings::value(QStringLiteral("storePage"))));
                                   return;
                               }
                               self->goOn();

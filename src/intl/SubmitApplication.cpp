@@ -32,7 +32,8 @@ void SubmitApplication::viewDidLoad()
     const QDate today = platform::Clock::today();
     m_dateText = today.toString(QStringLiteral("yyyy-MM-dd"));
     const auto day = CalendarDayModel::calendarDayWithYear(today.year(), today.month(), today.day());
-    m_date = new PickerRowButton(QStringLiteral("出发日期"), day->toString() + QLatin1Char(' ') + day->getWeek(), view());
+    m_date =
+        new PickerRowButton(QStringLiteral("出发日期"), day->toString() + QLatin1Char(' ') + day->getWeek(), view());
     connect(m_date, &QPushButton::clicked, this, [this] {
         pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 365, m_dateText, false,
                               [self = QPointer(this)](const CalendarDayModel &chosen) {

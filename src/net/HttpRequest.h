@@ -46,7 +46,8 @@ public:
     // The time-out a send made now gets, in milliseconds.
     int timeoutMs(int defaultSeconds = 30) const;
 
-    void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context, Completion completion);
+    void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
+                                    Completion completion);
     // The same with GET and a 60-second default.
     void GETUrlNSString(const QString &url, const QJsonObject &dic, QObject *context, Completion completion);
 

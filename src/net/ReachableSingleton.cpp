@@ -40,10 +40,9 @@ void ReachableSingleton::initCurrentNetWork()
     m_currentReachablity = Reachability::reachabilityForInternetConnection();
     if (m_currentReachablity)
         m_currentReachablity->setParent(this);
-    NotificationCenter::defaultCenter().addObserver(this, Reachability::ChangedNotification,
-                                                    [this](const platform::Notification &note) {
-                                                        refreshNetStatus(qobject_cast<Reachability *>(note.object));
-                                                    });
+    NotificationCenter::defaultCenter().addObserver(
+        this, Reachability::ChangedNotification,
+        [this](const platform::Notification &note) { refreshNetStatus(qobject_cast<Reachability *>(note.object)); });
     if (m_currentReachablity)
         m_currentReachablity->startNotifier();
 }

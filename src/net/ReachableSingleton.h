@@ -6,7 +6,6 @@
 
 #include "platform/Reachability.h"
 
-
 // A shared monitor that turns reachability reports of any monitor of the
 // app into REACHABLE_CHANGED_NOTIFICATION.
 class ReachableSingleton : public QObject

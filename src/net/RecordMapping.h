@@ -36,7 +36,10 @@
         static ::net::Fields<Type> table;                                                                              \
         return table;                                                                                                  \
     }                                                                                                                  \
-    static const ::net::Fields<Type> &fields() { return netFieldTable(); }
+    static const ::net::Fields<Type> &fields()                                                                         \
+    {                                                                                                                  \
+        return netFieldTable();                                                                                        \
+    }
 
 #define NET_FIELD_KEY(type, name, key)                                                                                 \
     type name{};                                                                                                       \
@@ -77,53 +80,59 @@ class Fields : public FieldTable
 public:
     Fields &field(const QString &key, QString R::*m)
     {
-        add(key, {}, [m](const R &r) { return (r.*m).isNull() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+        add(key, {},
+            [m](const R &r) { return (r.*m).isNull() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
         m_entries.back().text = m; // texts are nearly every field: read them without an indirect call
         return *this;
     }
     Fields &field(const QString &key, int R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = int(integerOf(v)); },
-                   [m](const R &r) { return QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = int(integerOf(v)); },
+            [m](const R &r) { return QJsonValue(r.*m); });
     }
     Fields &field(const QString &key, qint64 R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = integerOf(v); },
-                   [m](const R &r) { return QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = integerOf(v); }, [m](const R &r) { return QJsonValue(r.*m); });
     }
     Fields &field(const QString &key, double R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = numberOf(v); },
-                   [m](const R &r) { return QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = numberOf(v); }, [m](const R &r) { return QJsonValue(r.*m); });
     }
     Fields &field(const QString &key, bool R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = boolOf(v); },
-                   [m](const R &r) { return QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = boolOf(v); }, [m](const R &r) { return QJsonValue(r.*m); });
     }
     Fields &field(const QString &key, QStringList R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = textsOf(v); },
-                   [m](const R &r) { return QJsonValue(QJsonArray::fromStringList(r.*m)); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = textsOf(v); },
+            [m](const R &r) { return QJsonValue(QJsonArray::fromStringList(r.*m)); });
     }
     // A dictionary kept as the service sent it.
     Fields &field(const QString &key, QJsonObject R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toObject(); },
-                   [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = v.toObject(); },
+            [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
     }
     // A list kept as the service sent it.
     Fields &field(const QString &key, QJsonArray R::*m)
     {
-        return add(key, [m](R &r, const QJsonValue &v) { r.*m = v.toArray(); },
-                   [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
+        return add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = v.toArray(); },
+            [m](const R &r) { return (r.*m).isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(r.*m); });
     }
     // One nested record; an absent or non-dictionary value leaves it empty.
     template <class S>
-        requires requires { S::fields(); }
+    requires requires { S::fields(); }
     Fields &field(const QString &key, S R::*m)
     {
-        add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().record(v.toObject()); },
+        add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().record(v.toObject()); },
             [m](const R &r) {
                 const QJsonObject d = S::fields().dictionary(r.*m);
                 return d.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(d);
@@ -135,7 +144,8 @@ public:
     template <class S>
     Fields &field(const QString &key, QList<S> R::*m)
     {
-        add(key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
+        add(
+            key, [m](R &r, const QJsonValue &v) { r.*m = S::fields().list(v); },
             [m](const R &r) {
                 QJsonArray a;
                 for (const S &s : r.*m)
@@ -163,7 +173,7 @@ public:
     struct Layout
     {
         std::vector<QCborValue> keys;
-        std::vector<qsizetype> entries; // per position; -1 for keys the record lacks
+        std::vector<qsizetype> entries;                 // per position; -1 for keys the record lacks
         std::vector<std::pair<qsizetype, size_t>> also; // (position, second key) that apply
     };
 

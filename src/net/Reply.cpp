@@ -113,9 +113,8 @@ HttpRequest::Completion deliverLater(QObject *context, ReplyHandler done, const 
 {
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    return [guard, guarded, done = std::move(done), name](std::optional<QJsonObject> dic,
-                                                          std::optional<QJsonObject> status,
-                                                          std::optional<RequestError> error) {
+    return [guard, guarded, done = std::move(done), name](
+               std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError> error) {
         Reply reply = Reply::fromCompletion(dic, status, error);
         QObject *target = guarded ? guard.data() : QCoreApplication::instance();
         if (!target) {

@@ -178,8 +178,8 @@ void AP_ApprovalViewController::takeReply(int generation, const net::Reply &repl
         m_RefreshView->loadMoreFooter()->setNoMoreData(false);
         endRefresh();
     }
-    m_statusSgement->setTitle((m_status == 0 ? QStringLiteral("待审批（%1）") : QStringLiteral("已审批（%1）")).arg(m_page_Idx),
-                              m_status);
+    m_statusSgement->setTitle(
+        (m_status == 0 ? QStringLiteral("待审批（%1）") : QStringLiteral("已审批（%1）")).arg(m_page_Idx), m_status);
     m_NoDataView->setVisible(recordCount() == 0);
     ++m_Page_Index;
 }
@@ -231,8 +231,8 @@ platform::TableViewCell *AP_ApprovalViewController::cellForRowAtIndexPath(platfo
         return cell;
     }
     if (m_product == 1 && section < m_hotels.size()) {
-        auto *cell = new Hotel_ApprovalTableViewCell(Style::Value1, QStringLiteral("hotel_cellId"), m_hotels[section],
-                                                     m_status);
+        auto *cell =
+            new Hotel_ApprovalTableViewCell(Style::Value1, QStringLiteral("hotel_cellId"), m_hotels[section], m_status);
         orders::kit::frameRow(cell, false);
         return cell;
     }

@@ -65,8 +65,8 @@ void AP_OfferingHelpViewController::viewDidLoad()
     m_numberStr = DataBase().senderWithOpenUserNumber().value_or(QString());
     m_ticketArr = offersHotels() ? QStringList{QStringLiteral("机票"), QStringLiteral("酒店")}
                                  : QStringList{QStringLiteral("机票")};
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("筛选  "), [this] { rightBtn(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("筛选  "), [this] { rightBtn(); }, this));
 
     m_TicketSegment = new platform::SegmentedControl(m_ticketArr, view());
     m_TicketSegment->setSelectedSegmentIndex(0);
@@ -118,8 +118,8 @@ void AP_OfferingHelpViewController::layout(int W, int H)
     const int tableTop = hotels ? segmentHeight : 0;
     m_ticketTabelView->setGeometry(5, tableTop, qRound(W - W / 37.5), H - 113 - tableTop);
     const QSize picture = m_TickNoDataView->image().size() / qMax(1.0, m_TickNoDataView->image().devicePixelRatio());
-    m_TickNoDataView->setGeometry((W - picture.width()) / 2, (H - 113) / 2 - 64 - picture.height() / 2,
-                                  picture.width(), picture.height());
+    m_TickNoDataView->setGeometry((W - picture.width()) / 2, (H - 113) / 2 - 64 - picture.height() / 2, picture.width(),
+                                  picture.height());
 }
 
 void AP_OfferingHelpViewController::viewWillAppear(bool animated)
@@ -151,8 +151,8 @@ void AP_OfferingHelpViewController::viewWillDisappear(bool animated)
 void AP_OfferingHelpViewController::showSegmentOf(OrderKind kind)
 {
     if (m_TicketSegment)
-        m_TicketSegment->setSelectedSegmentIndex(int(kind) < m_ticketArr.size() ? int(kind)
-                                                                                 : platform::SegmentedControl::NoSegment);
+        m_TicketSegment->setSelectedSegmentIndex(
+            int(kind) < m_ticketArr.size() ? int(kind) : platform::SegmentedControl::NoSegment);
 }
 
 void AP_OfferingHelpViewController::startList(OrderKind kind, bool filtered)
@@ -295,10 +295,11 @@ void AP_OfferingHelpViewController::didSelectRowAtIndexPath(platform::TableView 
             }));
     } else if (const Hotel_OrderListModel *hotel = m_list.hotelAt(section)) {
         if (routes.hotelOrderDetail)
-            push(routes.hotelOrderDetail(hotel->HO_GUID, QStringLiteral("订单详情"), std::nullopt, [self](const QString &) {
-                if (self)
-                    self->startList(OrderKind::Hotels, self->m_isDateBOOL);
-            }));
+            push(routes.hotelOrderDetail(hotel->HO_GUID, QStringLiteral("订单详情"), std::nullopt,
+                                         [self](const QString &) {
+                                             if (self)
+                                                 self->startList(OrderKind::Hotels, self->m_isDateBOOL);
+                                         }));
     } else if (const Train_OrderListModel *train = m_list.trainAt(section)) {
         if (routes.trainOrderDetail)
             push(routes.trainOrderDetail(train->TR_ID, [self](const QString &text) {
@@ -370,7 +371,8 @@ int AP_OfferingHelpViewController::numberOfSections(platform::TableView *)
     return m_list.count();
 }
 
-qreal AP_OfferingHelpViewController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+qreal AP_OfferingHelpViewController::heightForRowAtIndexPath(platform::TableView *,
+                                                             const platform::IndexPath &indexPath)
 {
     return m_list.rowHeight(indexPath.section);
 }
@@ -400,7 +402,8 @@ platform::TableViewCell *AP_OfferingHelpViewController::cellForRowAtIndexPath(pl
     if (const Train_OrderListModel *train = m_list.trainAt(section)) {
         auto *cell = new train_OrderListTabCell(Style::Default, QStringLiteral("train_cellId"), *train);
         orders::kit::frameRow(cell);
-        recolour(cell->Train_orderStatus, orders::trainOrderStateColor(train->TR_STATES, train->Train_Passenger_States));
+        recolour(cell->Train_orderStatus,
+                 orders::trainOrderStateColor(train->TR_STATES, train->Train_Passenger_States));
         cell->delegate = this;
         return cell;
     }

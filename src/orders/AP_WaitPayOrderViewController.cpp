@@ -87,9 +87,8 @@ void AP_WaitPayOrderViewController::read_Singn_Pay_Data()
 {
     const int page = ++m_page_index;
     const int generation = m_generation;
-    orders::getRebookedUnpaid(page, this, [this, generation, page](const net::Reply &reply) {
-        takeReply(generation, page, reply);
-    });
+    orders::getRebookedUnpaid(
+        page, this, [this, generation, page](const net::Reply &reply) { takeReply(generation, page, reply); });
 }
 
 void AP_WaitPayOrderViewController::takeReply(int generation, int page, const net::Reply &reply)

@@ -47,8 +47,8 @@ void ApprovalOneTableViewCell::loadUI()
 
     if (m_seleCheckTypeStats != 0) {
         const orders::StateLabel state = orders::flightApprovalState(m_cellModel.ORDER_CHECKSTATES);
-        stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, passengerTop, W * 2 / 15, 18), state.text, value,
-                           14, Qt::AlignCenter);
+        stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, passengerTop, W * 2 / 15, 18), state.text,
+                           value, 14, Qt::AlignCenter);
         orders::kit::setTextColor(stateLabel, state.color);
     }
 }

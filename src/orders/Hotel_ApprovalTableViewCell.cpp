@@ -32,8 +32,9 @@ void Hotel_ApprovalTableViewCell::loadUI()
     const QString value = QStringLiteral("#333333");
 
     ApprovalTimer = label(content, QRect(15, 15, W * 32 / 75, 20), orders::first16(m.HO_ADD_TIME), value, 16);
-    hotel_ListAmount = label(content, QRect(right - W * 7 / 15, 15, W * 7 / 15, 20), orders::hotelAmount(m.HO_TOTAL_FEE),
-                             QStringLiteral("#fd8231"), 16, Qt::AlignRight | Qt::AlignVCenter);
+    hotel_ListAmount =
+        label(content, QRect(right - W * 7 / 15, 15, W * 7 / 15, 20), orders::hotelAmount(m.HO_TOTAL_FEE),
+              QStringLiteral("#fd8231"), 16, Qt::AlignRight | Qt::AlignVCenter);
     separator(content, QRect(15, 43, W - 40, 1));
 
     const int captionWidth = W * 4 / 25;
@@ -46,15 +47,15 @@ void Hotel_ApprovalTableViewCell::loadUI()
     hotel_ListName = label(content, QRect(valueLeft, top, W * 13 / 25, 18), m.HO_HOTEL_NAME, value, 14);
     top += 28;
     label(content, QRect(15, top, captionWidth, 18), QStringLiteral("入住信息"), caption, 14);
-    hotel_ListDetail =
-        label(content, QRect(valueLeft, top, qMax(0, rowWidth() - 35 - valueLeft), 18), orders::hotelStayText(m), value, 14);
+    hotel_ListDetail = label(content, QRect(valueLeft, top, qMax(0, rowWidth() - 35 - valueLeft), 18),
+                             orders::hotelStayText(m), value, 14);
     top += 28;
     label(content, QRect(15, top, captionWidth, 18), QStringLiteral("入  住  人"), caption, 14);
     hotel_ListPersonName = label(content, QRect(valueLeft, top, W * 2 / 5, 18), m.HO_PE_NAMEs, value, 14);
 
     if (m_seleCheckTypeStats != 0) {
-        stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, top, W * 2 / 15, 18), m.HO_CHECK_STATES, value, 14,
-                           Qt::AlignCenter);
+        stateLabel = label(content, QRect(rowWidth() - 35 - W * 2 / 15, top, W * 2 / 15, 18), m.HO_CHECK_STATES, value,
+                           14, Qt::AlignCenter);
         orders::kit::setTextColor(stateLabel, orders::hotelApprovalStateColor(m.HO_CHECK_STATES));
     }
 }

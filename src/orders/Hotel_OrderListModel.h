@@ -91,5 +91,4 @@ struct Hotel_OrderListModel
     NET_FIELD(QString, HO_ADD_USERID);
     NET_FIELD(QString, HO_DP);
     NET_FIELD(QString, HO_PAYMENT_STATES);
-
 };

@@ -33,8 +33,9 @@ void Hotel_OrderListTableViewCell::loadUI()
 
     hotel_ListStatus =
         label(content, QRect(15, 15, textWidth(m.HO_STATES, 17.5) + 5, 20), m.HO_STATES, QStringLiteral("#333333"), 16);
-    hotel_ListAmount = label(content, QRect(right - W * 7 / 15, 15, W * 7 / 15, 20), orders::hotelAmount(m.HO_TOTAL_FEE),
-                             QStringLiteral("#fd8231"), 16, Qt::AlignRight | Qt::AlignVCenter);
+    hotel_ListAmount =
+        label(content, QRect(right - W * 7 / 15, 15, W * 7 / 15, 20), orders::hotelAmount(m.HO_TOTAL_FEE),
+              QStringLiteral("#fd8231"), 16, Qt::AlignRight | Qt::AlignVCenter);
 
     const int separatorTop = qRound(35 + usableHeight(7.5));
     separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));

@@ -33,7 +33,8 @@ QList<QPair<QString, QString>> domesticCities()
         return cities;
     for (const QVariant &entry : *table) {
         const QVariantMap city = entry.toMap();
-        cities.append({city.value(QStringLiteral("CY_NAME")).toString(), city.value(QStringLiteral("CY_CODE")).toString()});
+        cities.append(
+            {city.value(QStringLiteral("CY_NAME")).toString(), city.value(QStringLiteral("CY_CODE")).toString()});
     }
     return cities;
 }
@@ -104,18 +105,18 @@ OrderFilterForm::Config tripForm(bool flights)
           date(QStringLiteral("截止时间"), QStringLiteral("icon_screentime_start"), QStringLiteral("E_DATE"), 1, false,
                orders::todayText())}},
         {flights ? QStringLiteral("      按航班日期筛选") : QStringLiteral("      按行程日期筛选"),
-         {date(QStringLiteral("开始时间"), QStringLiteral("icon_screentime_end"), QStringLiteral("SAIL_S_DATE"), 2, true,
-               Choose),
-          date(QStringLiteral("截止时间"), QStringLiteral("icon_screentime_start"), QStringLiteral("SAIL_E_DATE"), 2, false,
-               Choose)}},
+         {date(QStringLiteral("开始时间"), QStringLiteral("icon_screentime_end"), QStringLiteral("SAIL_S_DATE"), 2,
+               true, Choose),
+          date(QStringLiteral("截止时间"), QStringLiteral("icon_screentime_start"), QStringLiteral("SAIL_E_DATE"), 2,
+               false, Choose)}},
         {QStringLiteral("      按%1筛选").arg(passenger),
          {text(passenger, QStringLiteral("icon_screenvisitor"), QStringLiteral("PE_NAME"))}},
         {QStringLiteral("      按行程筛选"),
          {city(QStringLiteral("出发城市"), QStringLiteral("icon_screendestination_end-0"), from),
           city(QStringLiteral("到达城市"), QStringLiteral("icon_screendestination_start"), to)}},
         {flights ? QStringLiteral("      按航班号筛选") : QStringLiteral("      按车次筛选"),
-         {text(flights ? QStringLiteral("航班号") : QStringLiteral("车次"), QStringLiteral("icon_screenairline"), number,
-               true)}},
+         {text(flights ? QStringLiteral("航班号") : QStringLiteral("车次"), QStringLiteral("icon_screenairline"),
+               number, true)}},
         {QStringLiteral("      按订单状态筛选"),
          {choice(QStringLiteral("订单状态"), QStringLiteral("ico_screenorder"), QStringLiteral("ORDER_STATES"),
                  QStringLiteral("选择订单状态"),
@@ -129,8 +130,8 @@ OrderFilterForm::Config tripForm(bool flights)
                          : QStringList{All, "未审批", "否决", "通过"},
                  All)}},
     };
-    c.keyOrder = {"S_DATE", "E_DATE", "SAIL_S_DATE", "SAIL_E_DATE", "PE_NAME", number, from, to, "ORDER_STATES",
-                  "ORDER_CHECK_STATES"};
+    c.keyOrder = {"S_DATE", "E_DATE", "SAIL_S_DATE",  "SAIL_E_DATE",       "PE_NAME", number,
+                  from,     to,       "ORDER_STATES", "ORDER_CHECK_STATES"};
     c.cityCodes = flights;
     c.allMeansNothing = true;
     c.rangeCheck = true;
@@ -154,11 +155,13 @@ OrderFilterForm::Config OrderFilterForm::hotels()
 {
     Config c;
     c.title = QStringLiteral("酒店订单筛选");
-    Row checkIn = date(QStringLiteral("入住日期"), QStringLiteral("icon_ruzhuriqi"), QStringLiteral("IN_DATE"), 0, false,
-                       Choose);
+    Row checkIn =
+        date(QStringLiteral("入住日期"), QStringLiteral("icon_ruzhuriqi"), QStringLiteral("IN_DATE"), 0, false, Choose);
     c.sections = {
-        {QStringLiteral("      按订单号筛选"), {text(QStringLiteral("订单号"), QStringLiteral("icon_ordernnum"), "ORDER_ID")}},
-        {QStringLiteral("      按入住人筛选"), {text(QStringLiteral("入住人"), QStringLiteral("icon_screenvisitor"), "IN_NAME")}},
+        {QStringLiteral("      按订单号筛选"),
+         {text(QStringLiteral("订单号"), QStringLiteral("icon_ordernnum"), "ORDER_ID")}},
+        {QStringLiteral("      按入住人筛选"),
+         {text(QStringLiteral("入住人"), QStringLiteral("icon_screenvisitor"), "IN_NAME")}},
         {QStringLiteral("      按入住日期筛选"), {checkIn}},
         {QStringLiteral("      按城市筛选"),
          {city(QStringLiteral("入住城市"), QStringLiteral("icon_hotelcity"), QStringLiteral("CITY_NAME"))}},

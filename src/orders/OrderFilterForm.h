@@ -36,8 +36,8 @@ public:
     {
         QString title;
         QList<Section> sections;
-        QStringList keyOrder; // the order confirm fills the keys in
-        bool cityCodes = false; // flights send codes, the others names
+        QStringList keyOrder;         // the order confirm fills the keys in
+        bool cityCodes = false;       // flights send codes, the others names
         bool allMeansNothing = false; // "全部" is sent as ""
         bool rangeCheck = false;
         bool keyboardHandling = false;

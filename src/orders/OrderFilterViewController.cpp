@@ -13,8 +13,8 @@
 #include "platform/TextField.h"
 #include "ui/DateWheel.h"
 #include "ui/PopTableView.h"
-#include "ui/UWDatePickerView.h"
 #include "ui/UIViewGeometry.h"
+#include "ui/UWDatePickerView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,8 +61,8 @@ void OrderFilterViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(m_form.config().title);
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("查询  "), [this] { rightBtn(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("查询  "), [this] { rightBtn(); }, this));
     m_form.open(m_dict, m_str);
 
     m_screeningTabelView = new platform::TableView(platform::TableView::Style::Grouped, view());
@@ -111,8 +111,9 @@ QWidget *OrderFilterViewController::viewForHeaderInSection(platform::TableView *
         m_cleanButton = new QPushButton(QStringLiteral("清除"), header);
         m_cleanButton->setGeometry(W - 60, 0, 50, height);
         m_cleanButton->setFont(platform::Fonts::system(W * 0.04));
-        m_cleanButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #6d6d6d; }"
-                                                    " QPushButton:pressed { color: #1a90da; }"));
+        m_cleanButton->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; color: #6d6d6d; }"
+                           " QPushButton:pressed { color: #1a90da; }"));
         connect(m_cleanButton, &QPushButton::clicked, this, &OrderFilterViewController::cleanBtn);
     }
     return header;

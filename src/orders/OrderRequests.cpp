@@ -30,13 +30,14 @@ void getTrainOrders(const QJsonObject &params, QObject *context, net::ReplyHandl
 void payTrainOrder(const QString &trainOrderId, QObject *context, net::ReplyHandler done)
 {
     net::send(Endpoint::Train, QStringLiteral("Pay_Order_Data"), {{QStringLiteral("DATA"), trainOrderId}}, context,
-         std::move(done));
+              std::move(done));
 }
 
 void getFlightApprovals(bool approved, int pageIndex, QObject *context, net::ReplyHandler done)
 {
-    net::send(Endpoint::General, approved ? QStringLiteral("Get_Check_OK_DataList") : QStringLiteral("Get_Check_DataList"),
-         page(pageIndex), context, std::move(done));
+    net::send(Endpoint::General,
+              approved ? QStringLiteral("Get_Check_OK_DataList") : QStringLiteral("Get_Check_DataList"),
+              page(pageIndex), context, std::move(done));
 }
 
 void getHotelApprovals(bool approved, int pageIndex, QObject *context, net::ReplyHandler done)
@@ -52,7 +53,7 @@ void getHotelApprovals(bool approved, int pageIndex, QObject *context, net::Repl
 void getRebookedUnpaid(int pageIndex, QObject *context, net::ReplyHandler done)
 {
     net::send(Endpoint::General, QStringLiteral("Get_Sign_DataList_For_Sign"), page(pageIndex), context,
-         std::move(done));
+              std::move(done));
 }
 
 } // namespace orders

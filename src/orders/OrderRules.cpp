@@ -64,7 +64,8 @@ QColor rebookedOrderStateColor(const QString &s)
 
 bool flightPayRule(const QString &states, const QString &subPmType, const QString &payStatis)
 {
-    return has(states, "原始") && (has(subPmType, "网上支付") || has(subPmType, "易宝支付")) && has(payStatis, "未付款");
+    return has(states, "原始") && (has(subPmType, "网上支付") || has(subPmType, "易宝支付"))
+        && has(payStatis, "未付款");
 }
 
 bool flightPayRule(const orderModel &order)
@@ -247,7 +248,7 @@ HeaderLook flightOrderHeader(const QString &states, const QString &payStatis, co
     look.payText = payStatis;
     look.payColor = paidColor(has(payStatis, "已付款") || has(payStatis, "已支付"));
     look.payTypeImage = is(subPmType, "网上支付") || is(subPmType, "易宝支付") ? QStringLiteral("icon_zaixianzhifu")
-                                                                            : QStringLiteral("icon_yuejie");
+                                                                               : QStringLiteral("icon_yuejie");
     look.natureImage = flightTripNatureImage(isWeb);
     look.number = orderId;
     return look;
@@ -266,8 +267,8 @@ HeaderLook flightApplicationHeader(Application application, const QString &state
     else
         look.statusColor = hex("#FD8231");
     look.payTypeImage = subPmTypeId == QLatin1String("ba096167-e5a4-4c34-8135-1f601855c9e2")
-                            ? QStringLiteral("icon_zaixianzhifu")
-                            : QStringLiteral("icon_yuejie");
+        ? QStringLiteral("icon_zaixianzhifu")
+        : QStringLiteral("icon_yuejie");
     return look;
 }
 

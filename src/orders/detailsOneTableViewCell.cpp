@@ -63,7 +63,6 @@ void detailsOneTableViewCell::apply(const orders::HeaderLook &look)
         return;
     }
     if (!ticketNumberLabel)
-        ticketNumberLabel =
-            plainLabel(contentView(), QRect(15, 99, orders::kit::rowWidth() - 30, 18), QString());
+        ticketNumberLabel = plainLabel(contentView(), QRect(15, 99, orders::kit::rowWidth() - 30, 18), QString());
     ticketNumberLabel->setText(look.ticketNumberLine);
 }

@@ -16,6 +16,6 @@ orderPathView::orderPathView(const QRect &frame, const QString &number, const QS
     const int dateWidth = textWidth(date, 14) + 2;
     datePathLab = label(this, QRect(dateLeft, 0, dateWidth, 18), date, QStringLiteral("#FD8231"), 14);
     const int routeLeft = dateLeft + dateWidth;
-    planPathLab = label(this, QRect(routeLeft, 0, qMax(0, frame.width() - routeLeft), 18), route,
-                        QStringLiteral("#333333"), 14);
+    planPathLab =
+        label(this, QRect(routeLeft, 0, qMax(0, frame.width() - routeLeft), 18), route, QStringLiteral("#333333"), 14);
 }

@@ -28,15 +28,16 @@ void orderViewCell::loadUI()
 
     const int stateWidth = qMin(textWidth(m.ORDER_STATES, 17.5) + 5, int(W * 0.4));
     orderStatus = label(content, QRect(15, 15, stateWidth, 20), m.ORDER_STATES, QStringLiteral("#333333"), 16);
-    const orders::PayStatusArea area = orders::flightPayStatusArea(m.ORDER_STATES, m.ORDER_SUBPMTYPE, m.ORDER_PAYSTATIS);
+    const orders::PayStatusArea area =
+        orders::flightPayStatusArea(m.ORDER_STATES, m.ORDER_SUBPMTYPE, m.ORDER_PAYSTATIS);
     statusPayImge = icon(content, QRect(15 + stateWidth, 18, 14, 14), area.image);
     statusPayLabel = label(content, QRect(15 + stateWidth + 17, 16, textWidth(area.text, 14) + 4, 18), area.text,
                            QStringLiteral("#333333"), 14);
     statusPayImge->setVisible(area.visible);
     statusPayLabel->setVisible(area.visible);
     const int amountLeft = statusPayLabel->geometry().right() + 5;
-    Amount = label(content, QRect(amountLeft, 15, qMax(0, right - amountLeft), 20), QString(), QStringLiteral("#FD8231"),
-                   17.5, Qt::AlignRight | Qt::AlignVCenter);
+    Amount = label(content, QRect(amountLeft, 15, qMax(0, right - amountLeft), 20), QString(),
+                   QStringLiteral("#FD8231"), 17.5, Qt::AlignRight | Qt::AlignVCenter);
 
     const int separatorTop = qRound(35 + usableHeight(7.5));
     separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));

@@ -55,15 +55,15 @@ void train_OrderListTabCell::loadUI()
     const QString day = m.TR_FDATE.mid(5, 5);
     const int dayWidth = textWidth(day, 14) + 4;
     Train_orderGoDate = label(content, QRect(valueLeft, top, dayWidth, 18), day, QStringLiteral("#FD8231"), 14);
-    Train_planPath = label(content, QRect(valueLeft + dayWidth, top, qMax(0, right - valueLeft - dayWidth), 18),
-                           QStringLiteral("%1-%2 (%3张)").arg(m.TR_FNAME, m.TR_TNAME, m.Train_Passenger_Count), value,
-                           14);
+    Train_planPath =
+        label(content, QRect(valueLeft + dayWidth, top, qMax(0, right - valueLeft - dayWidth), 18),
+              QStringLiteral("%1-%2 (%3张)").arg(m.TR_FNAME, m.TR_TNAME, m.Train_Passenger_Count), value, 14);
 
     top += 28;
     label(content, QRect(15, top, captionWidth, 18), QStringLiteral("乘车人"), caption, 14);
     Train_name = label(content, QRect(valueLeft, top, W * 2 / 5, 18), m.Train_Passenger_Content, value, 14);
-    Train_orderDate = label(content, QRect(right - W * 2 / 5, top, W * 2 / 5, 18), orders::first16(m.TR_ADD_TIME), value,
-                            12, Qt::AlignRight | Qt::AlignVCenter);
+    Train_orderDate = label(content, QRect(right - W * 2 / 5, top, W * 2 / 5, 18), orders::first16(m.TR_ADD_TIME),
+                            value, 12, Qt::AlignRight | Qt::AlignVCenter);
 
     Train_payBtn = actionButton(content, QRect(right - 90, top + 23, 90, 30), pay.buttonTitle);
     Train_payBtn->setVisible(pay.buttonVisible);

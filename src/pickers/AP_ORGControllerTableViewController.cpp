@@ -79,8 +79,8 @@ int AP_ORGControllerTableViewController::numberOfRowsInSection(platform::TableVi
     return int(dataArray.size());
 }
 
-platform::TableViewCell *AP_ORGControllerTableViewController::cellForRowAtIndexPath(platform::TableView *,
-                                                                                   const platform::IndexPath &indexPath)
+platform::TableViewCell *AP_ORGControllerTableViewController::cellForRowAtIndexPath(
+    platform::TableView *, const platform::IndexPath &indexPath)
 {
     auto *cell = new OrgTableViewCell(platform::TableViewCell::Style::Default,
                                       QStringLiteral("AP_ORGControllerTableViewController"));
@@ -119,10 +119,9 @@ QWidget *AP_ORGControllerTableViewController::viewForHeaderInSection(platform::T
     headerbtn->setImage(platform::Images::named(headerbtn->isSelected() ? QStringLiteral("icon_zhedie")
                                                                         : QStringLiteral("icon_zhankai")));
     connect(headerbtn, &QPushButton::clicked, this, [this] { fold(); });
-    m_headerRadio = ui::UIButtonAP::initWithFrame(QRect(header->width() - 35, 12, 20, 20), QString(),
-                                                  QStringLiteral("#333333"), 14.0 / 375 * SW,
-                                                  QStringLiteral("icon_radio_checked"),
-                                                  QStringLiteral("icon_radio_unchecked"), header);
+    m_headerRadio = ui::UIButtonAP::initWithFrame(
+        QRect(header->width() - 35, 12, 20, 20), QString(), QStringLiteral("#333333"), 14.0 / 375 * SW,
+        QStringLiteral("icon_radio_checked"), QStringLiteral("icon_radio_unchecked"), header);
     m_headerRadio->setImage(platform::Images::named(seleStr == top.CC_NAME ? QStringLiteral("icon_radio_checked")
                                                                            : QStringLiteral("icon_radio_unchecked")));
     connect(m_headerRadio, &QPushButton::clicked, this, [this] { chooseHeader(); });
@@ -140,11 +139,12 @@ void AP_ORGControllerTableViewController::fold()
     }
     if (headerbtn) {
         headerbtn->setSelected(m_fold == 2);
-        headerbtn->setImage(platform::Images::named(m_fold == 2 ? QStringLiteral("icon_zhedie")
-                                                                : QStringLiteral("icon_zhankai")));
+        headerbtn->setImage(
+            platform::Images::named(m_fold == 2 ? QStringLiteral("icon_zhedie") : QStringLiteral("icon_zhankai")));
     }
     // The header (and the fold button in it) is made again on reload.
-    QMetaObject::invokeMethod(this, [this] { m_tableView->reloadData(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_tableView->reloadData(); }, Qt::QueuedConnection);
 }
 
 void AP_ORGControllerTableViewController::chooseHeader()

@@ -3,8 +3,8 @@
 #include "YKMultiLevelTableView.h"
 #include "platform/ViewController.h"
 
-#include <QPointer>
 #include <QJsonArray>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <functional>

@@ -106,7 +106,7 @@ bool ApproverLevels::accepted(const net::Reply &reply, bool afterChoice) const
     const QJsonValue ret = reply.ret();
     const bool retPresent = !ret.isNull() && !ret.isUndefined();
     const bool retFilled = retPresent && !(ret.isObject() && ret.toObject().isEmpty())
-                           && !(ret.isArray() && ret.toArray().isEmpty()) && !(ret.isString() && ret.toString().isEmpty());
+        && !(ret.isArray() && ret.toArray().isEmpty()) && !(ret.isString() && ret.toString().isEmpty());
     const bool fagOne = reply.fag().trimmed().toInt() == 1;
     switch (m_profile) {
     case Profile::Flight:
@@ -145,7 +145,7 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
     if (afterChoice) {
         const QString name = choice.value(QStringLiteral("ORG_CHECKUSER")).toString();
         const bool showName = m_profile == Profile::Hotel || m_profile == Profile::AgreementHotel
-                              || (!name.isEmpty() && (m_profile == Profile::Train || m_host->approvalRequired()));
+            || (!name.isEmpty() && (m_profile == Profile::Train || m_host->approvalRequired()));
         if (showName) {
             for (int section : m_host->approvalSections()) {
                 QVariantList &rows = m_host->approvalRows(section);

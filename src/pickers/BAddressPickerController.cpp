@@ -73,7 +73,8 @@ const QMap<QString, QStringList> &BAddressPickerController::dictionary()
     if (!m_indexBuilt) {
         m_indexBuilt = true;
         const CityIndex::Mode mode = CityIndex::modeFor(m_isIntege);
-        searchCityPathArr(platform::Documents::readArray(mode.table).value_or(QVariantList()), mode.nameKey, mode.pinyinKey);
+        searchCityPathArr(platform::Documents::readArray(mode.table).value_or(QVariantList()), mode.nameKey,
+                          mode.pinyinKey);
     }
     return m_index.dictionary();
 }
@@ -228,7 +229,7 @@ int BAddressPickerController::numberOfRowsInSection(platform::TableView *tableVi
 }
 
 platform::TableViewCell *BAddressPickerController::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                                        const platform::IndexPath &indexPath)
+                                                                         const platform::IndexPath &indexPath)
 {
     using platform::TableViewCell;
     const bool results = m_searchDisplay && tableView == m_searchDisplay->searchResultsTableView();
@@ -252,9 +253,9 @@ platform::TableViewCell *BAddressPickerController::cellForRowAtIndexPath(platfor
     if (!cell)
         cell = new TableViewCell(TableViewCell::Style::Default, QStringLiteral("Cell"));
     cell->textLabel()->setFont(platform::Fonts::system(16));
-    cell->textLabel()->setText(results ? resultArray.value(indexPath.row)
-                                       : dictionary().value(titleArray().value(indexPath.section - 3))
-                                             .value(indexPath.row));
+    cell->textLabel()->setText(
+        results ? resultArray.value(indexPath.row)
+                : dictionary().value(titleArray().value(indexPath.section - 3)).value(indexPath.row));
     return cell;
 }
 

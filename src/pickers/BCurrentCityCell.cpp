@@ -56,17 +56,17 @@ void BCurrentCityCell::locate()
         [this](const std::optional<QGeoCoordinate> &location) {
             if (!location)
                 return;
-            searchManager->startReverseGeocode(*location, [this](const std::optional<LNLocationGeocoder> &place,
-                                                                 const QString &error) {
-                // A failure, or no place at all, keeps the row locating.
-                if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
-                    return;
-                activityIndicatorView->stopAnimating();
-                activityIndicatorView->hide();
-                label->hide();
-                GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
-                GPSButton->show();
-            });
+            searchManager->startReverseGeocode(
+                *location, [this](const std::optional<LNLocationGeocoder> &place, const QString &error) {
+                    // A failure, or no place at all, keeps the row locating.
+                    if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
+                        return;
+                    activityIndicatorView->stopAnimating();
+                    activityIndicatorView->hide();
+                    label->hide();
+                    GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
+                    GPSButton->show();
+                });
         },
         [](const std::optional<QGeoCoordinate> &, const QString &) {});
 }

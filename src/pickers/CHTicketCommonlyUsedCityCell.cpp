@@ -6,8 +6,7 @@
 
 #include <QLabel>
 
-CHTicketCommonlyUsedCityCell::CHTicketCommonlyUsedCityCell(Style style, const QString &reuseIdentifier,
-                                                           QWidget *parent)
+CHTicketCommonlyUsedCityCell::CHTicketCommonlyUsedCityCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
     const int SW = platform::Screen::width();

@@ -26,7 +26,7 @@ const QStringList &lunarDayNames()
 QString fixedFestival(int month, int day)
 {
     static const QHash<int, QString> festivals = {
-        {101, "元旦"},  {214, "情人节"}, {308, "妇女节"}, {312, "植树节"}, {501, "劳动节"},
+        {101, "元旦"},   {214, "情人节"}, {308, "妇女节"}, {312, "植树节"},  {501, "劳动节"},
         {601, "儿童节"}, {801, "建军节"}, {910, "教师节"}, {1001, "国庆节"}, {1111, "光棍节"},
     };
     return festivals.value(month * 100 + day);

@@ -19,8 +19,7 @@ class CalendarLogic
 public:
     // start absent = today; select absent = start. The bookable days are
     // start and the needDays − 1 days after it.
-    QList<CalendarMonthDays> reloadCalendarView(std::optional<QDate> start, std::optional<QDate> select,
-                                                int needDays);
+    QList<CalendarMonthDays> reloadCalendarView(std::optional<QDate> start, std::optional<QDate> select, int needDays);
     // Marks the record chosen and gives the previous one its weekday style back.
     void selectLogic(const CalendarDay &day);
 

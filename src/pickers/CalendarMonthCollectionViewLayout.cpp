@@ -13,8 +13,8 @@ CalendarMonthCollectionViewLayout::CalendarMonthCollectionViewLayout(int SW, int
     sectionInset = QMarginsF();
 }
 
-QList<CalendarMonthCollectionViewLayout::Attributes>
-CalendarMonthCollectionViewLayout::layoutAttributesForElementsInRect(const QRectF &rect) const
+QList<CalendarMonthCollectionViewLayout::Attributes> CalendarMonthCollectionViewLayout::
+    layoutAttributesForElementsInRect(const QRectF &rect) const
 {
     QList<Attributes> attributes = CollectionViewFlowLayout::layoutAttributesForElementsInRect(rect);
     QSet<int> withCells;

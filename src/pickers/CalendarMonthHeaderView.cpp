@@ -15,8 +15,8 @@ CalendarMonthHeaderView::CalendarMonthHeaderView(QWidget *parent)
     masterLabel->setFont(platform::Fonts::named(QStringLiteral("HelveticaNeue"), SW * 0.045333));
     pickers::setTextColor(masterLabel, pickers::calendarTeal());
     QList<QPointer<QLabel> *> labelSlots = {&day1OfTheWeekLabel, &day2OfTheWeekLabel, &day3OfTheWeekLabel,
-                                       &day4OfTheWeekLabel, &day5OfTheWeekLabel, &day6OfTheWeekLabel,
-                                       &day7OfTheWeekLabel};
+                                            &day4OfTheWeekLabel, &day5OfTheWeekLabel, &day6OfTheWeekLabel,
+                                            &day7OfTheWeekLabel};
     for (QPointer<QLabel> *slot : labelSlots) {
         auto *label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
@@ -45,8 +45,8 @@ void CalendarMonthHeaderView::updateWithDayNames(const QStringList &names)
 
 void CalendarMonthHeaderView::layout(int SW, int SH)
 {
-    masterLabel->setGeometry(QRectF(SW * 0.03125, (SH - 64) * 0.02403846, SW * 0.9375, (SH - 64) * 0.07211538)
-                                 .toRect());
+    masterLabel->setGeometry(
+        QRectF(SW * 0.03125, (SH - 64) * 0.02403846, SW * 0.9375, (SH - 64) * 0.07211538).toRect());
     const qreal w = SW * 0.125;
     const qreal gap = SW * 0.015625;
     qreal x = gap;

@@ -67,7 +67,7 @@ int CalendarViewController::numberOfItemsInSection(platform::CollectionView *, i
 }
 
 platform::CollectionViewCell *CalendarViewController::cellForItemAtIndexPath(platform::CollectionView *collectionView,
-                                                                            const platform::IndexPath &indexPath)
+                                                                             const platform::IndexPath &indexPath)
 {
     auto *cell = collectionView->dequeueReusable<CalendarDayCell>(QStringLiteral("DayCell"));
     if (cell)
@@ -75,9 +75,8 @@ platform::CollectionViewCell *CalendarViewController::cellForItemAtIndexPath(pla
     return cell;
 }
 
-platform::CollectionReusableView *
-CalendarViewController::viewForSupplementaryElement(platform::CollectionView *collectionView,
-                                                    platform::CollectionViewLayoutAttributes::Kind kind, int section)
+platform::CollectionReusableView *CalendarViewController::viewForSupplementaryElement(
+    platform::CollectionView *collectionView, platform::CollectionViewLayoutAttributes::Kind kind, int section)
 {
     if (kind != platform::CollectionViewLayoutAttributes::Kind::Header)
         return nullptr;

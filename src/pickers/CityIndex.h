@@ -16,10 +16,10 @@ class CityIndex
 public:
     struct Mode
     {
-        QString table;     // Documents file
+        QString table; // Documents file
         QString nameKey;
         QString pinyinKey;
-        QString hotTable;  // empty: the built-in hot list
+        QString hotTable; // empty: the built-in hot list
     };
     static Mode modeFor(const QString &mode);
     static QStringList builtInHotCities();
@@ -54,6 +54,6 @@ private:
     QStringList m_cities;
     QStringList m_hotCities;
     QHash<QString, QString> m_pinyinByName; // from the records
-    std::vector<Entry> m_entries;            // cities, then hot cities
+    std::vector<Entry> m_entries;           // cities, then hot cities
     size_t m_cityEntries = 0;
 };

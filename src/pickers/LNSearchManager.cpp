@@ -36,21 +36,21 @@ void LNSearchManager::startReverseGeocode(const QGeoCoordinate &location)
     platform::Preferences::standard().setObject(QStringLiteral("AppleLanguages"),
                                                 QStringList{QStringLiteral("zh-hans")});
     const quint64 request = ++m_request;
-    gecoder()->reverseGeocodeLocation(location, [this, request](const QList<platform::Placemark> &places,
-                                                                const QString &error) {
-        if (request != m_request || !completionBlock)
-            return;
-        if (!error.isEmpty() || places.isEmpty()) {
-            completionBlock(std::nullopt, error);
-            return;
-        }
-        const platform::Placemark &place = places.first();
-        LNLocationGeocoder record;
-        record.formatterAddress = present(place.name);
-        record.province = present(place.administrativeArea);
-        record.city = present(place.city);
-        record.district = present(place.subLocality);
-        record.locality = present(place.locality);
-        completionBlock(record, QString());
-    });
+    gecoder()->reverseGeocodeLocation(location,
+                                      [this, request](const QList<platform::Placemark> &places, const QString &error) {
+                                          if (request != m_request || !completionBlock)
+                                              return;
+                                          if (!error.isEmpty() || places.isEmpty()) {
+                                              completionBlock(std::nullopt, error);
+                                              return;
+                                          }
+                                          const platform::Placemark &place = places.first();
+                                          LNLocationGeocoder record;
+                                          record.formatterAddress = present(place.name);
+                                          record.province = present(place.administrativeArea);
+                                          record.city = present(place.city);
+                                          record.district = present(place.subLocality);
+                                          record.locality = present(place.locality);
+                                          completionBlock(record, QString());
+                                      });
 }

@@ -80,18 +80,42 @@ void MSSCalendarManager::setChineseCalendarAndHolidayWithDate(const QDate &date,
     const int key = date.month() * 100 + date.day();
     const char16_t *festival = nullptr;
     switch (key) {
-    case 101: festival = u"元旦"; break;
-    case 214: festival = u"情人节"; break;
-    case 308: festival = u"妇女节"; break;
-    case 401: festival = u"愚人节"; break;
-    case 501: festival = u"劳动节"; break;
-    case 504: festival = u"青年节"; break;
-    case 601: festival = u"儿童节"; break;
-    case 801: festival = u"建军节"; break;
-    case 910: festival = u"教师节"; break;
-    case 1001: festival = u"国庆节"; break;
-    case 1111: festival = u"光棍节"; break;
-    case 1225: festival = u"圣诞节"; break;
+    case 101:
+        festival = u"元旦";
+        break;
+    case 214:
+        festival = u"情人节";
+        break;
+    case 308:
+        festival = u"妇女节";
+        break;
+    case 401:
+        festival = u"愚人节";
+        break;
+    case 501:
+        festival = u"劳动节";
+        break;
+    case 504:
+        festival = u"青年节";
+        break;
+    case 601:
+        festival = u"儿童节";
+        break;
+    case 801:
+        festival = u"建军节";
+        break;
+    case 910:
+        festival = u"教师节";
+        break;
+    case 1001:
+        festival = u"国庆节";
+        break;
+    case 1111:
+        festival = u"光棍节";
+        break;
+    case 1225:
+        festival = u"圣诞节";
+        break;
     default:
         if ((key == 404 || key == 405 || key == 406)
             && MSSChineseCalendarManager::isQingMingholidayWithYear(date.year(), date.month(), date.day()))

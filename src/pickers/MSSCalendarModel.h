@@ -10,7 +10,7 @@ struct MSSCalendarModel
     int day = 0;
     QString chineseCalendar;
     QString holiday;
-    int type = 0;            // 0 today, 1 before today, 2 after today
+    int type = 0;             // 0 today, 1 before today, 2 after today
     qint64 dateInterval = -1; // local midnight in seconds since 1970; -1 for a blank
     int week = -1;            // column, 0 = Sunday; -1 for a blank
 };

@@ -63,7 +63,7 @@ void MSSCalendarPopView::updateUI()
 {
     const int p = std::max(QFontMetrics(topLabel->font()).horizontalAdvance(topLabel->text()),
                            QFontMetrics(bottomLabel->font()).horizontalAdvance(bottomLabel->text()))
-                  + 20;
+        + 20;
     const QRect &R = sideViewInWindowRect;
     int x = 0;
     switch (arrowPosition) {

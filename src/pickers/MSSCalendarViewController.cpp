@@ -168,8 +168,8 @@ bool MSSCalendarViewController::canTouch(const MSSCalendarModel &day) const
     return day.type == 2 && !afterTodayCanTouch;
 }
 
-platform::CollectionViewCell *MSSCalendarViewController::cellForItemAtIndexPath(platform::CollectionView *collectionView,
-                                                                               const platform::IndexPath &indexPath)
+platform::CollectionViewCell *MSSCalendarViewController::cellForItemAtIndexPath(
+    platform::CollectionView *collectionView, const platform::IndexPath &indexPath)
 {
     auto *cell = collectionView->dequeueReusable<MSSCalendarCollectionViewCell>(QStringLiteral("cell"));
     if (!cell)
@@ -221,9 +221,8 @@ platform::CollectionViewCell *MSSCalendarViewController::cellForItemAtIndexPath(
     return cell;
 }
 
-platform::CollectionReusableView *
-MSSCalendarViewController::viewForSupplementaryElement(platform::CollectionView *collectionView,
-                                                       platform::CollectionViewLayoutAttributes::Kind kind, int section)
+platform::CollectionReusableView *MSSCalendarViewController::viewForSupplementaryElement(
+    platform::CollectionView *collectionView, platform::CollectionViewLayoutAttributes::Kind kind, int section)
 {
     if (kind != platform::CollectionViewLayoutAttributes::Kind::Header)
         return nullptr;
@@ -276,9 +275,9 @@ void MSSCalendarViewController::showPopViewWithIndexPath(const platform::IndexPa
     if (!cell)
         return;
     const int column = indexPath.row % 7;
-    const auto arrow = column == 0   ? MSSCalendarPopView::Left
-                       : column == 6 ? MSSCalendarPopView::Right
-                                     : MSSCalendarPopView::Middle;
+    const auto arrow = column == 0 ? MSSCalendarPopView::Left
+        : column == 6              ? MSSCalendarPopView::Right
+                                   : MSSCalendarPopView::Middle;
     m_popView = new MSSCalendarPopView(cell->dateLabel, arrow);
     m_popView->setTopLabelText(QStringLiteral("请选择%1日期").arg(QStringLiteral("结束")));
     m_popView->setBottomLabelText(

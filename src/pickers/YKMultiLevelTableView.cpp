@@ -4,9 +4,8 @@
 
 #include <QSet>
 
-YKMultiLevelTableView::YKMultiLevelTableView(const QRect &frame, const QList<YKNode> &nodes,
-                                             const QString &rootNodeID, bool needPreservation,
-                                             SelectBlock selectBlock, QWidget *parent)
+YKMultiLevelTableView::YKMultiLevelTableView(const QRect &frame, const QList<YKNode> &nodes, const QString &rootNodeID,
+                                             bool needPreservation, SelectBlock selectBlock, QWidget *parent)
     : platform::TableView(Style::Plain, parent)
     , rootID(rootNodeID.isNull() ? QStringLiteral("") : rootNodeID)
     , block(std::move(selectBlock))
@@ -131,7 +130,7 @@ int YKMultiLevelTableView::numberOfRowsInSection(platform::TableView *, int)
 }
 
 platform::TableViewCell *YKMultiLevelTableView::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                                     const platform::IndexPath &indexPath)
+                                                                      const platform::IndexPath &indexPath)
 {
     auto *cell = qobject_cast<YKNodeCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("cell")));
     if (!cell) {

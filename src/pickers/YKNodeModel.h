@@ -10,7 +10,7 @@ struct YKNodeModel
     QString parentID;   // the parent's childrenID; "" at the top
     QString childrenID; // what the children carry as parentID
     QString name;
-    uint level = 0;     // 1 at the top once computed
+    uint level = 0; // 1 at the top once computed
     bool expand = false;
     bool leaf = false;
     bool root = false;

@@ -9,7 +9,7 @@ class ZBJCalendarDate
 public:
     explicit ZBJCalendarDate(const QJsonObject &dictionary);
 
-    QDate date;      // "date", "yyyy-MM-dd" (UTC)
+    QDate date; // "date", "yyyy-MM-dd" (UTC)
     double available = 0;
     double price = 0;
 

@@ -120,7 +120,7 @@ QDate ZBJCalendarView::dateAtIndexPath(const platform::IndexPath &indexPath) con
 }
 
 platform::CollectionViewCell *ZBJCalendarView::cellForItemAtIndexPath(platform::CollectionView *collectionView,
-                                                                     const platform::IndexPath &indexPath)
+                                                                      const platform::IndexPath &indexPath)
 {
     auto *cell = qobject_cast<platform::CollectionViewCell *>(collectionView->dequeueReusableView(m_cellIdentifier));
     if (cell && m_dataSource)
@@ -128,9 +128,8 @@ platform::CollectionViewCell *ZBJCalendarView::cellForItemAtIndexPath(platform::
     return cell;
 }
 
-platform::CollectionReusableView *
-ZBJCalendarView::viewForSupplementaryElement(platform::CollectionView *collectionView,
-                                             platform::CollectionViewLayoutAttributes::Kind kind, int section)
+platform::CollectionReusableView *ZBJCalendarView::viewForSupplementaryElement(
+    platform::CollectionView *collectionView, platform::CollectionViewLayoutAttributes::Kind kind, int section)
 {
     const bool header = kind == platform::CollectionViewLayoutAttributes::Kind::Header;
     const QString identifier = header ? m_headerIdentifier : m_footerIdentifier;

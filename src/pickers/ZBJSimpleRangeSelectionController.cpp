@@ -1,10 +1,10 @@
 #include "ZBJSimpleRangeSelectionController.h"
 
+#include "NSDateZBJAddition.h"
 #include "PickerView.h"
 #include "ZBJCalendarSectionFooter.h"
 #include "ZBJCalendarSectionHeader.h"
 #include "ZBJSimpleRangeSelectionCell.h"
-#include "NSDateZBJAddition.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 
@@ -46,8 +46,8 @@ void ZBJSimpleRangeSelectionController::viewDidLoad()
     calendar->reloadData();
 }
 
-void ZBJSimpleRangeSelectionController::configureCell(ZBJCalendarView *calendarView,
-                                                      platform::CollectionViewCell *base, const QDate &date)
+void ZBJSimpleRangeSelectionController::configureCell(ZBJCalendarView *calendarView, platform::CollectionViewCell *base,
+                                                      const QDate &date)
 {
     auto *cell = qobject_cast<ZBJSimpleRangeSelectionCell *>(base);
     if (!cell)
@@ -135,13 +135,14 @@ void ZBJSimpleRangeSelectionController::pop()
         return;
     }
     QPointer<ZBJSimpleRangeSelectionController> self(this);
-    platform::Alert::show(QStringLiteral("离店日期不能小于入住日期！"), QString(), {QStringLiteral("确定")}, [self](int) {
-        if (!self)
-            return;
-        self->startDate = QDate();
-        self->endDate = QDate();
-        self->calendarView()->reloadData();
-    });
+    platform::Alert::show(QStringLiteral("离店日期不能小于入住日期！"), QString(), {QStringLiteral("确定")},
+                          [self](int) {
+                              if (!self)
+                                  return;
+                              self->startDate = QDate();
+                              self->endDate = QDate();
+                              self->calendarView()->reloadData();
+                          });
 }
 
 int ZBJSimpleRangeSelectionController::calcDaysFromBegin(const QDate &begin, const QDate &end)

@@ -69,8 +69,8 @@ void approInformationTableViewCell::build(int W, int H)
 
     const int departmentBottom = approDepartment->y() + approDepartment->height();
     for (int i = 0; i < m_steps.size(); ++i) {
-        auto *step = new approView(QRect(0, departmentBottom + 60 * i, W, int((H - 64) * 65.0 / 603)), m_steps[i],
-                                   content);
+        auto *step =
+            new approView(QRect(0, departmentBottom + 60 * i, W, int((H - 64) * 65.0 / 603)), m_steps[i], content);
         const QRect level = below(step->approvalLevel);
         const QRect name = below(step->approvalName);
         auto *note = new QPushButton(m_steps[i].CHECKEX_HF_CHECK_CONTENT, step);
@@ -83,7 +83,8 @@ void approInformationTableViewCell::build(int W, int H)
         note->setProperty("tag", 3500 + i);
         // An empty remark leaves an invisible button with nothing to open.
         note->setVisible(!m_steps[i].CHECKEX_HF_CHECK_CONTENT.isEmpty());
-        connect(note, &QPushButton::clicked, this, [this, note] { remarkTapped(note->property("tag").toInt() - 3500); });
+        connect(note, &QPushButton::clicked, this,
+                [this, note] { remarkTapped(note->property("tag").toInt() - 3500); });
         step->approvalnote = note;
         m_stepViews.append(step);
     }

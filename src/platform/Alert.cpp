@@ -135,8 +135,7 @@ Alert *Alert::show(const QString &title, const QString &message, const QStringLi
     return present(false, title, message, titles, false, std::move(onButton));
 }
 
-Alert *Alert::showSheet(const QString &title, const QStringList &buttons, const QString &cancelTitle,
-                        Callback onButton)
+Alert *Alert::showSheet(const QString &title, const QStringList &buttons, const QString &cancelTitle, Callback onButton)
 {
     const bool hasCancel = !cancelTitle.isEmpty();
     const QStringList titles = hasCancel ? buttons + QStringList{cancelTitle} : buttons;

@@ -19,9 +19,8 @@ void Animations::setEnabled(bool enabled)
     s_enabled = enabled;
 }
 
-QAbstractAnimation *Animations::animate(bool animated, QObject *target, const QByteArray &property,
-                                        const QVariant &end, std::function<void()> completion,
-                                        int durationMs)
+QAbstractAnimation *Animations::animate(bool animated, QObject *target, const QByteArray &property, const QVariant &end,
+                                        std::function<void()> completion, int durationMs)
 {
     if (!animated || !s_enabled || durationMs <= 0) {
         target->setProperty(property.constData(), end);

@@ -24,9 +24,8 @@ public:
     // Without animation the end value is applied and `completion` runs
     // before this returns; the result is then null. A running animation
     // is owned by `target` and dies with it, dropping the completion.
-    static QAbstractAnimation *animate(bool animated, QObject *target, const QByteArray &property,
-                                       const QVariant &end, std::function<void()> completion = {},
-                                       int durationMs = DefaultDuration);
+    static QAbstractAnimation *animate(bool animated, QObject *target, const QByteArray &property, const QVariant &end,
+                                       std::function<void()> completion = {}, int durationMs = DefaultDuration);
 
     // Jumps a running animation to its end so that its completion runs now.
     static void finish(QAbstractAnimation *animation);

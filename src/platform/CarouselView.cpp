@@ -81,10 +81,13 @@ void CarouselView::slideBy(int step)
         return settle();
     if (m_animation)
         Animations::finish(m_animation);
-    m_animation = Animations::animate(true, this, "slide", qreal(step), [this, step] {
-        m_current = wrapped(m_current + step);
-        setSlide(0);
-    }, m_slideDuration);
+    m_animation = Animations::animate(
+        true, this, "slide", qreal(step),
+        [this, step] {
+            m_current = wrapped(m_current + step);
+            setSlide(0);
+        },
+        m_slideDuration);
 }
 
 void CarouselView::settle()

@@ -34,8 +34,9 @@ void CollectionViewFlowLayout::prepareLayout()
         section.top = y;
         section.headerHeight = headerReferenceSize.height();
         section.items = m_view->numberOfItemsInSection(s);
-        section.perRow = std::max(1, int(std::floor((usable + minimumInteritemSpacing + Epsilon)
-                                                    / std::max<qreal>(1, itemSize.width() + minimumInteritemSpacing))));
+        section.perRow = std::max(1,
+                                  int(std::floor((usable + minimumInteritemSpacing + Epsilon)
+                                                 / std::max<qreal>(1, itemSize.width() + minimumInteritemSpacing))));
         section.rows = (section.items + section.perRow - 1) / section.perRow;
         section.itemsTop = y + section.headerHeight + sectionInset.top();
         const qreal itemsHeight =
@@ -63,8 +64,8 @@ QRectF CollectionViewFlowLayout::itemFrame(int section, int item) const
                   s.itemsTop + row * (itemSize.height() + minimumLineSpacing), itemSize.width(), itemSize.height());
 }
 
-std::optional<CollectionViewFlowLayout::Attributes>
-CollectionViewFlowLayout::layoutAttributesForItemAtIndexPath(const IndexPath &indexPath) const
+std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForItemAtIndexPath(
+    const IndexPath &indexPath) const
 {
     if (indexPath.section < 0 || indexPath.section >= int(m_sections.size()) || indexPath.row < 0
         || indexPath.row >= m_sections[size_t(indexPath.section)].items)
@@ -72,7 +73,8 @@ CollectionViewFlowLayout::layoutAttributesForItemAtIndexPath(const IndexPath &in
     return Attributes{Attributes::Kind::Cell, indexPath, itemFrame(indexPath.section, indexPath.row), 0};
 }
 
-std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForHeader(int section) const
+std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForHeader(
+    int section) const
 {
     if (section < 0 || section >= int(m_sections.size()) || m_sections[size_t(section)].headerHeight <= 0)
         return std::nullopt;
@@ -80,18 +82,18 @@ std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::la
     return Attributes{Attributes::Kind::Header, {section, 0}, QRectF(0, s.top, m_width, s.headerHeight), 0};
 }
 
-std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForFooter(int section) const
+std::optional<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForFooter(
+    int section) const
 {
     if (section < 0 || section >= int(m_sections.size()) || m_sections[size_t(section)].footerHeight <= 0)
         return std::nullopt;
     const Section &s = m_sections[size_t(section)];
-    return Attributes{Attributes::Kind::Footer,
-                      {section, 0},
-                      QRectF(0, s.bottom - s.footerHeight, m_width, s.footerHeight),
-                      0};
+    return Attributes{
+        Attributes::Kind::Footer, {section, 0}, QRectF(0, s.bottom - s.footerHeight, m_width, s.footerHeight), 0};
 }
 
-QList<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForElementsInRect(const QRectF &rect) const
+QList<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttributesForElementsInRect(
+    const QRectF &rect) const
 {
     QList<Attributes> result;
     // The first section that ends below the top of the rectangle.
@@ -378,8 +380,8 @@ void CollectionView::mouseReleaseEvent(QMouseEvent *event)
 
 void CollectionView::wheelEvent(QWheelEvent *event)
 {
-    const qreal delta = event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelPointsPerStep
-                                                     : event->pixelDelta().y();
+    const qreal delta =
+        event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelPointsPerStep : event->pixelDelta().y();
     emit willBeginDragging();
     setOffset(m_offset - delta);
     event->accept();

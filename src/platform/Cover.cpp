@@ -63,7 +63,8 @@ void Cover::addCentered(QWidget *panel, const QSize &size)
 {
     if (!panel)
         return;
-    auto found = std::find_if(m_centred.begin(), m_centred.end(), [panel](const Centred &c) { return c.panel == panel; });
+    auto found =
+        std::find_if(m_centred.begin(), m_centred.end(), [panel](const Centred &c) { return c.panel == panel; });
     if (found == m_centred.end()) {
         m_centred.push_back({panel, size}); // before showing, which may call back here
         panel->setParent(this);
@@ -77,8 +78,8 @@ void Cover::addCentered(QWidget *panel, const QSize &size)
 void Cover::springIn()
 {
     setPanelScale(StartScale);
-    auto *animation = qobject_cast<QVariantAnimation *>(
-        Animations::animate(true, this, "panelScale", 1.0, {}, SpringDurationMs));
+    auto *animation =
+        qobject_cast<QVariantAnimation *>(Animations::animate(true, this, "panelScale", 1.0, {}, SpringDurationMs));
     if (animation) {
         QEasingCurve curve;
         curve.setCustomType(spring);

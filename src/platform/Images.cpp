@@ -2,15 +2,15 @@
 
 #include "Settings.h"
 
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QCache>
-#include <QHash>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QSvgRenderer>

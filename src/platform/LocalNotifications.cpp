@@ -68,7 +68,8 @@ void LocalNotifications::reset()
 
 void LocalNotifications::deliver(QTimer *timer)
 {
-    const auto it = std::find_if(m_pending.begin(), m_pending.end(), [timer](const Pending &p) { return p.timer == timer; });
+    const auto it =
+        std::find_if(m_pending.begin(), m_pending.end(), [timer](const Pending &p) { return p.timer == timer; });
     if (it == m_pending.end())
         return;
     const LocalNotification notification = it->notification;
@@ -89,8 +90,8 @@ void LocalNotifications::presentOnDesktop(const LocalNotification &notification)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                                       "org.freedesktop.Notifications", "Notify");
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
     call << Settings::value("appName") << 0u << QString() << Settings::value("appName") << notification.alertBody
          << QStringList() << QVariantMap() << -1;
     bus.asyncCall(call);

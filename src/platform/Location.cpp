@@ -61,7 +61,8 @@ public:
     void stopUpdates() override {}
     void requestUpdate(int) override
     {
-        QMetaObject::invokeMethod(this, [this] { emit positionUpdated(position()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit positionUpdated(position()); }, Qt::QueuedConnection);
     }
 
 private:

@@ -158,8 +158,7 @@ void NavigationController::adopt(ViewController *controller)
 {
     addChildViewController(controller);
     connect(controller, &ViewController::titleChanged, this, &NavigationController::updateNavigationBar);
-    connect(&controller->navigationItem(), &NavigationItem::changed, this,
-            &NavigationController::updateNavigationBar);
+    connect(&controller->navigationItem(), &NavigationItem::changed, this, &NavigationController::updateNavigationBar);
 }
 
 void NavigationController::release(const QList<ViewController *> &controllers)
@@ -178,8 +177,8 @@ void NavigationController::release(const QList<ViewController *> &controllers)
     }
 }
 
-void NavigationController::transition(ViewController *from, ViewController *to, Direction direction,
-                                      bool animated, std::function<void()> done)
+void NavigationController::transition(ViewController *from, ViewController *to, Direction direction, bool animated,
+                                      std::function<void()> done)
 {
     Animations::finish(m_transition); // settle the previous transition first
     updateNavigationBar();
@@ -248,8 +247,7 @@ void NavigationController::updateNavigationBar()
     m_bar->setTitleView(item.titleView());
     m_bar->setLeftItems(item.leftBarButtonItems());
     m_bar->setRightItems(item.rightBarButtonItems());
-    m_bar->setBackButtonVisible(m_stack.size() > 1 && !item.hidesBackButton()
-                                && item.leftBarButtonItems().isEmpty());
+    m_bar->setBackButtonVisible(m_stack.size() > 1 && !item.hidesBackButton() && item.leftBarButtonItems().isEmpty());
 }
 
 bool NavigationController::isOnScreen() const

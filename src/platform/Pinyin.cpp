@@ -138,8 +138,9 @@ void Pinyin::prepare()
 {
     auto &t = transform();
     std::call_once(t.started, [&t] {
-        t.ready = std::async(std::launch::async, [] { return std::shared_ptr<icu::Transliterator>(makeTransform()); })
-                      .share();
+        t.ready = std::async(std::launch::async, [] {
+                      return std::shared_ptr<icu::Transliterator>(makeTransform());
+                  }).share();
     });
 }
 

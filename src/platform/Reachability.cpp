@@ -96,7 +96,7 @@ private:
             return;
         }
         report(info->transportMedium() == QNetworkInformation::TransportMedium::Cellular ? ReachableViaWWAN
-                                                                                          : ReachableViaWiFi);
+                                                                                         : ReachableViaWiFi);
     }
 
     QMetaObject::Connection m_connection;

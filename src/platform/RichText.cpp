@@ -11,8 +11,8 @@ QString style(const RichText::Span &span)
 {
     QStringList parts;
     if (span.color.isValid())
-        parts << QStringLiteral("color:%1").arg(span.color.name(span.color.alpha() < 255 ? QColor::HexArgb
-                                                                                         : QColor::HexRgb));
+        parts << QStringLiteral("color:%1")
+                     .arg(span.color.name(span.color.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb));
     if (span.fontSize > 0)
         parts << QStringLiteral("font-size:%1px").arg(span.fontSize);
     if (span.bold)

@@ -16,8 +16,8 @@ public:
     struct Span
     {
         QString text;
-        QColor color;        // invalid: the label's own colour
-        qreal fontSize = 0;  // 0: the label's own size
+        QColor color;       // invalid: the label's own colour
+        qreal fontSize = 0; // 0: the label's own size
         bool bold = false;
     };
 

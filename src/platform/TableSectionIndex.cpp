@@ -72,8 +72,7 @@ void TableSectionIndex::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_backgroundColor);
     painter.setPen(m_textColor);
     for (int i = 0; i < m_titles.size(); ++i)
-        painter.drawText(QRectF(0, top() + i * titleHeight(), width(), titleHeight()), Qt::AlignCenter,
-                         m_titles.at(i));
+        painter.drawText(QRectF(0, top() + i * titleHeight(), width(), titleHeight()), Qt::AlignCenter, m_titles.at(i));
 }
 
 void TableSectionIndex::mousePressEvent(QMouseEvent *event)

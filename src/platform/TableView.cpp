@@ -225,22 +225,22 @@ void TableView::rebuildGeometry()
 
 qreal TableView::resolvedRowHeight(const IndexPath &indexPath) const
 {
-    const qreal asked = m_delegate ? m_delegate->heightForRowAtIndexPath(const_cast<TableView *>(this), indexPath)
-                                   : AutomaticDimension;
+    const qreal asked =
+        m_delegate ? m_delegate->heightForRowAtIndexPath(const_cast<TableView *>(this), indexPath) : AutomaticDimension;
     return sanitizedHeight(asked, m_rowHeight);
 }
 
 qreal TableView::resolvedHeaderHeight(int section, const QString &title) const
 {
-    const qreal asked = m_delegate ? m_delegate->heightForHeaderInSection(const_cast<TableView *>(this), section)
-                                   : AutomaticDimension;
+    const qreal asked =
+        m_delegate ? m_delegate->heightForHeaderInSection(const_cast<TableView *>(this), section) : AutomaticDimension;
     return resolvedSectionViewHeight(asked, m_sectionHeaderHeight, title);
 }
 
 qreal TableView::resolvedFooterHeight(int section, const QString &title) const
 {
-    const qreal asked = m_delegate ? m_delegate->heightForFooterInSection(const_cast<TableView *>(this), section)
-                                   : AutomaticDimension;
+    const qreal asked =
+        m_delegate ? m_delegate->heightForFooterInSection(const_cast<TableView *>(this), section) : AutomaticDimension;
     return resolvedSectionViewHeight(asked, m_sectionFooterHeight, title);
 }
 
@@ -613,7 +613,7 @@ TableViewCell::EditingControl TableView::editingControlFor(const IndexPath &inde
 bool TableView::canEdit(const IndexPath &indexPath) const
 {
     return m_dataSource && isValid(indexPath)
-           && m_dataSource->canEditRowAtIndexPath(const_cast<TableView *>(this), indexPath);
+        && m_dataSource->canEditRowAtIndexPath(const_cast<TableView *>(this), indexPath);
 }
 
 void TableView::recycleCell(TableViewCell *cell)
@@ -710,15 +710,13 @@ QList<TableViewCell *> TableView::visibleCells() const
 QWidget *TableView::headerViewForSection(int section) const
 {
     const auto found = m_headerViews.find(section);
-    return found == m_headerViews.end() || !found->second || found->second->isHidden() ? nullptr
-                                                                                          : found->second.data();
+    return found == m_headerViews.end() || !found->second || found->second->isHidden() ? nullptr : found->second.data();
 }
 
 QWidget *TableView::footerViewForSection(int section) const
 {
     const auto found = m_footerViews.find(section);
-    return found == m_footerViews.end() || !found->second || found->second->isHidden() ? nullptr
-                                                                                          : found->second.data();
+    return found == m_footerViews.end() || !found->second || found->second->isHidden() ? nullptr : found->second.data();
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -885,8 +883,8 @@ void TableView::showDeleteConfirmationForRow(const IndexPath &indexPath)
     TableViewCell *cell = cellForRowAtIndexPath(indexPath);
     if (!cell)
         return;
-    const QString title = m_delegate ? m_delegate->titleForDeleteConfirmationButton(this, indexPath)
-                                     : QStringLiteral("删除");
+    const QString title =
+        m_delegate ? m_delegate->titleForDeleteConfirmationButton(this, indexPath) : QStringLiteral("删除");
     cell->showDeleteConfirmation(title);
     m_deleteConfirmationRow = indexPath;
 }
@@ -1183,8 +1181,8 @@ void TableView::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    const qreal delta = event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelPointsPerStep
-                                                     : event->pixelDelta().y();
+    const qreal delta =
+        event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelPointsPerStep : event->pixelDelta().y();
     const qreal before = m_offset;
     stopScrollAnimation();
     setOffset(clampedOffset(m_offset - delta));
@@ -1198,8 +1196,8 @@ void TableView::setPressedHighlight(bool highlighted)
     if (!m_press || !m_press->row)
         return;
     TableViewCell *cell = cellForRowAtIndexPath(*m_press->row);
-    const bool selectable = m_editing ? m_allowsSelectionDuringEditing || m_allowsMultipleSelectionDuringEditing
-                                      : m_allowsSelection;
+    const bool selectable =
+        m_editing ? m_allowsSelectionDuringEditing || m_allowsMultipleSelectionDuringEditing : m_allowsSelection;
     if (cell)
         cell->setHighlighted(highlighted && selectable);
 }

@@ -3,8 +3,8 @@
 #include "IndexPath.h"
 #include "LoadMoreFooter.h"
 #include "RefreshControl.h"
-#include "TableViewDataSource.h"
 #include "TableViewCell.h"
+#include "TableViewDataSource.h"
 #include "TableViewDelegate.h"
 
 #include <QAbstractScrollArea>
@@ -225,8 +225,7 @@ private:
     void layoutRows(qreal top, qreal bottom);
     void layoutSectionViews(qreal top, qreal bottom);
     void layoutChrome();
-    void placeSectionView(std::map<int, QPointer<QWidget>> &views, int section, bool header, qreal top,
-                          qreal height);
+    void placeSectionView(std::map<int, QPointer<QWidget>> &views, int section, bool header, qreal top, qreal height);
     void hideSectionViewsExcept(std::map<int, QPointer<QWidget>> &views, const QSet<int> &shown);
     void updateIndicator();
     void updateSectionIndex();

@@ -363,9 +363,9 @@ void TableViewCell::paintEvent(QPaintEvent *)
     }
     if (m_separatorVisible) {
         const int y = height() - 1;
-        painter.fillRect(QRect(m_separatorInset.left(), y,
-                               width() - m_separatorInset.left() - m_separatorInset.right(), 1),
-                         m_separatorColor);
+        painter.fillRect(
+            QRect(m_separatorInset.left(), y, width() - m_separatorInset.left() - m_separatorInset.right(), 1),
+            m_separatorColor);
     }
     if (!m_accessoryView)
         paintAccessory(painter);

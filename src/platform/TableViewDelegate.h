@@ -34,10 +34,7 @@ public:
     virtual void didSelectRowAtIndexPath(TableView *, const IndexPath &) {}
     virtual void didDeselectRowAtIndexPath(TableView *, const IndexPath &) {}
 
-    virtual QString titleForDeleteConfirmationButton(TableView *, const IndexPath &)
-    {
-        return QStringLiteral("删除");
-    }
+    virtual QString titleForDeleteConfirmationButton(TableView *, const IndexPath &) { return QStringLiteral("删除"); }
 };
 
 } // namespace platform

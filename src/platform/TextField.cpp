@@ -31,7 +31,8 @@ void TextField::resignFirstResponder()
 void TextField::focusInEvent(QFocusEvent *event)
 {
     if (shouldBeginEditing && !shouldBeginEditing()) {
-        QMetaObject::invokeMethod(this, [this] { clearFocus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { clearFocus(); }, Qt::QueuedConnection);
         return;
     }
     QLineEdit::focusInEvent(event);

@@ -163,9 +163,8 @@ void TextView::keyPressEvent(QKeyEvent *event)
     if (isEditable()) {
         const bool back = event->key() == Qt::Key_Backspace;
         const bool forward = event->key() == Qt::Key_Delete;
-        const QString typed = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                                  ? QStringLiteral("\n")
-                                  : event->text();
+        const QString typed =
+            event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? QStringLiteral("\n") : event->text();
         const bool edits = back || forward || (!typed.isEmpty() && (typed.at(0).isPrint() || typed == u"\n"));
         if (edits && !allowsChange(back || forward ? QString() : typed, back ? -1 : (forward ? 1 : 0))) {
             event->accept();

@@ -15,7 +15,11 @@ public:
 
     void invalidate();
     bool isValid() const { return m_timer.isActive(); }
-    void fire() { if (m_fire) m_fire(); }
+    void fire()
+    {
+        if (m_fire)
+            m_fire();
+    }
     int intervalMs() const { return m_timer.interval(); }
 
 private:

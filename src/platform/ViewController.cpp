@@ -117,8 +117,7 @@ void ViewController::endAppearanceTransition()
         child->endAppearanceTransition();
 }
 
-void ViewController::presentViewController(ViewController *controller, bool animated,
-                                           std::function<void()> completion)
+void ViewController::presentViewController(ViewController *controller, bool animated, std::function<void()> completion)
 {
     if (!controller || controller == this)
         return;
@@ -167,13 +166,12 @@ void ViewController::showPresented(bool animated, std::function<void()> completi
 
     beginAppearanceTransition(false, animated);
     presented->beginAppearanceTransition(true, animated);
-    Animations::animate(animated, view, "pos", frame.topLeft(),
-                        [this, presented, completion = std::move(completion)] {
-                            endAppearanceTransition();
-                            presented->endAppearanceTransition();
-                            if (completion)
-                                completion();
-                        });
+    Animations::animate(animated, view, "pos", frame.topLeft(), [this, presented, completion = std::move(completion)] {
+        endAppearanceTransition();
+        presented->endAppearanceTransition();
+        if (completion)
+            completion();
+    });
 }
 
 void ViewController::hidePresented(bool animated, std::function<void()> completion)

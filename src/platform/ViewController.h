@@ -63,8 +63,7 @@ public:
 
     // The presented controller covers the window; this one owns it until it
     // is dismissed, then it is deleted.
-    void presentViewController(ViewController *controller, bool animated,
-                               std::function<void()> completion = {});
+    void presentViewController(ViewController *controller, bool animated, std::function<void()> completion = {});
     void dismissViewController(bool animated, std::function<void()> completion = {});
     ViewController *presentedViewController() const { return m_presented; }
     ViewController *presentingViewController() const { return m_presenting; }

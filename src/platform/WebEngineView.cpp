@@ -1,10 +1,10 @@
 #include "WebEngineView.h"
 
 #include <QPointer>
-#include <QtGlobal>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QtGlobal>
 
 #include <unistd.h>
 

@@ -32,7 +32,8 @@ void TrainTicketsViewController::viewDidLoad()
     const QDate today = platform::Clock::today();
     m_dateText = today.toString(QStringLiteral("yyyy-MM-dd"));
     const auto day = CalendarDayModel::calendarDayWithYear(today.year(), today.month(), today.day());
-    m_date = new PickerRowButton(QStringLiteral("出发日期"), day->toString() + QLatin1Char(' ') + day->getWeek(), view());
+    m_date =
+        new PickerRowButton(QStringLiteral("出发日期"), day->toString() + QLatin1Char(' ') + day->getWeek(), view());
     connect(m_date, &QPushButton::clicked, this, [this] {
         pickers::openCalendar(this, m_calendar, QStringLiteral("日历"), 60, m_dateText, true,
                               [self = QPointer(this)](const CalendarDayModel &chosen) {

@@ -3,8 +3,8 @@
 #include "AP_AddUserNameCell.h"
 #include "PackedTexts.h"
 
-#include "ui/DocumentTypes.h"
 #include "TravellerRequests.h"
+#include "ui/DocumentTypes.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/Cover.h"
@@ -12,9 +12,9 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
+#include "ui/DateWheel.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIViewGeometry.h"
-#include "ui/DateWheel.h"
 #include "ui/paymentView.h"
 
 #include <QDate>
@@ -42,7 +42,10 @@ AP_AddUserName::AP_AddUserName(QObject *parent)
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     mainArr = {
         {{"title", "证件类型"}, {"img", "ico_certificate_type"}, {"placeholder", "请输入"}, {"detailText", kChoose}},
-        {{"title", "姓名"}, {"img", "ico_certificate_name"}, {"placeholder", "请输入所选证件上的姓名"}, {"detailText", ""}},
+        {{"title", "姓名"},
+         {"img", "ico_certificate_name"},
+         {"placeholder", "请输入所选证件上的姓名"},
+         {"detailText", ""}},
         {{"title", "证件号码"}, {"img", "ico_certificate"}, {"placeholder", "请输入"}, {"detailText", ""}},
         {{"title", "有效期"}, {"img", "effective_date"}, {"detailText", today}},
         {{"title", "籍贯"}, {"img", "icon_agreement"}, {"placeholder", "可不填"}, {"detailText", ""}},
@@ -64,8 +67,8 @@ void AP_AddUserName::viewDidLoad()
     mainTableView->setTableFooterView(new QWidget);
     mainTableView->setDataSource(this);
     mainTableView->setDelegate(this);
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("保存  "), [this] { saveUser(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("保存  "), [this] { saveUser(); }, this));
 }
 
 QString AP_AddUserName::detailText(int row) const
@@ -110,8 +113,8 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
     QFont font;
     font.setPixelSize(14);
     if (row == TypeRow || row == ExpiryRow) {
-        auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1,
-                                                 QStringLiteral("ClickTableViewCell"));
+        auto *cell =
+            new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("ClickTableViewCell"));
         cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
         cell->textLabel()->setFont(font);
@@ -134,10 +137,10 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
         return kAlphaNumString(row, field->text(), replacement);
     };
     // The keyboard each row wants: numbers and punctuation, a number pad, ASCII for the e-mail.
-    field->setInputMethodHints(row == NumberRow  ? Qt::ImhPreferNumbers
-                               : row == PhoneRow ? Qt::ImhDigitsOnly
-                               : row == EmailRow ? Qt::ImhLatinOnly | Qt::ImhNoAutoUppercase
-                                                 : Qt::ImhNone);
+    field->setInputMethodHints(row == NumberRow      ? Qt::ImhPreferNumbers
+                                   : row == PhoneRow ? Qt::ImhDigitsOnly
+                                   : row == EmailRow ? Qt::ImhLatinOnly | Qt::ImhNoAutoUppercase
+                                                     : Qt::ImhNone);
     field->didEndEditing = [this, field, row] { setDetailText(row, field->text()); };
     field->didChange = [this, row](const QString &text) { setDetailText(row, text); };
     return cell;
@@ -288,8 +291,9 @@ void AP_AddUserName::httpsaveUserRequest()
         return;
     m_saving = true;
     LoadAnimation::showLoadAnimation();
-    travellers::addTemporaryTraveller(mainParams.value("Sys_User").toObject(), mainParams.value("Sys_User_NO").toObject(),
-                                      this, [this](const net::Reply &reply) {
+    travellers::addTemporaryTraveller(mainParams.value("Sys_User").toObject(),
+                                      mainParams.value("Sys_User_NO").toObject(), this,
+                                      [this](const net::Reply &reply) {
                                           m_saving = false;
                                           LoadAnimation::hideLoadAnimation();
                                           if (!reply.succeeded())

@@ -52,7 +52,8 @@ QString AP_UserControllerViewController::dictText(const QString &key) const
 QList<QJsonObject> AP_UserControllerViewController::buildRows() const
 {
     QList<QJsonObject> rows;
-    rows.append(row(0, "证件信息", "ico_certificate", QStringLiteral("%1/%2").arg(dictText("userType"), dictText("userNo"))));
+    rows.append(
+        row(0, "证件信息", "ico_certificate", QStringLiteral("%1/%2").arg(dictText("userType"), dictText("userNo"))));
     rows.append(row(1, "成本中心", "ico_dep", dictText("CenterName")));
     if (flagOn(showWriteArray, &AP_IsShowIsWriteModel::Is_Show_ProjectNo) || showMoreDataStr)
         rows.append(row(2, "项目编号", "ico_number", dictText("PE_PROJECTNO")));
@@ -93,7 +94,7 @@ QString AP_UserControllerViewController::placeholderOfKind(int kind, bool emptyV
 bool AP_UserControllerViewController::documentReplyUsable(const net::Reply &reply) const
 {
     return reply.isAnswered() && reply.error().isEmpty() && reply.fag() == QLatin1String("1")
-           && !reply.ret().toObject().isEmpty();
+        && !reply.ret().toObject().isEmpty();
 }
 
 bool AP_UserControllerViewController::costCentreReplyUsable(const net::Reply &reply) const
@@ -117,8 +118,8 @@ void AP_UserControllerViewController::viewDidLoad()
     setTitle(pageTitle());
     navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
         QStringLiteral("ico_left_white_max"), [this] { popViewController(); }, this));
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("确定  "), [this] { save(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("确定  "), [this] { save(); }, this));
     view()->setAutoFillBackground(true);
     view()->setPalette(QPalette(QColor(235, 235, 235)));
     mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
@@ -184,8 +185,7 @@ void AP_UserControllerViewController::documentReply(const net::Reply &reply)
         setValueOfKind(4, type.isEmpty() && number.isEmpty() ? QString() : QStringLiteral("%1/%2").arg(type, number));
     }
     httpUserNameID();
-    header->userNumber->setText(
-        net::textOf(reply.ret().toObject().value("Sys_User").toObject().value("USER_NO")));
+    header->userNumber->setText(net::textOf(reply.ret().toObject().value("Sys_User").toObject().value("USER_NO")));
     m_selectable = true;
     mainTableView->setAllowsSelection(true);
     mainTableView->reloadData();
@@ -193,7 +193,8 @@ void AP_UserControllerViewController::documentReply(const net::Reply &reply)
 
 void AP_UserControllerViewController::httpUserNameID()
 {
-    travellers::travellerCostCentre(dictText("userID"), this, [this](const net::Reply &reply) { costCentreReply(reply); });
+    travellers::travellerCostCentre(dictText("userID"), this,
+                                    [this](const net::Reply &reply) { costCentreReply(reply); });
 }
 
 void AP_UserControllerViewController::costCentreReply(const net::Reply &reply)
@@ -254,7 +255,8 @@ platform::TableViewCell *AP_UserControllerViewController::cellForRowAtIndexPath(
     return cell;
 }
 
-void AP_UserControllerViewController::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+void AP_UserControllerViewController::didSelectRowAtIndexPath(platform::TableView *,
+                                                              const platform::IndexPath &indexPath)
 {
     if (!m_selectable)
         return;
@@ -337,8 +339,8 @@ QJsonObject AP_UserControllerViewController::resultDictionary() const
         {"PE_UATP_CARDTIME", valueOr(8)},
         {"PE_SAFETYCOUNT", "0"},
         {"PE_SAFETYPRICE", "0"},
-        {"orgCenterID", costRow >= 0 && costEntry.contains("ORG_ID") ? costEntry.value("ORG_ID").toString()
-                                                                      : dictText("orgCenterID")},
+        {"orgCenterID",
+         costRow >= 0 && costEntry.contains("ORG_ID") ? costEntry.value("ORG_ID").toString() : dictText("orgCenterID")},
         {"userName", header ? header->name->text() : dictText("userName")},
         {"USER_PHONE", valueOr(3)},
         {"email", dictText("email")},

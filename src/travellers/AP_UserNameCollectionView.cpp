@@ -54,7 +54,7 @@ AP_UserNameCollectionView::AP_UserNameCollectionView(int width, QWidget *parent)
 AP_UserNameCollectionView::~AP_UserNameCollectionView() = default;
 
 platform::CollectionViewCell *AP_UserNameCollectionView::cellForItemAtIndexPath(platform::CollectionView *,
-                                                                               const platform::IndexPath &indexPath)
+                                                                                const platform::IndexPath &indexPath)
 {
     auto *chip = static_cast<Chip *>(dequeueReusable<platform::CollectionViewCell>(QStringLiteral("chip")));
     if (chip)
@@ -62,7 +62,8 @@ platform::CollectionViewCell *AP_UserNameCollectionView::cellForItemAtIndexPath(
     return chip;
 }
 
-void AP_UserNameCollectionView::didSelectItemAtIndexPath(platform::CollectionView *, const platform::IndexPath &indexPath)
+void AP_UserNameCollectionView::didSelectItemAtIndexPath(platform::CollectionView *,
+                                                         const platform::IndexPath &indexPath)
 {
     if (indexPath.row >= 0 && indexPath.row < userArray.size()) {
         userArray.removeAt(indexPath.row);

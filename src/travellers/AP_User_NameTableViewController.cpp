@@ -46,10 +46,10 @@ void AP_User_NameTableViewController::viewDidLoad()
     tableView->setDataSource(this);
     tableView->setDelegate(this);
 
-    navigationItem().setLeftBarButtonItem(
-        platform::BarButtonItem::withImage(QStringLiteral("ico_left_white_max"), [this] { leftPop(); }, this));
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("确定  "), [this] { saveReturn(); }, this));
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+        QStringLiteral("ico_left_white_max"), [this] { leftPop(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("确定  "), [this] { saveReturn(); }, this));
 
     addButton = new ui::Button(view());
     addButton->setGeometry(0, H - 49 - 64, W, 49);
@@ -152,8 +152,8 @@ QWidget *AP_User_NameTableViewController::viewForHeaderInSection(platform::Table
         return header;
     header->setAutoFillBackground(true);
     header->setPalette(QPalette(Qt::white));
-    auto *control = new platform::SegmentedControl({QStringLiteral("我的常用乘机人"), QStringLiteral("组织机构中选择")},
-                                                   header);
+    auto *control =
+        new platform::SegmentedControl({QStringLiteral("我的常用乘机人"), QStringLiteral("组织机构中选择")}, header);
     control->setObjectName(QStringLiteral("segment"));
     control->setTintColor(QColor(0x07, 0x9c, 0xeb));
     control->setSelectedSegmentIndex(listMode == 2 ? 1 : 0);
@@ -190,7 +190,8 @@ QWidget *AP_User_NameTableViewController::searchRow()
     QFont font;
     font.setPixelSize(int(platform::Screen::width() * 0.04));
     search->setFont(font);
-    search->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(platform::Screen::width() / 75));
+    search->setStyleSheet(
+        QStringLiteral("background: white; border-radius: %1px;").arg(platform::Screen::width() / 75));
     connect(search, &QPushButton::clicked, this, [this] { buttonClick(); });
     return row;
 }
@@ -210,8 +211,7 @@ platform::TableViewCell *AP_User_NameTableViewController::cellForRowAtIndexPath(
     auto *cell = qobject_cast<AP_UserNameCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("CellID")));
     if (!cell)
         cell = new AP_UserNameCell;
-    const AP_User_NameModel &record =
-        listMode == 1 ? arrayData.at(indexPath.row) : mainDataArray.at(indexPath.row - 1);
+    const AP_User_NameModel &record = listMode == 1 ? arrayData.at(indexPath.row) : mainDataArray.at(indexPath.row - 1);
     cell->setModel(record, listMode, isChosen(record.USER_UID));
     return cell;
 }
@@ -224,7 +224,8 @@ bool AP_User_NameTableViewController::isChosen(const QString &userId) const
     return false;
 }
 
-void AP_User_NameTableViewController::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+void AP_User_NameTableViewController::didSelectRowAtIndexPath(platform::TableView *,
+                                                              const platform::IndexPath &indexPath)
 {
     if (listMode == 1 && indexPath.row < arrayData.size())
         choose(arrayData.at(indexPath.row));

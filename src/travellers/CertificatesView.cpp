@@ -39,7 +39,8 @@ platform::TableViewCell *CertificatesView::cellForRowAtIndexPath(platform::Table
     cell->seleImageView()->hide();
     auto *mark = new platform::ImageView(cell);
     mark->setObjectName(QStringLiteral("radio"));
-    mark->setImageNamed(entry == seleStr ? QStringLiteral("icon_radio_checked") : QStringLiteral("icon_radio_unchecked"));
+    mark->setImageNamed(entry == seleStr ? QStringLiteral("icon_radio_checked")
+                                         : QStringLiteral("icon_radio_unchecked"));
     mark->setGeometry(table->width() - 30 - 18, (44 - 18) / 2, 18, 18);
     return cell;
 }

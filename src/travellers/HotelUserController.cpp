@@ -10,7 +10,8 @@ HotelUserController::HotelUserController(QObject *parent)
 QList<QJsonObject> HotelUserController::buildRows() const
 {
     QList<QJsonObject> rows;
-    rows.append(row(0, "证件信息", "ico_certificate", QStringLiteral("%1/%2").arg(dictText("userType"), dictText("userNo"))));
+    rows.append(
+        row(0, "证件信息", "ico_certificate", QStringLiteral("%1/%2").arg(dictText("userType"), dictText("userNo"))));
     if (isBusiness()) {
         QJsonObject cost = row(1, "成本中心", "ico_dep", dictText("CenterName"));
         cost.insert("ORG_ID", dictText("orgCenterID"));
@@ -30,7 +31,7 @@ QString HotelUserController::placeholderOfKind(int, bool emptyValue) const
 bool HotelUserController::documentReplyUsable(const net::Reply &reply) const
 {
     return reply.isAnswered() && reply.fag() == QLatin1String("1") && !reply.ret().toObject().isEmpty()
-           && reply.error().isEmpty();
+        && reply.error().isEmpty();
 }
 
 bool HotelUserController::costCentreReplyUsable(const net::Reply &reply) const
@@ -42,7 +43,8 @@ QJsonObject HotelUserController::adjustResult(QJsonObject result) const
 {
     result.insert("PE_PROJECTNO", valueOfKind(2).value_or(QStringLiteral("")));
     result.insert("HP_USER_COUNTRY", valueOfKind(5).value_or(QStringLiteral("")));
-    result.insert("orgCenterID", isBusiness() ? mainDataArray.value(rowOfKind(1)).value("ORG_ID").toString() : QString());
+    result.insert("orgCenterID",
+                  isBusiness() ? mainDataArray.value(rowOfKind(1)).value("ORG_ID").toString() : QString());
     result.insert("CenterName", isBusiness() ? valueOfKind(1).value_or(QString()) : QString());
     for (const char *key : {"PE_CHECKUSER", "PE_AREA", "PE_UATP_CARDNO", "PE_UATP_CARDTIME", "PE_TRAVEL_NO"})
         result.insert(QLatin1String(key), "");

@@ -91,8 +91,8 @@ void LookUpViewController::viewDidLoad()
     backImage->setGeometry((W - W * 170 / 375) / 2, (H - 64 - H * 170 / 667) / 2, W * 170 / 375, H * 170 / 667);
     backImage->hide();
 
-    navigationItem().setRightBarButtonItem(
-        platform::BarButtonItem::withTitle(QStringLiteral("确定"), [this] { saveReturn(); }, this));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("确定"), [this] { saveReturn(); }, this));
     load(QString(), true);
 }
 

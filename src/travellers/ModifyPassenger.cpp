@@ -90,8 +90,8 @@ platform::TableViewCell *ModifyPassenger::cellForRowAtIndexPath(platform::TableV
                                                                 const platform::IndexPath &indexPath)
 {
     const QJsonObject row = mainDataArray.value(indexPath.row);
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1,
-                                             QStringLiteral("ModifyPassengerCell"));
+    auto *cell =
+        new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("ModifyPassengerCell"));
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     QFont font;
     font.setPixelSize(14);

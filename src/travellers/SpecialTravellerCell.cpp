@@ -112,6 +112,6 @@ void SpecialTravellerCell::layoutSubviews()
     to_BX->setGeometry(left, go_BX->geometry().bottom() + 1, name->width(), 20);
     const int centreY = to_BX->isHidden() ? go_BX->geometry().center().y() : go_BX->geometry().bottom() + 1;
     const QSize size = hyx_BX->sizeHint();
-    hyx_BX->setGeometry(portrait->geometry().center().x() - size.width() / 2, centreY - size.height() / 2,
-                        size.width(), size.height());
+    hyx_BX->setGeometry(portrait->geometry().center().x() - size.width() / 2, centreY - size.height() / 2, size.width(),
+                        size.height());
 }

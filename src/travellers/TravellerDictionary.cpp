@@ -7,11 +7,11 @@ namespace travellers {
 const QStringList &travellerDictionaryKeys()
 {
     static const QStringList keys{
-        "otherName",      "orgName",        "userType",         "userNo",       "userName",      "USER_PHONE",
-        "userID",         "email",          "orgID",            "orgCenterID",  "costName",      "userGO",
-        "userTO",         "CenterName",     "PE_PROJECTNO",     "PE_UATP_CARDNO", "PE_UATP_CARDTIME", "PE_AREA",
-        "PE_TRAVEL_NO",   "PE_DBI",         "PE_CHECKUSER",     "HP_USER_NO",   "HP_USER_SEX",   "HP_USER_COUNTRY",
-        "HP_USER_GRADE",  "PE_SAFETYCOUNT", "PE_SAFETYPRICE"};
+        "otherName",     "orgName",        "userType",      "userNo",         "userName",         "USER_PHONE",
+        "userID",        "email",          "orgID",         "orgCenterID",    "costName",         "userGO",
+        "userTO",        "CenterName",     "PE_PROJECTNO",  "PE_UATP_CARDNO", "PE_UATP_CARDTIME", "PE_AREA",
+        "PE_TRAVEL_NO",  "PE_DBI",         "PE_CHECKUSER",  "HP_USER_NO",     "HP_USER_SEX",      "HP_USER_COUNTRY",
+        "HP_USER_GRADE", "PE_SAFETYCOUNT", "PE_SAFETYPRICE"};
     return keys;
 }
 

@@ -11,8 +11,8 @@
 namespace travellers {
 
 // --- traveller picker
-void companyOrganisationChoice(QObject *context, net::ReplyHandler done); // "Get_Customer_CR_ISSELECT"
-void frequentTravellers(QObject *context, net::ReplyHandler done);        // "Get_Passenger_Data", "2.0.0"
+void companyOrganisationChoice(QObject *context, net::ReplyHandler done);            // "Get_Customer_CR_ISSELECT"
+void frequentTravellers(QObject *context, net::ReplyHandler done);                   // "Get_Passenger_Data", "2.0.0"
 void searchEmployees(const QString &text, QObject *context, net::ReplyHandler done); // "Get_Org_User_Data", "2.0.0"
 
 // --- passenger management

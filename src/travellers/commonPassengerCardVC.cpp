@@ -2,8 +2,8 @@
 
 #include "PackedTexts.h"
 
-#include "ui/DocumentTypes.h"
 #include "TravellerRequests.h"
+#include "ui/DocumentTypes.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/Images.h"
@@ -36,14 +36,14 @@ QString typed(const QString &text)
 
 commonPassengerCardVC::commonPassengerCardVC(QObject *parent)
     : NoNavViewController(parent)
-    , m_list(ui::WholeListOperations{
-                 [this](QObject *context, net::ReplyHandler done) {
-                     travellers::travellerDocuments(userId(), context, std::move(done));
-                 },
-                 [this](const QJsonArray &elements, QObject *context, net::ReplyHandler done) {
-                     travellers::saveTravellerDocuments(userId(), elements, context, std::move(done));
-                 },
-                 QStringLiteral("Sys_User_NO")},
+    , m_list(ui::WholeListOperations{[this](QObject *context, net::ReplyHandler done) {
+                                         travellers::travellerDocuments(userId(), context, std::move(done));
+                                     },
+                                     [this](const QJsonArray &elements, QObject *context, net::ReplyHandler done) {
+                                         travellers::saveTravellerDocuments(userId(), elements, context,
+                                                                            std::move(done));
+                                     },
+                                     QStringLiteral("Sys_User_NO")},
              this)
 {
 }
@@ -81,7 +81,8 @@ void commonPassengerCardVC::viewDidLoad()
     addBtn->setTitle(QStringLiteral("  增加证件"));
     connect(addBtn, &QPushButton::clicked, this, [this] { addNewArr(); });
 
-    SeleKBtn = platform::BarButtonItem::withTitle(QStringLiteral("保存"), [this] { rightItem(); }, this);
+    SeleKBtn = platform::BarButtonItem::withTitle(
+        QStringLiteral("保存"), [this] { rightItem(); }, this);
     navigationItem().setRightBarButtonItem(SeleKBtn);
     readCardDataList();
 }
@@ -119,9 +120,9 @@ platform::TableViewCell *commonPassengerCardVC::cellForRowAtIndexPath(platform::
         auto *remove = new ui::Button(cell->contentView());
         remove->setObjectName(QStringLiteral("deleteDocument"));
         remove->setImage(platform::Images::named(QStringLiteral("icon_certificate_delete")));
-        remove->setGeometry(QRectF(334.0 / 375 * W - 38, 6.0 / 375 * W, 41.0 / 375 * W,
-                                   (platform::Screen::height() - 64) * 31.0 / 603)
-                                .toRect());
+        remove->setGeometry(
+            QRectF(334.0 / 375 * W - 38, 6.0 / 375 * W, 41.0 / 375 * W, (platform::Screen::height() - 64) * 31.0 / 603)
+                .toRect());
         connect(remove, &QPushButton::clicked, this, [this, s] { click(s); });
         cell->setSeparator(false, QMargins(W, 0, 0, 0), QColor());
         return cell;

@@ -65,13 +65,13 @@ void commonPassengerCell::layoutSubviews()
     if (!nameLab)
         return;
     if (isEditing() && editingControl())
-        editingControl()->setIcon(platform::Images::icon(isSelected() ? QStringLiteral("remember")
-                                                                      : QStringLiteral("icon_log_unremeber")));
+        editingControl()->setIcon(
+            platform::Images::icon(isSelected() ? QStringLiteral("remember") : QStringLiteral("icon_log_unremeber")));
     const int W = platform::Screen::width();
     const int nameWidth = qMin(nameLab->sizeHint().width(), W - 30);
     nameLab->setGeometry(15 + m_shift, 10, nameWidth, 20);
-    departmentLab->setGeometry(nameLab->geometry().right() + 1 + 5, 12,
-                               qMin(departmentLab->sizeHint().width(), W - 30), 18);
+    departmentLab->setGeometry(nameLab->geometry().right() + 1 + 5, 12, qMin(departmentLab->sizeHint().width(), W - 30),
+                               18);
     certificateLab->setGeometry(15 + m_shift, nameLab->geometry().bottom() + 1 + 5, W - 30, 20);
     nameLab->raise();
     departmentLab->raise();

@@ -91,7 +91,8 @@ void commonPassengerVC::viewDidLoad()
     addBtn->setTitle(TemporaryAddTitle);
     connect(addBtn, &QPushButton::clicked, this, [this] { addNewPassengerAct(); });
 
-    selectBtn = platform::BarButtonItem::withTitle(QStringLiteral("删除"), [this] { selectBtnClick(); }, this);
+    selectBtn = platform::BarButtonItem::withTitle(
+        QStringLiteral("删除"), [this] { selectBtnClick(); }, this);
     navigationItem().setRightBarButtonItem(selectBtn);
 
     TickNoDataView = new platform::ImageView(view());
@@ -176,7 +177,8 @@ void commonPassengerVC::showNoData(bool shown)
         return;
     }
     const QSize size = TickNoDataView->image().isNull() ? QSize(120, 120) : TickNoDataView->image().size();
-    TickNoDataView->setGeometry(QRect(QPoint(0, 0), size).translated(m_frames.noDataCentre - QPoint(size.width() / 2, size.height() / 2)));
+    TickNoDataView->setGeometry(
+        QRect(QPoint(0, 0), size).translated(m_frames.noDataCentre - QPoint(size.width() / 2, size.height() / 2)));
     TickNoDataView->show();
     TickNoDataView->raise();
 }
@@ -316,9 +318,10 @@ int commonPassengerVC::numberOfRowsInSection(platform::TableView *, int)
 }
 
 platform::TableViewCell *commonPassengerVC::cellForRowAtIndexPath(platform::TableView *table,
-                                                                   const platform::IndexPath &indexPath)
+                                                                  const platform::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<commonPassengerCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("cellID")));
+    auto *cell =
+        qobject_cast<commonPassengerCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("cellID")));
     if (!cell)
         cell = new commonPassengerCell;
     if (const Passenger passenger = PassengerArr.value(indexPath.row))

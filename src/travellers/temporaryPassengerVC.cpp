@@ -46,14 +46,16 @@ void temporaryPassengerVC::viewDidLoad()
     MyTabelView->setSeparatorInset(QMargins(W * 10 / 375, 0, W * 15 / 375, 0));
     MyTabelView->setDataSource(this);
     MyTabelView->setDelegate(this);
-    SeleKBtn = platform::BarButtonItem::withTitle(QStringLiteral("保存"), [this] { rightItem(); }, this);
+    SeleKBtn = platform::BarButtonItem::withTitle(
+        QStringLiteral("保存"), [this] { rightItem(); }, this);
     navigationItem().setRightBarButtonItem(SeleKBtn);
 }
 
 QString temporaryPassengerVC::documentText() const
 {
     if (!m_returnedDocument.isNull())
-        return m_returnedDocument.isEmpty() ? QStringLiteral("证件  无") : DatePoor::stringNSMakeRange(m_returnedDocument);
+        return m_returnedDocument.isEmpty() ? QStringLiteral("证件  无")
+                                            : DatePoor::stringNSMakeRange(m_returnedDocument);
     const QStringList fields = travellers::firstDocumentFields(model ? model->Sys_User_NO : QString());
     if (fields.size() > 3)
         return DatePoor::stringNSMakeRange(QStringLiteral("%1/%2").arg(fields.at(2), fields.at(3)));

@@ -30,8 +30,8 @@ public:
 
     QPointer<platform::TableView> MyTabelView;
     QPointer<platform::BarButtonItem> SeleKBtn;
-    const QStringList imageArr{QStringLiteral("ico_user_logo"), QStringLiteral("ico_certificate_name"),
-                               QStringLiteral("ico_phone"),     QStringLiteral("ico_email"),
+    const QStringList imageArr{QStringLiteral("ico_user_logo"),  QStringLiteral("ico_certificate_name"),
+                               QStringLiteral("ico_phone"),      QStringLiteral("ico_email"),
                                QStringLiteral("icon_agreement"), QStringLiteral("icon_lvkexinxi")};
     const QStringList titleArr{QStringLiteral("证件信息"), QStringLiteral("手机号"), QStringLiteral("邮箱"),
                                QStringLiteral("籍贯"), QStringLiteral("关系")};

@@ -53,8 +53,8 @@ Button *AP_MyUtil::plainButton(const QRect &frame, const QString &title, QObject
     return button;
 }
 
-Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
-                                  QObject *target, Action action, QWidget *parent)
+Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName, QObject *target,
+                                  Action action, QWidget *parent)
 {
     Button *button = plainButton(frame, title, target, std::move(action), parent);
     button->setFont(platform::Fonts::system(FontOfWidth * platform::Screen::width()));
@@ -63,9 +63,8 @@ Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, cons
     return button;
 }
 
-Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
-                                  QObject *target, Action action, const QColor &font, qreal fontSize,
-                                  QWidget *parent)
+Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName, QObject *target,
+                                  Action action, const QColor &font, qreal fontSize, QWidget *parent)
 {
     Button *button = plainButton(frame, title, target, std::move(action), parent);
     button->setFont(platform::Fonts::system(fontSize));
@@ -76,8 +75,7 @@ Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, cons
 }
 
 Button *AP_MyUtil::createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
-                                  const QString &selectedImageName, QObject *target, Action action,
-                                  QWidget *parent)
+                                  const QString &selectedImageName, QObject *target, Action action, QWidget *parent)
 {
     Button *button = plainButton(frame, title, target, std::move(action), parent);
     button->setTitleColor(colorWithHexString(grey333()));

@@ -37,12 +37,11 @@ public:
                                     QWidget *parent = nullptr);
 
     // Title "#333333" in the system font of 14/375 of the screen width.
-    static Button *createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
-                                  QObject *target, Action action, QWidget *parent = nullptr);
+    static Button *createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName, QObject *target,
+                                  Action action, QWidget *parent = nullptr);
     // font is the title colour; fontSize the system font's size.
-    static Button *createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
-                                  QObject *target, Action action, const QColor &font, qreal fontSize,
-                                  QWidget *parent = nullptr);
+    static Button *createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName, QObject *target,
+                                  Action action, const QColor &font, qreal fontSize, QWidget *parent = nullptr);
     // Both images only when bgImageName is not empty; the default font.
     static Button *createBtnFrame(const QRect &frame, const QString &title, const QString &bgImageName,
                                   const QString &selectedImageName, QObject *target, Action action,

@@ -44,8 +44,7 @@ struct AppRoutes
     // Each makes the page with its inputs and callback; the caller pushes it.
     using TextCallback = std::function<void(const QString &text)>;
     // The flight order detail; changed (may be empty) runs when the page closes after a change.
-    std::function<platform::ViewController *(const QString &orderId, std::function<void()> changed)>
-        flightOrderDetail;
+    std::function<platform::ViewController *(const QString &orderId, std::function<void()> changed)> flightOrderDetail;
     // The payment web page of a flight order; done gets "刷新" when the payment ended.
     std::function<platform::ViewController *(const QString &orderId, const QString &payType, TextCallback done)>
         flightPayment;

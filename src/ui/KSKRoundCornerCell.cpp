@@ -51,12 +51,12 @@ KSKRoundCornerCell::KSKRoundCornerCell(platform::TableView *tableView, Style sty
 }
 
 KSKRoundCornerCell *KSKRoundCornerCell::cellWithTableView(platform::TableView *tableView, Style style, qreal radius,
-                                                          const platform::IndexPath &indexPath,
-                                                          qreal strokeLineWidth, const QColor &strokeColor)
+                                                          const platform::IndexPath &indexPath, qreal strokeLineWidth,
+                                                          const QColor &strokeColor)
 {
     if (tableView) {
-        if (auto *reused = qobject_cast<KSKRoundCornerCell *>(
-                tableView->dequeueReusableCellWithIdentifier(ReuseIdentifier)))
+        if (auto *reused =
+                qobject_cast<KSKRoundCornerCell *>(tableView->dequeueReusableCellWithIdentifier(ReuseIdentifier)))
             return reused;
     }
     return new KSKRoundCornerCell(tableView, style, ReuseIdentifier, radius, indexPath, strokeLineWidth, strokeColor);

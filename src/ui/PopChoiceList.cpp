@@ -195,7 +195,7 @@ int PopChoiceList::numberOfRowsInSection(platform::TableView *, int)
 }
 
 platform::TableViewCell *PopChoiceList::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                             const platform::IndexPath &indexPath)
+                                                              const platform::IndexPath &indexPath)
 {
     auto *cell = qobject_cast<PopChoiceCell *>(tableView->dequeueReusableCellWithIdentifier(RowIdentifier));
     if (!cell)

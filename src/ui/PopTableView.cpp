@@ -3,8 +3,8 @@
 #include "UIColorHex.h"
 
 PopTableView::PopTableView()
-    : PopChoiceList({ui::colorWithHexString(QStringLiteral("#079ceb")), 50, platform::TableViewCell::Style::Default,
-                     88, false, true})
+    : PopChoiceList({ui::colorWithHexString(QStringLiteral("#079ceb")), 50, platform::TableViewCell::Style::Default, 88,
+                     false, true})
 {
 }
 

@@ -34,7 +34,10 @@ protected:
     ui::WholeListCore &wholeList() override { return m_list; }
     void loadRecords() override { readCertificateID(); }
 
-    void saveAppending(ui::WholeListCore::Done done) { keepUserCard(m_list.modelArray + QList<R>{formRecord()}, std::move(done)); }
+    void saveAppending(ui::WholeListCore::Done done)
+    {
+        keepUserCard(m_list.modelArray + QList<R>{formRecord()}, std::move(done));
+    }
 
     // An index the loaded list lacks cannot be saved.
     void saveReplacing(qint64 index, ui::WholeListCore::Done done)

@@ -19,7 +19,7 @@ int SearchTableViewController::numberOfRowsInSection(platform::TableView *, int)
 }
 
 platform::TableViewCell *SearchTableViewController::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                                         const platform::IndexPath &)
+                                                                          const platform::IndexPath &)
 {
     platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(CellIdentifier);
     if (!cell)

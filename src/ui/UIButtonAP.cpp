@@ -52,8 +52,7 @@ Button *UIButtonAP::initWithFrame(const QRect &frame, const QString &title, cons
 }
 
 Button *UIButtonAP::initWithFrame(const QRect &frame, const QString &title, qreal font,
-                                  const QString &selectedTextColor, const QString &unSelectedTextColor,
-                                  QWidget *parent)
+                                  const QString &selectedTextColor, const QString &unSelectedTextColor, QWidget *parent)
 {
     Button *b = button(frame, parent);
     if (!unSelectedTextColor.isEmpty())

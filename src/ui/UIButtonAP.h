@@ -17,9 +17,8 @@ class UIButtonAP
 public:
     static Button *initWithFrame(const QRect &frame, const QString &title, const QString &textColor, qreal font,
                                  const QString &selectedImg, const QString &unSelectedImg, QWidget *parent = nullptr);
-    static Button *initWithFrame(const QRect &frame, const QString &title, qreal font,
-                                 const QString &selectedTextColor, const QString &unSelectedTextColor,
-                                 QWidget *parent = nullptr);
+    static Button *initWithFrame(const QRect &frame, const QString &title, qreal font, const QString &selectedTextColor,
+                                 const QString &unSelectedTextColor, QWidget *parent = nullptr);
     static Button *initWithFrame(const QRect &frame, const QString &selectedImg, const QString &unSelectedImg,
                                  QWidget *parent = nullptr);
     // Lays the button's image above its title.

@@ -37,27 +37,87 @@ void layoutHeader(QWidget *header, int screenWidth)
 
 } // namespace
 
-QPoint origin(const QWidget *view) { return frame(view).topLeft(); }
-QSize size(const QWidget *view) { return frame(view).size(); }
-QPoint bottomRight(const QWidget *view) { return origin(view) + QPoint(width(view), height(view)); }
-QPoint bottomLeft(const QWidget *view) { return origin(view) + QPoint(0, height(view)); }
-QPoint topRight(const QWidget *view) { return origin(view) + QPoint(width(view), 0); }
-int height(const QWidget *view) { return frame(view).height(); }
-int width(const QWidget *view) { return frame(view).width(); }
-int top(const QWidget *view) { return frame(view).y(); }
-int left(const QWidget *view) { return frame(view).x(); }
-int bottom(const QWidget *view) { return top(view) + height(view); }
-int right(const QWidget *view) { return left(view) + width(view); }
+QPoint origin(const QWidget *view)
+{
+    return frame(view).topLeft();
+}
+QSize size(const QWidget *view)
+{
+    return frame(view).size();
+}
+QPoint bottomRight(const QWidget *view)
+{
+    return origin(view) + QPoint(width(view), height(view));
+}
+QPoint bottomLeft(const QWidget *view)
+{
+    return origin(view) + QPoint(0, height(view));
+}
+QPoint topRight(const QWidget *view)
+{
+    return origin(view) + QPoint(width(view), 0);
+}
+int height(const QWidget *view)
+{
+    return frame(view).height();
+}
+int width(const QWidget *view)
+{
+    return frame(view).width();
+}
+int top(const QWidget *view)
+{
+    return frame(view).y();
+}
+int left(const QWidget *view)
+{
+    return frame(view).x();
+}
+int bottom(const QWidget *view)
+{
+    return top(view) + height(view);
+}
+int right(const QWidget *view)
+{
+    return left(view) + width(view);
+}
 
-void setOrigin(QWidget *view, const QPoint &origin) { setFrame(view, QRect(origin, size(view))); }
-void setSize(QWidget *view, const QSize &size) { setFrame(view, QRect(origin(view), size)); }
-void setHeight(QWidget *view, int height) { setSize(view, QSize(width(view), height)); }
-void setWidth(QWidget *view, int width) { setSize(view, QSize(width, height(view))); }
-void setTop(QWidget *view, int top) { setOrigin(view, QPoint(left(view), top)); }
-void setLeft(QWidget *view, int left) { setOrigin(view, QPoint(left, top(view))); }
-void setBottom(QWidget *view, int bottom) { setTop(view, bottom - height(view)); }
-void setRight(QWidget *view, int right) { setLeft(view, right - width(view)); }
-void moveBy(QWidget *view, const QPoint &delta) { setOrigin(view, origin(view) + delta); }
+void setOrigin(QWidget *view, const QPoint &origin)
+{
+    setFrame(view, QRect(origin, size(view)));
+}
+void setSize(QWidget *view, const QSize &size)
+{
+    setFrame(view, QRect(origin(view), size));
+}
+void setHeight(QWidget *view, int height)
+{
+    setSize(view, QSize(width(view), height));
+}
+void setWidth(QWidget *view, int width)
+{
+    setSize(view, QSize(width, height(view)));
+}
+void setTop(QWidget *view, int top)
+{
+    setOrigin(view, QPoint(left(view), top));
+}
+void setLeft(QWidget *view, int left)
+{
+    setOrigin(view, QPoint(left, top(view)));
+}
+void setBottom(QWidget *view, int bottom)
+{
+    setTop(view, bottom - height(view));
+}
+void setRight(QWidget *view, int right)
+{
+    setLeft(view, right - width(view));
+}
+void moveBy(QWidget *view, const QPoint &delta)
+{
+    setOrigin(view, origin(view) + delta);
+}
 
 void scaleBy(QWidget *view, qreal factor)
 {
@@ -86,9 +146,8 @@ void fitInSize(QWidget *view, const QSize &size)
 
 void showAlertView(const QString &title, const QString &message)
 {
-    platform::MainQueue::async(nullptr, [title, message] {
-        platform::Alert::show(title, message, {QStringLiteral("确定")});
-    });
+    platform::MainQueue::async(nullptr,
+                               [title, message] { platform::Alert::show(title, message, {QStringLiteral("确定")}); });
 }
 
 QWidget *header(QWidget *parent)

@@ -33,14 +33,20 @@ void jamp(QWidget *view)
     const QRect rest = running.isValid() ? running.toRect() : view->geometry();
     view->setProperty(JampRest, rest);
     QPointer<QWidget> guard(view);
-    platform::Animations::animate(true, view, "geometry", scaledAboutCentre(rest, 2), [guard, rest] {
-        if (!guard)
-            return;
-        platform::Animations::animate(true, guard, "geometry", rest, [guard] {
-            if (guard)
-                guard->setProperty(JampRest, QVariant());
-        }, JampMs);
-    }, JampMs);
+    platform::Animations::animate(
+        true, view, "geometry", scaledAboutCentre(rest, 2),
+        [guard, rest] {
+            if (!guard)
+                return;
+            platform::Animations::animate(
+                true, guard, "geometry", rest,
+                [guard] {
+                    if (guard)
+                        guard->setProperty(JampRest, QVariant());
+                },
+                JampMs);
+        },
+        JampMs);
 }
 
 void rotation(QWidget *view)
@@ -53,10 +59,13 @@ void rotation(QWidget *view)
         view->setGraphicsEffect(fade);
     }
     QPointer<QGraphicsOpacityEffect> guard(fade);
-    platform::Animations::animate(true, fade, "opacity", 0.0, [guard] {
-        if (guard)
-            platform::Animations::animate(true, guard, "opacity", 1.0, {}, BackMs);
-    }, TurnMs);
+    platform::Animations::animate(
+        true, fade, "opacity", 0.0,
+        [guard] {
+            if (guard)
+                platform::Animations::animate(true, guard, "opacity", 1.0, {}, BackMs);
+        },
+        TurnMs);
 }
 
 } // namespace ui

@@ -61,12 +61,12 @@ void UWDatePickerView::build()
 
 void UWDatePickerView::awakeFromNib()
 {
-    m_backgVIew->setStyleSheet(QStringLiteral(
-        "#datePanel { background: white; border: 1px solid white; border-radius: 5px; }"
-        "QPushButton { background: white; border-radius: 3px; padding: 0; }"
-        "QPushButton#sure { border: 1px solid rgb(0, 255, 0); color: rgb(0, 160, 0); }"
-        "QPushButton#cancel { border: 1px solid rgb(128, 128, 128); color: rgb(102, 102, 102); }"
-        "QLabel { border-radius: 3px; color: #333333; }"));
+    m_backgVIew->setStyleSheet(
+        QStringLiteral("#datePanel { background: white; border: 1px solid white; border-radius: 5px; }"
+                       "QPushButton { background: white; border-radius: 3px; padding: 0; }"
+                       "QPushButton#sure { border: 1px solid rgb(0, 255, 0); color: rgb(0, 160, 0); }"
+                       "QPushButton#cancel { border: 1px solid rgb(128, 128, 128); color: rgb(102, 102, 102); }"
+                       "QLabel { border-radius: 3px; color: #333333; }"));
     m_todayDateLabel->setText(QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日")));
     m_todayDateLabel->setAlignment(Qt::AlignCenter);
     m_datePickerView->setDate(QDate::currentDate());
@@ -136,10 +136,13 @@ void UWDatePickerView::fadeOut()
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
-    platform::Animations::animate(true, fade, "opacity", 0.0, [this] {
-        hide();
-        deleteLater();
-    }, FadeMs);
+    platform::Animations::animate(
+        true, fade, "opacity", 0.0,
+        [this] {
+            hide();
+            deleteLater();
+        },
+        FadeMs);
 }
 
 void UWDatePickerView::resizeEvent(QResizeEvent *event)

@@ -43,9 +43,8 @@ void WholeListFormViewController::viewDidLoad()
     tableView = ui::groupedTable(m_frames.table, this, view());
     tableView->reloadData();
 
-    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("保存"), [this] {
-        rightItem();
-    }));
+    navigationItem().setRightBarButtonItem(
+        platform::BarButtonItem::withTitle(QStringLiteral("保存"), [this] { rightItem(); }));
     if (!m_look.loadsOnEveryShowing)
         loadRecords();
 }
@@ -169,8 +168,7 @@ KSKRoundCornerCell *WholeListFormViewController::makeCell(platform::TableView *t
                                         {0, row}, 0.6, m_look.stroke);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     const bool isField = entry.kind == RowKind::Field;
-    ui::fillValueCell(cell, entry.icon, entry.title, isField ? QString() : m_texts.value(row),
-                           ui::rowFont());
+    ui::fillValueCell(cell, entry.icon, entry.title, isField ? QString() : m_texts.value(row), ui::rowFont());
     if (!isField) {
         cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
         return cell;

@@ -114,8 +114,8 @@ int WholeListViewController::numberOfRowsInSection(platform::TableView *, int)
 platform::TableViewCell *WholeListViewController::cellForRowAtIndexPath(platform::TableView *table,
                                                                         const platform::IndexPath &indexPath)
 {
-    auto *cell = KSKRoundCornerCell::cellWithTableView(table, platform::TableViewCell::Style::Value1, 0, indexPath,
-                                                       0.6, QColor(199, 199, 199));
+    auto *cell = KSKRoundCornerCell::cellWithTableView(table, platform::TableViewCell::Style::Value1, 0, indexPath, 0.6,
+                                                       QColor(199, 199, 199));
     cell->setIndexPath(indexPath);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     if (indexPath.row == 0) {
@@ -127,7 +127,7 @@ platform::TableViewCell *WholeListViewController::cellForRowAtIndexPath(platform
     cell->setAccessoryView(nullptr);
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
     ui::fillValueCell(cell, row.icon, row.title, rowText(indexPath.section, indexPath.row - 1),
-                           ui::rowFont(QStringLiteral("Arial")));
+                      ui::rowFont(QStringLiteral("Arial")));
     return cell;
 }
 

@@ -106,7 +106,7 @@ int paymentView::numberOfRowsInSection(platform::TableView *, int)
 }
 
 platform::TableViewCell *paymentView::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                           const platform::IndexPath &indexPath)
+                                                            const platform::IndexPath &indexPath)
 {
     auto *cell = qobject_cast<OrgTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(RowIdentifier));
     if (!cell)

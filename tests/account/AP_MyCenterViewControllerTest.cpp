@@ -26,10 +26,7 @@ protected:
         page = show(new AP_MyCenterViewController);
     }
 
-    void tapLogout()
-    {
-        tap(page->tableView->tableFooterView()->findChild<QPushButton *>(QStringLiteral("logout")));
-    }
+    void tapLogout() { tap(page->tableView->tableFooterView()->findChild<QPushButton *>(QStringLiteral("logout"))); }
 
     // The login page at the root of a new navigation stack, or null.
     LogViewController *rootLoginPage() const
@@ -41,7 +38,8 @@ protected:
     QPointer<AP_MyCenterViewController> page;
 };
 
-class MyCenterRows : public MyCenterTest, public testing::WithParamInterface<std::pair<int, const char *>> {};
+class MyCenterRows : public MyCenterTest, public testing::WithParamInterface<std::pair<int, const char *>>
+{};
 
 TEST_P(MyCenterRows, pushTheirPageWithoutTheTabBar)
 {
@@ -55,8 +53,7 @@ TEST_P(MyCenterRows, pushTheirPageWithoutTheTabBar)
 
 INSTANTIATE_TEST_SUITE_P(Table, MyCenterRows,
                          testing::Values(std::pair{0, "UserInformationViewController"},
-                                         std::pair{1, "commonPassengerVC"},
-                                         std::pair{2, "changePSWViewController"}));
+                                         std::pair{1, "commonPassengerVC"}, std::pair{2, "changePSWViewController"}));
 
 TEST_F(MyCenterTest, logoutAsksFirstAndCancelChangesNothing)
 {

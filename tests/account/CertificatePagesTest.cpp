@@ -89,7 +89,8 @@ struct LoadRow
     QString alert;
 };
 
-class CertificateLoad : public CertificateTest, public testing::WithParamInterface<LoadRow> {};
+class CertificateLoad : public CertificateTest, public testing::WithParamInterface<LoadRow>
+{};
 
 TEST_P(CertificateLoad, emptyOrFailedListSaysSo)
 {
@@ -103,13 +104,14 @@ TEST_P(CertificateLoad, emptyOrFailedListSaysSo)
     EXPECT_EQ(page->tableView->numberOfSections(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CertificateLoad,
-    testing::Values(LoadRow{"noListKey", R"({"FAG":"1","Error":"","RET":{}})", "您还没有证件,请添加证件"},
-                    LoadRow{"emptyList", R"({"FAG":"1","Error":"","RET":{"Sys_User_NO":[]}})", "您还没有证件,请添加证件"},
-                    LoadRow{"refused", R"({"FAG":"0","Error":"服务繁忙","RET":{}})", "服务繁忙"},
-                    LoadRow{"noReply", "", "网络异常"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CertificateLoad,
+                         testing::Values(LoadRow{"noListKey", R"({"FAG":"1","Error":"","RET":{}})",
+                                                 "您还没有证件,请添加证件"},
+                                         LoadRow{"emptyList", R"({"FAG":"1","Error":"","RET":{"Sys_User_NO":[]}})",
+                                                 "您还没有证件,请添加证件"},
+                                         LoadRow{"refused", R"({"FAG":"0","Error":"服务繁忙","RET":{}})", "服务繁忙"},
+                                         LoadRow{"noReply", "", "网络异常"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CertificateTest, deleteSendsTheRestUnchangedEachWithTheUser)
 {
@@ -120,8 +122,8 @@ TEST_F(CertificateTest, deleteSendsTheRestUnchangedEachWithTheUser)
 
     const FakeService::Received request = awaited("Save_Sys_User_NO");
     // The document without expiry goes back without one.
-    EXPECT_EQ(request.params(), QJsonObject({{"Sys_User_NO", QJsonArray{withUser(IdCard, "USER_ID"),
-                                                                        withUser(Officer, "USER_ID")}}}));
+    EXPECT_EQ(request.params(),
+              QJsonObject({{"Sys_User_NO", QJsonArray{withUser(IdCard, "USER_ID"), withUser(Officer, "USER_ID")}}}));
     ASSERT_TRUE(waitUntil([&] { return page->tableView->numberOfSections() == 2; }));
     EXPECT_EQ(shown(page, 1, 1), "军官证");
 }
@@ -172,7 +174,8 @@ struct InputRow
     QString alert; // empty: saved
 };
 
-class CertificateInput : public CertificateTest, public testing::WithParamInterface<InputRow> {};
+class CertificateInput : public CertificateTest, public testing::WithParamInterface<InputRow>
+{};
 
 TEST_P(CertificateInput, isCheckedInOrder)
 {
@@ -230,11 +233,14 @@ TEST_F(CertificateTest, addAppendsToTheLoadedListWithTodayAsExpiryAndCloses)
 
     form->rightItem();
 
-    const QJsonObject added = withUser(
-        QJsonObject{{"USERNO_TYPE", "港澳通行证"}, {"USERNO_NAME", "陈思远"}, {"USERNO_NO", "C1234567"}, {"USERNO_HASTIME", Today}},
-        "USER_ID");
-    EXPECT_EQ(awaited("Save_Sys_User_NO").params(),
-              QJsonObject({{"Sys_User_NO", QJsonArray{withUser(IdCard, "USER_ID"), withUser(Passport, "USER_ID"), added}}}));
+    const QJsonObject added = withUser(QJsonObject{{"USERNO_TYPE", "港澳通行证"},
+                                                   {"USERNO_NAME", "陈思远"},
+                                                   {"USERNO_NO", "C1234567"},
+                                                   {"USERNO_HASTIME", Today}},
+                                       "USER_ID");
+    EXPECT_EQ(
+        awaited("Save_Sys_User_NO").params(),
+        QJsonObject({{"Sys_User_NO", QJsonArray{withUser(IdCard, "USER_ID"), withUser(Passport, "USER_ID"), added}}}));
     EXPECT_TRUE(waitUntil([&] { return topPage() != form; }));
 }
 
@@ -254,8 +260,8 @@ TEST_F(CertificateTest, editReplacesItsElementInPlaceWithTheChosenDate)
     QJsonObject changed = Passport;
     changed["USERNO_NO"] = "E87654321";
     changed["USERNO_HASTIME"] = "2031-01-02";
-    EXPECT_EQ(savedList(), QJsonArray({withUser(IdCard, "USER_ID"), withUser(changed, "USER_ID"),
-                                       withUser(Officer, "USER_ID")}));
+    EXPECT_EQ(savedList(),
+              QJsonArray({withUser(IdCard, "USER_ID"), withUser(changed, "USER_ID"), withUser(Officer, "USER_ID")}));
     EXPECT_TRUE(waitUntil([&] { return topPage() != edit; }));
 }
 
@@ -281,7 +287,8 @@ struct FilterRow
     QString expected;
 };
 
-class CertificateFilter : public CertificateTest, public testing::WithParamInterface<FilterRow> {};
+class CertificateFilter : public CertificateTest, public testing::WithParamInterface<FilterRow>
+{};
 
 TEST_P(CertificateFilter, numbersTakeLettersAndDigitsOnly)
 {
@@ -294,13 +301,12 @@ TEST_P(CertificateFilter, numbersTakeLettersAndDigitsOnly)
     EXPECT_EQ(field->text(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CertificateFilter,
-    testing::Values(FilterRow{"numberLettersAndDigits", 21, "A1", "b2", "A1b2"},
-                    FilterRow{"numberRefusesEachOtherKey", 21, "A-1 中", "", "A1"},
-                    FilterRow{"numberRefusesAPasteAsAWhole", 21, "A1", "B-2", "A1"},
-                    FilterRow{"nameTakesAnyScript", 20, "陈思远", " A-1", "陈思远 A-1"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CertificateFilter,
+                         testing::Values(FilterRow{"numberLettersAndDigits", 21, "A1", "b2", "A1b2"},
+                                         FilterRow{"numberRefusesEachOtherKey", 21, "A-1 中", "", "A1"},
+                                         FilterRow{"numberRefusesAPasteAsAWhole", 21, "A1", "B-2", "A1"},
+                                         FilterRow{"nameTakesAnyScript", 20, "陈思远", " A-1", "陈思远 A-1"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CertificateTest, deletingCharactersAlwaysWorks)
 {

@@ -39,14 +39,15 @@ TEST_F(FeedbackTest, sendsTheSuggestionForTheSignedInUser)
 
     const FakeService::Received request = awaited("Add_Sys_Suggerstion");
     EXPECT_EQ(request.body.value("Right_ID").toString(), UserId);
-    EXPECT_EQ(request.params(), QJsonObject({{"LINK_EMAIL", ""},
-                                             {"LINK_PHONE", "13800138000"},
-                                             {"CONTENT", "希望增加高铁选座"},
-                                             {"SYS", "iOS - 差旅通"},
-                                             {"PROJECT", ""},
-                                             {"MODEL", ""},
-                                             {"PAGE_NAME", ""},
-                                             {"TITLE", ""}}));
+    EXPECT_EQ(request.params(),
+              QJsonObject({{"LINK_EMAIL", ""},
+                           {"LINK_PHONE", "13800138000"},
+                           {"CONTENT", "希望增加高铁选座"},
+                           {"SYS", "iOS - 差旅通"},
+                           {"PROJECT", ""},
+                           {"MODEL", ""},
+                           {"PAGE_NAME", ""},
+                           {"TITLE", ""}}));
 }
 
 struct ContactRow
@@ -55,7 +56,8 @@ struct ContactRow
     QString contact, email, phone;
 };
 
-class FeedbackContact : public testing::TestWithParam<ContactRow> {};
+class FeedbackContact : public testing::TestWithParam<ContactRow>
+{};
 
 TEST_P(FeedbackContact, goesUnderEmailOnlyWithAnAt)
 {
@@ -78,7 +80,8 @@ struct LengthRow
     bool sent;
 };
 
-class FeedbackLength : public FeedbackTest, public testing::WithParamInterface<LengthRow> {};
+class FeedbackLength : public FeedbackTest, public testing::WithParamInterface<LengthRow>
+{};
 
 TEST_P(FeedbackLength, needsFiveCharacters)
 {
@@ -100,10 +103,8 @@ TEST_P(FeedbackLength, needsFiveCharacters)
 
 INSTANTIATE_TEST_SUITE_P(Table, FeedbackLength,
                          testing::Values(LengthRow{"hint", FeedbackViewController::Hint, false},
-                                         LengthRow{"empty", "", false},
-                                         LengthRow{"four", "订票太慢", false},
-                                         LengthRow{"five", "订票太慢了", true},
-                                         LengthRow{"fiveSpaces", "     ", true},
+                                         LengthRow{"empty", "", false}, LengthRow{"four", "订票太慢", false},
+                                         LengthRow{"five", "订票太慢了", true}, LengthRow{"fiveSpaces", "     ", true},
                                          LengthRow{"twoEmojiAreFourUnits", "😀😀", false},
                                          LengthRow{"emojiAndThreeAreFiveUnits", "😀好好好", true}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -140,7 +141,8 @@ struct FailureRow
     QString message;
 };
 
-class FeedbackFailure : public FeedbackTest, public testing::WithParamInterface<FailureRow> {};
+class FeedbackFailure : public FeedbackTest, public testing::WithParamInterface<FailureRow>
+{};
 
 TEST_P(FeedbackFailure, keepsThePageAndTheTexts)
 {
@@ -168,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FeedbackFailure,
     testing::Values(FailureRow{"refused", R"({"FAG":"0","Error":"内容含有敏感词","RET":{}})", false, "内容含有敏感词"},
                     FailureRow{"refusedSilently", R"({"FAG":"0","Error":"","RET":{}})", false, "提交异常!"},
-                    FailureRow{"noReply", "", false, "提交异常!"},
-                    FailureRow{"networkDown", "", true, "提交异常!"}),
+                    FailureRow{"noReply", "", false, "提交异常!"}, FailureRow{"networkDown", "", true, "提交异常!"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,9 +24,9 @@ protected:
     {
         ScreenTest::SetUp();
         platform::Settings::set("tipsFolder", "/m/tipshelp/");
-        for (const char *page : {"/m/help/help_train.htm", "/m/help/help_agreement.htm", "/m/tipshelp/help_ticket.htm",
-                                 "/m/tipshelp/help_train.htm", "/m/tipshelp/help_hotel.htm",
-                                 "/m/tipshelp/help_taxi.htm"})
+        for (const char *page :
+             {"/m/help/help_train.htm", "/m/help/help_agreement.htm", "/m/tipshelp/help_ticket.htm",
+              "/m/tipshelp/help_train.htm", "/m/tipshelp/help_hotel.htm", "/m/tipshelp/help_taxi.htm"})
             service().serveFile(page, QByteArray("<p>") + page + "</p>", "text/html; charset=utf-8");
     }
 
@@ -52,7 +52,8 @@ struct MenuRow
     const char *page;
 };
 
-class HelpMenuRows : public HelpPagesTest, public testing::WithParamInterface<MenuRow> {};
+class HelpMenuRows : public HelpPagesTest, public testing::WithParamInterface<MenuRow>
+{};
 
 TEST_P(HelpMenuRows, deselectAndPushTheirPage)
 {
@@ -70,8 +71,7 @@ TEST_P(HelpMenuRows, deselectAndPushTheirPage)
 INSTANTIATE_TEST_SUITE_P(Table, HelpMenuRows,
                          testing::Values(MenuRow{0, 0, "CustomerViewController"}, MenuRow{0, 1, "travelViewController"},
                                          MenuRow{0, 2, "contactViewController"},
-                                         MenuRow{1, 0, "FeedbackViewController"},
-                                         MenuRow{1, 1, "AboutViewController"}),
+                                         MenuRow{1, 0, "FeedbackViewController"}, MenuRow{1, 1, "AboutViewController"}),
                          [](const auto &info) { return std::string(info.param.page); });
 
 TEST_F(HelpPagesTest, customerServiceAndContactLoadTheirAddressesUnderOneTitle)

@@ -42,10 +42,7 @@ protected:
         ui::AppRoutes::shared().showMainInterface = [this] { ++succeeded; };
     }
 
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-    }
+    void TearDown() override { ScreenTest::TearDown(); }
 
     LogViewController *open(const QString &isRequest = {})
     {
@@ -224,7 +221,8 @@ struct EditingRow
     QStringList afterSecondKey;
 };
 
-class EditingRules : public LogViewControllerTest, public testing::WithParamInterface<EditingRow> {};
+class EditingRules : public LogViewControllerTest, public testing::WithParamInterface<EditingRow>
+{};
 
 TEST_P(EditingRules, clearFromTheSecondKeystrokeOn)
 {
@@ -239,12 +237,11 @@ TEST_P(EditingRules, clearFromTheSecondKeystrokeOn)
     EXPECT_EQ(fields(page), GetParam().afterSecondKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EditingRules,
-                         testing::Values(EditingRow{"userName", "name", {"0061", "demox", "demo123"},
-                                                    {"0061", "demoxy", ""}},
-                                         EditingRow{"customerNumber", "number", {"0061x", "demo", "demo123"},
-                                                    {"0061xy", "", ""}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditingRules,
+    testing::Values(EditingRow{"userName", "name", {"0061", "demox", "demo123"}, {"0061", "demoxy", ""}},
+                    EditingRow{"customerNumber", "number", {"0061x", "demo", "demo123"}, {"0061xy", "", ""}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LogViewControllerTest, anyEmptyFieldIsRefusedWithoutSending)
 {
@@ -266,7 +263,8 @@ struct StatusRow
     QString alert; // empty: nothing shown
 };
 
-class RefusedLogin : public LogViewControllerTest, public testing::WithParamInterface<StatusRow> {};
+class RefusedLogin : public LogViewControllerTest, public testing::WithParamInterface<StatusRow>
+{};
 
 TEST_P(RefusedLogin, showsTheStatusAndStillWritesTheCustomerNumber)
 {
@@ -287,8 +285,8 @@ TEST_P(RefusedLogin, showsTheStatusAndStillWritesTheCustomerNumber)
 INSTANTIATE_TEST_SUITE_P(Table, RefusedLogin,
                          testing::Values(StatusRow{"wrongUser", "2", "用户名错误"},
                                          StatusRow{"wrongPassword", "3", "密码错误"},
-                                         StatusRow{"unknownUser", "4", "用户未找到"},
-                                         StatusRow{"otherStatus", "5", ""}, StatusRow{"noStatus", "", ""}),
+                                         StatusRow{"unknownUser", "4", "用户未找到"}, StatusRow{"otherStatus", "5", ""},
+                                         StatusRow{"noStatus", "", ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LogViewControllerTest, networkMarkedDownFailsAtOnce)
@@ -313,7 +311,8 @@ TEST_F(LogViewControllerTest, droppedConnectionIsALoginFailure)
     EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
 }
 
-class MalformedLoginReply : public LogViewControllerTest, public testing::WithParamInterface<const char *> {};
+class MalformedLoginReply : public LogViewControllerTest, public testing::WithParamInterface<const char *>
+{};
 
 TEST_P(MalformedLoginReply, showsNothingAndStaysOnThePage)
 {
@@ -338,8 +337,8 @@ TEST_F(LogViewControllerTest, passwordNeverReachesTheLog)
     QStringList messages;
     static QStringList *sink = nullptr;
     sink = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &text) { sink->append(text); });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { sink->append(text); });
 
     secrets->setAvailable(false);
     service().queue("App", "Login_Ops", loginReply("1"));

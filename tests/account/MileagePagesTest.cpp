@@ -36,10 +36,7 @@ protected:
         return ProfileTest::openForm(form, "Get_Sys_User_Mileage_List", "Sys_User_Mileage", list);
     }
 
-    QJsonArray savedList()
-    {
-        return awaited("Save_Sys_User_Mileage").params().value("Sys_User_Mileage").toArray();
-    }
+    QJsonArray savedList() { return awaited("Save_Sys_User_Mileage").params().value("Sys_User_Mileage").toArray(); }
 };
 
 TEST_F(MileageTest, listLoadsForTheSignedInUser)
@@ -104,8 +101,9 @@ TEST_F(MileageTest, addWithoutAnAirlineSendsThePromptAndTheNumberAsTyped)
     form->rightItem();
 
     EXPECT_EQ(awaited("Save_Sys_User_Mileage").params(),
-              QJsonObject({{"Sys_User_Mileage", QJsonArray{withUser(AirChina, "UM_USERID"),
-                                                           withUser(card("请选择航空公司", "HU 12-中"), "UM_USERID")}}}));
+              QJsonObject({{"Sys_User_Mileage",
+                            QJsonArray{withUser(AirChina, "UM_USERID"),
+                                       withUser(card("请选择航空公司", "HU 12-中"), "UM_USERID")}}}));
     EXPECT_TRUE(waitUntil([&] { return topPage() != form; }));
 }
 
@@ -116,7 +114,8 @@ struct EmptyRow
     QString alert;
 };
 
-class MileageEmptyNumber : public MileageTest, public testing::WithParamInterface<EmptyRow> {};
+class MileageEmptyNumber : public MileageTest, public testing::WithParamInterface<EmptyRow>
+{};
 
 TEST_P(MileageEmptyNumber, isRefusedWithThePagesMessage)
 {
@@ -138,7 +137,8 @@ TEST_P(MileageEmptyNumber, isRefusedWithThePagesMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MileageEmptyNumber,
-                         testing::Values(EmptyRow{"add", false, "输入不能为空!"}, EmptyRow{"edit", true, "输入不能为空"}),
+                         testing::Values(EmptyRow{"add", false, "输入不能为空!"},
+                                         EmptyRow{"edit", true, "输入不能为空"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MileageTest, editReplacesTheSecondOfThreeInPlace)
@@ -153,8 +153,9 @@ TEST_F(MileageTest, editReplacesTheSecondOfThreeInPlace)
 
     edit->rightItem();
 
-    EXPECT_EQ(savedList(), QJsonArray({withUser(AirChina, "UM_USERID"), withUser(card("上海航空", "FM778899"), "UM_USERID"),
-                                       withUser(Unlisted, "UM_USERID")}));
+    EXPECT_EQ(savedList(),
+              QJsonArray({withUser(AirChina, "UM_USERID"), withUser(card("上海航空", "FM778899"), "UM_USERID"),
+                          withUser(Unlisted, "UM_USERID")}));
     EXPECT_TRUE(waitUntil([&] { return topPage() != edit; }));
 }
 

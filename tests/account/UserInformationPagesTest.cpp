@@ -28,8 +28,11 @@ QJsonObject userRet(const QJsonObject &user, const QJsonArray &documents = {}, c
     return FakeService::reply(ret);
 }
 
-const QJsonObject SampleUser{{"USER_UID", "U-1001"}, {"USER_NAME", "陈思远"}, {"USER_SEX", "2"},
-                             {"USER_PHONE", "13800138000"}, {"USER_EMAIL", "chen@sample.example"}};
+const QJsonObject SampleUser{{"USER_UID", "U-1001"},
+                             {"USER_NAME", "陈思远"},
+                             {"USER_SEX", "2"},
+                             {"USER_PHONE", "13800138000"},
+                             {"USER_EMAIL", "chen@sample.example"}};
 
 class UserInformationTest : public ProfileTest
 {
@@ -68,7 +71,8 @@ struct ValuesRow
     QString picture;
 };
 
-class UserInformationValues : public UserInformationTest, public testing::WithParamInterface<ValuesRow> {};
+class UserInformationValues : public UserInformationTest, public testing::WithParamInterface<ValuesRow>
+{};
 
 TEST_P(UserInformationValues, areMappedInRowOrder)
 {
@@ -101,10 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"E123", " ", " ", "里程卡"},
                   {" ", "无", "无"},
                   "user_man"},
-        ValuesRow{"sexAsText", userRet(QJsonObject{{"USER_SEX", "男"}}), {" ", "男"}, {"证件", " ", " ", "里程卡"},
-                  {" ", "无", "无"}, "user_man"},
-        ValuesRow{"unknownSex", userRet(QJsonObject{{"USER_SEX", "0"}}), {" ", "0"}, {"证件", " ", " ", "里程卡"},
-                  {" ", "无", "无"}, "user_woman"},
+        ValuesRow{"sexAsText",
+                  userRet(QJsonObject{{"USER_SEX", "男"}}),
+                  {" ", "男"},
+                  {"证件", " ", " ", "里程卡"},
+                  {" ", "无", "无"},
+                  "user_man"},
+        ValuesRow{"unknownSex",
+                  userRet(QJsonObject{{"USER_SEX", "0"}}),
+                  {" ", "0"},
+                  {"证件", " ", " ", "里程卡"},
+                  {" ", "无", "无"},
+                  "user_woman"},
         ValuesRow{"noReply", {}, {" ", " "}, {"证件", " ", " ", "里程卡"}, {" ", "无", "无"}, "user_woman"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -132,7 +144,8 @@ struct SexReplyRow
     QString alert;
 };
 
-class RefusedSex : public UserInformationTest, public testing::WithParamInterface<SexReplyRow> {};
+class RefusedSex : public UserInformationTest, public testing::WithParamInterface<SexReplyRow>
+{};
 
 TEST_P(RefusedSex, putsTheRowBackAndSaysWhy)
 {
@@ -164,7 +177,8 @@ struct TapRow
     const char *opens; // empty: nothing
 };
 
-class UserInformationTap : public UserInformationTest, public testing::WithParamInterface<TapRow> {};
+class UserInformationTap : public UserInformationTest, public testing::WithParamInterface<TapRow>
+{};
 
 TEST_P(UserInformationTap, opensItsEditor)
 {
@@ -182,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UserInformationTap,
                                          TapRow{"mobile", {2, 1}, "PhoneViewController"},
                                          TapRow{"email", {2, 2}, "EmailViewController"},
                                          TapRow{"mileageCard", {2, 3}, "CardViewController"},
-                                         TapRow{"headPicture", {0, 0}, ""},
-                                         TapRow{"company", {3, 0}, ""},
+                                         TapRow{"headPicture", {0, 0}, ""}, TapRow{"company", {3, 0}, ""},
                                          TapRow{"number", {3, 2}, ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -287,10 +300,8 @@ struct EditorReplyRow
 INSTANTIATE_TEST_SUITE_P(Editors, UserFieldEditor, testing::ValuesIn(Editors),
                          [](const auto &info) { return std::string(info.param.name); });
 
-class EditorRefusal : public ProfileTest,
-                      public testing::WithParamInterface<std::tuple<EditorKind, EditorReplyRow>>
-{
-};
+class EditorRefusal : public ProfileTest, public testing::WithParamInterface<std::tuple<EditorKind, EditorReplyRow>>
+{};
 
 TEST_P(EditorRefusal, keepsThePageAndTheInput)
 {
@@ -323,8 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "提交异常,请重试"},
                                      EditorReplyRow{"noReply", "", false, "提交异常,请重试"},
                                      EditorReplyRow{"networkDown", "", true, "提交异常,请重试"})),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 } // namespace

@@ -25,17 +25,18 @@ struct Kind
     QString validNumber;
 };
 
-const Kind Documents{"documents",
-                     "Get_Sys_User_NO_List",
-                     "Save_Sys_User_NO",
-                     "Sys_User_NO",
-                     "USER_ID",
-                     {QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NAME", "陈思远"}, {"USERNO_NO", "110101198805120017"}},
-                      QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NAME", "CHEN"}, {"USERNO_NO", "E12345678"}}},
-                     [] { return new CertificateViewController; },
-                     [] { return new addCardViewController; },
-                     CertificateFormViewController::NumberTag,
-                     "110101199001010011"};
+const Kind Documents{
+    "documents",
+    "Get_Sys_User_NO_List",
+    "Save_Sys_User_NO",
+    "Sys_User_NO",
+    "USER_ID",
+    {QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NAME", "陈思远"}, {"USERNO_NO", "110101198805120017"}},
+     QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NAME", "CHEN"}, {"USERNO_NO", "E12345678"}}},
+    [] { return new CertificateViewController; },
+    [] { return new addCardViewController; },
+    CertificateFormViewController::NumberTag,
+    "110101199001010011"};
 
 const Kind MileageCards{"mileageCards",
                         "Get_Sys_User_Mileage_List",
@@ -54,7 +55,8 @@ class WholeListTest : public ProfileTest
 protected:
     WholeListFormViewController *openAdd(const Kind &kind)
     {
-        WholeListFormViewController *form = ProfileTest::openForm(kind.makeAdd(), kind.loadName, kind.listKey, kind.stored);
+        WholeListFormViewController *form =
+            ProfileTest::openForm(kind.makeAdd(), kind.loadName, kind.listKey, kind.stored);
         form->fieldWithTag(kind.numberTag)->setText(kind.validNumber);
         return form;
     }
@@ -63,12 +65,13 @@ protected:
 struct SaveRow
 {
     const char *name;
-    QByteArray body;     // empty: no reply
+    QByteArray body; // empty: no reply
     bool networkDown;
     QString alert;
 };
 
-class RefusedSave : public WholeListTest, public testing::WithParamInterface<std::tuple<Kind, SaveRow>> {};
+class RefusedSave : public WholeListTest, public testing::WithParamInterface<std::tuple<Kind, SaveRow>>
+{};
 
 TEST_P(RefusedSave, keepsTheFormItsInputAndTheListUnchanged)
 {
@@ -100,20 +103,19 @@ TEST_P(RefusedSave, keepsTheFormItsInputAndTheListUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedSave,
-    testing::Combine(
-        testing::Values(Documents, MileageCards),
-        testing::Values(SaveRow{"refusedWithText", R"({"FAG":"0","Error":"保存失败:号码重复","RET":{}})", false,
-                                "保存失败:号码重复"},
-                        SaveRow{"refusedSilently", R"({"FAG":"0","Error":"","RET":{}})", false, "提交异常,请重试"},
-                        SaveRow{"errorDespiteSuccess", R"({"FAG":"1","Error":"会话已过期","RET":{}})", false,
-                                "会话已过期"},
-                        SaveRow{"noReply", "", false, "提交异常,请重试"},
-                        SaveRow{"networkDown", "", true, "提交异常,请重试"})),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    testing::Combine(testing::Values(Documents, MileageCards),
+                     testing::Values(SaveRow{"refusedWithText", R"({"FAG":"0","Error":"保存失败:号码重复","RET":{}})",
+                                             false, "保存失败:号码重复"},
+                                     SaveRow{"refusedSilently", R"({"FAG":"0","Error":"","RET":{}})", false,
+                                             "提交异常,请重试"},
+                                     SaveRow{"errorDespiteSuccess", R"({"FAG":"1","Error":"会话已过期","RET":{}})",
+                                             false, "会话已过期"},
+                                     SaveRow{"noReply", "", false, "提交异常,请重试"},
+                                     SaveRow{"networkDown", "", true, "提交异常,请重试"})),
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
-class ListNotLoaded : public WholeListTest, public testing::WithParamInterface<Kind> {};
+class ListNotLoaded : public WholeListTest, public testing::WithParamInterface<Kind>
+{};
 
 TEST_P(ListNotLoaded, failedLoadRefusesTheSaveAndLoadsAgain)
 {
@@ -155,7 +157,8 @@ struct DeleteRow
     QString alert;
 };
 
-class RefusedDelete : public WholeListTest, public testing::WithParamInterface<std::tuple<Kind, DeleteRow>> {};
+class RefusedDelete : public WholeListTest, public testing::WithParamInterface<std::tuple<Kind, DeleteRow>>
+{};
 
 TEST_P(RefusedDelete, keepsTheElementOnTheList)
 {
@@ -183,9 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      DeleteRow{"refusedSilently", R"({"FAG":"0","Error":"","RET":{}})",
                                                "删除错误,请重试"},
                                      DeleteRow{"noReply", "", "删除错误,请重试"})),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ListNotLoaded, testing::Values(Documents, MileageCards),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -42,7 +42,8 @@ struct InputRow
     QString alert; // empty: accepted and sent
 };
 
-class ChangePasswordInput : public ChangePasswordTest, public testing::WithParamInterface<InputRow> {};
+class ChangePasswordInput : public ChangePasswordTest, public testing::WithParamInterface<InputRow>
+{};
 
 TEST_P(ChangePasswordInput, isCheckedInOrder)
 {
@@ -59,16 +60,16 @@ TEST_P(ChangePasswordInput, isCheckedInOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChangePasswordInput,
-    testing::Values(InputRow{"allEmpty", "", "", "", "原密码不可为空"},
-                    InputRow{"oldEmptyFirst", "", "12345", "x", "原密码不可为空"},
-                    InputRow{"newTooShort", "old", "12345", "", "请输入新密码,6-12位数组或字母"},
-                    InputRow{"confirmationEmpty", "old", "123456", "", "请再输入新密码"},
-                    InputRow{"mismatch", "old", "123456", "123457", "两次输入的新密码不一致"},
-                    InputRow{"sixCharacters", "old", "123456", "123456", ""},
-                    InputRow{"twentyCharacters", "old", "abcdefghij0123456789", "abcdefghij0123456789", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ChangePasswordInput,
+                         testing::Values(InputRow{"allEmpty", "", "", "", "原密码不可为空"},
+                                         InputRow{"oldEmptyFirst", "", "12345", "x", "原密码不可为空"},
+                                         InputRow{"newTooShort", "old", "12345", "", "请输入新密码,6-12位数组或字母"},
+                                         InputRow{"confirmationEmpty", "old", "123456", "", "请再输入新密码"},
+                                         InputRow{"mismatch", "old", "123456", "123457", "两次输入的新密码不一致"},
+                                         InputRow{"sixCharacters", "old", "123456", "123456", ""},
+                                         InputRow{"twentyCharacters", "old", "abcdefghij0123456789",
+                                                  "abcdefghij0123456789", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ChangePasswordTest, sendsUpdatePassWordForTheSignedInUser)
 {
@@ -89,7 +90,8 @@ struct ReplyRow
     QString alert;   // empty: nothing shown
 };
 
-class ChangePasswordReply : public ChangePasswordTest, public testing::WithParamInterface<ReplyRow> {};
+class ChangePasswordReply : public ChangePasswordTest, public testing::WithParamInterface<ReplyRow>
+{};
 
 TEST_P(ChangePasswordReply, isMappedToItsAlert)
 {
@@ -113,16 +115,15 @@ TEST_P(ChangePasswordReply, isMappedToItsAlert)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangePasswordReply,
-    testing::Values(ReplyRow{"noReply", "", "修改密码失败,请稍后重试"},
-                    ReplyRow{"noStatus", R"({"FAG":"0","Error":"","RET":{}})", "修改密码失败,请稍后重试"},
-                    ReplyRow{"wrongOldPassword", R"({"FAG":"1","Error":"","RET":{"DATA":"3"}})", "旧密码不正确"},
-                    ReplyRow{"notChanged", R"({"FAG":"1","Error":"","RET":{"DATA":"0"}})", "密码重置失败"},
-                    ReplyRow{"noSuchUser", R"({"FAG":"1","Error":"","RET":{"DATA":"2"}})", "用户不存在"},
-                    // An unknown status is not a success, and the user still gets an answer.
-                    ReplyRow{"unknownStatus", R"({"FAG":"1","Error":"","RET":{"DATA":"5"}})",
-                             "修改密码失败,请稍后重试"},
-                    ReplyRow{"unknownStatusWithError", R"({"FAG":"0","Error":"服务繁忙","RET":{"DATA":"5"}})",
-                             "服务繁忙"}),
+    testing::Values(
+        ReplyRow{"noReply", "", "修改密码失败,请稍后重试"},
+        ReplyRow{"noStatus", R"({"FAG":"0","Error":"","RET":{}})", "修改密码失败,请稍后重试"},
+        ReplyRow{"wrongOldPassword", R"({"FAG":"1","Error":"","RET":{"DATA":"3"}})", "旧密码不正确"},
+        ReplyRow{"notChanged", R"({"FAG":"1","Error":"","RET":{"DATA":"0"}})", "密码重置失败"},
+        ReplyRow{"noSuchUser", R"({"FAG":"1","Error":"","RET":{"DATA":"2"}})", "用户不存在"},
+        // An unknown status is not a success, and the user still gets an answer.
+        ReplyRow{"unknownStatus", R"({"FAG":"1","Error":"","RET":{"DATA":"5"}})", "修改密码失败,请稍后重试"},
+        ReplyRow{"unknownStatusWithError", R"({"FAG":"0","Error":"服务繁忙","RET":{"DATA":"5"}})", "服务繁忙"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ChangePasswordTest, networkDownFailsAtOnce)

@@ -33,10 +33,7 @@ protected:
         page->pswField->setText(password);
     }
 
-    void requestCode()
-    {
-        tap(page->validationBtn);
-    }
+    void requestCode() { tap(page->validationBtn); }
 
     void startCountdown()
     {
@@ -75,7 +72,8 @@ TEST_F(ResetPasswordTest, codeRequestCarriesTheMobileNumber)
     EXPECT_EQ(page->timer->intervalMs(), 1000);
 }
 
-class CodeRefused : public ResetPasswordTest, public testing::WithParamInterface<QByteArray> {};
+class CodeRefused : public ResetPasswordTest, public testing::WithParamInterface<QByteArray>
+{};
 
 TEST_P(CodeRefused, keepsTheButtonReady)
 {
@@ -157,7 +155,8 @@ struct ResetInputRow
     bool sent;
 };
 
-class ResetInput : public ResetPasswordTest, public testing::WithParamInterface<ResetInputRow> {};
+class ResetInput : public ResetPasswordTest, public testing::WithParamInterface<ResetInputRow>
+{};
 
 TEST_P(ResetInput, needsEverythingAndSixCharacters)
 {
@@ -205,7 +204,8 @@ struct ResetReplyRow
     int callbacks;
 };
 
-class ResetReply : public ResetPasswordTest, public testing::WithParamInterface<ResetReplyRow> {};
+class ResetReply : public ResetPasswordTest, public testing::WithParamInterface<ResetReplyRow>
+{};
 
 TEST_P(ResetReply, isMappedToItsOutcome)
 {
@@ -225,15 +225,14 @@ TEST_P(ResetReply, isMappedToItsOutcome)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResetReply,
-    testing::Values(
-        ResetReplyRow{"success", R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})", "密码重置成功，点击确定返回登录页！",
-                      true, 1},
-        ResetReplyRow{"refusedWithText", R"({"FAG":"1","Error":"","RET":{"DATA":"验证码错误"}})", "验证码错误", false,
-                      0},
-        ResetReplyRow{"noStatus", R"({"FAG":"1","Error":"","RET":{}})", "重置密码失败,请重试!", false, 0},
-        ResetReplyRow{"serviceFailure", R"({"FAG":"0","Error":"x","RET":{"DATA":"1"}})", "重置密码失败,请重试!", true,
-                      0},
-        ResetReplyRow{"networkDown", "", "重置密码失败,请重试!", true, 0}),
+    testing::Values(ResetReplyRow{"success", R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})",
+                                  "密码重置成功，点击确定返回登录页！", true, 1},
+                    ResetReplyRow{"refusedWithText", R"({"FAG":"1","Error":"","RET":{"DATA":"验证码错误"}})",
+                                  "验证码错误", false, 0},
+                    ResetReplyRow{"noStatus", R"({"FAG":"1","Error":"","RET":{}})", "重置密码失败,请重试!", false, 0},
+                    ResetReplyRow{"serviceFailure", R"({"FAG":"0","Error":"x","RET":{"DATA":"1"}})",
+                                  "重置密码失败,请重试!", true, 0},
+                    ResetReplyRow{"networkDown", "", "重置密码失败,请重试!", true, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,8 +20,12 @@ protected:
     {
         signIn("U-1001", "0061");
         service().setDefault("App", "Get_Message_Data_Ex",
-                             FakeService::reply({{"CheckCount", "2"}, {"TicketCount", "1"}, {"Sign_Pay_Count", "0"},
-                                                 {"CheckValue", ""}, {"TicketValue", ""}, {"Sign_Pay_Value", ""}}));
+                             FakeService::reply({{"CheckCount", "2"},
+                                                 {"TicketCount", "1"},
+                                                 {"Sign_Pay_Count", "0"},
+                                                 {"CheckValue", ""},
+                                                 {"TicketValue", ""},
+                                                 {"Sign_Pay_Value", ""}}));
         service().setDefault("App", "Right_Login", FakeService::reply({{"DATA", "1"}}));
         launch();
         delegate->appTabar();

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
-#include "app/AP_HomePageViewController.h"
-#include "app/LeftSlideViewController.h"
 #include "account/AP_MyCenterViewController.h"
 #include "account/LogViewController.h"
+#include "app/AP_HomePageViewController.h"
+#include "app/LeftSlideViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -133,13 +133,16 @@ TEST_F(AppDelegateTest, TheMainInterfaceHasFourTabsWithHomeSelected)
     {
         QString title, image;
     };
-    const QList<Expected> expected{{"首页", "home"}, {"审批", "shenpi"}, {"订单", "icon_button_three_normal"}, {"我的", "wo"}};
+    const QList<Expected> expected{
+        {"首页", "home"}, {"审批", "shenpi"}, {"订单", "icon_button_three_normal"}, {"我的", "wo"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(stacks[i]->tabBarItem().title(), expected[i].title);
         EXPECT_EQ(stacks[i]->tabBarItem().imageName(), expected[i].image);
         EXPECT_EQ(stacks[i]->tabBarItem().selectedImageName(), expected[i].title);
     }
-    auto root = [&](int i) { return qobject_cast<platform::NavigationController *>(stacks[i])->viewControllers().value(0); };
+    auto root = [&](int i) {
+        return qobject_cast<platform::NavigationController *>(stacks[i])->viewControllers().value(0);
+    };
     EXPECT_TRUE(qobject_cast<AP_HomePageViewController *>(root(0)));
     EXPECT_TRUE(qobject_cast<AP_ApprovalViewController *>(root(1)));
     EXPECT_TRUE(qobject_cast<AP_OfferingHelpViewController *>(root(2)));
@@ -159,7 +162,8 @@ TEST_F(AppDelegateTest, TheMenuButtonOfATabRootOpensTheSideMenu)
     AppDelegate &app = launch();
     app.appTabar();
     auto *home = qobject_cast<ViewController *>(
-        qobject_cast<platform::NavigationController *>(app.rootViewController()->viewControllers()[0])->viewControllers()[0]);
+        qobject_cast<platform::NavigationController *>(app.rootViewController()->viewControllers()[0])
+            ->viewControllers()[0]);
     home->openLView();
     EXPECT_FALSE(app.LeftSlideVC()->closed());
     app.closeLfVc();

@@ -45,8 +45,12 @@ QJsonObject HomePageFixture::events(const QJsonObject &ret)
 
 QJsonObject HomePageFixture::counts(const QString &check, const QString &ticket, const QString &fee)
 {
-    return events({{"CheckCount", check}, {"TicketCount", ticket}, {"Sign_Pay_Count", fee},
-                   {"CheckValue", ""}, {"TicketValue", ""}, {"Sign_Pay_Value", ""}});
+    return events({{"CheckCount", check},
+                   {"TicketCount", ticket},
+                   {"Sign_Pay_Count", fee},
+                   {"CheckValue", ""},
+                   {"TicketValue", ""},
+                   {"Sign_Pay_Value", ""}});
 }
 
 void HomePageFixture::showHome(const QString &customer, const QJsonObject &firstEvents)

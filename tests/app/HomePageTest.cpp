@@ -4,8 +4,8 @@
 
 #include "app/AP_HomePageViewController.h"
 #include "app/AP_MessageTableViewCell.h"
-#include "app/btnView.h"
 #include "app/AppDelegate.h"
+#include "app/btnView.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -80,7 +80,8 @@ struct CustomerRow
     bool disabledRightItem;
 };
 
-class HomeCustomers : public HomePageTest, public testing::WithParamInterface<CustomerRow> {};
+class HomeCustomers : public HomePageTest, public testing::WithParamInterface<CustomerRow>
+{};
 
 TEST_P(HomeCustomers, titleAndHotelTileFollowTheCustomerNumber)
 {
@@ -104,15 +105,14 @@ TEST_P(HomeCustomers, titleAndHotelTileFollowTheCustomerNumber)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HomeCustomers,
-    testing::Values(CustomerRow{"hotelCompany", "0061", "示例集团差旅", true, false},
-                    CustomerRow{"groupOne", "63099", "示例集团差旅", false, false},
-                    CustomerRow{"groupTwo", "63097", "第二集团差旅", false, false},
-                    CustomerRow{"groupThree", "63103", "第三集团差旅", false, false},
-                    CustomerRow{"noTitle", "63045", "", false, true},
-                    CustomerRow{"anyOther", "70001", "首页", false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HomeCustomers,
+                         testing::Values(CustomerRow{"hotelCompany", "0061", "示例集团差旅", true, false},
+                                         CustomerRow{"groupOne", "63099", "示例集团差旅", false, false},
+                                         CustomerRow{"groupTwo", "63097", "第二集团差旅", false, false},
+                                         CustomerRow{"groupThree", "63103", "第三集团差旅", false, false},
+                                         CustomerRow{"noTitle", "63045", "", false, true},
+                                         CustomerRow{"anyOther", "70001", "首页", false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomePageTest, titleGroupWithoutDisplayTitleFallsBackToHome)
 {
@@ -129,7 +129,8 @@ struct TileRow
     const char *pushedClass; // null: the alert "敬请期待"
 };
 
-class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRow> {};
+class HomeTiles : public HomePageTest, public testing::WithParamInterface<TileRow>
+{};
 
 TEST_P(HomeTiles, openTheirPages)
 {
@@ -192,8 +193,7 @@ TEST_F(HomePageTest, logoAndBannersArriveAfterThePageShows)
 TEST_F(HomePageTest, logoAddressCarriesTheCustomerNumberEncoded)
 {
     platform::Settings::set("service", "https://travel.example/");
-    EXPECT_EQ(AP_HomePageViewController::logoUrl("0061").toString(),
-              "https://travel.example/Images/App/Logo/0061.png");
+    EXPECT_EQ(AP_HomePageViewController::logoUrl("0061").toString(), "https://travel.example/Images/App/Logo/0061.png");
     EXPECT_EQ(AP_HomePageViewController::logoUrl("A/../B?c#d").toEncoded(),
               "https://travel.example/Images/App/Logo/A%2F..%2FB%3Fc%23d.png");
 }
@@ -262,9 +262,10 @@ TEST_F(HomePageTest, tripMessageHandsItsFilterToTheOrdersRoot)
     EXPECT_EQ(tab(2)->topViewController(), onTop);
 
     // Back on the root, the list starts again with the filter.
-    service().queue("App", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}, {"Sys_Order", QJsonArray()}}));
-    ASSERT_TRUE(testing_support::waitForReplies("Get_Order_DataList",
-                                                [&] { tab(2)->popToRootViewControllerAnimated(false); }));
+    service().queue("App", "Get_Order_DataList",
+                    FakeService::reply({{"Record_Count", "0"}, {"Sys_Order", QJsonArray()}}));
+    ASSERT_TRUE(
+        testing_support::waitForReplies("Get_Order_DataList", [&] { tab(2)->popToRootViewControllerAnimated(false); }));
     const auto sent = service().last("Get_Order_DataList");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->endpoint, "App");
@@ -284,9 +285,15 @@ TEST_F(HomePageTest, noTripsRowDoesNothing)
 TEST(HomeTripFilter, coversHalfAYearUpToToday)
 {
     const QVariantMap filter = AP_HomePageViewController::todayFilter(QDate(2017, 5, 6));
-    const QVariantMap expected{{"PE_NAME", ""},           {"SAIL_S_CITY", ""},         {"SAIL_E_CITY", ""},
-                               {"SAIL_F_NO", ""},         {"ORDER_STATES", "已出票"},  {"ORDER_CHECK_STATES", ""},
-                               {"S_DATE", "2016-11-07"},  {"E_DATE", "2017-05-06"},    {"SAIL_S_DATE", "2017-05-06"},
+    const QVariantMap expected{{"PE_NAME", ""},
+                               {"SAIL_S_CITY", ""},
+                               {"SAIL_E_CITY", ""},
+                               {"SAIL_F_NO", ""},
+                               {"ORDER_STATES", "已出票"},
+                               {"ORDER_CHECK_STATES", ""},
+                               {"S_DATE", "2016-11-07"},
+                               {"E_DATE", "2017-05-06"},
+                               {"SAIL_S_DATE", "2017-05-06"},
                                {"SAIL_E_DATE", "2017-05-06"}};
     EXPECT_EQ(filter, expected);
 }

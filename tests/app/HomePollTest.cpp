@@ -95,7 +95,8 @@ struct DiffRow
     QStringList approvalsAfter, feesAfter, tripsAfter;
 };
 
-class AnnouncedOrders : public HomePollTest, public testing::WithParamInterface<DiffRow> {};
+class AnnouncedOrders : public HomePollTest, public testing::WithParamInterface<DiffRow>
+{};
 
 TEST_P(AnnouncedOrders, onlyNewNumbersAreAnnounced)
 {
@@ -107,9 +108,13 @@ TEST_P(AnnouncedOrders, onlyNewNumbersAreAnnounced)
     if (!row.storedTrips.isEmpty())
         store("pushTickValue.plist", row.storedTrips);
 
-    showHome("0061", events({{"CheckCount", "9"}, {"TicketCount", "0"}, {"Sign_Pay_Count", "0"},
-                             {"CheckValue", row.checkValue}, {"Sign_Pay_Value", row.feeValue},
-                             {"TicketValue", row.tripValue}}));
+    showHome("0061",
+             events({{"CheckCount", "9"},
+                     {"TicketCount", "0"},
+                     {"Sign_Pay_Count", "0"},
+                     {"CheckValue", row.checkValue},
+                     {"Sign_Pay_Value", row.feeValue},
+                     {"TicketValue", row.tripValue}}));
     ASSERT_TRUE(waitUntil([&] { return home->CheckCountStr() == "9"; }));
 
     EXPECT_EQ(notifications(), row.notifications);
@@ -121,21 +126,59 @@ TEST_P(AnnouncedOrders, onlyNewNumbersAreAnnounced)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnnouncedOrders,
-    testing::Values(
-        DiffRow{"firstPollAnnouncesAll", {}, {}, {}, "A|B", "", "",
-                {"您有2个新的待审批航班。请查看..."}, {3}, {"A", "B"}, {}, {}},
-        DiffRow{"onlyTheNewOne", {"A", "B"}, {}, {}, "A|B|C", "", "",
-                {"您有1个新的待审批航班。请查看..."}, {3}, {"A", "B", "C"}, {}, {}},
-        DiffRow{"emptyApprovalsClearTheFile", {"A"}, {}, {}, "", "", "", {}, {}, {}, {}, {}},
-        DiffRow{"emptyTripsKeepTheFile", {}, {}, {"X"}, "", "", "", {}, {}, {}, {}, {"X"}},
-        DiffRow{"knownTripNotAgain", {}, {}, {"X"}, "", "", "X", {}, {}, {}, {}, {"X"}},
-        DiffRow{"emptyFeesKeepTheFile", {}, {"F"}, {}, "", "", "", {}, {}, {}, {"F"}, {}},
-        DiffRow{"twiceListedCountsTwice", {}, {}, {}, "A|A", "", "",
-                {"您有2个新的待审批航班。请查看..."}, {3}, {"A", "A"}, {}, {}},
-        DiffRow{"allKindsApprovalsFeesTrips", {"A"}, {"F1"}, {}, "A|B", "F1|F2|F3", "T1",
-                {"您有1个新的待审批航班。请查看...", "您有2个新的待支付航班。请查看...",
-                 "您有1个新的待出行航班。请查看..."},
-                {3, 2, 1}, {"A", "B"}, {"F1", "F2", "F3"}, {"T1"}}),
+    testing::Values(DiffRow{"firstPollAnnouncesAll",
+                            {},
+                            {},
+                            {},
+                            "A|B",
+                            "",
+                            "",
+                            {"您有2个新的待审批航班。请查看..."},
+                            {3},
+                            {"A", "B"},
+                            {},
+                            {}},
+                    DiffRow{"onlyTheNewOne",
+                            {"A", "B"},
+                            {},
+                            {},
+                            "A|B|C",
+                            "",
+                            "",
+                            {"您有1个新的待审批航班。请查看..."},
+                            {3},
+                            {"A", "B", "C"},
+                            {},
+                            {}},
+                    DiffRow{"emptyApprovalsClearTheFile", {"A"}, {}, {}, "", "", "", {}, {}, {}, {}, {}},
+                    DiffRow{"emptyTripsKeepTheFile", {}, {}, {"X"}, "", "", "", {}, {}, {}, {}, {"X"}},
+                    DiffRow{"knownTripNotAgain", {}, {}, {"X"}, "", "", "X", {}, {}, {}, {}, {"X"}},
+                    DiffRow{"emptyFeesKeepTheFile", {}, {"F"}, {}, "", "", "", {}, {}, {}, {"F"}, {}},
+                    DiffRow{"twiceListedCountsTwice",
+                            {},
+                            {},
+                            {},
+                            "A|A",
+                            "",
+                            "",
+                            {"您有2个新的待审批航班。请查看..."},
+                            {3},
+                            {"A", "A"},
+                            {},
+                            {}},
+                    DiffRow{"allKindsApprovalsFeesTrips",
+                            {"A"},
+                            {"F1"},
+                            {},
+                            "A|B",
+                            "F1|F2|F3",
+                            "T1",
+                            {"您有1个新的待审批航班。请查看...", "您有2个新的待支付航班。请查看...",
+                             "您有1个新的待出行航班。请查看..."},
+                            {3, 2, 1},
+                            {"A", "B"},
+                            {"F1", "F2", "F3"},
+                            {"T1"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomePollTest, nextPollAnnouncesOnlyWhatIsNew)
@@ -161,7 +204,8 @@ struct BadgeRow
     QStringList rows;
 };
 
-class BadgeRules : public HomePollTest, public testing::WithParamInterface<BadgeRow> {};
+class BadgeRules : public HomePollTest, public testing::WithParamInterface<BadgeRow>
+{};
 
 TEST_P(BadgeRules, followTheCountsOfTheLastPoll)
 {
@@ -179,21 +223,35 @@ TEST_P(BadgeRules, followTheCountsOfTheLastPoll)
     EXPECT_EQ(badge(2).isNull(), row.ordersBadge.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadgeRules,
-    testing::Values(
-        BadgeRow{"approvalsOnly", {{"CheckCount", "3"}, {"TicketCount", "0"}, {"Sign_Pay_Count", "0"}}, "3", QString(),
-                 {"您当前有3条待审批订单 >>"}},
-        BadgeRow{"allInOrder", {{"CheckCount", "1"}, {"TicketCount", "2"}, {"Sign_Pay_Count", "4"}}, "1", "2",
-                 {"您当前有1条待审批订单 >>", "您有4条待支付改签费的订单 >>", "您当前有2条待出行航班 >>"}},
-        BadgeRow{"allZero", {{"CheckCount", "0"}, {"TicketCount", "0"}, {"Sign_Pay_Count", "0"}}, QString(), QString(),
-                 {"您今天没有出行计划"}},
-        BadgeRow{"emptyTripCount", {{"CheckCount", "0"}, {"TicketCount", ""}, {"Sign_Pay_Count", "1"}}, QString(),
-                 QString(), {"您有1条待支付改签费的订单 >>"}},
-        BadgeRow{"countsAsNumbers", {{"CheckCount", 12}, {"TicketCount", 0}, {"Sign_Pay_Count", 0}}, "12", QString(),
-                 {"您当前有12条待审批订单 >>"}},
-        BadgeRow{"missingCounts", {}, QString(), QString(), {"您今天没有出行计划"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BadgeRules,
+                         testing::Values(BadgeRow{"approvalsOnly",
+                                                  {{"CheckCount", "3"}, {"TicketCount", "0"}, {"Sign_Pay_Count", "0"}},
+                                                  "3",
+                                                  QString(),
+                                                  {"您当前有3条待审批订单 >>"}},
+                                         BadgeRow{"allInOrder",
+                                                  {{"CheckCount", "1"}, {"TicketCount", "2"}, {"Sign_Pay_Count", "4"}},
+                                                  "1",
+                                                  "2",
+                                                  {"您当前有1条待审批订单 >>", "您有4条待支付改签费的订单 >>",
+                                                   "您当前有2条待出行航班 >>"}},
+                                         BadgeRow{"allZero",
+                                                  {{"CheckCount", "0"}, {"TicketCount", "0"}, {"Sign_Pay_Count", "0"}},
+                                                  QString(),
+                                                  QString(),
+                                                  {"您今天没有出行计划"}},
+                                         BadgeRow{"emptyTripCount",
+                                                  {{"CheckCount", "0"}, {"TicketCount", ""}, {"Sign_Pay_Count", "1"}},
+                                                  QString(),
+                                                  QString(),
+                                                  {"您有1条待支付改签费的订单 >>"}},
+                                         BadgeRow{"countsAsNumbers",
+                                                  {{"CheckCount", 12}, {"TicketCount", 0}, {"Sign_Pay_Count", 0}},
+                                                  "12",
+                                                  QString(),
+                                                  {"您当前有12条待审批订单 >>"}},
+                                         BadgeRow{"missingCounts", {}, QString(), QString(), {"您今天没有出行计划"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomePollTest, countIsHighlighted)
 {
@@ -214,7 +272,8 @@ struct FailedPollRow
     std::function<void(FakeService &)> fail;
 };
 
-class FailedPoll : public HomePollTest, public testing::WithParamInterface<FailedPollRow> {};
+class FailedPoll : public HomePollTest, public testing::WithParamInterface<FailedPollRow>
+{};
 
 TEST_P(FailedPoll, keepsTheLastCountsAndFiles)
 {
@@ -236,7 +295,9 @@ TEST_P(FailedPoll, keepsTheLastCountsAndFiles)
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedPoll,
     testing::Values(
-        FailedPollRow{"refused", [](FakeService &s) { s.queue("App", "Get_Message_Data_Ex", FakeService::reply({}, "0", "失败")); }},
+        FailedPollRow{
+            "refused",
+            [](FakeService &s) { s.queue("App", "Get_Message_Data_Ex", FakeService::reply({}, "0", "失败")); }},
         FailedPollRow{"garbage", [](FakeService &s) { s.queueRaw("App", "Get_Message_Data_Ex", "<html>"); }},
         FailedPollRow{"retNotADictionary",
                       [](FakeService &s) {
@@ -254,7 +315,8 @@ struct SignInRow
     bool lost;
 };
 
-class SignInCheck : public HomePollTest, public testing::WithParamInterface<SignInRow> {};
+class SignInCheck : public HomePollTest, public testing::WithParamInterface<SignInRow>
+{};
 
 TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
 {
@@ -286,11 +348,20 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
 INSTANTIATE_TEST_SUITE_P(
     Table, SignInCheck,
     testing::Values(
-        SignInRow{"gone", [](FakeService &s) { s.queue("App", "Right_Login", FakeService::reply({{"DATA", "0"}})); },
+        SignInRow{"gone",
+                  [](FakeService &s) {
+                      s.queue("App", "Right_Login", FakeService::reply({{"DATA", "0"}}));
+                  },
                   true},
-        SignInRow{"goneAsNumber", [](FakeService &s) { s.queue("App", "Right_Login", FakeService::reply({{"DATA", 0}})); },
+        SignInRow{"goneAsNumber",
+                  [](FakeService &s) {
+                      s.queue("App", "Right_Login", FakeService::reply({{"DATA", 0}}));
+                  },
                   true},
-        SignInRow{"valid", [](FakeService &s) { s.queue("App", "Right_Login", FakeService::reply({{"DATA", "1"}})); },
+        SignInRow{"valid",
+                  [](FakeService &s) {
+                      s.queue("App", "Right_Login", FakeService::reply({{"DATA", "1"}}));
+                  },
                   false},
         SignInRow{"refused", [](FakeService &s) { s.queue("App", "Right_Login", FakeService::reply({}, "0", "错误")); },
                   false},

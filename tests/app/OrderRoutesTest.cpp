@@ -11,8 +11,7 @@
 #include <memory>
 
 class OrderRoutesTest : public AppFixture
-{
-};
+{};
 
 // The order and approval lists open these pages with their inputs and callbacks.
 TEST_F(OrderRoutesTest, makeThePagesWithTheirInputs)

@@ -38,7 +38,8 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
     fake.setDefault("App", "Get_City", cities("Sys_CityList", {{"CY_NAME", "北京"}, {"CY_CODE", "PEK"}}));
     fake.setDefault("HotelApp", "Hotel_City", cities("SYS_HOTEL_GEOLIST", {{"BASENAME", "北京"}}));
     fake.setDefault("TrainApp", "Tarin_City", cities("Sys_Tarin_City", {{"TC_NAME", "北京南"}}));
-    for (const char *op : {"International_City", "InternationalTicket_GJ_Base_City", "InternationalTicket_GN_Base_City"})
+    for (const char *op :
+         {"International_City", "InternationalTicket_GJ_Base_City", "InternationalTicket_GN_Base_City"})
         fake.setDefault("InternationalApp", op, cities("Sys_City", {{"CY_NAME", "东京"}, {"CY_ID", 7}}));
 
     QTemporaryDir home;
@@ -50,8 +51,9 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
     ASSERT_TRUE(app.waitForStarted(10000));
 
     const QDir documents(QDir(dataPath).filePath("Documents"));
-    const QStringList tables{"CityData.sql",    "HotelCity_Name.plist",  "TrainCity_Data.sql",
-                             "internationalCity.plist", "HotInternational.plist", "Hotdomestic.plist"};
+    const QStringList tables{"CityData.sql",           "HotelCity_Name.plist",
+                             "TrainCity_Data.sql",     "internationalCity.plist",
+                             "HotInternational.plist", "Hotdomestic.plist"};
     ASSERT_TRUE(testing_support::waitUntil(
         [&] {
             for (const QString &table : tables)
@@ -63,9 +65,8 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
         << qPrintable(app.readAllStandardError());
     EXPECT_TRUE(documents.exists("AppStoreEdition.plist"));
     // Folders of files only the user may read are the user's alone.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     EXPECT_EQ(QFileInfo(dataPath).permissions(), ownerOnly);
     EXPECT_EQ(QFileInfo(documents.path()).permissions(), ownerOnly);
 

@@ -54,8 +54,8 @@ protected:
     // The store look-up served by the fake service with this published version.
     void publishVersion(const QString &version)
     {
-        const QByteArray answer = QByteArrayLiteral(R"({"resultCount":1,"results":[{"version":")")
-            + version.toUtf8() + QByteArrayLiteral(R"("}]})");
+        const QByteArray answer = QByteArrayLiteral(R"({"resultCount":1,"results":[{"version":")") + version.toUtf8()
+            + QByteArrayLiteral(R"("}]})");
         service().serveFile("/lookup", answer, "application/json");
         platform::Settings::set("storeLookup", service().baseUrl() + "/lookup");
     }

@@ -66,9 +66,8 @@ protected:
     void locateWith(QList<platform::Placemark> places)
     {
         platform::Location::setSourceFactory([](QObject *parent) { return new OneFixSource(parent); });
-        platform::Location::setGeocoder([places](const QGeoCoordinate &, const platform::Location::GeocodeAnswer &answer) {
-            answer(places, {});
-        });
+        platform::Location::setGeocoder(
+            [places](const QGeoCoordinate &, const platform::Location::GeocodeAnswer &answer) { answer(places, {}); });
     }
 };
 
@@ -110,8 +109,7 @@ struct UserCase
 };
 
 class SideMenuUser : public SideMenuTest, public ::testing::WithParamInterface<UserCase>
-{
-};
+{};
 
 TEST_P(SideMenuUser, ShowsNameAndDepartmentOrNone)
 {
@@ -130,15 +128,16 @@ TEST_P(SideMenuUser, ShowsNameAndDepartmentOrNone)
 INSTANTIATE_TEST_SUITE_P(
     Table, SideMenuUser,
     ::testing::Values(
-        UserCase{"both", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":"市场部"}}})",
+        UserCase{"both",
+                 R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":"市场部"}}})",
                  "陈思远", "市场部"},
-        UserCase{"emptyDepartment", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":""}}})",
+        UserCase{"emptyDepartment",
+                 R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":"陈思远"},"Sys_Org":{"O_NAME":""}}})",
                  "陈思远", "无"},
         UserCase{"noUser", R"({"FAG":"1","Error":"","RET":{"Sys_Org":{"O_NAME":"市场部"}}})", "无", "市场部"},
         UserCase{"nulls", R"({"FAG":"1","Error":"","RET":{"Sys_User":{"USER_NAME":null},"Sys_Org":null}})", "无", "无"},
         UserCase{"failedReply", R"({"FAG":"0","Error":"用户不存在","RET":{}})", "无", "无"},
-        UserCase{"unreadable", "<html>502</html>", "无", "无"},
-        UserCase{"dropped", "", "无", "无"}),
+        UserCase{"unreadable", "<html>502</html>", "无", "无"}, UserCase{"dropped", "", "无", "无"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SideMenuTest, WithTheNetworkDownTheMenuKeepsWhatItShows)
@@ -219,8 +218,7 @@ struct PlaceCase
 };
 
 class SideMenuCity : public SideMenuTest, public ::testing::WithParamInterface<PlaceCase>
-{
-};
+{};
 
 TEST_P(SideMenuCity, ShowsTheLocatedCity)
 {
@@ -237,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SideMenuCity,
     ::testing::Values(PlaceCase{"locality", {{"人民广场", "上海市", "上海市", "中国"}}, "当前位置:上海市"},
                       PlaceCase{"administrativeAreaOnly", {{"天安门", "", "北京市", "中国"}}, "当前位置:北京市"},
-                      PlaceCase{"firstOfMany", {{"", "杭州市", "浙江省", "中国"}, {"", "宁波市", "浙江省", "中国"}},
+                      PlaceCase{"firstOfMany",
+                                {{"", "杭州市", "浙江省", "中国"}, {"", "宁波市", "浙江省", "中国"}},
                                 "当前位置:杭州市"}),
     [](const auto &info) { return std::string(info.param.name); });
 

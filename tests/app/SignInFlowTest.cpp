@@ -3,9 +3,9 @@
 #include "account/AP_MyCenterViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
-#include "app/LeftSortViewController.h"
 #include "app/AP_HomePageViewController.h"
 #include "app/LeftSlideViewController.h"
+#include "app/LeftSortViewController.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "platform/TabBarController.h"
@@ -49,9 +49,9 @@ protected:
         page->numberField->setText("0061");
         page->UserNameField->setText("demo");
         page->pswField->setText("demo123");
-        service().queue("App", "Login_Ops",
-                        FakeService::reply({{"DATA", "1"},
-                                            {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}));
+        service().queue(
+            "App", "Login_Ops",
+            FakeService::reply({{"DATA", "1"}, {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}));
         page->login();
         ASSERT_TRUE(testing_support::waitUntil([&] { return delegate->rootViewController() != nullptr; }));
     }
@@ -78,7 +78,8 @@ TEST_F(SignInFlowTest, LogoutReplacesTheRootAndTheHomePollsGoWithTheHomePage)
     signInThroughThePage();
     platform::TabBarController *tabs = delegate->rootViewController();
     auto *homeStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(0));
-    QPointer<AP_HomePageViewController> home = qobject_cast<AP_HomePageViewController *>(homeStack->viewControllers().first());
+    QPointer<AP_HomePageViewController> home =
+        qobject_cast<AP_HomePageViewController *>(homeStack->viewControllers().first());
     ASSERT_TRUE(home);
     auto *mineStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(3));
     auto *mine = qobject_cast<AP_MyCenterViewController *>(mineStack->viewControllers().first());

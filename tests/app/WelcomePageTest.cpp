@@ -15,8 +15,12 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QStringList CityOperations{"Get_City", "Hotel_City", "Tarin_City", "International_City",
-                                 "InternationalTicket_GJ_Base_City", "InternationalTicket_GN_Base_City"};
+const QStringList CityOperations{"Get_City",
+                                 "Hotel_City",
+                                 "Tarin_City",
+                                 "International_City",
+                                 "InternationalTicket_GJ_Base_City",
+                                 "InternationalTicket_GN_Base_City"};
 
 class WelcomePageTest : public ShellFixture
 {
@@ -145,8 +149,7 @@ struct LookupCase
 };
 
 class LookupAnswer : public ::testing::TestWithParam<LookupCase>
-{
-};
+{};
 
 TEST_P(LookupAnswer, ReadsTheFirstResult)
 {
@@ -162,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"noResults", QByteArray(R"({"resultCount":0,"results":[]})"), Unknown},
                       LookupCase{"countAsText", QByteArray(R"({"resultCount":"1","results":[{"version":"2.2"}]})"),
                                  QVariantMap{{"status", "1"}, {"version", "2.2"}}},
-                      LookupCase{"countAsNumber", QByteArray(R"({"resultCount":2,"results":[{"version":"3.0.1"},{"version":"1"}]})"),
+                      LookupCase{"countAsNumber",
+                                 QByteArray(R"({"resultCount":2,"results":[{"version":"3.0.1"},{"version":"1"}]})"),
                                  QVariantMap{{"status", "1"}, {"version", "3.0.1"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -174,8 +178,7 @@ struct VersionCase
 };
 
 class VersionComparison : public ::testing::TestWithParam<VersionCase>
-{
-};
+{};
 
 TEST_P(VersionComparison, ComparesDigitRunsAsNumbers)
 {
@@ -200,8 +203,7 @@ struct EnvelopeCase
 };
 
 class CityEnvelope : public WelcomePageTest, public ::testing::WithParamInterface<EnvelopeCase>
-{
-};
+{};
 
 TEST_P(CityEnvelope, IsSentExactly)
 {
@@ -255,8 +257,9 @@ TEST_F(WelcomePageTest, WritesTheTablesAsTheyCome)
     publishVersion(platform::Settings::appVersion());
     launch();
 
-    ASSERT_TRUE(waitUntil([] { return platform::Documents::exists("TrainCity_Data.sql")
-                                   && platform::Documents::exists("HotelCity_Name.plist"); }));
+    ASSERT_TRUE(waitUntil([] {
+        return platform::Documents::exists("TrainCity_Data.sql") && platform::Documents::exists("HotelCity_Name.plist");
+    }));
     ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") == 2; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Documents::readArray("CityData.sql"),
@@ -270,10 +273,18 @@ TEST_F(WelcomePageTest, WritesTheTablesAsTheyCome)
 
 TEST_F(WelcomePageTest, InternationalTablesKeepTheTenKeysAsText)
 {
-    const QJsonObject tokyo{{"CY_ID", 1002},       {"CY_NAME", "东京"},       {"CY_CODE", "TYO"},
-                            {"CY_PINYIN", "DJ"},   {"CY_PINYINALL", "DONGJING"}, {"CY_AIRPORT", "成田国际机场"},
-                            {"CY_AIRPORTCODE", "NRT"}, {"CY_COUNTRY", "日本"}, {"CY_ENNAME", "Tokyo"},
-                            {"CY_INTERNAME", "Tokyo"}, {"CY_HOT", 1},       {"CY_CONTINENT", "亚洲"}};
+    const QJsonObject tokyo{{"CY_ID", 1002},
+                            {"CY_NAME", "东京"},
+                            {"CY_CODE", "TYO"},
+                            {"CY_PINYIN", "DJ"},
+                            {"CY_PINYINALL", "DONGJING"},
+                            {"CY_AIRPORT", "成田国际机场"},
+                            {"CY_AIRPORTCODE", "NRT"},
+                            {"CY_COUNTRY", "日本"},
+                            {"CY_ENNAME", "Tokyo"},
+                            {"CY_INTERNAME", "Tokyo"},
+                            {"CY_HOT", 1},
+                            {"CY_CONTINENT", "亚洲"}};
     const QJsonObject seoul{{"CY_NAME", "首尔"}, {"CY_CODE", "SEL"}, {"CY_TYPE", "1"}};
     m_service->queue("InternationalApp", "International_City", replyWith("Sys_City", {tokyo, seoul}));
     m_service->queue("InternationalApp", "InternationalTicket_GJ_Base_City", replyWith("Sys_City", {seoul}));
@@ -281,14 +292,16 @@ TEST_F(WelcomePageTest, InternationalTablesKeepTheTenKeysAsText)
     publishVersion(platform::Settings::appVersion());
     launch();
 
-    ASSERT_TRUE(waitUntil([] { return platform::Documents::exists("internationalCity.plist")
-                                   && platform::Documents::exists("HotInternational.plist")
-                                   && platform::Documents::exists("Hotdomestic.plist"); }));
-    const QVariantMap storedTokyo{{"CY_ID", "1002"},         {"CY_NAME", "东京"},
-                                  {"CY_CODE", "TYO"},        {"CY_PINYIN", "DJ"},
-                                  {"CY_PINYINALL", "DONGJING"}, {"CY_AIRPORT", "成田国际机场"},
-                                  {"CY_AIRPORTCODE", "NRT"}, {"CY_COUNTRY", "日本"},
-                                  {"CY_ENNAME", "Tokyo"},    {"CY_INTERNAME", "Tokyo"}};
+    ASSERT_TRUE(waitUntil([] {
+        return platform::Documents::exists("internationalCity.plist")
+            && platform::Documents::exists("HotInternational.plist")
+            && platform::Documents::exists("Hotdomestic.plist");
+    }));
+    const QVariantMap storedTokyo{
+        {"CY_ID", "1002"},         {"CY_NAME", "东京"},          {"CY_CODE", "TYO"},
+        {"CY_PINYIN", "DJ"},       {"CY_PINYINALL", "DONGJING"}, {"CY_AIRPORT", "成田国际机场"},
+        {"CY_AIRPORTCODE", "NRT"}, {"CY_COUNTRY", "日本"},       {"CY_ENNAME", "Tokyo"},
+        {"CY_INTERNAME", "Tokyo"}};
     const QVariantMap storedSeoul{{"CY_NAME", "首尔"}, {"CY_CODE", "SEL"}};
     EXPECT_EQ(platform::Documents::readArray("internationalCity.plist"), (QVariantList{storedTokyo, storedSeoul}));
     EXPECT_EQ(platform::Documents::readArray("HotInternational.plist"), (QVariantList{storedSeoul}));

@@ -27,8 +27,15 @@ public:
     static QJsonObject leg(const QString &key, const QString &price, const QString &f13 = "50",
                            const QString &f14 = "10", const QString &fee = "30")
     {
-        return {{"KEY", key}, {"CA", "CA"}, {"a2", "国航"}, {"价格", price}, {"f13", f13}, {"f14", f14},
-                {"Service_Money_Fee", fee}, {"h9", "TGX-D"}, {"起飞日期", "2027-03-01"}};
+        return {{"KEY", key},
+                {"CA", "CA"},
+                {"a2", "国航"},
+                {"价格", price},
+                {"f13", f13},
+                {"f14", f14},
+                {"Service_Money_Fee", fee},
+                {"h9", "TGX-D"},
+                {"起飞日期", "2027-03-01"}};
     }
 
     static QJsonObject pay(const QString &name, const QString &nature, const QString &id)
@@ -38,8 +45,9 @@ public:
 
     static QJsonObject user()
     {
-        return ret(QJsonObject{{"Sys_User_NO", QJsonArray{QJsonObject{{"USER_ID", "U-1001"}, {"USERNO_NAME", "陈思远"}}}},
-                               {"Sys_User", QJsonObject{{"USER_EMAIL", "chen@example.com"}}}});
+        return ret(
+            QJsonObject{{"Sys_User_NO", QJsonArray{QJsonObject{{"USER_ID", "U-1001"}, {"USERNO_NAME", "陈思远"}}}},
+                        {"Sys_User", QJsonObject{{"USER_EMAIL", "chen@example.com"}}}});
     }
 
     static QJsonObject order(const QJsonArray &legs = {leg("CA1501", "1000")}, const QString &isCheck = "1")
@@ -53,11 +61,15 @@ public:
             {"Link_User", "13800138000"},
             {"Is_Check", isCheck},
             {"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_ID", "ORG-3"}, {"ORG_CHECKUSER_NAME", "王建国"}}}},
-            {"Sys_PayMent", QJsonArray{pay("网上支付", "公司支付", "RE-1"), pay("月结", "公司支付", "RE-2"),
-                                       pay("网上支付", "个人支付", "RE-3"), pay("积分", "其它", "RE-4")}},
-            {"Sys_Order_Rule", QJsonObject{{"Is_Show_BX", "1"}, {"Is_Show_Order_Content", "1"},
-                                           {"Is_Show_AccpectContent", "1"}, {"Is_Show_LowerPrice", "0"},
-                                           {"Is_Show_AllPrice", "1"}}},
+            {"Sys_PayMent",
+             QJsonArray{pay("网上支付", "公司支付", "RE-1"), pay("月结", "公司支付", "RE-2"),
+                        pay("网上支付", "个人支付", "RE-3"), pay("积分", "其它", "RE-4")}},
+            {"Sys_Order_Rule",
+             QJsonObject{{"Is_Show_BX", "1"},
+                         {"Is_Show_Order_Content", "1"},
+                         {"Is_Show_AccpectContent", "1"},
+                         {"Is_Show_LowerPrice", "0"},
+                         {"Is_Show_AllPrice", "1"}}},
             {"Obj_H_SeatList", legs}});
     }
 
@@ -68,16 +80,18 @@ public:
 
     static QJsonObject orgs()
     {
-        return ret(QJsonObject{{"Sys_Org", QJsonArray{QJsonObject{{"O_ID", "ORG-1"}, {"O_NAME", "总部"}},
-                                                      QJsonObject{{"O_ID", "ORG-3"}, {"O_NAME", "市场部"}}}}});
+        return ret(QJsonObject{{"Sys_Org",
+                                QJsonArray{QJsonObject{{"O_ID", "ORG-1"}, {"O_NAME", "总部"}},
+                                           QJsonObject{{"O_ID", "ORG-3"}, {"O_NAME", "市场部"}}}}});
     }
 
     static QJsonObject approvers()
     {
-        return ret(QJsonObject{{"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_ID", "ORG-3"},
-                                                                        {"ORG_CHECK_NO", "1"},
-                                                                        {"ORG_CHECKUSER_NAME", "王建国"},
-                                                                        {"ORG_ISDEFAULT", "1"}}}}});
+        return ret(QJsonObject{{"Sys_Org_Check",
+                                QJsonArray{QJsonObject{{"ORG_ID", "ORG-3"},
+                                                       {"ORG_CHECK_NO", "1"},
+                                                       {"ORG_CHECKUSER_NAME", "王建国"},
+                                                       {"ORG_ISDEFAULT", "1"}}}}});
     }
 
     static QJsonObject passengers()

@@ -22,8 +22,12 @@ namespace {
 QJsonObject anOrder(const QString &id, const QString &states, const QString &payment, const QString &sail,
                     const QString &accepted = "2027-03-01 10:00:00")
 {
-    return {{"ORDER_ID", id},         {"ORDER_STATES", states},      {"ORDER_SUBPMTYPE", payment},
-            {"ORDER_SAIL", sail},     {"ORDER_PAYSTATIS", "未付款"}, {"ORDER_SHOULD_FEE", "1090"},
+    return {{"ORDER_ID", id},
+            {"ORDER_STATES", states},
+            {"ORDER_SUBPMTYPE", payment},
+            {"ORDER_SAIL", sail},
+            {"ORDER_PAYSTATIS", "未付款"},
+            {"ORDER_SHOULD_FEE", "1090"},
             {"ORDER_ACCEPTDATE", accepted}};
 }
 
@@ -116,8 +120,7 @@ struct CancelCase
 };
 
 class CancelTest : public BookingResultTest, public testing::WithParamInterface<CancelCase>
-{
-};
+{};
 
 TEST_P(CancelTest, cancellationAsksThenReports)
 {
@@ -135,7 +138,8 @@ TEST_P(CancelTest, cancellationAsksThenReports)
 INSTANTIATE_TEST_SUITE_P(
     Replies, CancelTest,
     testing::Values(CancelCase{"refused", FakeService::reply(QJsonObject{{"DATA", "1"}}, "2"), "取消失败！"},
-                    CancelCase{"notFound", FakeService::reply(QJsonObject{{"DATA", "0"}}), "未查询到相关数据请核对后重试！"},
+                    CancelCase{"notFound", FakeService::reply(QJsonObject{{"DATA", "0"}}),
+                               "未查询到相关数据请核对后重试！"},
                     CancelCase{"cancelled", FakeService::reply(QJsonObject{{"DATA", "1"}}), "取消成功！"}),
     [](const testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });
 

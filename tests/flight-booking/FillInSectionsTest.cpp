@@ -43,8 +43,7 @@ struct SectionCase
 };
 
 class SectionListTest : public testing::TestWithParam<SectionCase>
-{
-};
+{};
 
 TEST_P(SectionListTest, buildsTheKindsInOrder)
 {
@@ -53,24 +52,27 @@ TEST_P(SectionListTest, buildsTheKindsInOrder)
     EXPECT_EQ(kinds(fill_in::makeupDataSource(state)), GetParam().kinds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SectionListTest,
-    testing::Values(
-        SectionCase{"businessWithEverything", [](FillInState &s) { s.rightUserSeat = 1; },
-                    {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-        SectionCase{"noApprovalNoVerdict", [](FillInState &s) { s.order.Is_Check = ""; },
-                    {"0", "1", "2", "4", "5", "7", "8", "9", "10"}},
-        SectionCase{"privateTrip", [](FillInState &s) { s.privateTrip = true; }, {"0", "1", "2", "4", "10"}},
-        SectionCase{"noFlagsNoPayments",
-                    [](FillInState &s) {
-                        s.flags.reset();
-                        s.payArray.clear();
-                        s.order.Is_Check = "0";
-                    },
-                    {"0", "1", "2", "9"}},
-        SectionCase{"noAuthorisationRow", [](FillInState &s) { s.noAuthorisationNo = true; },
-                    {"0", "1", "2", "3", "4", "5", "7", "8", "10"}}),
-    [](const testing::TestParamInfo<SectionCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SectionListTest,
+                         testing::Values(SectionCase{"businessWithEverything",
+                                                     [](FillInState &s) { s.rightUserSeat = 1; },
+                                                     {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+                                         SectionCase{"noApprovalNoVerdict",
+                                                     [](FillInState &s) { s.order.Is_Check = ""; },
+                                                     {"0", "1", "2", "4", "5", "7", "8", "9", "10"}},
+                                         SectionCase{"privateTrip",
+                                                     [](FillInState &s) { s.privateTrip = true; },
+                                                     {"0", "1", "2", "4", "10"}},
+                                         SectionCase{"noFlagsNoPayments",
+                                                     [](FillInState &s) {
+                                                         s.flags.reset();
+                                                         s.payArray.clear();
+                                                         s.order.Is_Check = "0";
+                                                     },
+                                                     {"0", "1", "2", "9"}},
+                                         SectionCase{"noAuthorisationRow",
+                                                     [](FillInState &s) { s.noAuthorisationNo = true; },
+                                                     {"0", "1", "2", "3", "4", "5", "7", "8", "10"}}),
+                         [](const testing::TestParamInfo<SectionCase> &info) { return std::string(info.param.name); });
 
 TEST(FillInSections, rowsCarryTheirTextsAndPlaceholders)
 {

@@ -13,9 +13,8 @@ class FillInSetupTest : public BookingTest
 protected:
     FillInSetup *open(const QString &lastStep)
     {
-        EXPECT_TRUE(waitForReplies(lastStep, [&] {
-            setup.start([this](FillInSetup::Outcome outcome) { outcomes << outcome; });
-        }));
+        EXPECT_TRUE(waitForReplies(
+            lastStep, [&] { setup.start([this](FillInSetup::Outcome outcome) { outcomes << outcome; }); }));
         return &setup;
     }
 
@@ -27,14 +26,16 @@ TEST_F(FillInSetupTest, businessTripRunsTheSixStepsInOrder)
 {
     queueBusinessChain();
     auto *page = open("Get_Passenger_Data");
-    EXPECT_EQ(funNames(), (QStringList{"Get_User", "Get_Order", "Right_User_Seat", "Get_Org_Data",
-                                       "Get_Org_Check_Data", "Get_Passenger_Data"}));
+    EXPECT_EQ(funNames(),
+              (QStringList{"Get_User", "Get_Order", "Right_User_Seat", "Get_Org_Data", "Get_Org_Check_Data",
+                           "Get_Passenger_Data"}));
     EXPECT_EQ(service().last("Get_User")->params(), QJsonObject{});
     EXPECT_EQ(service().last("Get_Order")->params(), (QJsonObject{{"CODE", "S-9"}}));
     EXPECT_EQ(service().last("Get_Order")->body.value("Version").toString(), "2.0.0");
     EXPECT_EQ(service().last("Right_User_Seat")->params(), (QJsonObject{{"CODE", "S-9"}, {"USERIDS", "U-1001"}}));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-3"}}));
-    for (const QString fun : {"Get_User", "Right_User_Seat", "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"})
+    for (const QString fun :
+         {"Get_User", "Right_User_Seat", "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"})
         EXPECT_FALSE(service().last(fun)->body.contains("Version")) << fun.toStdString();
 
     EXPECT_EQ(page->userDict.value("OL_EMAIL").toString(), "chen@example.com");
@@ -82,35 +83,32 @@ struct Failure
 };
 
 class FillInFailureTest : public FillInSetupTest, public testing::WithParamInterface<Failure>
-{
-};
+{};
 
 TEST_P(FillInFailureTest, aFailedStepStopsTheChainAndShowsTheEmptyPage)
 {
     const Failure failure = GetParam();
-    const QStringList chain{"Get_User", "Get_Order", "Right_User_Seat", "Get_Org_Data", "Get_Org_Check_Data",
-                            "Get_Passenger_Data"};
+    const QStringList chain{"Get_User",     "Get_Order",          "Right_User_Seat",
+                            "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"};
     const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
     for (int i = 0; i < chain.size(); ++i)
         service().queue("App", chain[i], chain[i] == failure.failingStep ? failure.reply : good[i]);
     open(failure.failingStep);
     EXPECT_EQ(funNames().last(), failure.failingStep);
-    EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{failure.alert ? FillInSetup::Outcome::FailedWithAlert
-                                                                  : FillInSetup::Outcome::Failed});
+    EXPECT_EQ(outcomes,
+              QList<FillInSetup::Outcome>{failure.alert ? FillInSetup::Outcome::FailedWithAlert
+                                                        : FillInSetup::Outcome::Failed});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FillInFailureTest,
-    testing::Values(Failure{"userRefused", "Get_User", FakeService::reply(QJsonObject{}, "0"), false},
-                    Failure{"orderWithError", "Get_Order", FakeService::reply(QJsonObject{{"User_ID", "U"}}, "1", "超时"),
-                            true},
-                    Failure{"verdictRefused", "Right_User_Seat", FakeService::reply(QJsonObject{{"DATA", "1"}}, "0"),
-                            true},
-                    Failure{"noDepartments", "Get_Org_Data",
-                            FakeService::reply(QJsonObject{{"Sys_Org", QJsonArray{}}}), true},
-                    Failure{"approversRefused", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0"), false},
-                    Failure{"passengersRefused", "Get_Passenger_Data", FakeService::reply(QJsonObject{}, "0"),
-                            false}),
+    testing::Values(
+        Failure{"userRefused", "Get_User", FakeService::reply(QJsonObject{}, "0"), false},
+        Failure{"orderWithError", "Get_Order", FakeService::reply(QJsonObject{{"User_ID", "U"}}, "1", "超时"), true},
+        Failure{"verdictRefused", "Right_User_Seat", FakeService::reply(QJsonObject{{"DATA", "1"}}, "0"), true},
+        Failure{"noDepartments", "Get_Org_Data", FakeService::reply(QJsonObject{{"Sys_Org", QJsonArray{}}}), true},
+        Failure{"approversRefused", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0"), false},
+        Failure{"passengersRefused", "Get_Passenger_Data", FakeService::reply(QJsonObject{}, "0"), false}),
     [](const testing::TestParamInfo<Failure> &info) { return std::string(info.param.name); });
 
 TEST_F(FillInSetupTest, theVerdictStandsDespiteAnError)

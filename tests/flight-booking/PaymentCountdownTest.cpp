@@ -1,5 +1,5 @@
-#include "flight/booking/CountDownHeaderView.h"
 #include "flight/booking/PaymentCountdown.h"
+#include "flight/booking/CountDownHeaderView.h"
 
 #include "support/ScreenTest.h"
 
@@ -30,8 +30,7 @@ struct CountCase
 };
 
 class PaymentCountdownTest : public testing::TestWithParam<CountCase>
-{
-};
+{};
 
 TEST_P(PaymentCountdownTest, countsFromTheChinaTimeStamp)
 {

@@ -61,8 +61,8 @@ TEST_F(AP_OrderDetailTest, showsTheOrderWithTheFullFareReasonBeforeTheTravelNumb
     for (int s = 0; s < page->numberOfSections(page->approvalOrderTabelView()); ++s)
         kinds << page->rowAt(s).kind;
     EXPECT_EQ(kinds,
-        (QList<Row>{Row::Header, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message, Row::Reason,
-            Row::Reason, Row::Approval}));
+              (QList<Row>{Row::Header, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message, Row::Reason,
+                          Row::Reason, Row::Approval}));
     auto *table = page->approvalOrderTabelView();
     EXPECT_EQ(page->heightForRowAtIndexPath(table, {8, 0}), 65 * 2);
     table->scrollToRowAtIndexPath({6, 0}, platform::TableView::ScrollPosition::Top, false);
@@ -112,7 +112,7 @@ TEST_F(AP_OrderDetailTest, submissionParameters)
         service().queue("App", "SubMit_Check", samples::reply(QJsonObject{}, "0"));
         EXPECT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
         EXPECT_EQ(service().last("SubMit_Check")->params(),
-            (QJsonObject{{"ORDER_ID", "F1"}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", c.content}}));
+                  (QJsonObject{{"ORDER_ID", "F1"}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", c.content}}));
         EXPECT_EQ(nextAlertTitle(), "审批失败,请重试");
         platform::Alert::dismissAll();
     }

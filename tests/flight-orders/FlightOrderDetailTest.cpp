@@ -51,8 +51,8 @@ TEST(FlightOrderDetail, totalsKeepEveryFraction)
 {
     QJsonObject ret = samples::twoSegments();
     ret.insert("Sys_Passengers",
-        QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
-            samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
+               QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
+                          samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
     const OrderDetail detail = readOrderDetail(QJsonValue(ret));
     EXPECT_DOUBLE_EQ(detail.totals.ticket, 2000.5);
     EXPECT_DOUBLE_EQ(detail.totals.safety, 40.9);

@@ -161,10 +161,8 @@ TEST(FlightOrderRules, paymentOperationTellsAnUnsetFeeFromAnEmptyOne)
         QString funName, data;
     };
     const Case cases[] = {
-        {"网上支付", std::nullopt, "OnLine_Pay_Ticket", "F1"},
-        {"网上支付", QString(""), "OnLine_Pay_Sign", ""},
-        {"网上支付", QString("SS1"), "OnLine_Pay_Sign", "SS1"},
-        {"易宝支付", std::nullopt, "Yee_Pay_Ticket", "F1"},
+        {"网上支付", std::nullopt, "OnLine_Pay_Ticket", "F1"},  {"网上支付", QString(""), "OnLine_Pay_Sign", ""},
+        {"网上支付", QString("SS1"), "OnLine_Pay_Sign", "SS1"}, {"易宝支付", std::nullopt, "Yee_Pay_Ticket", "F1"},
         {"网上支付 ", QString(""), "Yee_Pay_Sign", ""},
     };
     for (const Case &c : cases) {

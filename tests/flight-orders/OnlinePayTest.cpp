@@ -19,8 +19,8 @@ protected:
         show(new platform::ViewController);
     }
 
-    OnlinePayViewController *open(
-        const QString &funName, const QJsonObject &reply, const std::function<void(OnlinePayViewController *)> &set)
+    OnlinePayViewController *open(const QString &funName, const QJsonObject &reply,
+                                  const std::function<void(OnlinePayViewController *)> &set)
     {
         service().queue("App", funName, reply);
         auto *page = new OnlinePayViewController;
@@ -48,9 +48,10 @@ TEST_F(OnlinePayTest, picksTheOperationAndLoadsThePaymentAddress)
         std::optional<QString> ssid;
         QString funName, data;
     };
-    const Case cases[]
-        = {{"网上支付", std::nullopt, "OnLine_Pay_Ticket", "F1"}, {"易宝支付", std::nullopt, "Yee_Pay_Ticket", "F1"},
-            {"网上支付", QString(""), "OnLine_Pay_Sign", ""}, {"", QString("SS1"), "Yee_Pay_Sign", "SS1"}};
+    const Case cases[] = {{"网上支付", std::nullopt, "OnLine_Pay_Ticket", "F1"},
+                          {"易宝支付", std::nullopt, "Yee_Pay_Ticket", "F1"},
+                          {"网上支付", QString(""), "OnLine_Pay_Sign", ""},
+                          {"", QString("SS1"), "Yee_Pay_Sign", "SS1"}};
     for (const Case &c : cases) {
         auto *page = open(c.funName, payPage("http://shop.test/back"), [&](OnlinePayViewController *p) {
             p->setOnlinePayOrderData("F1");
@@ -85,8 +86,8 @@ TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
     EXPECT_FALSE(OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/back"), ""));
     EXPECT_TRUE(
         OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/b%C3%A4ck?x"), "http://shop.test/bäck"));
-    auto *page
-        = open("OnLine_Pay_Ticket", payPage(""), [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
+    auto *page =
+        open("OnLine_Pay_Ticket", payPage(""), [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
     EXPECT_TRUE(page->OnelineWebView()->navigationRequested(QUrl("http://anything.test/")));
     EXPECT_TRUE(told.isEmpty());
 }
@@ -94,7 +95,7 @@ TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
 TEST_F(OnlinePayTest, aRefusedPaymentShowsTheMessageLoadsNothingAndClosesOnce)
 {
     auto *page = open("OnLine_Pay_Ticket", samples::reply(QJsonObject{{"Fag", "0"}, {"RETVALUE", "订单已支付"}}),
-        [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
+                      [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
     EXPECT_EQ(nextAlertTitle(), "温馨提示");
     EXPECT_EQ(nextAlertMessage(), "订单已支付");
     EXPECT_TRUE(page->OnelineWebView()->requestedUrls().isEmpty());
@@ -107,7 +108,7 @@ TEST_F(OnlinePayTest, aRefusedPaymentShowsTheMessageLoadsNothingAndClosesOnce)
 TEST_F(OnlinePayTest, aFailedReplyTellsNoOne)
 {
     open("Yee_Pay_Sign", samples::reply(QJsonObject{}, "0"),
-        [](OnlinePayViewController *p) { p->setChangePaySSid("SS1"); });
+         [](OnlinePayViewController *p) { p->setChangePaySSid("SS1"); });
     EXPECT_EQ(nextAlertTitle(), "未查询到相关数据!");
     platform::Alert::last()->press(0);
     waitUntil([&] { return stackDepth() == 1; });

@@ -53,8 +53,8 @@ protected:
 
     static platform::TableViewCell *cellAt(approvalDetailsViewController *page, int section)
     {
-        page->approvalDetailsTabelView()->scrollToRowAtIndexPath(
-            {section, 0}, platform::TableView::ScrollPosition::Top, false);
+        page->approvalDetailsTabelView()->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top,
+                                                                 false);
         QCoreApplication::processEvents();
         return page->approvalDetailsTabelView()->cellForRowAtIndexPath({section, 0});
     }
@@ -82,14 +82,16 @@ TEST_F(ApprovalDetailsTest, approvalAddsMessageAndStepsAndReasonsKeepTheirOrder)
     ret.insert("Is_Check", "1");
     ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
     ret.insert("Sys_Order_Check_Ex",
-        QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}, QJsonObject{{"CHECKEX_USER_NAME", "钱多"}}});
-    auto *page = open(ret,
-        samples::reply(QJsonObject{{"Sys_Sign",
-            QJsonArray{QJsonObject{
-                {"Sign_CONTENT", "王伟|北京-上海改期到上海-北京"}, {"Sign_All_Fee", "120"}, {"SSID", "SS1"}}}}}));
+               QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}, QJsonObject{{"CHECKEX_USER_NAME", "钱多"}}});
+    auto *page =
+        open(ret,
+             samples::reply(QJsonObject{
+                 {"Sys_Sign",
+                  QJsonArray{QJsonObject{
+                      {"Sign_CONTENT", "王伟|北京-上海改期到上海-北京"}, {"Sign_All_Fee", "120"}, {"SSID", "SS1"}}}}}));
     EXPECT_EQ(kinds(page),
-        (QList<Row>{Row::Header, Row::Fee, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message,
-            Row::Reason, Row::Reason, Row::Approval}));
+              (QList<Row>{Row::Header, Row::Fee, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message,
+                          Row::Reason, Row::Reason, Row::Approval}));
     EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalDetailsTabelView(), {9, 0}), 75 + 65 * 2);
     auto *reason = cellAt(page, 7);
     ASSERT_TRUE(reason);
@@ -102,8 +104,8 @@ TEST_F(ApprovalDetailsTest, priceTotalsKeepTheInsuranceFraction)
 {
     QJsonObject ret = samples::twoSegments();
     ret.insert("Sys_Passengers",
-        QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
-            samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
+               QJsonArray{samples::passenger("P1", "S1", "王伟", "980", "20"),
+                          samples::passenger("P2", "S1", "李娜", "1020.5", "20.9")});
     auto *page = open(ret);
     auto *price = qobject_cast<PriceTableViewCell *>(cellAt(page, 3));
     ASSERT_TRUE(price);
@@ -169,7 +171,7 @@ TEST_F(ApprovalDetailsTest, bottomBarFollowsTheOrder)
 TEST_F(ApprovalDetailsTest, aFailedCancelIsNeverSilent)
 {
     const QJsonObject replies[] = {samples::reply(QJsonObject{{"DATA", "0"}}, "0"),
-        samples::reply(QJsonObject{{"DATA", "2"}}), samples::reply(QJsonObject{})};
+                                   samples::reply(QJsonObject{{"DATA", "2"}}), samples::reply(QJsonObject{})};
     for (const QJsonObject &reply : replies) {
         auto *page = open(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款")));
         service().queue("App", "Set_Cannel_Order", reply);
@@ -211,7 +213,7 @@ TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
     for (const Case &c : cases) {
         show(new platform::ViewController);
         service().queue("App", "Get_Order_Detail",
-            samples::reply(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款"))));
+                        samples::reply(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款"))));
         auto *page = new approvalDetailsViewController;
         page->setOrderData("F1");
         int refreshes = 0;
@@ -239,9 +241,11 @@ TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
 
 TEST_F(ApprovalDetailsTest, payButtonsOpenThePaymentPageForTheOrderOrTheFee)
 {
-    auto *page = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))),
-        samples::reply(QJsonObject{{"Sys_Sign",
-            QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"}, {"Sign_All_Fee", "120"}, {"SSID", ""}}}}}));
+    auto *page =
+        open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))),
+             samples::reply(QJsonObject{
+                 {"Sys_Sign",
+                  QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"}, {"Sign_All_Fee", "120"}, {"SSID", ""}}}}}));
     service().setDefault("App", "OnLine_Pay_Ticket", samples::reply(QJsonObject{}, "0"));
     tap(page->payBtn());
     auto *pay = waitForTop<OnlinePayViewController>();

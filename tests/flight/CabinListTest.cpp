@@ -59,10 +59,11 @@ protected:
 
 TEST_F(CabinListTest, loadsTheCabinsUnderTheFlightsSummary)
 {
-    auto *page = open<AP_ShippingSpaceTableViewController>(ret(QJsonObject{
-        {"Seat_Data", QJsonArray{flight("CA1501", "980"), flight("CA1501", "1560")}}}));
+    auto *page = open<AP_ShippingSpaceTableViewController>(
+        ret(QJsonObject{{"Seat_Data", QJsonArray{flight("CA1501", "980"), flight("CA1501", "1560")}}}));
     EXPECT_EQ(page->title(), "3/6 选择舱位");
-    EXPECT_EQ(service().last("Get_Seat_Data")->params(), (QJsonObject{{"CODE", "S-9"}, {"NO", "1"}, {"CANO", "CA1501"}}));
+    EXPECT_EQ(service().last("Get_Seat_Data")->params(),
+              (QJsonObject{{"CODE", "S-9"}, {"NO", "1"}, {"CANO", "CA1501"}}));
     EXPECT_FALSE(service().last("Get_Seat_Data")->body.contains("Version"));
     EXPECT_EQ(page->footertabview->numberOfSections(), 2);
     EXPECT_FALSE(page->headerView->isHidden());
@@ -98,7 +99,8 @@ TEST_F(CabinListTest, oneWayBookingRegistersTwiceThenOpensTheFillInPage)
         ret(QJsonObject{{"Seat_Data", QJsonArray{QJsonObject{{"KEY", "CA1501"}, {"h7", "Y1"}, {"价格", "980"}}}}}));
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
     const auto sent = service().requests("Add_Ticket_Sail");
     ASSERT_EQ(sent.size(), 2);
     const QJsonObject params{{"CODE", "S-9"}, {"NO", "1"}, {"CANO", "CA1501"}, {"SEAT", "Y"}};
@@ -121,7 +123,8 @@ struct BookingFailure
     const char *alert;
 };
 
-class OneWayBookingFailures : public CabinListTest, public testing::WithParamInterface<BookingFailure> {};
+class OneWayBookingFailures : public CabinListTest, public testing::WithParamInterface<BookingFailure>
+{};
 
 TEST_P(OneWayBookingFailures, alertAndStay)
 {
@@ -138,7 +141,8 @@ TEST_P(OneWayBookingFailures, alertAndStay)
             replies = 2;
         }
     }
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, replies));
+    ASSERT_TRUE(waitForReplies(
+        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, replies));
     EXPECT_EQ(nextAlertTitle(), QString::fromUtf8(c.alert));
     EXPECT_EQ(topPage(), page);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
@@ -147,7 +151,10 @@ TEST_P(OneWayBookingFailures, alertAndStay)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OneWayBookingFailures,
-    testing::Values(BookingFailure{"firstRefused", FakeService::reply(QJsonObject{{"DATA", "该舱位已售完"}}, "2"), {}, "该舱位已售完"},
+    testing::Values(BookingFailure{"firstRefused",
+                                   FakeService::reply(QJsonObject{{"DATA", "该舱位已售完"}}, "2"),
+                                   {},
+                                   "该舱位已售完"},
                     BookingFailure{"noReply", {}, {}, "请求超时"},
                     BookingFailure{"secondFag2", FakeService::reply(QJsonObject{{"DATA", "ok"}}),
                                    FakeService::reply(QJsonObject{{"DATA", "x"}}, "2"), "数据异常，请重新预定"},
@@ -160,8 +167,12 @@ TEST_F(CabinListTest, returnTripRegistersTheOutboundLegOnceAndHandsOverTheReturn
     prefs().setString("Add_Ticket_SailNO", "2");
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Add_Ticket_Sail",
-                    ret(QJsonObject{{"StartCityCode", "SHA"}, {"StartCityName", "上海"}, {"EndCityCode", "PEK"},
-                                    {"EndCityName", "北京"}, {"DATE", "2027-03-05"}, {"No", "2"}}));
+                    ret(QJsonObject{{"StartCityCode", "SHA"},
+                                    {"StartCityName", "上海"},
+                                    {"EndCityCode", "PEK"},
+                                    {"EndCityName", "北京"},
+                                    {"DATE", "2027-03-05"},
+                                    {"No", "2"}}));
     service().setDefault("App", "Get_Air_DB", flights("Air_Data", {"MU5102"}));
     ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }));
     auto *returnList = waitForTop<ReturnJourneyListController>();
@@ -207,7 +218,8 @@ TEST_F(CabinListTest, ruleTextsAskForTheRowsLegAndShowThePopUp)
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{{"t0", "退"}, {"t1", "改"}}}}));
     ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cabin(page->footertabview, 0)->rules); }));
-    EXPECT_EQ(service().last("Get_TGX_Data")->params(), (QJsonObject{{"CODE", "S-9"}, {"H9", "R-CA1501"}, {"NO", "1"}}));
+    EXPECT_EQ(service().last("Get_TGX_Data")->params(),
+              (QJsonObject{{"CODE", "S-9"}, {"H9", "R-CA1501"}, {"NO", "1"}}));
     auto *rules = window->findChild<servseView *>();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->dataSource(), "\n退票规定:\n退\n\n更改规定:\n改\n\n签转条件:\n");
@@ -233,7 +245,8 @@ TEST_F(CabinListTest, returnCabinsAskForLegTwoAndBookTwiceBeforeTheFillInPage)
 
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
     for (const auto &request : service().requests("Add_Ticket_Sail"))
         EXPECT_EQ(request.params(), (QJsonObject{{"SEAT", "Y"}, {"NO", "2"}, {"CODE", "S-9"}, {"CANO", "CA1501"}}));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();

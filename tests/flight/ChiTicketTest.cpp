@@ -86,8 +86,16 @@ TEST_F(ChiTicketTest, oneWaySearchSendsAddDbAndOpensTheOutboundList)
     open();
     const QJsonObject params = search();
     const QString today = FlightDate::longText(QDate::currentDate());
-    EXPECT_EQ(params, (QJsonObject{{"SC", "PEK"}, {"EC", "SHA"}, {"FG", "1"}, {"CA", ""}, {"SE", ""}, {"ST", ""},
-                                   {"DA", ""}, {"SD", today}, {"ED", ""}}));
+    EXPECT_EQ(params,
+              (QJsonObject{{"SC", "PEK"},
+                           {"EC", "SHA"},
+                           {"FG", "1"},
+                           {"CA", ""},
+                           {"SE", ""},
+                           {"ST", ""},
+                           {"DA", ""},
+                           {"SD", today},
+                           {"ED", ""}}));
     EXPECT_FALSE(service().last("Add_DB")->body.contains("Version"));
     auto *list = waitForTop<AP_SearchController>();
     ASSERT_NE(list, nullptr);
@@ -115,7 +123,8 @@ struct FormCase
     const char *seatText;
 };
 
-class AddDbParams : public ChiTicketTest, public testing::WithParamInterface<FormCase> {};
+class AddDbParams : public ChiTicketTest, public testing::WithParamInterface<FormCase>
+{};
 
 TEST_P(AddDbParams, carryTheFormsCodesAndPreferences)
 {
@@ -238,10 +247,10 @@ TEST_F(ChiTicketTest, anUnknownCityAlertsSendsNothingButKeepsTheRoute)
 
 TEST_F(ChiTicketTest, cityTableNamesTheButtonsAndBuiltInCodesWin)
 {
-    platform::Documents::writePropertyList(
-        "CityData.sql", QVariantList{QVariantMap{{"CY_NAME", "北京"}, {"CY_CODE", "BJS"}},
-                                     QVariantMap{{"CY_NAME", "上海"}, {"CY_CODE", "SHS"}},
-                                     QVariantMap{{"CY_NAME", "北京大兴"}, {"CY_CODE", "PKX"}}});
+    platform::Documents::writePropertyList("CityData.sql",
+                                           QVariantList{QVariantMap{{"CY_NAME", "北京"}, {"CY_CODE", "BJS"}},
+                                                        QVariantMap{{"CY_NAME", "上海"}, {"CY_CODE", "SHS"}},
+                                                        QVariantMap{{"CY_NAME", "北京大兴"}, {"CY_CODE", "PKX"}}});
     open();
     EXPECT_EQ(form->frontAddress->currentTitle(), "北京");
     const QJsonObject params = search();
@@ -251,9 +260,9 @@ TEST_F(ChiTicketTest, cityTableNamesTheButtonsAndBuiltInCodesWin)
 
 TEST_F(ChiTicketTest, aPartialNameResolvesToTheFirstTableRecordContainingIt)
 {
-    platform::Documents::writePropertyList(
-        "CityData.sql", QVariantList{QVariantMap{{"CY_NAME", "三亚"}, {"CY_CODE", "SYX"}},
-                                     QVariantMap{{"CY_NAME", "三亚凤凰"}, {"CY_CODE", "SYF"}}});
+    platform::Documents::writePropertyList("CityData.sql",
+                                           QVariantList{QVariantMap{{"CY_NAME", "三亚"}, {"CY_CODE", "SYX"}},
+                                                        QVariantMap{{"CY_NAME", "三亚凤凰"}, {"CY_CODE", "SYF"}}});
     open();
     page->cityPicked(6003, "三");
     search();
@@ -303,7 +312,8 @@ struct ReplyCase
     QJsonObject reply;
 };
 
-class AddDbFailures : public ChiTicketTest, public testing::WithParamInterface<ReplyCase> {};
+class AddDbFailures : public ChiTicketTest, public testing::WithParamInterface<ReplyCase>
+{};
 
 TEST_P(AddDbFailures, alertAndKeepTheCode)
 {
@@ -316,13 +326,13 @@ TEST_P(AddDbFailures, alertAndKeepTheCode)
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AddDbFailures,
-    testing::Values(ReplyCase{"error", FakeService::reply(QJsonObject{{"DATA", "X"}}, "1", "失败")},
-                    ReplyCase{"fag2", FakeService::reply(QJsonObject{{"DATA", "X"}}, "2")},
-                    ReplyCase{"emptyRet", FakeService::reply(QJsonObject{})},
-                    ReplyCase{"noReply", QJsonObject{{"FAG", "9"}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AddDbFailures,
+                         testing::Values(ReplyCase{"error",
+                                                   FakeService::reply(QJsonObject{{"DATA", "X"}}, "1", "失败")},
+                                         ReplyCase{"fag2", FakeService::reply(QJsonObject{{"DATA", "X"}}, "2")},
+                                         ReplyCase{"emptyRet", FakeService::reply(QJsonObject{})},
+                                         ReplyCase{"noReply", QJsonObject{{"FAG", "9"}}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ChiTicketTest, networkDownAlertsAtOnce)
 {

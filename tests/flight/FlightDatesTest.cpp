@@ -81,7 +81,8 @@ struct CityCase
     const char *code;
 };
 
-class CityResolution : public testing::TestWithParam<CityCase> {};
+class CityResolution : public testing::TestWithParam<CityCase>
+{};
 
 TEST_P(CityResolution, equalNameBuiltInFirstThenFirstContaining)
 {

@@ -22,16 +22,22 @@ protected:
 public:
     static platform::Preferences &prefs() { return platform::Preferences::standard(); }
 
-    static void networkDown() { HttpRequest::setReachableCheck([] { return false; }); }
+    static void networkDown()
+    {
+        HttpRequest::setReachableCheck([] { return false; });
+    }
 
     // One flight (or cabin) element as the service sends it.
     static QJsonObject flight(const QString &key, const QString &price = "980", const QString &stops = "0")
     {
-        return {{"KEY", key},       {"价格", price},   {"a2", "国航"},     {"CA", "CA"},        {"f3", "08:00"},
-                {"f5", "10:15"},    {"p1", "首都"},    {"f10", "T3"},      {"p11", "虹桥"},     {"f11", "T2"},
-                {"f6", "135"},      {"f9", stops},     {"h1", "100"},      {"h6", "A"},         {"h7", "Y"},
-                {"f7", "330"},      {"f12", "1"},      {"p3", "北京"},     {"p33", "上海"},     {"h9", "R-" + key},
-                {"起飞日期", "2027-03-01"}, {"折扣信息", "全价"}, {"节省", "0"}, {"d_ENCOURAGE_FEE", "0"}};
+        return {{"KEY", key},         {"价格", price},    {"a2", "国航"},
+                {"CA", "CA"},         {"f3", "08:00"},    {"f5", "10:15"},
+                {"p1", "首都"},       {"f10", "T3"},      {"p11", "虹桥"},
+                {"f11", "T2"},        {"f6", "135"},      {"f9", stops},
+                {"h1", "100"},        {"h6", "A"},        {"h7", "Y"},
+                {"f7", "330"},        {"f12", "1"},       {"p3", "北京"},
+                {"p33", "上海"},      {"h9", "R-" + key}, {"起飞日期", "2027-03-01"},
+                {"折扣信息", "全价"}, {"节省", "0"},      {"d_ENCOURAGE_FEE", "0"}};
     }
 
     static QJsonObject flights(const QString &listKey, const QStringList &keys)

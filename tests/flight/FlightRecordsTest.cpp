@@ -19,7 +19,8 @@ TEST(FlightRecord, takesTheChineseKeysAndLeavesTheRestEmpty)
 
 TEST(FlightRecord, aKeySpeltLikeTheFieldWinsWhateverTheOrder)
 {
-    for (const QJsonObject &element : {QJsonObject{{"价格", 980}, {"price", 1200}}, QJsonObject{{"price", 1200}, {"价格", 980}}}) {
+    for (const QJsonObject &element :
+         {QJsonObject{{"价格", 980}, {"price", 1200}}, QJsonObject{{"price", 1200}, {"价格", 980}}}) {
         EXPECT_EQ(AP_SearchControllerModel::initWithDict(element).price, "1200");
     }
     const auto r = AP_SearchControllerModel::initWithDict(

@@ -7,8 +7,8 @@
 #include "flight/search/FlightListRows.h"
 #include "flight/search/Flight_StopView.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/ImageView.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Settings.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
@@ -83,7 +83,8 @@ TEST(FlightRows, outOfRangeSectionsGiveNothing)
     EXPECT_EQ(rows.record(-1), nullptr);
 }
 
-class FlightCellTest : public FlightTest {};
+class FlightCellTest : public FlightTest
+{};
 
 TEST_F(FlightCellTest, stopMarkCallsBackWithFlightNumberAndDate)
 {

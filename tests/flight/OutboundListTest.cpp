@@ -4,8 +4,8 @@
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceTableViewController.h"
-#include "flight/search/Flight_StopView.h"
 #include "flight/search/FlightTexts.h"
+#include "flight/search/Flight_StopView.h"
 
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -114,7 +114,8 @@ TEST_F(OutboundListTest, theFifteenSecondsGoBackEvenWhenThePageIsGone)
     show(new NoNavViewController);
     auto *page = new AP_SearchController;
     *page->parameterDict = {{"FG", "1"}, {"SD", "2027年03月01日"}};
-    page->dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DAY", "2027年03月01日"}});
+    page->dict.params =
+        std::make_shared<QJsonObject>(QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DAY", "2027年03月01日"}});
     service().queue("App", "Get_Air_DB", flights("Air_Data", {"CA1501"}), 300);
     push(page);
     EXPECT_EQ(timeoutInFlight(), 15000);
@@ -148,7 +149,8 @@ struct LoadCase
     int rows;
 };
 
-class FirstLoadReplies : public OutboundListTest, public testing::WithParamInterface<LoadCase> {};
+class FirstLoadReplies : public OutboundListTest, public testing::WithParamInterface<LoadCase>
+{};
 
 TEST_P(FirstLoadReplies, listOrShowTheEmptyState)
 {
@@ -162,15 +164,13 @@ TEST_P(FirstLoadReplies, listOrShowTheEmptyState)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstLoadReplies,
-    testing::Values(LoadCase{"airData", FlightTest::flights("Air_Data", {"A1", "A2"}), 2},
-                    LoadCase{"objHData", FlightTest::flights("Obj_H_Data", {"B1"}), 1},
-                    LoadCase{"none", FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{}}}), 0},
-                    LoadCase{"error", FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{FlightTest::flight("C")}}},
-                                                         "1", "错误"),
-                             0},
-                    LoadCase{"fag2", FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{FlightTest::flight("C")}}},
-                                                        "2"),
-                             0}),
+    testing::Values(
+        LoadCase{"airData", FlightTest::flights("Air_Data", {"A1", "A2"}), 2},
+        LoadCase{"objHData", FlightTest::flights("Obj_H_Data", {"B1"}), 1},
+        LoadCase{"none", FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{}}}), 0},
+        LoadCase{"error",
+                 FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{FlightTest::flight("C")}}}, "1", "错误"), 0},
+        LoadCase{"fag2", FakeService::reply(QJsonObject{{"Air_Data", QJsonArray{FlightTest::flight("C")}}}, "2"), 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
@@ -179,8 +179,15 @@ TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
     sort(list->twoBtn);
     auto request = service().last("Get_Where_Data");
     EXPECT_EQ(request->body.value("Version").toString(), "2.0.0");
-    EXPECT_EQ(request->params(), (QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DateType", ""}, {"SDate", ""},
-                                              {"CA", ""}, {"SEAT", ""}, {"ASC", "4"}, {"DAY", "2027年03月01日"}}));
+    EXPECT_EQ(request->params(),
+              (QJsonObject{{"CODE", "S-1"},
+                           {"NO", "1"},
+                           {"DateType", ""},
+                           {"SDate", ""},
+                           {"CA", ""},
+                           {"SEAT", ""},
+                           {"ASC", "4"},
+                           {"DAY", "2027年03月01日"}}));
     EXPECT_EQ(FlightListPage::imageNameOf(list->twoBtn), "ico_date_soft_down");
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);
     sort(list->twoBtn);
@@ -427,7 +434,8 @@ TEST_F(OutboundListTest, backButtonTellsTheSearchPageTheCities)
     int zero = 0;
     QObject owner;
     auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(&owner, "popViewControllerChiTicket", [&](const platform::Notification &n) { handed = n.userInfo; });
+    center.addObserver(&owner, "popViewControllerChiTicket",
+                       [&](const platform::Notification &n) { handed = n.userInfo; });
     center.addObserver(&owner, "returnControllerpopViewController", [&](const platform::Notification &) { ++zero; });
     list->navigationItem().leftBarButtonItems().value(0)->trigger();
     EXPECT_EQ(handed.value("start").toString(), "北京");

@@ -30,10 +30,18 @@ protected:
                                       const QJsonObject &reply = flights("Air_Data", {"MU5102", "CA1502"}))
     {
         if (handOver.isEmpty())
-            handOver = {{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", "2016-06-15"}, {"No", "3"},
-                        {"date", "06月13日 周一 | 国航CA1501 Y舱 机型330"}, {"startDate", "08:00"},
-                        {"endDate", "10:15"}, {"startCity", "首都T3"}, {"endCity", "虹桥T2"}, {"f9", "1"},
-                        {"price", "¥980"}, {"H9", "R-1"}};
+            handOver = {{"start_City", "北京"},
+                        {"end_City", "上海"},
+                        {"DATE", "2016-06-15"},
+                        {"No", "3"},
+                        {"date", "06月13日 周一 | 国航CA1501 Y舱 机型330"},
+                        {"startDate", "08:00"},
+                        {"endDate", "10:15"},
+                        {"startCity", "首都T3"},
+                        {"endCity", "虹桥T2"},
+                        {"f9", "1"},
+                        {"price", "¥980"},
+                        {"H9", "R-1"}};
         show(new NoNavViewController);
         auto *page = new ReturnJourneyListController;
         page->pushDict = handOver;
@@ -104,8 +112,7 @@ TEST_F(ReturnListTest, aCalendarPickResendsTheLegItHoldsAndNextDayFollowsItsForm
 
 TEST_F(ReturnListTest, previousDayOnTodayInEitherFormIsRefused)
 {
-    open({{"start_City", "北京"}, {"end_City", "上海"},
-          {"DATE", flight::FlightDate::shortText(QDate::currentDate())}});
+    open({{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", flight::FlightDate::shortText(QDate::currentDate())}});
     tap(list->previousDay);
     EXPECT_EQ(nextAlertTitle(), "无法选择当前日期的前一天数据");
     EXPECT_EQ(service().count("Get_Air_DB"), 1);

@@ -108,17 +108,15 @@ TEST_F(SampleWalkTest, oneWaySearchSortFilterStopsCabinsRulesFillIn)
     auto *cabins = waitForTop<AP_ShippingSpaceTableViewController>();
     ASSERT_NE(cabins, nullptr);
     EXPECT_GE(cabins->footertabview->numberOfSections(), 4);
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] {
-        tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->rules);
-    }));
+    ASSERT_TRUE(
+        waitForReplies("Get_TGX_Data", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->rules); }));
     auto *rules = window->findChild<servseView *>();
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->dataSource().contains("退票规定"));
     rules->dissMiss();
 
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] {
-        tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 2)->reservation);
-    }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Add_Ticket_Sail", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 2)->reservation); }, 2));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
     ASSERT_NE(fillIn, nullptr);
     EXPECT_EQ(fillIn->type(), "1");
@@ -136,9 +134,8 @@ TEST_F(SampleWalkTest, returnTripReachesTheFillInPageThroughBothLegs)
     ASSERT_TRUE(waitForReplies("Get_Seat_Data", [&] { tapRow(list->SearchTableView, {0, 0}); }));
     auto *cabins = waitForTop<AP_ShippingSpaceTableViewController>();
     ASSERT_NE(cabins, nullptr);
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] {
-        tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->reservation);
-    }));
+    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail",
+                               [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->reservation); }));
     auto *returnList = waitForTop<ReturnJourneyListController>();
     ASSERT_NE(returnList, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Air_DB", 2));
@@ -149,9 +146,9 @@ TEST_F(SampleWalkTest, returnTripReachesTheFillInPageThroughBothLegs)
     ASSERT_TRUE(waitForReplies("Get_Seat_Data", [&] { tapRow(returnList->SearchTableView, {0, 0}); }));
     auto *returnCabins = waitForTop<ReturnBerthListController>();
     ASSERT_NE(returnCabins, nullptr);
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] {
-        tap(cellOf<AP_ShippingSpaceNewCell>(returnCabins->footertabview, 0)->reservation);
-    }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Add_Ticket_Sail", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(returnCabins->footertabview, 0)->reservation); },
+        2));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
     ASSERT_NE(fillIn, nullptr);
     EXPECT_EQ(fillIn->type(), "2");

@@ -8,8 +8,7 @@
 namespace {
 
 class CodeModelTest : public AppFixture
-{
-};
+{};
 
 TEST_F(CodeModelTest, OnlyPartsThatAreSetBecomeKeys)
 {

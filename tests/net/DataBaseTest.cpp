@@ -10,8 +10,7 @@
 namespace {
 
 class DataBaseTest : public AppFixture
-{
-};
+{};
 
 TEST_F(DataBaseTest, SessionTextsReadNoneBeforeAnyLogin)
 {
@@ -34,7 +33,8 @@ TEST_F(DataBaseTest, ListOfDictionariesRoundTripsThroughAPropertyList)
     const QJsonArray cities = QJsonDocument::fromJson(R"([
         {"CY_NAME":"北京","CY_CODE":"PEK","CY_ID":1,"CY_HOT":true,"CY_RATE":0.5},
         {"CY_NAME":"上海","CY_CODE":"SHA","CY_ID":2,"CY_HOT":false,"CY_RATE":1.25,"CY_ALIAS":["沪","申"]}
-    ])").array();
+    ])")
+                                  .array();
     DataBase store;
     store.senderWithKeepCatalogue("CityData.sql", cities.toVariantList());
     const auto read = store.arrayWithContentsOfFile("CityData.sql");

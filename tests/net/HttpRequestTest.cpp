@@ -6,10 +6,10 @@
 #include "net/NetworkStatus.h"
 #include "net/Reply.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
-#include <QCoreApplication>
 #include <QThread>
 
 #include "platform/Settings.h"
@@ -28,12 +28,13 @@ struct Outcome
 
 HttpRequest::Completion recordInto(Outcome &out)
 {
-    return [&out](std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError> error) {
-        ++out.calls;
-        out.dic = std::move(dic);
-        out.status = std::move(status);
-        out.error = std::move(error);
-    };
+    return
+        [&out](std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError> error) {
+            ++out.calls;
+            out.dic = std::move(dic);
+            out.status = std::move(status);
+            out.error = std::move(error);
+        };
 }
 
 QString statusText(const std::optional<QJsonObject> &status)
@@ -119,7 +120,8 @@ TEST_F(HttpRequestTest, ReplyShapes)
         EXPECT_EQ(statusText(out.status), c.expectStatus);
         EXPECT_FALSE(out.error.has_value());
         if (c.expectReply) {
-            EXPECT_EQ(out.dic->value("FAG").toString(), QJsonDocument::fromJson(c.body).object().value("FAG").toString());
+            EXPECT_EQ(out.dic->value("FAG").toString(),
+                      QJsonDocument::fromJson(c.body).object().value("FAG").toString());
         }
     }
 }
@@ -229,10 +231,10 @@ TEST_F(HttpRequestTest, TwoSendsInFlightEachCompleteOnce)
     fake.queue("App", "slow", FakeService::reply({{"DATA", "slow"}}), 300);
     fake.queue("App", "fast", FakeService::reply({{"DATA", "fast"}}));
     Outcome slow, fast;
-    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("slow", {}).toDictionary(),
-                                                     nullptr, recordInto(slow));
-    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("fast", {}).toDictionary(),
-                                                     nullptr, recordInto(fast));
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General),
+                                                     CodeModel("slow", {}).toDictionary(), nullptr, recordInto(slow));
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General),
+                                                     CodeModel("fast", {}).toDictionary(), nullptr, recordInto(fast));
     ASSERT_TRUE(waitUntil([&] { return slow.calls > 0 && fast.calls > 0; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(slow.calls, 1);
@@ -260,11 +262,11 @@ TEST_F(HttpRequestTest, CompletionRunsOnTheMainThread)
     service().queue("App", "op", FakeService::reply());
     bool onMain = false;
     int calls = 0;
-    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
-                                                     nullptr, [&](auto, auto, auto) {
-                                                         ++calls;
-                                                         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
-                                                     });
+    HttpRequest::share()->sendRequestWithUrlNSString(
+        endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(), nullptr, [&](auto, auto, auto) {
+            ++calls;
+            onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+        });
     ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
     EXPECT_TRUE(onMain);
 }

@@ -47,16 +47,11 @@ TEST(RecordMappingTest, TextFieldsReadAnyScalarWithoutFailing)
         const char *expect;
         bool isNull;
     } cases[] = {
-        {R"({"USER_NAME":"张三"})", "张三", false},
-        {R"({"USER_NAME":""})", "", false},
-        {R"({"USER_NAME":42})", "42", false},
-        {R"({"USER_NAME":-3.0})", "-3", false},
-        {R"({"USER_NAME":1.5})", "1.5", false},
-        {R"({"USER_NAME":true})", "1", false},
-        {R"({"USER_NAME":null})", "", true},
-        {R"({"USER_NAME":[1,2]})", "", true},
-        {R"({"USER_NAME":{"a":1}})", "", true},
-        {R"({})", "", true},
+        {R"({"USER_NAME":"张三"})", "张三", false}, {R"({"USER_NAME":""})", "", false},
+        {R"({"USER_NAME":42})", "42", false},       {R"({"USER_NAME":-3.0})", "-3", false},
+        {R"({"USER_NAME":1.5})", "1.5", false},     {R"({"USER_NAME":true})", "1", false},
+        {R"({"USER_NAME":null})", "", true},        {R"({"USER_NAME":[1,2]})", "", true},
+        {R"({"USER_NAME":{"a":1}})", "", true},     {R"({})", "", true},
     };
     for (const auto &c : cases) {
         const auto user = net::recordFrom<UserModel>(json(c.json));

@@ -26,7 +26,8 @@ protected:
     std::optional<net::Reply> sendAndWait(const net::Operation &op)
     {
         std::optional<net::Reply> got;
-        EXPECT_TRUE(waitForReplies(op.funName, [&] { net::send(op, &context, [&](const net::Reply &r) { got = r; }); }));
+        EXPECT_TRUE(
+            waitForReplies(op.funName, [&] { net::send(op, &context, [&](const net::Reply &r) { got = r; }); }));
         return got;
     }
 
@@ -39,8 +40,9 @@ TEST_F(ReplyTest, SendsTheEnvelopeWithVersionToTheEndpointAndReadsTheReply)
 {
     signIn("U-7");
     service().queue("App", "Get_Air_DB",
-                    FakeService::reply({{"Sys_City", QJsonArray{QJsonObject{{"CY_NAME", "北京"}, {"CY_CODE", 1}},
-                                                                "junk", QJsonObject{{"CY_NAME", "上海"}}}},
+                    FakeService::reply({{"Sys_City",
+                                         QJsonArray{QJsonObject{{"CY_NAME", "北京"}, {"CY_CODE", 1}}, "junk",
+                                                    QJsonObject{{"CY_NAME", "上海"}}}},
                                         {"DATA", 42}}));
     net::Operation op;
     op.funName = "Get_Air_DB";
@@ -118,7 +120,8 @@ TEST_F(ReplyTest, CommonReadingOfFailures)
     }
     EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底"), QStringLiteral("网络异常"));
     EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::Timeout).failureMessage("兜底"), QStringLiteral("兜底"));
-    EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底", "断网"), QStringLiteral("断网"));
+    EXPECT_EQ(net::Reply::failed(net::Reply::Outcome::NetworkDown).failureMessage("兜底", "断网"),
+              QStringLiteral("断网"));
     EXPECT_EQ(net::Reply::answered(FakeService::reply({}, "0", "出错了")).failureMessage("兜底", "断网"),
               QStringLiteral("出错了"));
     EXPECT_EQ(net::Reply::answered(FakeService::reply()).failureMessage("兜底", "断网"), QString());

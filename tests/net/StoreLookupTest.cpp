@@ -37,8 +37,7 @@ TEST_F(StoreLookupTest, PostsToTheStoreAndReadsThePublishedVersion)
 {
     service().serveFile("/lookup", R"({"resultCount":1,"results":[{"version":"3.1.4"}]})", "application/json");
 
-    EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"),
-              (QVariantMap{{"status", "1"}, {"version", "3.1.4"}}));
+    EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"), (QVariantMap{{"status", "1"}, {"version", "3.1.4"}}));
     ASSERT_EQ(service().fileRequests("/lookup"), 1);
     EXPECT_EQ(service().requests().last().method, "POST");
 }

@@ -22,8 +22,8 @@ protected:
         QStringList sail;
         for (int i = 0; i < segments; ++i)
             sail << segment();
-        return {{"ORDER_ID", id},       {"ORDER_SHOULD_FEE", "980"}, {"ORDER_ACCEPTDATE", "2017-05-06 10:20:30"},
-                {"ORDER_PE", "张三"},   {"ORDER_SAIL", sail.join('|')}, {"ORDER_CHECKSTATES", state}};
+        return {{"ORDER_ID", id},     {"ORDER_SHOULD_FEE", "980"},    {"ORDER_ACCEPTDATE", "2017-05-06 10:20:30"},
+                {"ORDER_PE", "张三"}, {"ORDER_SAIL", sail.join('|')}, {"ORDER_CHECKSTATES", state}};
     }
 
     static QJsonArray approvals(int first, int count)
@@ -96,9 +96,9 @@ TEST_F(ApprovalsTabTest, approvedHotelsAskTheHotelEndpointWithTheirFilters)
     ASSERT_TRUE(waitForReplies("Get_Check_DataList", [&] { tap(tab->statusSgement()->segment(1)); }));
     const auto last = service().last("Get_Check_DataList");
     EXPECT_EQ(last->endpoint, "HotelApp");
-    const QJsonObject expected{{"Page_Index", "1"}, {"Page_Count", "10"}, {"ORDER_FAG", "2"}, {"ORDER_ID", ""},
-                               {"IN_NAME", ""}, {"IN_DATE", ""}, {"CITY_NAME", ""}, {"HOTEL_NAME", ""},
-                               {"ORDER_STATES", ""}};
+    const QJsonObject expected{{"Page_Index", "1"}, {"Page_Count", "10"}, {"ORDER_FAG", "2"},
+                               {"ORDER_ID", ""},    {"IN_NAME", ""},      {"IN_DATE", ""},
+                               {"CITY_NAME", ""},   {"HOTEL_NAME", ""},   {"ORDER_STATES", ""}};
     EXPECT_EQ(last->params(), expected);
     EXPECT_EQ(tab->statusSgement()->titleForSegmentAtIndex(1), "已审批（1）");
     EXPECT_EQ(tab->statusSgement()->titleForSegmentAtIndex(0), "待审批（25）");
@@ -130,8 +130,12 @@ TEST_F(ApprovalsTabTest, flightRowsAndTheApprovedState)
     service().queue("App", "Get_Check_OK_DataList", page("Sys_Order", list, "3"));
     ASSERT_TRUE(waitForReplies("Get_Check_OK_DataList", [&] { tap(tab->statusSgement()->segment(1)); }));
     EXPECT_EQ(service().last("Get_Check_OK_DataList")->endpoint, "App");
-    const struct { int row; const char *text; QColor colour; } cases[] = {
-        {0, "审核中", QColor("#079ceb")}, {1, "否决", QColor(255, 0, 0)}, {2, "通过", QColor("#18A145")}};
+    const struct
+    {
+        int row;
+        const char *text;
+        QColor colour;
+    } cases[] = {{0, "审核中", QColor("#079ceb")}, {1, "否决", QColor(255, 0, 0)}, {2, "通过", QColor("#18A145")}};
     for (const auto &c : cases) {
         auto *cell = cellAt<ApprovalOneTableViewCell>(tab, c.row);
         ASSERT_TRUE(cell && cell->stateLabel);

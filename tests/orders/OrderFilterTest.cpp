@@ -1,17 +1,17 @@
 #include "OrdersFixture.h"
 
 #include "orders/Hotel_screeningViewController.h"
-#include "pickers/AddressPickerDemo.h"
-#include "pickers/BAddressPickerController.h"
 #include "orders/OrderDates.h"
 #include "orders/OrderFilterForm.h"
 #include "orders/RightSortViewController.h"
 #include "orders/Train_ScreeningViewController.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/Documents.h"
-#include "platform/Window.h"
 #include "platform/TableView.h"
+#include "platform/Window.h"
 #include "ui/PopTableView.h"
 
 #include <QLabel>
@@ -36,23 +36,41 @@ QVariantMap city(const QString &name, const QString &code)
 } // namespace
 
 class OrderFilterFormTest : public OrdersTest
-{
-};
+{};
 
 TEST_F(OrderFilterFormTest, freshFormsConfirmTheirDefaults)
 {
     const QString from = orders::halfYearAgoText(), to = orders::todayText();
     EXPECT_EQ(OrderFilterForm(OrderFilterForm::flights()).confirm(),
-              (QJsonObject{{"S_DATE", from}, {"E_DATE", to}, {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""},
-                           {"PE_NAME", ""}, {"SAIL_F_NO", ""}, {"SAIL_S_CITY", ""}, {"SAIL_E_CITY", ""},
-                           {"ORDER_STATES", ""}, {"ORDER_CHECK_STATES", ""}}));
+              (QJsonObject{{"S_DATE", from},
+                           {"E_DATE", to},
+                           {"SAIL_S_DATE", ""},
+                           {"SAIL_E_DATE", ""},
+                           {"PE_NAME", ""},
+                           {"SAIL_F_NO", ""},
+                           {"SAIL_S_CITY", ""},
+                           {"SAIL_E_CITY", ""},
+                           {"ORDER_STATES", ""},
+                           {"ORDER_CHECK_STATES", ""}}));
     EXPECT_EQ(OrderFilterForm(OrderFilterForm::trains()).confirm(),
-              (QJsonObject{{"S_DATE", from}, {"E_DATE", to}, {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""},
-                           {"PE_NAME", ""}, {"C_NO", ""}, {"S_CITY", ""}, {"E_CITY", ""}, {"ORDER_STATES", ""},
+              (QJsonObject{{"S_DATE", from},
+                           {"E_DATE", to},
+                           {"SAIL_S_DATE", ""},
+                           {"SAIL_E_DATE", ""},
+                           {"PE_NAME", ""},
+                           {"C_NO", ""},
+                           {"S_CITY", ""},
+                           {"E_CITY", ""},
+                           {"ORDER_STATES", ""},
                            {"ORDER_CHECK_STATES", ""}}));
     EXPECT_EQ(OrderFilterForm(OrderFilterForm::hotels()).confirm(),
-              (QJsonObject{{"ORDER_ID", ""}, {"IN_NAME", ""}, {"IN_DATE", ""}, {"CITY_NAME", ""},
-                           {"HOTEL_NAME", ""}, {"ORDER_STATES", ""}, {"ORDER_CHECK_STATES", ""}}));
+              (QJsonObject{{"ORDER_ID", ""},
+                           {"IN_NAME", ""},
+                           {"IN_DATE", ""},
+                           {"CITY_NAME", ""},
+                           {"HOTEL_NAME", ""},
+                           {"ORDER_STATES", ""},
+                           {"ORDER_CHECK_STATES", ""}}));
 }
 
 TEST_F(OrderFilterFormTest, datePairsRefuseAStartAfterTheirEnd)
@@ -80,7 +98,7 @@ TEST_F(OrderFilterFormTest, flightCitiesGoOutAsCodes)
     form.chooseCity("SAIL_S_CITY", "北京");
     form.chooseCity("SAIL_E_CITY", "拉萨");
     EXPECT_EQ(form.confirm().value("SAIL_S_CITY").toString(), "PEK"); // no table: the built-in eleven
-    EXPECT_EQ(form.confirm().value("SAIL_E_CITY").toString(), "");   // nobody knows it
+    EXPECT_EQ(form.confirm().value("SAIL_E_CITY").toString(), "");    // nobody knows it
 
     writeCityTable({city("北京", "BJS"), city("拉萨", "LXA")});
     EXPECT_EQ(form.confirm().value("SAIL_S_CITY").toString(), "BJS");
@@ -95,8 +113,14 @@ TEST_F(OrderFilterFormTest, reopeningShowsThePreviousFilter)
 {
     writeCityTable({city("北京", "BJS")});
     OrderFilterForm form(OrderFilterForm::flights());
-    form.open({{"S_DATE", "2016-01-01"}, {"E_DATE", "2016-02-01"}, {"SAIL_S_DATE", ""}, {"SAIL_S_CITY", "BJS"},
-               {"SAIL_E_CITY", "SHA"}, {"ORDER_STATES", "已出票"}, {"ORDER_CHECK_STATES", ""}, {"PE_NAME", "张"},
+    form.open({{"S_DATE", "2016-01-01"},
+               {"E_DATE", "2016-02-01"},
+               {"SAIL_S_DATE", ""},
+               {"SAIL_S_CITY", "BJS"},
+               {"SAIL_E_CITY", "SHA"},
+               {"ORDER_STATES", "已出票"},
+               {"ORDER_CHECK_STATES", ""},
+               {"PE_NAME", "张"},
                {"Page_Index", "3"}},
               "筛选过");
     EXPECT_EQ(form.value("S_DATE"), "2016-01-01");
@@ -230,9 +254,8 @@ TEST_F(OrderFilterPageTest, choiceRowsOpenTheirListWithTheCurrentTextMarked)
 
 TEST_F(OrderFilterPageTest, clearLeavesThePreviousFilterForTheDefaults)
 {
-    auto *page = open<RightSortViewController>(QJsonObject{{"S_DATE", "2016-01-01"}, {"E_DATE", "2016-02-01"},
-                                                           {"ORDER_STATES", "已出票"}},
-                                               "筛选过");
+    auto *page = open<RightSortViewController>(
+        QJsonObject{{"S_DATE", "2016-01-01"}, {"E_DATE", "2016-02-01"}, {"ORDER_STATES", "已出票"}}, "筛选过");
     EXPECT_EQ(page->form().value("ORDER_STATES"), "已出票");
     ASSERT_TRUE(page->cleanButton());
     tap(page->cleanButton());

@@ -12,8 +12,7 @@
 using namespace testing_support;
 
 class OrderPagesTest : public OrdersTest
-{
-};
+{};
 
 // The orders tab reads the value when the post selects it, so it is set first.
 TEST_F(OrderPagesTest, bookingResultPagesAskForTheirListBeforePosting)
@@ -21,7 +20,8 @@ TEST_F(OrderPagesTest, bookingResultPagesAskForTheirListBeforePosting)
     int seen = -1;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
-        &observer, ui::kOrderFinishedNotification, [&](const platform::Notification &) { seen = ui::orderSegmentIndex(); });
+        &observer, ui::kOrderFinishedNotification,
+        [&](const platform::Notification &) { seen = ui::orderSegmentIndex(); });
     OrderCompletion hotel;
     hotel.finish();
     EXPECT_EQ(seen, 1);

@@ -1,7 +1,7 @@
+#include "orders/OrderRules.h"
 #include "orders/ApprovalModel.h"
 #include "orders/FlightOrderList.h"
 #include "orders/Hotel_OrderListModel.h"
-#include "orders/OrderRules.h"
 #include "orders/Train_OrderListModel.h"
 #include "orders/orderModel.h"
 
@@ -36,9 +36,14 @@ orderModel flight(const QString &states, const QString &payType, const QString &
 
 TEST(FlightOrderRules, stateColoursOfTheOrdersTabTestContainmentInOrder)
 {
-    const struct { const char *state; const char *colour; } cases[] = {
-        {"原始", "#079ceb"},         {"已出票,退票申请中", "#FD8231"}, {"已出票", "#18A145"},
-        {"部分已出票", "#18A145"},   {"已取消", "#6d6d6d"},           {"无效", "#FD8231"},
+    const struct
+    {
+        const char *state;
+        const char *colour;
+    } cases[] = {
+        {"原始", "#079ceb"},   {"已出票,退票申请中", "#FD8231"},
+        {"已出票", "#18A145"}, {"部分已出票", "#18A145"},
+        {"已取消", "#6d6d6d"}, {"无效", "#FD8231"},
         {"", "#FD8231"},
     };
     for (const auto &c : cases)
@@ -47,9 +52,13 @@ TEST(FlightOrderRules, stateColoursOfTheOrdersTabTestContainmentInOrder)
 
 TEST(FlightOrderRules, stateColoursOfTheRebookedListCompareWholeTexts)
 {
-    const struct { const char *state; const char *colour; } cases[] = {
-        {"原始", "#079ceb"}, {"已出票", "#18A145"}, {"已取消", "#FF0000"},
-        {"已出票,退票申请中", "#FD8231"}, {"原始订单", "#FD8231"},
+    const struct
+    {
+        const char *state;
+        const char *colour;
+    } cases[] = {
+        {"原始", "#079ceb"},     {"已出票", "#18A145"}, {"已取消", "#FF0000"}, {"已出票,退票申请中", "#FD8231"},
+        {"原始订单", "#FD8231"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(rebookedOrderStateColor(QString::fromUtf8(c.state)), hex(c.colour)) << c.state;
@@ -67,7 +76,12 @@ TEST(FlightOrderRules, payRuleAndRowHeight)
 
 TEST(FlightOrderRules, payStatusAreaComparesWholeTexts)
 {
-    const struct { const char *state, *type, *pay; bool visible; const char *image; } cases[] = {
+    const struct
+    {
+        const char *state, *type, *pay;
+        bool visible;
+        const char *image;
+    } cases[] = {
         {"已取消", "网上支付", "已付款", false, ""},
         {"无效", "月结", "", false, ""},
         {"已出票", "网上支付", "已支付", true, "icon_zaixianzhifu"},
@@ -117,9 +131,13 @@ TEST(FlightOrderRules, amounts)
 
 TEST(HotelOrderRules, coloursStayTextAndNature)
 {
-    const struct { const char *state; QColor colour; } cases[] = {
-        {"新单", hex("#079ceb")},    {"已完成", hex("#18A145")}, {"提前离店", standardRed()},
-        {"已取消", hex("#6d6d6d")},  {"订单无效", hex("#6d6d6d")}, {"入住中", hex("#FD8231")},
+    const struct
+    {
+        const char *state;
+        QColor colour;
+    } cases[] = {
+        {"新单", hex("#079ceb")},   {"已完成", hex("#18A145")},   {"提前离店", standardRed()},
+        {"已取消", hex("#6d6d6d")}, {"订单无效", hex("#6d6d6d")}, {"入住中", hex("#FD8231")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(hotelOrderStateColor(QString::fromUtf8(c.state)), c.colour) << c.state;
@@ -143,9 +161,9 @@ TEST(TrainOrderRules, stateTextTellsAbsentFromEmptyPassengerStates)
     EXPECT_EQ(trainStateText(Train_OrderListModel::from({{"TR_STATES", "已出票"}})), "已出票");
     EXPECT_EQ(trainStateText(Train_OrderListModel::from({{"TR_STATES", "已出票"}, {"Train_Passenger_States", ""}})),
               "已出票,");
-    EXPECT_EQ(trainStateText(
-                  Train_OrderListModel::from({{"TR_STATES", "已出票"}, {"Train_Passenger_States", "已退票"}})),
-              "已出票,已退票");
+    EXPECT_EQ(
+        trainStateText(Train_OrderListModel::from({{"TR_STATES", "已出票"}, {"Train_Passenger_States", "已退票"}})),
+        "已出票,已退票");
     EXPECT_EQ(Train_OrderListModel::fields().size(), 51);
 }
 
@@ -158,10 +176,17 @@ TEST(TrainOrderRules, coloursPayStateAndHeight)
     EXPECT_EQ(trainOrderStateColor("出票失败", ""), hex("#FD8231"));
 
     const auto order = [](const char *states, const char *pay, const char *payment) {
-        return Train_OrderListModel::from(
-            {{"TR_STATES", states}, {"TR_PAY_STATES", pay}, {"TR_PAY_MENTT", payment}});
+        return Train_OrderListModel::from({{"TR_STATES", states}, {"TR_PAY_STATES", pay}, {"TR_PAY_MENTT", payment}});
     };
-    const struct { Train_OrderListModel o; bool status; const char *image; bool button; const char *title; int h; } cases[] = {
+    const struct
+    {
+        Train_OrderListModel o;
+        bool status;
+        const char *image;
+        bool button;
+        const char *title;
+        int h;
+    } cases[] = {
         {order("原始订单", "未支付", "网上支付"), false, "", true, "立即支付", 174},
         {order("原始订单", "未支付", "预付款"), false, "", true, "预付款支付", 174},
         {order("已出票", "已支付", "预付款"), true, "icon_yufu", false, "", 149},
@@ -217,7 +242,8 @@ TEST(DetailHeaderRules, applicationPagesReadThePaymentTypeIdentifier)
     EXPECT_EQ(flightApplicationHeader(Application::Refund, "原始", "", online, "", "").statusColor, hex("#3BB1FB"));
     EXPECT_EQ(flightApplicationHeader(Application::Rebooking, "原始", "", online, "", "").statusColor, hex("#079ceb"));
     EXPECT_EQ(flightApplicationHeader(Application::Refund, "已取消", "", online, "", "").statusColor, hex("#FF0000"));
-    EXPECT_EQ(flightApplicationHeader(Application::Refund, "原始", "", online, "", "").payTypeImage, "icon_zaixianzhifu");
+    EXPECT_EQ(flightApplicationHeader(Application::Refund, "原始", "", online, "", "").payTypeImage,
+              "icon_zaixianzhifu");
     EXPECT_EQ(flightApplicationHeader(Application::Refund, "原始", "", "other", "", "").payTypeImage, "icon_yuejie");
 }
 

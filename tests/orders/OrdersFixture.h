@@ -67,10 +67,18 @@ protected:
 
     static QJsonObject hotel(const QString &id, const QString &states = "新单")
     {
-        return {{"HO_ID", id},           {"HO_GUID", "G-" + id},     {"HO_STATES", states},
-                {"HO_TOTAL_FEE", "358"}, {"HO_IN_DATE", "2016-05-12"}, {"HO_OUT_DATE", "2016-05-14"},
-                {"HO_RZTS", "2"},        {"HO_ROOM_COUNT", "1"},      {"HO_HOTEL_NAME", "锦江之星"},
-                {"HO_PE_NAMEs", "李四"}, {"HO_ADD_TIME", "2016-05-01 09:30:00"}, {"HO_G_OR_S", "1"},
+        return {{"HO_ID", id},
+                {"HO_GUID", "G-" + id},
+                {"HO_STATES", states},
+                {"HO_TOTAL_FEE", "358"},
+                {"HO_IN_DATE", "2016-05-12"},
+                {"HO_OUT_DATE", "2016-05-14"},
+                {"HO_RZTS", "2"},
+                {"HO_ROOM_COUNT", "1"},
+                {"HO_HOTEL_NAME", "锦江之星"},
+                {"HO_PE_NAMEs", "李四"},
+                {"HO_ADD_TIME", "2016-05-01 09:30:00"},
+                {"HO_G_OR_S", "1"},
                 {"HO_CHECK_STATES", "未审批"}};
     }
 

@@ -2,9 +2,9 @@
 
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/Hotel_OrderListTableViewCell.h"
+#include "orders/Hotel_screeningViewController.h"
 #include "orders/OrderDates.h"
 #include "orders/RightSortViewController.h"
-#include "orders/Hotel_screeningViewController.h"
 #include "orders/Train_ScreeningViewController.h"
 #include "orders/orderViewCell.h"
 #include "orders/train_OrderListTabCell.h"
@@ -82,10 +82,18 @@ TEST_F(OrdersTabTest, firstAppearanceAsksTheFirstPageOfUnfilteredFlights)
 {
     auto *tab = open();
     EXPECT_EQ(sentEndpoint(), "App");
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"SAIL_S_CITY", ""},
-                               {"SAIL_E_CITY", ""}, {"SAIL_F_NO", ""}, {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
+                               {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""},
+                               {"SAIL_E_DATE", ""},
+                               {"PE_NAME", ""},
+                               {"SAIL_S_CITY", ""},
+                               {"SAIL_E_CITY", ""},
+                               {"SAIL_F_NO", ""},
+                               {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""},
+                               {"Page_Index", "1"},
+                               {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     const auto envelope = service().last(Flights)->body;
     EXPECT_EQ(envelope.value("Right_ID").toString(), "U-1001");
@@ -117,7 +125,10 @@ TEST_F(OrdersTabTest, aTotalOfTwentyFiveEndsWithTheFourthRequest)
 
 TEST_F(OrdersTabTest, anEmptyListShowsThePictureAndEnds)
 {
-    const struct { QJsonValue total; } cases[] = {{"0"}, {QJsonValue::Undefined}};
+    const struct
+    {
+        QJsonValue total;
+    } cases[] = {{"0"}, {QJsonValue::Undefined}};
     for (const auto &c : cases) {
         auto *tab = open("App", Flights, page("Sys_Order", {}, c.total));
         EXPECT_EQ(tab->title(), "订单(0)");
@@ -186,9 +197,9 @@ TEST_F(OrdersTabTest, theHotelSegmentAsksTheHotelEndpoint)
     service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1", "提前离店")}, "1"));
     ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tap(tab->TicketSegment()->segment(1)); }));
     EXPECT_EQ(sentEndpoint("Get_My_DataList"), "HotelApp");
-    const QJsonObject expected{{"IN_DATE", ""},      {"ORDER_ID", ""},     {"IN_NAME", ""},
-                               {"CITY_NAME", ""},    {"HOTEL_NAME", ""},   {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    const QJsonObject expected{
+        {"IN_DATE", ""},      {"ORDER_ID", ""},           {"IN_NAME", ""},     {"CITY_NAME", ""},   {"HOTEL_NAME", ""},
+        {"ORDER_STATES", ""}, {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
     EXPECT_EQ(sent("Get_My_DataList"), expected);
     auto *cell = cellAt<Hotel_OrderListTableViewCell>(tab, 0);
     ASSERT_TRUE(cell);
@@ -213,10 +224,18 @@ TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
     auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     EXPECT_EQ(service().count(Flights), 1); // no flight request at load
     EXPECT_EQ(sentEndpoint(), "TrainApp");
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"S_CITY", ""},
-                               {"E_CITY", ""}, {"C_NO", ""}, {"ORDER_STATES", ""}, {"ORDER_CHECK_STATES", ""},
-                               {"Page_Index", "1"}, {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
+                               {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""},
+                               {"SAIL_E_DATE", ""},
+                               {"PE_NAME", ""},
+                               {"S_CITY", ""},
+                               {"E_CITY", ""},
+                               {"C_NO", ""},
+                               {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""},
+                               {"Page_Index", "1"},
+                               {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(tab->kind(), OrderKind::Trains);
     EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), platform::SegmentedControl::NoSegment);
@@ -256,8 +275,11 @@ TEST_F(OrdersTabTest, todaysTripsAreAskedOnceWithTheHomePagesFilter)
     service().queue("App", Flights, page("Sys_Order", flights(1, 2), "2"));
     ASSERT_TRUE(waitForReplies(Flights, [&] { show(tab); }));
     EXPECT_EQ(service().count(Flights), 1);
-    const QJsonObject expected{{"PE_NAME", ""}, {"ORDER_STATES", "已出票"}, {"SAIL_S_DATE", "2026-12-17"},
-                               {"Page_Index", "1"}, {"Page_Count", "10"}};
+    const QJsonObject expected{{"PE_NAME", ""},
+                               {"ORDER_STATES", "已出票"},
+                               {"SAIL_S_DATE", "2026-12-17"},
+                               {"Page_Index", "1"},
+                               {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     EXPECT_TRUE(tab->isDateBOOL());
 
@@ -294,7 +316,8 @@ TEST_F(OrdersTabTest, flightRowsShowTheirOrderAndPay)
 
     QString paidId, paidType;
     ui::AppRoutes::TextCallback done;
-    ui::AppRoutes::shared().flightPayment = [&](const QString &id, const QString &type, ui::AppRoutes::TextCallback cb) {
+    ui::AppRoutes::shared().flightPayment = [&](const QString &id, const QString &type,
+                                                ui::AppRoutes::TextCallback cb) {
         paidId = id;
         paidType = type;
         done = cb;
@@ -361,8 +384,7 @@ TEST_F(OrdersTabTest, aPrepaidTrainOrderIsPaidOnceFromTheCompanyAccount)
     EXPECT_EQ(cell->Train_planPath->text(), "北京南-上海虹桥 (2张)");
     EXPECT_EQ(cell->Train_orderGoDate->text(), "05-12");
 
-    service().queue("TrainApp", "Pay_Order_Data",
-                    FakeService::reply({{"Fag", "1"}, {"Content", "支付成功"}}), 200);
+    service().queue("TrainApp", "Pay_Order_Data", FakeService::reply({{"Fag", "1"}, {"Content", "支付成功"}}), 200);
     service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T2")}, "1"));
     ASSERT_TRUE(waitForReplies("Pay_Order_Data", [&] {
         tap(cell->Train_payBtn);
@@ -426,10 +448,18 @@ TEST_F(OrdersTabTest, aFilterRunsUntilThePageIsLeftAndLoadMoreKeepsIt)
     EXPECT_EQ(filter->str(), "");
     service().queue("App", Flights, page("Sys_Order", flights(1, 10), "12"));
     ASSERT_TRUE(waitForReplies(Flights, [&] { filter->rightBtn(); }));
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()}, {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""}, {"SAIL_E_DATE", ""}, {"PE_NAME", ""}, {"SAIL_F_NO", ""},
-                               {"SAIL_S_CITY", ""}, {"SAIL_E_CITY", ""}, {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
+                               {"E_DATE", orders::todayText()},
+                               {"SAIL_S_DATE", ""},
+                               {"SAIL_E_DATE", ""},
+                               {"PE_NAME", ""},
+                               {"SAIL_F_NO", ""},
+                               {"SAIL_S_CITY", ""},
+                               {"SAIL_E_CITY", ""},
+                               {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""},
+                               {"Page_Index", "1"},
+                               {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     EXPECT_TRUE(tab->isDateBOOL());
     ASSERT_TRUE(waitForTop<AP_OfferingHelpViewController>());
@@ -473,8 +503,8 @@ TEST_F(OrdersTabTest, theFilterPageFollowsTheKindShown)
     EXPECT_EQ(hotels->title(), "酒店订单筛选");
     service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
     ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { hotels->rightBtn(); }));
-    const QJsonObject expected{{"ORDER_ID", ""},     {"IN_NAME", ""},      {"IN_DATE", ""},
-                               {"CITY_NAME", ""},    {"HOTEL_NAME", ""},   {"ORDER_STATES", ""},
+    const QJsonObject expected{{"ORDER_ID", ""},           {"IN_NAME", ""},     {"IN_DATE", ""},
+                               {"CITY_NAME", ""},          {"HOTEL_NAME", ""},  {"ORDER_STATES", ""},
                                {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
     EXPECT_EQ(sent("Get_My_DataList"), expected);
 }

@@ -41,14 +41,18 @@ protected:
 
 TEST_F(WaitPayOrderTest, opensWithThreeOrdersInTheServersOrder)
 {
-    QJsonArray list{flight("C3", "已取消"), flight("C1", "已出票,退票申请中"), flight("C2", "原始", "易宝支付", "未付款")};
+    QJsonArray list{flight("C3", "已取消"), flight("C1", "已出票,退票申请中"),
+                    flight("C2", "原始", "易宝支付", "未付款")};
     auto *page = open(OrdersTest::page("Sys_Order", list, "3"));
     EXPECT_EQ(page->title(), "改签待支付订单");
     EXPECT_EQ(service().last("Get_Sign_DataList_For_Sign")->endpoint, "App");
     EXPECT_EQ(sent(), (QJsonObject{{"Page_Index", "1"}, {"Page_Count", "10"}}));
     EXPECT_EQ(ids(page), (QStringList{"C3", "C1", "C2"}));
-    const struct { int row; QColor colour; } colours[] = {
-        {0, QColor("#FF0000")}, {1, QColor("#FD8231")}, {2, QColor("#079ceb")}};
+    const struct
+    {
+        int row;
+        QColor colour;
+    } colours[] = {{0, QColor("#FF0000")}, {1, QColor("#FD8231")}, {2, QColor("#079ceb")}};
     for (const auto &c : colours) {
         auto *cell = cellAt(page, c.row);
         ASSERT_TRUE(cell);

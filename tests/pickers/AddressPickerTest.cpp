@@ -1,4 +1,3 @@
-#include "support/ScreenTest.h"
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/BAddressPickerController.h"
 #include "pickers/BCurrentCityCell.h"
@@ -16,6 +15,7 @@
 #include "platform/SearchDisplayController.h"
 #include "platform/Settings.h"
 #include "platform/TextField.h"
+#include "support/ScreenTest.h"
 
 #include <QGeoPositionInfoSource>
 #include <QLabel>
@@ -78,19 +78,20 @@ protected:
             answer({place}, {});
         });
         platform::Documents::writePropertyList(
-            "CityData.sql", QVariantList{city("北京", "BEIJING"), city("上海", "SHANGHAI"), city("深圳", "SHENZHEN"),
-                                         city("沈阳", "SHENYANG"), city("长沙", "CHANGSHA"), city("成都", "CHENGDU"),
-                                         city("包头", "baotou"), city("数字", "1SHUZI"), city("空", "")});
-        platform::Documents::writePropertyList(
-            "internationalCity.plist", QVariantList{city("东京", "DONGJING"), city("首尔", "SHOUER")});
+            "CityData.sql",
+            QVariantList{city("北京", "BEIJING"), city("上海", "SHANGHAI"), city("深圳", "SHENZHEN"),
+                         city("沈阳", "SHENYANG"), city("长沙", "CHANGSHA"), city("成都", "CHENGDU"),
+                         city("包头", "baotou"), city("数字", "1SHUZI"), city("空", "")});
+        platform::Documents::writePropertyList("internationalCity.plist",
+                                               QVariantList{city("东京", "DONGJING"), city("首尔", "SHOUER")});
         platform::Documents::writePropertyList("Hotdomestic.plist", QVariantList{city("北京", "BEIJING")});
         platform::Documents::writePropertyList("HotInternational.plist",
                                                QVariantList{city("东京", "DONGJING"), city("首尔", "SHOUER")});
+        platform::Documents::writePropertyList("TrainCity_Data.sql",
+                                               QVariantList{QVariantMap{{"TC_NAME", "长春"}, {"TC_PY", "changchun"}}});
         platform::Documents::writePropertyList(
-            "TrainCity_Data.sql", QVariantList{QVariantMap{{"TC_NAME", "长春"}, {"TC_PY", "changchun"}}});
-        platform::Documents::writePropertyList(
-            "HotelCity_Name.plist", QVariantList{QVariantMap{{"BASENAME", "乐山"}, {"PINGYIN", "leshan"}},
-                                                 QVariantMap{{"BASENAME", "蚌埠"}}});
+            "HotelCity_Name.plist",
+            QVariantList{QVariantMap{{"BASENAME", "乐山"}, {"PINGYIN", "leshan"}}, QVariantMap{{"BASENAME", "蚌埠"}}});
         show(new platform::ViewController);
     }
     void TearDown() override
@@ -114,10 +115,7 @@ protected:
         return list->dictionary().value(list->titleArray().value(section - 3));
     }
 
-    static QStringList recent()
-    {
-        return platform::Preferences::standard().objectForKey("currentCity").toStringList();
-    }
+    static QStringList recent() { return platform::Preferences::standard().objectForKey("currentCity").toStringList(); }
 
     QStringList chosen;
     bool locateFails = false;
@@ -144,8 +142,7 @@ TEST_F(AddressPickerTest, DomesticIndexWithBuiltInHotCities)
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 66);
     // No recent cities yet: an empty row, no header, "最近" still indexed.
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 0);
-    EXPECT_EQ(list->sectionIndexTitles(table),
-              QStringList({"当前", "最近", "热门", "    B", "    C", "    S"}));
+    EXPECT_EQ(list->sectionIndexTitles(table), QStringList({"当前", "最近", "热门", "    B", "    C", "    S"}));
 }
 
 TEST_F(AddressPickerTest, ChoosingALetterRowAnswersAndRemembers)
@@ -293,8 +290,8 @@ TEST_F(AddressPickerTest, FailedLocatingKeepsLocating)
 {
     locateFails = true;
     auto *picker = open({});
-    auto *cell = qobject_cast<BCurrentCityCell *>(
-        picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
+    auto *cell =
+        qobject_cast<BCurrentCityCell *>(picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     testing_support::runQueued();
     EXPECT_EQ(cell->label->text(), "定位中...");
@@ -309,9 +306,9 @@ TEST(Pinyin, PlaceNamesAndCharacters)
         const char *name;
         const char *pinyin;
     } cases[] = {
-        {"长沙", "CHANGSHA"}, {"厦门", "XIAMEN"},   {"成都", "CHENGDU"},   {"长春", "CHANGCHUN"},
-        {"蚌埠", "BENGBU"},   {"六安", "LUAN"},     {"乐山", "LESHAN"},    {"乐清", "YUEQING"},
-        {"北京", "BEIJING"},  {"上海", "SHANGHAI"}, {"重庆", "CHONGQING"}, {"长治", "CHANGZHI"},
+        {"长沙", "CHANGSHA"}, {"厦门", "XIAMEN"},       {"成都", "CHENGDU"},     {"长春", "CHANGCHUN"},
+        {"蚌埠", "BENGBU"},   {"六安", "LUAN"},         {"乐山", "LESHAN"},      {"乐清", "YUEQING"},
+        {"北京", "BEIJING"},  {"上海", "SHANGHAI"},     {"重庆", "CHONGQING"},   {"长治", "CHANGZHI"},
         {"番禺", "PANYU"},    {"北京南", "BEIJINGNAN"}, {"ab北京", "ABBEIJING"},
     };
     for (const auto &c : cases)
@@ -324,8 +321,8 @@ TEST_F(AddressPickerTest, FixedPlaceSettingStandsInForLocationServices)
     platform::Location::setGeocoder({});
     platform::Settings::set("fixedPlace", "30.57,104.06,成都市,武侯区");
     auto *picker = open({});
-    auto *cell = qobject_cast<BCurrentCityCell *>(
-        picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
+    auto *cell =
+        qobject_cast<BCurrentCityCell *>(picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(testing_support::waitUntil([&] { return cell->GPSButton->text() == "成都"; }));
     platform::Settings::reset();
@@ -372,11 +369,11 @@ TEST_F(AddressPickerTest, PlaceWithoutCityLeavesItAbsent)
     LNSearchManager search;
     std::optional<LNLocationGeocoder> found;
     bool done = false;
-    search.startReverseGeocode(QGeoCoordinate(22.5, 114.0), [&](const std::optional<LNLocationGeocoder> &place,
-                                                                const QString &) {
-        found = place;
-        done = true;
-    });
+    search.startReverseGeocode(QGeoCoordinate(22.5, 114.0),
+                               [&](const std::optional<LNLocationGeocoder> &place, const QString &) {
+                                   found = place;
+                                   done = true;
+                               });
     ASSERT_TRUE(testing_support::waitUntil([&] { return done; }));
     ASSERT_TRUE(found);
     EXPECT_FALSE(found->city);

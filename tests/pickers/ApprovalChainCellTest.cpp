@@ -1,5 +1,5 @@
-#include "support/ScreenTest.h"
 #include "pickers/approInformationTableViewCell.h"
+#include "support/ScreenTest.h"
 
 #include <QLabel>
 
@@ -27,8 +27,7 @@ struct Recorder : approTabVdelegate
 } // namespace
 
 class ApprovalChainCellTest : public ScreenTest
-{
-};
+{};
 
 TEST_F(ApprovalChainCellTest, StepsBadgesAndRemarks)
 {

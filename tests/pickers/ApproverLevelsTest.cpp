@@ -1,6 +1,6 @@
-#include "support/ScreenTest.h"
-#include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/ApproverLevels.h"
+#include "pickers/AP_Org_NameTableViewController.h"
+#include "support/ScreenTest.h"
 #include "ui/PopTableView.h"
 
 #include <QApplication>
@@ -10,8 +10,8 @@ namespace {
 
 QJsonObject entry(const QString &name, const QString &level, const QString &isDefault, const QString &org = "D1")
 {
-    return {{"ORG_CHECKUSER_NAME", name}, {"ORG_CHECK_NO", level},  {"ORG_ISDEFAULT", isDefault},
-            {"ORG_CHECKUSER", "U-" + name}, {"ORG_ID", org},        {"ORG_RUL", "R-" + name}};
+    return {{"ORG_CHECKUSER_NAME", name},   {"ORG_CHECK_NO", level}, {"ORG_ISDEFAULT", isDefault},
+            {"ORG_CHECKUSER", "U-" + name}, {"ORG_ID", org},         {"ORG_RUL", "R-" + name}};
 }
 
 QJsonObject approvers(const QJsonArray &entries)
@@ -67,10 +67,7 @@ protected:
         page = show(new Page(2));
     }
 
-    ApproverLevels *levels(ApproverLevels::Profile profile)
-    {
-        return new ApproverLevels(profile, page, page);
-    }
+    ApproverLevels *levels(ApproverLevels::Profile profile) { return new ApproverLevels(profile, page, page); }
 
     void firstLoad(ApproverLevels *levels, const QJsonObject &reply, const QString &department = "D1")
     {
@@ -120,7 +117,10 @@ TEST_F(ApproverLevelsTest, FlightDefaultsChoiceAndSubmission)
     ASSERT_FALSE(order.stop);
     ASSERT_EQ(order.list.size(), 2);
     EXPECT_EQ(sent(order.list, 0),
-              (QJsonObject{{"ORG_CHECK_NO", "1"}, {"ORG_CHECKUSER", "U-B"}, {"ORG_ID", "D1"}, {"ORG_ISDEFAULT", ""},
+              (QJsonObject{{"ORG_CHECK_NO", "1"},
+                           {"ORG_CHECKUSER", "U-B"},
+                           {"ORG_ID", "D1"},
+                           {"ORG_ISDEFAULT", ""},
                            {"ORG_RUL", "R-B"}}));
     EXPECT_EQ(sent(order.list, 1).value("ORG_CHECKUSER"), "U-C");
     EXPECT_EQ(sent(order.list, 1).value("ORG_CHECK_NO"), "2");
@@ -161,7 +161,8 @@ TEST_F(ApproverLevelsTest, FlightFourthLevelIsSentWithoutALabelOrList)
     ASSERT_EQ(order.list.size(), 2);
     EXPECT_EQ(sent(order.list, 1).value("ORG_CHECK_NO"), "4");
     // After a department choice the fourth level gets no row.
-    choose(flight, approvers({entry("A", "1", "1"), entry("D", "4", "1")}), {{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}});
+    choose(flight, approvers({entry("A", "1", "1"), entry("D", "4", "1")}),
+           {{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}});
     EXPECT_EQ(page->shown(), QStringList({"A"}));
 }
 
@@ -209,8 +210,12 @@ TEST_F(ApproverLevelsTest, LaterDepartmentWinsAndLateRepliesAreDropped)
     service().queue("App", "Get_Org_Check_Data", approvers({entry("P", "1", "1", "D1")}), 300);
     service().queue("App", "Get_Org_Check_Data", approvers({entry("P", "1", "1", "D2")}));
     hotel->HTTPhierarchy("D1");
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data",
-                               [&] { hotel->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "D2"}}, 0); }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Get_Org_Check_Data",
+        [&] {
+            hotel->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "D2"}}, 0);
+        },
+        2));
     EXPECT_EQ(hotel->testArray.size(), 1);
     const auto order = hotel->orgArrayForOrder(true);
     ASSERT_EQ(order.list.size(), 1);
@@ -241,7 +246,8 @@ TEST_F(ApproverLevelsTest, AgreementHotelAcceptsWithoutFagAfterAChoice)
 TEST_F(ApproverLevelsTest, TrainLevelRows)
 {
     auto *train = levels(ApproverLevels::Profile::Train);
-    firstLoad(train, approvers({entry("A", "1", "0"), entry("B", "1", "0"), entry("C", "2", "1"), entry("E", "2", "1")}),
+    firstLoad(train,
+              approvers({entry("A", "1", "0"), entry("B", "1", "0"), entry("C", "2", "1"), entry("E", "2", "1")}),
               QString());
     EXPECT_FALSE(service().last("Get_Org_Check_Data")->params().contains("DATA"));
     EXPECT_EQ(train->max, 2);
@@ -276,15 +282,17 @@ TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
 {
     auto *flight = levels(ApproverLevels::Profile::Flight);
     service().queue("App", "Get_Org_Data",
-                    FakeService::reply(QJsonObject{{"Sys_Org", QJsonArray{QJsonObject{
-                                                                    {"O_ID", "D2"}, {"O_NAME", "分部"}, {"O_PID", "-1"}}}}}));
+                    FakeService::reply(QJsonObject{
+                        {"Sys_Org", QJsonArray{QJsonObject{{"O_ID", "D2"}, {"O_NAME", "分部"}, {"O_PID", "-1"}}}}}));
     flight->openDepartmentPicker(0);
     auto *picker = waitForTop<AP_Org_NameTableViewController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->seleStr_ID, "D1");
     ASSERT_TRUE(testing_support::waitUntil([&] { return picker->treeView() != nullptr; }));
     service().queue("App", "Get_Org_Check_Data", approvers(abc));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { picker->blockOrg_Name({{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}}); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        picker->blockOrg_Name({{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}});
+    }));
     EXPECT_EQ(page->approvalRows(0)[0].toMap().value("O_ID"), "D2");
     EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "分部");
 }

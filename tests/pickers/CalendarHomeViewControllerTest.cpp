@@ -1,9 +1,9 @@
-#include "support/ScreenTest.h"
-#include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarHomeViewController.h"
+#include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarMonthHeaderView.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "support/ScreenTest.h"
 
 #include <QLabel>
 

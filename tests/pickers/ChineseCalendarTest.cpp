@@ -29,12 +29,12 @@ TEST(ChineseCalendar, SpringFestivalsAndLeapMonths)
         int day;
     };
     const Case cases[] = {
-        {{1921, 2, 8}, 1921, 1, false, 1},   {{2017, 1, 28}, 2017, 1, false, 1}, {{2017, 7, 23}, 2017, 6, true, 1},
-        {{2020, 5, 23}, 2020, 4, true, 1},   {{2021, 2, 11}, 2020, 12, false, 30}, {{2021, 2, 12}, 2021, 1, false, 1},
-        {{2025, 1, 29}, 2025, 1, false, 1},  {{2026, 2, 17}, 2026, 1, false, 1}, {{2027, 2, 6}, 2027, 1, false, 1},
-        {{2030, 2, 3}, 2030, 1, false, 1},   {{2023, 3, 22}, 2023, 2, true, 1},  {{2025, 7, 25}, 2025, 6, true, 1},
-        {{2028, 6, 23}, 2028, 5, true, 1},   {{2033, 12, 22}, 2033, 11, true, 1}, {{2028, 6, 27}, 2028, 5, true, 5},
-        {{2028, 5, 28}, 2028, 5, false, 5},  {{1900, 1, 31}, 1900, 1, false, 1},
+        {{1921, 2, 8}, 1921, 1, false, 1},  {{2017, 1, 28}, 2017, 1, false, 1},   {{2017, 7, 23}, 2017, 6, true, 1},
+        {{2020, 5, 23}, 2020, 4, true, 1},  {{2021, 2, 11}, 2020, 12, false, 30}, {{2021, 2, 12}, 2021, 1, false, 1},
+        {{2025, 1, 29}, 2025, 1, false, 1}, {{2026, 2, 17}, 2026, 1, false, 1},   {{2027, 2, 6}, 2027, 1, false, 1},
+        {{2030, 2, 3}, 2030, 1, false, 1},  {{2023, 3, 22}, 2023, 2, true, 1},    {{2025, 7, 25}, 2025, 6, true, 1},
+        {{2028, 6, 23}, 2028, 5, true, 1},  {{2033, 12, 22}, 2033, 11, true, 1},  {{2028, 6, 27}, 2028, 5, true, 5},
+        {{2028, 5, 28}, 2028, 5, false, 5}, {{1900, 1, 31}, 1900, 1, false, 1},
     };
     for (const Case &c : cases) {
         const LunarDay day = lunar(c.date.year(), c.date.month(), c.date.day());
@@ -76,8 +76,8 @@ TEST(ChineseCalendar, AgreesWithLiblunarEveryDay)
     for (QDate date(1979, 1, 1); date <= ChineseCalendar::lastDate(); date = date.addDays(1)) {
         GError *error = nullptr;
         // liblunar reads hour 23 as the next day.
-        lunar_date_set_solar_date(reference, GDateYear(date.year()), GDateMonth(date.month()),
-                                  GDateDay(date.day()), 12, &error);
+        lunar_date_set_solar_date(reference, GDateYear(date.year()), GDateMonth(date.month()), GDateDay(date.day()), 12,
+                                  &error);
         ASSERT_EQ(error, nullptr) << date.toString(Qt::ISODate).toStdString();
         gchar *text = lunar_date_strftime(reference, "%(nian) %(yue) %(ri)");
         int year = 0, day = 0;

@@ -1,6 +1,6 @@
-#include "support/ScreenTest.h"
 #include "pickers/AP_ORGControllerTableViewController.h"
 #include "platform/ImageView.h"
+#include "support/ScreenTest.h"
 #include "ui/OrgTableViewCell.h"
 
 #include <QJsonArray>
@@ -44,8 +44,9 @@ protected:
 
 QJsonObject threeCentres()
 {
-    return FakeService::reply(QJsonObject{
-        {"Sys_CostCenter", QJsonArray{centre("1", "总部成本", "-1"), centre("2", "研发", "1"), centre("3", "测试", "2")}}});
+    return FakeService::reply(
+        QJsonObject{{"Sys_CostCenter",
+                     QJsonArray{centre("1", "总部成本", "-1"), centre("2", "研发", "1"), centre("3", "测试", "2")}}});
 }
 
 } // namespace

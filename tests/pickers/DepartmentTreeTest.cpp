@@ -1,7 +1,7 @@
-#include "support/ScreenTest.h"
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/YKNodeCell.h"
 #include "platform/ImageView.h"
+#include "support/ScreenTest.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -57,8 +57,8 @@ protected:
 
 TEST_F(DepartmentTreeTest, ShowsTheWholeTreeOpenAndFolds)
 {
-    auto *picker = open({department("A", "总部", "-1"), department("B", "财务部", "A"), department("C", "会计组", "B")},
-                        "B");
+    auto *picker =
+        open({department("A", "总部", "-1"), department("B", "财务部", "A"), department("C", "会计组", "B")}, "B");
     EXPECT_EQ(picker->title(), "选择审批部门");
     const auto request = service().last("Get_Org_Data");
     ASSERT_TRUE(request);
@@ -85,7 +85,8 @@ TEST_F(DepartmentTreeTest, ShowsTheWholeTreeOpenAndFolds)
 
 TEST_F(DepartmentTreeTest, RadioHandsBackTheRowsDepartment)
 {
-    auto *picker = open({department("A", "总部", "-1"), department("B", "财务部", "A"), department("D", "分公司", "-1")});
+    auto *picker =
+        open({department("A", "总部", "-1"), department("B", "财务部", "A"), department("D", "分公司", "-1")});
     ASSERT_TRUE(testing_support::tapRow(picker->treeView(), {0, 0})); // closes 总部
     ASSERT_EQ(rows(picker), QStringList({"总部", "分公司"}));
     testing_support::tap(cell(picker, 1)->rightBtn);

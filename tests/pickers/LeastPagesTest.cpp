@@ -1,4 +1,3 @@
-#include "support/ScreenTest.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
@@ -8,6 +7,7 @@
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/Clock.h"
+#include "support/ScreenTest.h"
 #include "train/TrainTicketsViewController.h"
 
 #include <QJsonArray>
@@ -51,8 +51,7 @@ protected:
 TEST_F(LeastPagesTest, FillInPageApprovalSectionAndSubmission)
 {
     signIn();
-    service().setDefault("App", "Get_Org_Check_Data",
-                         FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
+    service().setDefault("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
     auto *fillIn = new AP_FillInTheOrderTableViewController;
     fillIn->setType("1");
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(fillIn); }));
@@ -60,9 +59,10 @@ TEST_F(LeastPagesTest, FillInPageApprovalSectionAndSubmission)
     EXPECT_EQ(fillIn->tableView()->numberOfRowsInSection(0), 1);
     testing_support::tap(fillIn->submitButton());
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
-    service().setDefault("App", "Get_CostCenter_Data",
-                         FakeService::reply(QJsonObject{{"Sys_CostCenter", QJsonArray{QJsonObject{
-                                                             {"CC_ID", "1"}, {"CC_NAME", "研发"}, {"CC_PID", "9"}}}}}));
+    service().setDefault(
+        "App", "Get_CostCenter_Data",
+        FakeService::reply(QJsonObject{
+            {"Sys_CostCenter", QJsonArray{QJsonObject{{"CC_ID", "1"}, {"CC_NAME", "研发"}, {"CC_PID", "9"}}}}}));
     ASSERT_TRUE(testing_support::tapRow(fillIn->tableView(), {1, 0}));
     ASSERT_NE(waitForTop<AP_ORGControllerTableViewController>(), nullptr);
 }

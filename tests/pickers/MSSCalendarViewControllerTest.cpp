@@ -1,7 +1,7 @@
-#include "support/ScreenTest.h"
-#include "pickers/MSSCalendarCollectionViewCell.h"
 #include "pickers/MSSCalendarViewController.h"
+#include "pickers/MSSCalendarCollectionViewCell.h"
 #include "platform/Clock.h"
+#include "support/ScreenTest.h"
 
 #include <QLabel>
 

@@ -14,8 +14,8 @@ namespace {
 QJsonObject step()
 {
     return {{"CHECKEX_USER_NAME", "王芳"}, {"CHECKEX_INDEX", 2},  {"CHECKEX_STATES", "1"},
-            {"CHECKEX_HF_CONTENT", "1"},  {"CHECK_ID", "S-1"},   {"CHECKEX_HF_TIME", "2026-12-01 10:20:30"},
-            {"CHECKEX_USER", "U-7"},      {"UNKNOWN", "ignored"}};
+            {"CHECKEX_HF_CONTENT", "1"},   {"CHECK_ID", "S-1"},   {"CHECKEX_HF_TIME", "2026-12-01 10:20:30"},
+            {"CHECKEX_USER", "U-7"},       {"UNKNOWN", "ignored"}};
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "support/ScreenTest.h"
 #include "pickers/NSDateZBJAddition.h"
 #include "pickers/ZBJCalendarDates.h"
 #include "pickers/ZBJSimpleRangeSelectionCell.h"
 #include "pickers/ZBJSimpleRangeSelectionController.h"
 #include "platform/Clock.h"
+#include "support/ScreenTest.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -132,12 +132,13 @@ TEST_F(ZBJRangeTest, ColumnsShareAWidthDivisibleBySeven)
 
 TEST(ZBJCalendarDates, ReadFromADictionary)
 {
-    const ZBJCalendarDates prices(QJsonObject{
-        {"offer_id", 7},
-        {"start_date", "2027-01-01"},
-        {"end_date", "2027-01-31"},
-        {"dates", QJsonArray{QJsonObject{{"date", "2027-01-02"}, {"available", 1}, {"price", 399.5}},
-                             QJsonObject{{"date", "2027-01-02"}, {"available", 0}, {"price", 1}}}}});
+    const ZBJCalendarDates prices(
+        QJsonObject{{"offer_id", 7},
+                    {"start_date", "2027-01-01"},
+                    {"end_date", "2027-01-31"},
+                    {"dates",
+                     QJsonArray{QJsonObject{{"date", "2027-01-02"}, {"available", 1}, {"price", 399.5}},
+                                QJsonObject{{"date", "2027-01-02"}, {"available", 0}, {"price", 1}}}}});
     EXPECT_EQ(prices.offerId, 7);
     EXPECT_EQ(prices.startDate, QDate(2027, 1, 1));
     EXPECT_EQ(prices.dates().size(), 1);

@@ -15,8 +15,7 @@ namespace platform::testing {
 namespace {
 
 class AccessibilityTest : public PlatformTest
-{
-};
+{};
 
 TEST_F(AccessibilityTest, textFieldsAreReadByTheirPlaceholderUnlessNamed)
 {

@@ -15,8 +15,7 @@ using namespace platform::testing;
 namespace {
 
 class AlertTest : public PlatformTest
-{
-};
+{};
 
 TEST_F(AlertTest, ShowsOverTheKeyWindow)
 {
@@ -41,11 +40,11 @@ TEST_F(AlertTest, TapClosesThenReportsTheIndex)
 {
     int pressed = -1;
     bool closedBeforeReport = false;
-    QPointer<Alert> alert = Alert::show({}, QStringLiteral("确认退出?"), {QStringLiteral("取消"), QStringLiteral("确定")},
-                                        [&](int index) {
-                                            pressed = index;
-                                            closedBeforeReport = Alert::visible().isEmpty();
-                                        });
+    QPointer<Alert> alert =
+        Alert::show({}, QStringLiteral("确认退出?"), {QStringLiteral("取消"), QStringLiteral("确定")}, [&](int index) {
+            pressed = index;
+            closedBeforeReport = Alert::visible().isEmpty();
+        });
 
     QTest::mouseClick(alert->button(1), Qt::LeftButton);
     runDeferred();

@@ -52,7 +52,8 @@ struct StepRow
     int expected;
 };
 
-class CarouselSteps : public CarouselViewTest, public ::testing::WithParamInterface<StepRow> {};
+class CarouselSteps : public CarouselViewTest, public ::testing::WithParamInterface<StepRow>
+{};
 
 TEST_P(CarouselSteps, nextPageWrapsAround)
 {

@@ -27,8 +27,7 @@ struct NumberCase
 };
 
 class DiallerNumbers : public DiallerTest, public ::testing::WithParamInterface<NumberCase>
-{
-};
+{};
 
 TEST_P(DiallerNumbers, DialsTheDigitsOfTheNumber)
 {
@@ -42,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, DiallerNumbers,
                                            NumberCase{"400-820-0000", "tel:4008200000"},
                                            NumberCase{" 010 6552 9988 ", "tel:01065529988"},
                                            NumberCase{"+86 138 0013 8000", "tel:+8613800138000"},
-                                           NumberCase{"１３８００１３８０００", "tel:13800138000"},
-                                           NumberCase{"", ""}, NumberCase{"无", ""}));
+                                           NumberCase{"１３８００１３８０００", "tel:13800138000"}, NumberCase{"", ""},
+                                           NumberCase{"无", ""}));
 
 TEST_F(DiallerTest, OpensOnlyTelAddresses)
 {

@@ -15,8 +15,7 @@ namespace {
 using platform::Documents;
 
 class DocumentsTest : public AppFixture
-{
-};
+{};
 
 TEST_F(DocumentsTest, LivesUnderTheDataFolder)
 {
@@ -32,9 +31,8 @@ TEST_F(DocumentsTest, FoldersTheAppMakesAreTheOwnersOnly)
     platform::Preferences::standard().setObject("launched", true);
     platform::Preferences::standard().synchronize();
 
-    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     for (const QString &folder : {QDir(dataDir()).filePath("home"), data, Documents::root()}) {
         const QFileInfo info(folder);
         ASSERT_TRUE(info.isDir()) << folder.toStdString();

@@ -15,8 +15,7 @@ using platform::Images;
 namespace {
 
 class NamedImage : public ::testing::TestWithParam<const char *>
-{
-};
+{};
 
 TEST_P(NamedImage, IsDrawnUnderItsName)
 {
@@ -28,47 +27,47 @@ TEST_P(NamedImage, IsDrawnUnderItsName)
 }
 
 // Every image the screens of the shell and the shared kit ask for.
-INSTANTIATE_TEST_SUITE_P(
-    AppImages, NamedImage,
-    ::testing::Values("矩形 7", "ico_fanhui", "ico_catalog-0", "ico_ticket_d", "ico_hotel_d", "ico_ticket_i",
-                      "ico_hotel_i", "ico_-train", "ico_help", "bac", "icon_untreated", "ico_check",
-                      "light and shadow", "on the road", "和光同尘", "cloudy", "KWBadgeButton.bundle/bomb0",
-                      "KWBadgeButton.bundle/bomb3", "ico_left_white_max", "icon_radio_checked",
-                      "icon_radio_unchecked", "icon_zuiwandaodian", "icon_log_select", "ico_tel"));
+INSTANTIATE_TEST_SUITE_P(AppImages, NamedImage,
+                         ::testing::Values("矩形 7", "ico_fanhui", "ico_catalog-0", "ico_ticket_d", "ico_hotel_d",
+                                           "ico_ticket_i", "ico_hotel_i", "ico_-train", "ico_help", "bac",
+                                           "icon_untreated", "ico_check", "light and shadow", "on the road", "和光同尘",
+                                           "cloudy", "KWBadgeButton.bundle/bomb0", "KWBadgeButton.bundle/bomb3",
+                                           "ico_left_white_max", "icon_radio_checked", "icon_radio_unchecked",
+                                           "icon_zuiwandaodian", "icon_log_select", "ico_tel"));
 
 // Every image the sign-in, password, personal centre, personal data, document,
 // mileage-card, help and about pages ask for.
 INSTANTIATE_TEST_SUITE_P(
     AccountImages, NamedImage,
-    ::testing::Values("icon_log_logo", "icon_logo_visitornum", "icon_logo_visitorname", "icon_logo_password",
-                      "denglu1", "dengluanniudianji", "remember", "icon_log_unremeber", "icon_old_password",
-                      "icon_new_password-0", "icon_queren_password", "queding", "dian_queding", "ico_user_info",
-                      "icon_lvkexinxi", "ico_update_pwd", "zhuxiaoyonghu", "dian_zhuxiaoyonghu",
-                      "ico_left_white_max", "user_man", "user_woman", "ico_user_name", "ico_sex", "ico_certificate",
-                      "ico_phone", "ico_email", "ico_card", "ico_ent", "ico_dep", "ico_number",
-                      "ico_certificate_type", "ico_certificate_name", "effective_date", "icon_certificate_delete",
-                      "icon_certificate_add", "ico_airline", "ico_service", "ico_tips", "ico_contact", "ico_yijian",
-                      "ico_about", "ico_agreement"));
+    ::testing::Values("icon_log_logo", "icon_logo_visitornum", "icon_logo_visitorname", "icon_logo_password", "denglu1",
+                      "dengluanniudianji", "remember", "icon_log_unremeber", "icon_old_password", "icon_new_password-0",
+                      "icon_queren_password", "queding", "dian_queding", "ico_user_info", "icon_lvkexinxi",
+                      "ico_update_pwd", "zhuxiaoyonghu", "dian_zhuxiaoyonghu", "ico_left_white_max", "user_man",
+                      "user_woman", "ico_user_name", "ico_sex", "ico_certificate", "ico_phone", "ico_email", "ico_card",
+                      "ico_ent", "ico_dep", "ico_number", "ico_certificate_type", "ico_certificate_name",
+                      "effective_date", "icon_certificate_delete", "icon_certificate_add", "ico_airline", "ico_service",
+                      "ico_tips", "ico_contact", "ico_yijian", "ico_about", "ico_agreement"));
 
 // Every image the flight search pages ask for.
-INSTANTIATE_TEST_SUITE_P(
-    FlightSearchImages, NamedImage,
-    ::testing::Values("渐变背景", "ico_fanhui", "icon_point", "ico_city_airchange", "icon_radio_checked",
-                      "icon_radio_unchecked", "abc", "def", "ico_left_white_max", "ico_right_white_max",
-                      "ico_calendar_min", "icon_mingxizhedie", "ico_data_screen", "ico_data_screen_active",
-                      "ico_date_soft", "ico_date_soft_up", "ico_date_soft_down", "ico_price_soft",
-                      "ico_price_soft_up", "ico_price_soft_down", "noinformation", "ico_dancheng_fanhui",
-                      "ico_qycheng_fanhui", "ico_fancheng_fanhui", "icon_daoda", "icon_select_baoxian-0",
-                      "icon_cangwei_jiang", "icon_cangwei_sheng", "icon_qucheng", "经停", "icon_tuigaiqian",
-                      "icon_log_unremeber", "remember"));
+INSTANTIATE_TEST_SUITE_P(FlightSearchImages, NamedImage,
+                         ::testing::Values("渐变背景", "ico_fanhui", "icon_point", "ico_city_airchange",
+                                           "icon_radio_checked", "icon_radio_unchecked", "abc", "def",
+                                           "ico_left_white_max", "ico_right_white_max", "ico_calendar_min",
+                                           "icon_mingxizhedie", "ico_data_screen", "ico_data_screen_active",
+                                           "ico_date_soft", "ico_date_soft_up", "ico_date_soft_down", "ico_price_soft",
+                                           "ico_price_soft_up", "ico_price_soft_down", "noinformation",
+                                           "ico_dancheng_fanhui", "ico_qycheng_fanhui", "ico_fancheng_fanhui",
+                                           "icon_daoda", "icon_select_baoxian-0", "icon_cangwei_jiang",
+                                           "icon_cangwei_sheng", "icon_qucheng", "经停", "icon_tuigaiqian",
+                                           "icon_log_unremeber", "remember"));
 // Every image the order and approval lists and their filter pages ask for.
-INSTANTIATE_TEST_SUITE_P(
-    OrderImages, NamedImage,
-    ::testing::Values("暂无相关订单", "icon_yingong", "icon_yinsi", "icon_zaixianzhifu", "icon_yuejie", "icon_yufu",
-                      "icon_screentime_start", "icon_screentime_end", "icon_screenvisitor",
-                      "icon_screendestination_end-0", "icon_screendestination_start", "icon_screenairline",
-                      "ico_screenorder", "ico_screenapproval", "icon_ordernnum", "icon_ruzhuriqi", "icon_hotelcity",
-                      "icon_hotelname"));
+INSTANTIATE_TEST_SUITE_P(OrderImages, NamedImage,
+                         ::testing::Values("暂无相关订单", "icon_yingong", "icon_yinsi", "icon_zaixianzhifu",
+                                           "icon_yuejie", "icon_yufu", "icon_screentime_start", "icon_screentime_end",
+                                           "icon_screenvisitor", "icon_screendestination_end-0",
+                                           "icon_screendestination_start", "icon_screenairline", "ico_screenorder",
+                                           "ico_screenapproval", "icon_ordernnum", "icon_ruzhuriqi", "icon_hotelcity",
+                                           "icon_hotelname"));
 
 TEST(AccountImages, RowIconsAreLineIconsOfTheUsualSize)
 {

@@ -77,8 +77,7 @@ struct StackCase
 };
 
 class StackOperationTest : public NavigationControllerTest, public ::testing::WithParamInterface<StackCase>
-{
-};
+{};
 
 TEST_P(StackOperationTest, LeavesTheRightStackAndDeletesTheRestLater)
 {
@@ -100,21 +99,29 @@ TEST_P(StackOperationTest, LeavesTheRightStackAndDeletesTheRestLater)
 
 INSTANTIATE_TEST_SUITE_P(
     Navigation, StackOperationTest,
-    ::testing::Values(
-        StackCase{"Pop", [](auto *nav, auto &) { return QList<ViewController *>{nav->popViewControllerAnimated(false)}; },
-                  {"D"}, {"A", "B", "C"}},
-        StackCase{"PopTo", [](auto *nav, auto &all) { return nav->popToViewController(all[1], false); },
-                  {"D", "C"}, {"A", "B"}},
-        StackCase{"PopToRoot", [](auto *nav, auto &) { return nav->popToRootViewControllerAnimated(false); },
-                  {"D", "C", "B"}, {"A"}},
-        StackCase{"Replace",
-                  [](auto *nav, auto &all) {
-                      auto *fresh = new ViewController;
-                      fresh->setObjectName("E");
-                      nav->setViewControllers({all[0], all[2], fresh}, false);
-                      return QList<ViewController *>{};
-                  },
-                  {}, {"A", "C", "E"}}),
+    ::testing::Values(StackCase{"Pop",
+                                [](auto *nav, auto &) {
+                                    return QList<ViewController *>{nav->popViewControllerAnimated(false)};
+                                },
+                                {"D"},
+                                {"A", "B", "C"}},
+                      StackCase{"PopTo",
+                                [](auto *nav, auto &all) { return nav->popToViewController(all[1], false); },
+                                {"D", "C"},
+                                {"A", "B"}},
+                      StackCase{"PopToRoot",
+                                [](auto *nav, auto &) { return nav->popToRootViewControllerAnimated(false); },
+                                {"D", "C", "B"},
+                                {"A"}},
+                      StackCase{"Replace",
+                                [](auto *nav, auto &all) {
+                                    auto *fresh = new ViewController;
+                                    fresh->setObjectName("E");
+                                    nav->setViewControllers({all[0], all[2], fresh}, false);
+                                    return QList<ViewController *>{};
+                                },
+                                {},
+                                {"A", "C", "E"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NavigationControllerTest, PopOnRootDoesNothing)
@@ -226,8 +233,7 @@ struct SwipeCase
 };
 
 class SwipeBackTest : public NavigationControllerTest, public ::testing::WithParamInterface<SwipeCase>
-{
-};
+{};
 
 TEST_P(SwipeBackTest, PopsOnlyOnALongHorizontalDragThatIsAllowed)
 {

@@ -29,7 +29,8 @@ TEST_F(NotificationCenterTest, SenderFilter)
 {
     QObject owner, a, b;
     int calls = 0;
-    center.addObserver(&owner, "n", [&](const Notification &) { ++calls; }, &a);
+    center.addObserver(
+        &owner, "n", [&](const Notification &) { ++calls; }, &a);
     center.postNotification("n", &b);
     center.postNotification("n");
     center.postNotification("n", &a);
@@ -68,7 +69,10 @@ TEST_F(NotificationCenterTest, HandlerMayRemoveObserversWhileDelivering)
     auto *first = new QObject;
     auto *second = new QObject;
     int secondCalls = 0;
-    center.addObserver(first, "n", [&](const Notification &) { delete second; second = nullptr; });
+    center.addObserver(first, "n", [&](const Notification &) {
+        delete second;
+        second = nullptr;
+    });
     center.addObserver(second, "n", [&](const Notification &) { ++secondCalls; });
     center.postNotification("n");
     EXPECT_EQ(secondCalls, 0);

@@ -94,10 +94,7 @@ protected:
         runDeferred();
     }
 
-    RecordingController *controller(const QString &name)
-    {
-        return new RecordingController(name, &log);
-    }
+    RecordingController *controller(const QString &name) { return new RecordingController(name, &log); }
 
     QStringList log;
     std::unique_ptr<Window> window;

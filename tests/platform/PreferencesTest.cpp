@@ -9,8 +9,7 @@ namespace {
 using platform::Preferences;
 
 class PreferencesTest : public AppFixture
-{
-};
+{};
 
 TEST_F(PreferencesTest, TypedValuesSurviveAReopen)
 {

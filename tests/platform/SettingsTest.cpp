@@ -12,8 +12,7 @@ namespace {
 using platform::Settings;
 
 class SettingsTest : public AppFixture
-{
-};
+{};
 
 TEST_F(SettingsTest, BuildValuesAndTheirDefaults)
 {
@@ -28,8 +27,8 @@ TEST_F(SettingsTest, ArgumentsOverrideAndTheRestIsHandedBack)
 {
     QTemporaryDir dir;
     const QStringList rest = Settings::applyArguments(
-        {"corptravel", "--service", "http://127.0.0.1:9", "--set", "storeId=77", "--set", "appName=差旅 A=B",
-         "--set", "nonsense=1", "--data-dir", dir.path(), "--screen", "414x736", "-platform", "offscreen"});
+        {"corptravel", "--service", "http://127.0.0.1:9", "--set", "storeId=77", "--set", "appName=差旅 A=B", "--set",
+         "nonsense=1", "--data-dir", dir.path(), "--screen", "414x736", "-platform", "offscreen"});
     EXPECT_EQ(rest, (QStringList{"corptravel", "-platform", "offscreen"}));
     EXPECT_EQ(Settings::value("service"), "http://127.0.0.1:9");
     EXPECT_EQ(Settings::value("storeId"), "77");
@@ -48,8 +47,7 @@ struct ProbeCase
 };
 
 class ProbeHostFromService : public SettingsTest, public ::testing::WithParamInterface<ProbeCase>
-{
-};
+{};
 
 TEST_P(ProbeHostFromService, FollowsTheServiceUnlessNamed)
 {
@@ -59,13 +57,12 @@ TEST_P(ProbeHostFromService, FollowsTheServiceUnlessNamed)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProbeHostFromService,
-    ::testing::Values(ProbeCase{"loopback", {"--service", "http://127.0.0.1:8123"}, "127.0.0.1:8123"},
-                      ProbeCase{"httpDefaultPort", {"--service", "http://travel.example"}, "travel.example:80"},
-                      ProbeCase{"httpsDefaultPort", {"--service", "https://travel.example/"}, "travel.example:443"},
-                      ProbeCase{"namedAfter", {"--service", "http://127.0.0.1:8123", "--set", "probeHost=p.example"},
-                                "p.example"},
-                      ProbeCase{"namedBefore", {"--set", "probeHost=p.example", "--service", "http://127.0.0.1:8123"},
-                                "p.example"}),
+    ::testing::Values(
+        ProbeCase{"loopback", {"--service", "http://127.0.0.1:8123"}, "127.0.0.1:8123"},
+        ProbeCase{"httpDefaultPort", {"--service", "http://travel.example"}, "travel.example:80"},
+        ProbeCase{"httpsDefaultPort", {"--service", "https://travel.example/"}, "travel.example:443"},
+        ProbeCase{"namedAfter", {"--service", "http://127.0.0.1:8123", "--set", "probeHost=p.example"}, "p.example"},
+        ProbeCase{"namedBefore", {"--set", "probeHost=p.example", "--service", "http://127.0.0.1:8123"}, "p.example"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

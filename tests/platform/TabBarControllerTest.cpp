@@ -49,8 +49,9 @@ TEST_F(TabBarControllerTest, FirstTabIsSelectedAndOthersAreNotLoaded)
 TEST_F(TabBarControllerTest, SwitchingTabsRunsTheLifecycleInOrder)
 {
     tabs->setSelectedIndex(2);
-    EXPECT_EQ(log, (QStringList{"orders:didLoad", "home:willDisappear", "orders:willAppear", "home:didDisappear",
-                                "orders:didAppear"}));
+    EXPECT_EQ(log,
+              (QStringList{"orders:didLoad", "home:willDisappear", "orders:willAppear", "home:didDisappear",
+                           "orders:didAppear"}));
     EXPECT_EQ(tabs->selectedViewController(), navigations[2]);
     EXPECT_TRUE(roots[2]->view()->isVisible());
     EXPECT_FALSE(roots[0]->view()->isVisible());

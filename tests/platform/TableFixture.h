@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/AppFixture.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/AppFixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -142,10 +142,7 @@ protected:
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
 
-    void tapRow(const IndexPath &path)
-    {
-        QTest::mouseClick(table->cellForRowAtIndexPath(path), Qt::LeftButton);
-    }
+    void tapRow(const IndexPath &path) { QTest::mouseClick(table->cellForRowAtIndexPath(path), Qt::LeftButton); }
 
     TableSource source;
     std::unique_ptr<TableView> table;

@@ -1,7 +1,7 @@
 #include "TableFixture.h"
 
-#include "support/TestHelpers.h"
 #include "platform/TableSectionIndex.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,8 +32,7 @@ QStringList letters()
 }
 
 class TableViewTest : public TableTest
-{
-};
+{};
 
 TEST_F(TableViewTest, LargeListBuildsOnlyTheRowsInView)
 {
@@ -83,8 +82,9 @@ TEST_F(TableViewTest, ScrollsARowToTheAskedPosition)
         TableView::ScrollPosition position;
         qreal rowYInView;
     };
-    for (const Case &c : {Case{TableView::ScrollPosition::Top, 0}, Case{TableView::ScrollPosition::Middle, 667 / 2.0 - 22},
-                          Case{TableView::ScrollPosition::Bottom, 667 - 44}}) {
+    for (const Case &c :
+         {Case{TableView::ScrollPosition::Top, 0}, Case{TableView::ScrollPosition::Middle, 667 / 2.0 - 22},
+          Case{TableView::ScrollPosition::Bottom, 667 - 44}}) {
         table->setContentOffset(QPointF(0, 0));
         table->scrollToRowAtIndexPath(target, c.position, false);
         EXPECT_EQ(row.top() - table->contentOffset().y(), c.rowYInView);

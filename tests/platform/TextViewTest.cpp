@@ -60,7 +60,8 @@ protected:
     QStringList opened;
 };
 
-const QString Sample = QStringLiteral("客服电话 400-820-0000，详情见 https://example.com/help 。订单 2017-05-06 号 20170506123");
+const QString Sample =
+    QStringLiteral("客服电话 400-820-0000，详情见 https://example.com/help 。订单 2017-05-06 号 20170506123");
 
 TEST_F(TextViewTest, ReadOnlyTextDetectsNumbersAndLinksOnly)
 {
@@ -116,8 +117,8 @@ TEST_F(TextViewTest, RefusedChangeLeavesTheTextAsItWas)
 
 TEST(RichText, EscapesTextAndColoursEachSpan)
 {
-    std::unique_ptr<QLabel> label(RichText::label(
-        {{QStringLiteral("<价格>"), QColor(0x33, 0x33, 0x33)}, {QStringLiteral("¥860"), QColor(0xff, 0x66, 0x00), 18}}));
+    std::unique_ptr<QLabel> label(RichText::label({{QStringLiteral("<价格>"), QColor(0x33, 0x33, 0x33)},
+                                                   {QStringLiteral("¥860"), QColor(0xff, 0x66, 0x00), 18}}));
     QTextDocument document;
     document.setHtml(label->text());
     EXPECT_EQ(document.toPlainText(), QStringLiteral("<价格>¥860"));

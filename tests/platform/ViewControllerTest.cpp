@@ -94,8 +94,9 @@ TEST_F(ViewControllerTest, PresentedControllerCoversWindow)
     EXPECT_EQ(modal->view()->mapTo(window.get(), QPoint(0, 0)), QPoint(0, 0));
     EXPECT_EQ(modal->view()->size(), window->size());
     EXPECT_TRUE(modal->view()->isVisible());
-    EXPECT_EQ(log, QStringList({"modal:didLoad", "root:willDisappear", "modal:willAppear", "root:didDisappear",
-                                "modal:didAppear"}));
+    EXPECT_EQ(log,
+              QStringList(
+                  {"modal:didLoad", "root:willDisappear", "modal:willAppear", "root:didDisappear", "modal:didAppear"}));
 }
 
 TEST_F(ViewControllerTest, PresentedControllerDismissesItselfThroughItsPresenter)

@@ -6,8 +6,7 @@ using namespace platform::testing;
 namespace {
 
 class WindowTest : public PlatformTest
-{
-};
+{};
 
 TEST_F(WindowTest, IsKeyAndScreenSized)
 {
@@ -37,8 +36,9 @@ TEST_F(WindowTest, ReplacedRootLeavesTheScreenAndIsDeleted)
     window->setRootViewController(controller(QStringLiteral("second")));
     runDeferred();
 
-    EXPECT_EQ(log, QStringList({"second:didLoad", "first:willDisappear", "first:didDisappear", "second:willAppear",
-                                "second:didAppear"}));
+    EXPECT_EQ(log,
+              QStringList({"second:didLoad", "first:willDisappear", "first:didDisappear", "second:willAppear",
+                           "second:didAppear"}));
     EXPECT_TRUE(first.isNull());
 }
 

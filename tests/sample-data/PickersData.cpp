@@ -1,8 +1,8 @@
 #include "SampleData.h"
 
 #include "pickers/AP_ORG_NAMEmodel.h"
-#include "pickers/AP_Sys_OrgModel.h"
 #include "pickers/AP_SysModel.h"
+#include "pickers/AP_Sys_OrgModel.h"
 
 // The department tree, the cost-centre picker and the approver levels.
 SAMPLE_DATA_RECORD(AP_Sys_OrgModel, "App/Get_Org_Data.json", "RET.Sys_Org");

@@ -56,7 +56,8 @@ QList<QPair<QString, QJsonObject>> repliesOf(const QJsonObject &file)
     QList<QPair<QString, QJsonObject>> out;
     const QJsonArray cases = file.value(QLatin1String("cases")).toArray();
     for (qsizetype i = 0; i < cases.size(); ++i)
-        out.append({QStringLiteral(" (case %1)").arg(i + 1), cases.at(i).toObject().value(QLatin1String("reply")).toObject()});
+        out.append(
+            {QStringLiteral(" (case %1)").arg(i + 1), cases.at(i).toObject().value(QLatin1String("reply")).toObject()});
     if (file.contains(QLatin1String("default")))
         out.append({QStringLiteral(" (default)"), file.value(QLatin1String("default")).toObject()});
     return out;
@@ -83,8 +84,8 @@ public:
                 m_registered.insert(m.path);
     }
 
-    void check(const QJsonValue &value, const net::FieldTable *record, const QString &recordName,
-               const QString &path, const QString &where)
+    void check(const QJsonValue &value, const net::FieldTable *record, const QString &recordName, const QString &path,
+               const QString &where)
     {
         if (value.isArray()) {
             for (const QJsonValue &item : value.toArray())
@@ -107,7 +108,8 @@ private:
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString key = it.key();
             const QString keyPath = joined(path, key);
-            if (path.isEmpty() && (key == QLatin1String("FAG") || key == QLatin1String("Error") || key == QLatin1String("RET")))
+            if (path.isEmpty()
+                && (key == QLatin1String("FAG") || key == QLatin1String("Error") || key == QLatin1String("RET")))
                 continue; // the envelope, not the record
             if (record->hasKey(key)) {
                 if (const net::FieldTable *nested = record->nestedTable(key))

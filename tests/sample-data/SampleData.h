@@ -64,13 +64,13 @@ struct DataReply
 #define SAMPLE_DATA_REGISTRAR static const bool SAMPLE_DATA_CONCAT(sampleDataRegistrar, __COUNTER__)
 
 #define SAMPLE_DATA_RECORD(Type, file, path)                                                                           \
-    SAMPLE_DATA_REGISTRAR = ::sample_data::add(                                                                       \
+    SAMPLE_DATA_REGISTRAR = ::sample_data::add(                                                                        \
         ::sample_data::Mapping{QStringLiteral(file), QStringLiteral(path), &Type::fields(), QStringLiteral(#Type)})
 
 #define SAMPLE_DATA_KEPT_WHOLE(file, path)                                                                             \
-    SAMPLE_DATA_REGISTRAR = ::sample_data::add(                                                                       \
-        ::sample_data::Mapping{QStringLiteral(file), QStringLiteral(path), nullptr, QString()})
+    SAMPLE_DATA_REGISTRAR =                                                                                            \
+        ::sample_data::add(::sample_data::Mapping{QStringLiteral(file), QStringLiteral(path), nullptr, QString()})
 
 #define SAMPLE_DATA_IGNORES(file, path, ...)                                                                           \
-    SAMPLE_DATA_REGISTRAR = ::sample_data::add(                                                                       \
+    SAMPLE_DATA_REGISTRAR = ::sample_data::add(                                                                        \
         ::sample_data::Ignored{QStringLiteral(file), QStringLiteral(path), QStringList __VA_ARGS__})

@@ -42,7 +42,7 @@ const sample_data::Registry &tripRegistry()
 struct CheckerCase
 {
     const char *name;
-    const char *getTrip; // App/Get_Trip.json
+    const char *getTrip;  // App/Get_Trip.json
     const char *saveTrip; // App/Save_Trip.json
     QStringList expected;
 };
@@ -53,8 +53,7 @@ void PrintTo(const CheckerCase &c, std::ostream *os)
 }
 
 class SampleDataCheckerTest : public testing::TestWithParam<CheckerCase>
-{
-};
+{};
 
 TEST_P(SampleDataCheckerTest, ReportsWhatTheRecordsDoNotTake)
 {
@@ -88,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedOk,
                     {}},
         CheckerCase{"unknownKey",
-                    R"({"FAG":"1","Error":"","RET":{"Sys_Trip":{"TRIP_NO":"1","TRIP_FARE":"9"},"Sys_Notes":[]}})", SavedOk,
+                    R"({"FAG":"1","Error":"","RET":{"Sys_Trip":{"TRIP_NO":"1","TRIP_FARE":"9"},"Sys_Notes":[]}})",
+                    SavedOk,
                     {"App/Get_Trip.json: RET.Sys_Trip.TRIP_FARE: no field of TripModel takes it"}},
         CheckerCase{"unknownKeyInNestedRecords",
                     R"({"FAG":"1","Error":"","RET":{"Sys_Trip":{"Sys_Seat":{"SEAT_ROW":"2"},
@@ -96,17 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedOk,
                     {"App/Get_Trip.json: RET.Sys_Trip.Sys_Seat.SEAT_ROW: no field of TripModel.Sys_Seat takes it",
                      "App/Get_Trip.json: RET.Sys_Trip.Sys_Seats.SEAT_CLASS: no field of TripModel.Sys_Seats takes it"}},
-        CheckerCase{"pathMissing", R"({"FAG":"1","Error":"","RET":{"Sys_Trips":[],"Sys_Notes":[]}})", SavedOk,
+        CheckerCase{"pathMissing",
+                    R"({"FAG":"1","Error":"","RET":{"Sys_Trips":[],"Sys_Notes":[]}})",
+                    SavedOk,
                     {"App/Get_Trip.json: RET.Sys_Trips: no field of DataReply takes it",
                      "App/Get_Trip.json: RET.Sys_Trip is missing"}},
-        CheckerCase{"casesEachChecked",
-                    R"({"cases":[{"when":{"Params.A":"1"},"reply":{"FAG":"1","Error":"","RET":{"Sys_Trip":{"X":1},"Sys_Notes":[]}}}],
+        CheckerCase{
+            "casesEachChecked",
+            R"({"cases":[{"when":{"Params.A":"1"},"reply":{"FAG":"1","Error":"","RET":{"Sys_Trip":{"X":1},"Sys_Notes":[]}}}],
                         "default":{"FAG":"0","Error":"没有","RET":{}}})",
-                    R"({"cases":[{"when":{},"reply":{"FAG":"1","Error":"","RET":{"DATA":"1"}}}],
+            R"({"cases":[{"when":{},"reply":{"FAG":"1","Error":"","RET":{"DATA":"1"}}}],
                         "default":{"FAG":"1","Error":"","RET":{"DATA":"3","WHY":"x"}}})",
-                    {"App/Get_Trip.json (case 1): RET.Sys_Trip.X: no field of TripModel takes it",
-                     "App/Save_Trip.json (default): RET.WHY: no field of DataReply takes it"}},
-        CheckerCase{"refusalsOnly", R"({"cases":[],"default":{"FAG":"0","Error":"没有","RET":{}}})", SavedOk,
+            {"App/Get_Trip.json (case 1): RET.Sys_Trip.X: no field of TripModel takes it",
+             "App/Save_Trip.json (default): RET.WHY: no field of DataReply takes it"}},
+        CheckerCase{"refusalsOnly",
+                    R"({"cases":[],"default":{"FAG":"0","Error":"没有","RET":{}}})",
+                    SavedOk,
                     {"App/Get_Trip.json: RET.Sys_Trip is missing from every reply",
                      "App/Get_Trip.json: RET.Sys_Notes is missing from every reply"}},
         CheckerCase{"fileMissing", nullptr, SavedOk, {"App/Get_Trip.json: registered but not there"}}));

@@ -25,8 +25,16 @@ protected:
     }
     QString search(const QString &sc, const QString &ec, const QString &fg, const QString &ed = {})
     {
-        const QJsonObject reply = call("Add_DB", {{"SC", sc}, {"EC", ec}, {"CA", ""}, {"SE", ""}, {"ST", ""},
-                                                  {"DA", ""}, {"FG", fg}, {"SD", today}, {"ED", ed}});
+        const QJsonObject reply = call("Add_DB",
+                                       {{"SC", sc},
+                                        {"EC", ec},
+                                        {"CA", ""},
+                                        {"SE", ""},
+                                        {"ST", ""},
+                                        {"DA", ""},
+                                        {"FG", fg},
+                                        {"SD", today},
+                                        {"ED", ed}});
         return reply.value("RET").toObject().value("DATA").toString();
     }
 
@@ -47,7 +55,10 @@ TEST_F(FlightSamplesTest, aSearchListsItsRouteOfTheDayInBothDateForms)
     }
     const QString shortDay = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
     EXPECT_EQ(list(call("Get_Air_DB", {{"CODE", code}, {"NO", "2"}, {"DAY", shortDay}}), "Air_Data")
-                  .first().toObject().value("p3").toString(),
+                  .first()
+                  .toObject()
+                  .value("p3")
+                  .toString(),
               "上海");
     EXPECT_TRUE(list(call("Get_Air_DB", {{"CODE", search("PEK", "CTU", "1")}, {"NO", "1"}, {"DAY", today}}), "Air_Data")
                     .isEmpty());
@@ -56,9 +67,11 @@ TEST_F(FlightSamplesTest, aSearchListsItsRouteOfTheDayInBothDateForms)
 TEST_F(FlightSamplesTest, whereDataFiltersAndSorts)
 {
     const QString code = search("PEK", "SHA", "1");
-    const QJsonArray byPrice = list(call("Get_Where_Data", {{"CODE", code}, {"NO", "1"}, {"DAY", today}, {"ASC", "1"},
-                                                            {"CA", "MU,CA"}, {"SDate", "1"}, {"SEAT", ""}}),
-                                    "Obj_H_Data");
+    const QJsonArray byPrice = list(
+        call(
+            "Get_Where_Data",
+            {{"CODE", code}, {"NO", "1"}, {"DAY", today}, {"ASC", "1"}, {"CA", "MU,CA"}, {"SDate", "1"}, {"SEAT", ""}}),
+        "Obj_H_Data");
     ASSERT_FALSE(byPrice.isEmpty());
     double last = 0;
     for (const QJsonValue &f : byPrice) {
@@ -88,7 +101,9 @@ TEST_F(FlightSamplesTest, cabinsAndTheReturnLegHandOver)
     EXPECT_EQ(leg.value("DATE").toString(), QDate::currentDate().addDays(3).toString("yyyy-MM-dd"));
     EXPECT_EQ(leg.value("No").toString(), "2");
     EXPECT_FALSE(call("Add_Ticket_Sail", {{"CODE", code}, {"NO", "2"}, {"CANO", key}, {"SEAT", "Y"}})
-                     .value("RET").toObject().contains("EndCityCode"));
+                     .value("RET")
+                     .toObject()
+                     .contains("EndCityCode"));
 }
 
 } // namespace

@@ -40,14 +40,19 @@ QByteArray replyWithData(const char *data)
 }
 
 // Rows print as their name, so ctest lists readable test names.
-template<typename Row>
+template <typename Row>
 std::string rowName(const testing::TestParamInfo<Row> &info)
 {
     return info.param.name;
 }
 
-template<typename Row>
-    requires requires(const Row &row) { { row.name } -> std::convertible_to<const char *>; }
+template <typename Row>
+requires requires(const Row &row)
+{
+    {
+        row.name
+        } -> std::convertible_to<const char *>;
+}
 void PrintTo(const Row &row, std::ostream *out)
 {
     *out << row.name;
@@ -71,13 +76,18 @@ protected:
         writeFile(root + "/App/Login_Ops.json",
                   R"({"FAG":"1","Error":"","RET":{"DATA":"1","Sys_User":[{"USER_UID":"U-1","USER_NAME":"Sample"}]}})");
         writeFile(root + "/App/Get_Notice.json", R"({"FAG":"1","Error":"","RET":{"Sys_Notice":[{"N_TITLE":"t"}]}})");
-        writeFile(root + "/App/Get_Order_List.json", R"({
+        writeFile(root + "/App/Get_Order_List.json",
+                  R"({
             "cases": [
-                {"when": {"Params.Page_Index": "1", "Params.Type": "0"}, "reply": )" + replyWithData("page1-type0") + R"(},
-                {"when": {"Params.Page_Index": 1}, "reply": )" + replyWithData("page1") + R"(},
-                {"when": {"Right_ID": "U2"}, "reply": )" + replyWithData("user2") + R"(}
+                {"when": {"Params.Page_Index": "1", "Params.Type": "0"}, "reply": )"
+                      + replyWithData("page1-type0") + R"(},
+                {"when": {"Params.Page_Index": 1}, "reply": )"
+                      + replyWithData("page1") + R"(},
+                {"when": {"Right_ID": "U2"}, "reply": )"
+                      + replyWithData("user2") + R"(}
             ],
-            "default": )" + replyWithData("default") + "}");
+            "default": )"
+                      + replyWithData("default") + "}");
         writeFile(root + "/secret.txt", "outside static");
         writeFile(root + "/static/help/index.html", "<html>帮助</html>");
         writeFile(root + "/static/m/help/index.html", "<html>帮助</html>");
@@ -169,7 +179,8 @@ struct CaseRow
     const char *expectedData;
 };
 
-class CaseMatching : public SampleServiceTest, public testing::WithParamInterface<CaseRow> {};
+class CaseMatching : public SampleServiceTest, public testing::WithParamInterface<CaseRow>
+{};
 
 TEST_P(CaseMatching, picksFirstCaseWhoseEveryKeyMatches)
 {
@@ -180,9 +191,12 @@ TEST_P(CaseMatching, picksFirstCaseWhoseEveryKeyMatches)
 INSTANTIATE_TEST_SUITE_P(
     Table, CaseMatching,
     testing::Values(
-        CaseRow{"allKeysOfFirstCase", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"0"}})", "page1-type0"},
-        CaseRow{"numberComparesAsText", R"({"FunName":"Get_Order_List","Params":{"Page_Index":1,"Type":"0"}})", "page1-type0"},
-        CaseRow{"partialMatchFallsThrough", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"1"}})", "page1"},
+        CaseRow{"allKeysOfFirstCase", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"0"}})",
+                "page1-type0"},
+        CaseRow{"numberComparesAsText", R"({"FunName":"Get_Order_List","Params":{"Page_Index":1,"Type":"0"}})",
+                "page1-type0"},
+        CaseRow{"partialMatchFallsThrough", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"1","Type":"1"}})",
+                "page1"},
         CaseRow{"topLevelKey", R"({"FunName":"Get_Order_List","Right_ID":"U2","Params":{"Page_Index":"9"}})", "user2"},
         CaseRow{"noCaseMatches", R"({"FunName":"Get_Order_List","Params":{"Page_Index":"2","Type":"0"}})", "default"},
         CaseRow{"paramsAsEmptyText", R"({"FunName":"Get_Order_List","Params":""})", "default"},
@@ -205,7 +219,8 @@ struct UnknownRow
     const char *funName;
 };
 
-class UnknownOperation : public SampleServiceTest, public testing::WithParamInterface<UnknownRow> {};
+class UnknownOperation : public SampleServiceTest, public testing::WithParamInterface<UnknownRow>
+{};
 
 TEST_P(UnknownOperation, failsNamingTheOperation)
 {
@@ -215,13 +230,12 @@ TEST_P(UnknownOperation, failsNamingTheOperation)
     EXPECT_EQ(answer.value("RET"), QJsonObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UnknownOperation,
-    testing::Values(UnknownRow{"noFile", "App", "No_Such_Op"},
-                    UnknownRow{"fileOfAnotherEndpoint", "TrainApp", "Get_Notice"},
-                    UnknownRow{"pathInName", "App", "../App/Get_Notice"},
-                    UnknownRow{"emptyName", "InternationalApp", ""}),
-    rowName<UnknownRow>);
+INSTANTIATE_TEST_SUITE_P(Table, UnknownOperation,
+                         testing::Values(UnknownRow{"noFile", "App", "No_Such_Op"},
+                                         UnknownRow{"fileOfAnotherEndpoint", "TrainApp", "Get_Notice"},
+                                         UnknownRow{"pathInName", "App", "../App/Get_Notice"},
+                                         UnknownRow{"emptyName", "InternationalApp", ""}),
+                         rowName<UnknownRow>);
 
 struct BadBodyRow
 {
@@ -229,7 +243,8 @@ struct BadBodyRow
     const char *body;
 };
 
-class BadBody : public SampleServiceTest, public testing::WithParamInterface<BadBodyRow> {};
+class BadBody : public SampleServiceTest, public testing::WithParamInterface<BadBodyRow>
+{};
 
 TEST_P(BadBody, isRefusedWith400)
 {
@@ -237,10 +252,8 @@ TEST_P(BadBody, isRefusedWith400)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadBody,
-                         testing::Values(BadBodyRow{"formEncoded", "FunName=Get_Notice"},
-                                         BadBodyRow{"array", "[1,2]"},
-                                         BadBodyRow{"empty", ""},
-                                         BadBodyRow{"truncated", "{\"FunName\":"}),
+                         testing::Values(BadBodyRow{"formEncoded", "FunName=Get_Notice"}, BadBodyRow{"array", "[1,2]"},
+                                         BadBodyRow{"empty", ""}, BadBodyRow{"truncated", "{\"FunName\":"}),
                          rowName<BadBodyRow>);
 
 // --- login ------------------------------------------------------------------------------
@@ -254,14 +267,16 @@ struct LoginRow
     const char *expectedStatus;
 };
 
-class Login : public SampleServiceTest, public testing::WithParamInterface<LoginRow> {};
+class Login : public SampleServiceTest, public testing::WithParamInterface<LoginRow>
+{};
 
 TEST_P(Login, reportsOutcomeInData)
 {
     const LoginRow row = GetParam();
     const QJsonObject answer =
-        call("App", {{"FunName", "Login_Ops"},
-                     {"Params", QJsonObject{{"CODE", row.code}, {"NAME", row.user}, {"PW", row.password}}}});
+        call("App",
+             {{"FunName", "Login_Ops"},
+              {"Params", QJsonObject{{"CODE", row.code}, {"NAME", row.user}, {"PW", row.password}}}});
 
     EXPECT_EQ(answer.value("FAG").toString(), "1");
     EXPECT_EQ(answer.value("Error").toString(), "");
@@ -276,20 +291,20 @@ TEST_P(Login, reportsOutcomeInData)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Login,
-    testing::Values(LoginRow{"ok", "0061", "demo", "demo123", "1"},
-                    LoginRow{"wrongCompany", "0062", "demo", "demo123", "4"},
-                    LoginRow{"wrongUser", "0061", "demo2", "demo123", "2"},
-                    LoginRow{"wrongPassword", "0061", "demo", "demo124", "3"},
-                    LoginRow{"companyCheckedFirst", "0062", "nobody", "x", "4"}),
-    rowName<LoginRow>);
+INSTANTIATE_TEST_SUITE_P(Table, Login,
+                         testing::Values(LoginRow{"ok", "0061", "demo", "demo123", "1"},
+                                         LoginRow{"wrongCompany", "0062", "demo", "demo123", "4"},
+                                         LoginRow{"wrongUser", "0061", "demo2", "demo123", "2"},
+                                         LoginRow{"wrongPassword", "0061", "demo", "demo124", "3"},
+                                         LoginRow{"companyCheckedFirst", "0062", "nobody", "x", "4"}),
+                         rowName<LoginRow>);
 
 TEST_F(SampleServiceTest, logsRequestWithoutParams)
 {
-    call("App", {{"FunName", "Login_Ops"},
-                 {"Right_ID", "U-42"},
-                 {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}, {"PASSWORD", "hunter2"}}}});
+    call("App",
+         {{"FunName", "Login_Ops"},
+          {"Right_ID", "U-42"},
+          {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}, {"PASSWORD", "hunter2"}}}});
 
     ASSERT_EQ(m_log.size(), 1);
     const QString line = m_log.first();
@@ -309,7 +324,8 @@ struct StaticRow
     const char *body = "<html>帮助</html>";
 };
 
-class StaticFiles : public SampleServiceTest, public testing::WithParamInterface<StaticRow> {};
+class StaticFiles : public SampleServiceTest, public testing::WithParamInterface<StaticRow>
+{};
 
 TEST_P(StaticFiles, servesOnlyFilesInsideStatic)
 {
@@ -332,8 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StaticRow{"encodedSlash", "/static/..%2fsecret.txt", 404, ""},
                     StaticRow{"absolute", "/static//etc/passwd", 404, ""},
                     StaticRow{"encodedAbsolute", "/static/%2fetc%2fpasswd", 404, ""},
-                    StaticRow{"symlinkOut", "/static/leak.txt", 404, ""},
-                    StaticRow{"folder", "/static/help", 404, ""},
+                    StaticRow{"symlinkOut", "/static/leak.txt", 404, ""}, StaticRow{"folder", "/static/help", 404, ""},
                     StaticRow{"missing", "/static/help/none.html", 404, ""},
                     StaticRow{"sitePage", "/m/help/index.html", 200, "text/html"},
                     StaticRow{"siteDotDot", "/m/../secret.txt", 404, ""},
@@ -398,7 +413,8 @@ TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
 {
     start(QStringLiteral(SAMPLE_DATA_DIR));
     const QJsonObject answer = call(
-        "App", {{"FunName", "Login_Ops"}, {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}}}});
+        "App",
+        {{"FunName", "Login_Ops"}, {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", "demo123"}}}});
 
     const QJsonObject ret = answer.value("RET").toObject();
     EXPECT_EQ(ret.value("DATA").toString(), "1");
@@ -410,8 +426,9 @@ TEST_F(SampleServiceTest, savedEditsComeBackForTheRestOfTheRun)
     start(QStringLiteral(SAMPLE_DATA_DIR));
     const QJsonArray documents{QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E000001"}}};
     call("App", {{"FunName", "Save_Sys_User_NO"}, {"Params", QJsonObject{{"Sys_User_NO", documents}}}});
-    call("App", {{"FunName", "Save_Sys_User"},
-                 {"Params", QJsonObject{{"Sys_User", QJsonObject{{"USER_UID", "x"}, {"USER_EMAIL", "new@example.com"}}}}}});
+    call("App",
+         {{"FunName", "Save_Sys_User"},
+          {"Params", QJsonObject{{"Sys_User", QJsonObject{{"USER_UID", "x"}, {"USER_EMAIL", "new@example.com"}}}}}});
 
     const QJsonObject list = call("App", {{"FunName", "Get_Sys_User_NO_List"}, {"Params", QJsonObject{}}});
     EXPECT_EQ(list.value("RET").toObject().value("Sys_User_NO").toArray(), documents);
@@ -437,26 +454,36 @@ TEST_F(SampleServiceTest, travellerEditsComeBackForTheRestOfTheRun)
     const QStringList before = names(temporary());
     ASSERT_FALSE(before.isEmpty());
 
-    call("App", {{"FunName", "Add_TempUser"},
-                 {"Params", QJsonObject{{"Sys_User", QJsonObject{{"USER_NAME", "新人"}}},
-                                        {"Sys_User_NO", QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E1"}}}}}});
+    call("App",
+         {{"FunName", "Add_TempUser"},
+          {"Params",
+           QJsonObject{{"Sys_User", QJsonObject{{"USER_NAME", "新人"}}},
+                       {"Sys_User_NO", QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E1"}}}}}});
     EXPECT_EQ(names(temporary()), before + QStringList{"新人"});
-    const QString firstUid =
-        temporary().value("RET").toObject().value("Sys_Link_User_Data").toArray().first().toObject().value("USER_UID").toString();
+    const QString firstUid = temporary()
+                                 .value("RET")
+                                 .toObject()
+                                 .value("Sys_Link_User_Data")
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value("USER_UID")
+                                 .toString();
     call("App", {{"FunName", "Delete_TempUser"}, {"Params", QJsonObject{{"TempUsers", firstUid}}}});
     EXPECT_FALSE(names(temporary()).contains(before.first()));
 
     // The look-up's search narrows by part of a name or of its pinyin.
     auto search = [&](const QString &text) {
-        return names(call("App", {{"FunName", "Get_Org_User_Data"}, {"Version", "2.0.0"},
-                                  {"Params", QJsonObject{{"DATA", text}}}}));
+        return names(call(
+            "App", {{"FunName", "Get_Org_User_Data"}, {"Version", "2.0.0"}, {"Params", QJsonObject{{"DATA", text}}}}));
     };
     EXPECT_EQ(search("李"), QStringList{"李雷"});
     EXPECT_EQ(search("lilei"), QStringList{"李雷"});
     EXPECT_EQ(search("hmm"), QStringList{"韩梅梅"});
     EXPECT_GT(search("").size(), 3);
 
-    call("App", {{"FunName", "Choose_AddOrSubtract_OrgLinkMan"}, {"Params", QJsonObject{{"linkMan_uids", "E-0061-0104"}}}});
+    call("App",
+         {{"FunName", "Choose_AddOrSubtract_OrgLinkMan"}, {"Params", QJsonObject{{"linkMan_uids", "E-0061-0104"}}}});
     EXPECT_EQ(names(call("App", {{"FunName", "Get_Org_Passenger_Data"}, {"Params", QJsonObject{}}})),
               QStringList{"张晓燕"});
 }
@@ -485,8 +512,8 @@ TEST_F(SampleServiceTest, pagesAListFileByTheRequestsPage)
     writeFile(m_dir.filePath("App/Get_Paged.json"),
               R"({"FAG":"1","Error":"","pagedList":"Sys_Order","RET":{"Sys_Order":[1,2,3,4,5]}})");
     const auto pageOf = [this](const char *index) {
-        const QJsonObject reply =
-            call("App", {{"FunName", "Get_Paged"}, {"Params", QJsonObject{{"Page_Index", index}, {"Page_Count", "2"}}}});
+        const QJsonObject reply = call(
+            "App", {{"FunName", "Get_Paged"}, {"Params", QJsonObject{{"Page_Index", index}, {"Page_Count", "2"}}}});
         EXPECT_FALSE(reply.contains("pagedList"));
         EXPECT_EQ(reply.value("RET").toObject().value("Record_Count").toString(), "5");
         return reply.value("RET").toObject().value("Sys_Order").toArray();

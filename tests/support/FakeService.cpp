@@ -74,8 +74,8 @@ void FakeService::serveFile(const QString &path, const QByteArray &bytes, const 
 
 int FakeService::fileRequests(const QString &path) const
 {
-    return int(std::count_if(m_received.begin(), m_received.end(),
-                             [&](const Received &r) { return r.endpoint == path; }));
+    return int(
+        std::count_if(m_received.begin(), m_received.end(), [&](const Received &r) { return r.endpoint == path; }));
 }
 
 QList<FakeService::Received> FakeService::requests(const QString &funName) const

@@ -36,8 +36,7 @@ bool tapRow(platform::TableView *table, const platform::IndexPath &indexPath);
 
 // Waits until `count` more replies of the operation have been delivered
 // (counted from the call), e.g. waitForReplies("Get_User", [&]{ tap(button); }).
-bool waitForReplies(const QString &funName, const std::function<void()> &action, int count = 1,
-                    int timeoutMs = 5000);
+bool waitForReplies(const QString &funName, const std::function<void()> &action, int count = 1, int timeoutMs = 5000);
 // Waits until at least `total` replies of the operation were delivered since the last reset.
 bool waitForReplyCount(const QString &funName, int total, int timeoutMs = 5000);
 // Waits until every exchange of the shared request client (and of the image

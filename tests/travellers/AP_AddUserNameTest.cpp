@@ -70,13 +70,11 @@ TEST_F(AddTravellerTest, sendsOneTravellerWithOneDocumentAndCloses)
     const FakeService::Received request = awaited("Add_TempUser");
     EXPECT_EQ(request.body.value("Right_ID").toString(), UserId);
     EXPECT_FALSE(request.body.contains("Version"));
-    const QJsonObject user{{"UC_COUNT", "0"},      {"UC_IS_PROVATE", "0"},  {"USER_EMAIL", ""},
-                           {"USER_NAME", "王五"},  {"USER_PHONE", "13800000000"}, {"USER_RELATION", ""},
+    const QJsonObject user{{"UC_COUNT", "0"},     {"UC_IS_PROVATE", "0"},        {"USER_EMAIL", ""},
+                           {"USER_NAME", "王五"}, {"USER_PHONE", "13800000000"}, {"USER_RELATION", ""},
                            {"USER_ORIGIN", ""}};
-    const QJsonObject document{{"USERNO_HASTIME", today},
-                               {"USERNO_NAME", "王五"},
-                               {"USERNO_NO", "E1234567"},
-                               {"USERNO_TYPE", "护照"}};
+    const QJsonObject document{
+        {"USERNO_HASTIME", today}, {"USERNO_NAME", "王五"}, {"USERNO_NO", "E1234567"}, {"USERNO_TYPE", "护照"}};
     EXPECT_EQ(request.params(), QJsonObject({{"Sys_User", user}, {"Sys_User_NO", document}}));
     EXPECT_EQ(added, 1);
     EXPECT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
@@ -102,9 +100,15 @@ TEST_F(AddTravellerTest, numberAndMobileRowsTakeTheirCharactersUpToTheirLength)
         const char *replacement;
         bool taken;
     } cases[] = {
-        {2, "", "aZ9", true},  {2, "", "-", false}, {2, "", " ", false},
-        {2, "12345678901234567", "8", true}, {2, "123456789012345678", "9", false}, {2, "123456789012345678", "", true},
-        {6, "", "a", false},   {6, "1380000000", "1", true}, {6, "13800000000", "1", false},
+        {2, "", "aZ9", true},
+        {2, "", "-", false},
+        {2, "", " ", false},
+        {2, "12345678901234567", "8", true},
+        {2, "123456789012345678", "9", false},
+        {2, "123456789012345678", "", true},
+        {6, "", "a", false},
+        {6, "1380000000", "1", true},
+        {6, "13800000000", "1", false},
         {1, "王", "!", true},
     };
     for (const auto &c : cases)

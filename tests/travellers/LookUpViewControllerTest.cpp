@@ -53,9 +53,9 @@ const QJsonArray Everyone{employee("E1", "韩梅梅"), employee("E2", "李雷", 
 
 TEST_F(LookUpTest, loadsEveryoneAndMarksTheChosenByEitherKey)
 {
-    LookUpViewController *page = open(listReply("Sys_Link_User_Data", Everyone),
-                                      {QJsonObject{{"IP_UID", "E3"}}, QJsonObject{{"USER_UID", "E1"}},
-                                       QJsonObject{{"USER_UID", "GONE"}}});
+    LookUpViewController *page =
+        open(listReply("Sys_Link_User_Data", Everyone),
+             {QJsonObject{{"IP_UID", "E3"}}, QJsonObject{{"USER_UID", "E1"}}, QJsonObject{{"USER_UID", "GONE"}}});
     const FakeService::Received request = awaited("Get_Org_User_Data");
     EXPECT_EQ(request.params(), QJsonObject({{"DATA", ""}}));
     EXPECT_EQ(request.body.value("Version").toString(), "2.0.0");
@@ -164,10 +164,18 @@ TEST_F(LookUpTest, rowsShowDepartmentOrNationalityAndTheDocument)
 
 TEST(OrgPassengerModelMapping, readsAndWritesTheLookUpsKeys)
 {
-    const QJsonObject entry{{"IP_UID", "E2"},        {"IP_PENAME", "李雷"},   {"IP_COUNTRY", "中国"},
-                            {"user_Phone", "139"},   {"user_NO", "007"},      {"user_ORG", "研发部"},
-                            {"user_ORGID", "ORG-1"}, {"user_email", "l@c.cn"}, {"IP_PECLASS", "护照"},
-                            {"IP_PENO", "E1"},       {"Sys_User_NO", "0,a,护照,E1"}, {"Sys_User_Mileage", "m"},
+    const QJsonObject entry{{"IP_UID", "E2"},
+                            {"IP_PENAME", "李雷"},
+                            {"IP_COUNTRY", "中国"},
+                            {"user_Phone", "139"},
+                            {"user_NO", "007"},
+                            {"user_ORG", "研发部"},
+                            {"user_ORGID", "ORG-1"},
+                            {"user_email", "l@c.cn"},
+                            {"IP_PECLASS", "护照"},
+                            {"IP_PENO", "E1"},
+                            {"Sys_User_NO", "0,a,护照,E1"},
+                            {"Sys_User_Mileage", "m"},
                             {"USER_CONSTCENTERNAME", "研发中心"}};
     const OrgPassengerModel model = net::recordFrom<OrgPassengerModel>(entry);
     EXPECT_EQ(model.USER_UID, "E2");

@@ -61,7 +61,8 @@ TEST_F(TravellersSampleWalk, addDeleteEditAndViewPassengers)
     const QStringList values{"护照", "王小明", "E99887766", "2031-01-01", "", "", "13700000000", ""};
     for (int row = 0; row < values.size(); ++row)
         form->mainArr[row].insert("detailText", values.at(row));
-    ASSERT_TRUE(waitForReplies("Get_Temp_Passenger_Data", [&] { form->saveUser(); }, 2));
+    ASSERT_TRUE(waitForReplies(
+        "Get_Temp_Passenger_Data", [&] { form->saveUser(); }, 2));
     ASSERT_TRUE(waitForTop<commonPassengerVC>());
     EXPECT_EQ(names(page), QStringList({"周敏", "吴刚", "王小明"}));
 
@@ -76,7 +77,8 @@ TEST_F(TravellersSampleWalk, addDeleteEditAndViewPassengers)
     EXPECT_EQ(documents->dataArr.size(), 2);
     navigation->popViewControllerAnimated(false);
     editor->NameFieldDidChange(303, "zm@example.com");
-    ASSERT_TRUE(waitForReplies("Get_Temp_Passenger_Data", [&] { editor->rightItem(); }, 1));
+    ASSERT_TRUE(waitForReplies(
+        "Get_Temp_Passenger_Data", [&] { editor->rightItem(); }, 1));
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
     EXPECT_EQ(page->PassengerArr.first()->USER_EMAIL, "zm@example.com");
 

@@ -1,9 +1,9 @@
 #include "TravellersFixture.h"
 
+#include "travellers/AP_IsShowIsWriteModel.h"
 #include "travellers/AP_UITableViewTELCell.h"
 #include "travellers/AP_UserHeaderView.h"
 #include "travellers/AP_UserNameCollectionView.h"
-#include "travellers/AP_IsShowIsWriteModel.h"
 #include "travellers/SpecialTravellerCell.h"
 #include "travellers/YJSegmentedControl.h"
 
@@ -19,14 +19,13 @@ using namespace testing_support;
 namespace {
 
 class CellsTest : public TravellersTest
-{
-};
+{};
 
 TEST_F(CellsTest, theSpecialTravellerCellMasksTypeAndNumberTogether)
 {
     SpecialTravellerCell cell;
-    cell.setMainDict({{"userName", "李雷"}, {"orgName", "研发部"}, {"userType", "身份证"}, {"userNo", ""},
-                      {"costName", ""}});
+    cell.setMainDict(
+        {{"userName", "李雷"}, {"orgName", "研发部"}, {"userType", "身份证"}, {"userNo", ""}, {"costName", ""}});
     EXPECT_EQ(cell.name->text(), "李雷   研发部");
     EXPECT_EQ(cell.nameType->text(), "身份****");
     EXPECT_EQ(cell.costcenter->text(), "成本中心   暂无成本中心");
@@ -120,8 +119,8 @@ TEST_F(CellsTest, theUnderlinedControlReportsOnlyAChange)
     EXPECT_EQ(control->buttonDownView()->height(), 2);
     delete control;
 
-    YJSegmentedControl *empty = YJSegmentedControl::segmentedControlFrame(QRect(0, 0, 375, 44), {}, Qt::white,
-                                                                          Qt::gray, font, Qt::blue, Qt::blue, &spy);
+    YJSegmentedControl *empty = YJSegmentedControl::segmentedControlFrame(QRect(0, 0, 375, 44), {}, Qt::white, Qt::gray,
+                                                                          font, Qt::blue, Qt::blue, &spy);
     EXPECT_TRUE(empty->btnTitleSource.isEmpty());
     EXPECT_EQ(empty->buttonDownView(), nullptr);
     EXPECT_EQ(empty->selectedSegmentIndex(), 0);

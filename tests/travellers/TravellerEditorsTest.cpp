@@ -15,18 +15,19 @@ using namespace testing_support;
 
 namespace {
 
-const QJsonObject Traveller{{"userID", "E-1"},        {"userName", "李雷"},       {"orgName", "研发部"},
-                            {"orgID", "ORG-1"},       {"userType", "身份证"},     {"userNo", "110101199001011234"},
-                            {"USER_PHONE", "139"},    {"email", "l@c.cn"},        {"CenterName", ""},
-                            {"orgCenterID", "CC-0"},  {"costName", "旧中心"},     {"otherName", "李雷"},
-                            {"userGO", "1"},          {"userTO", "0"},            {"HP_USER_NO", "x"},
-                            {"HP_USER_COUNTRY", "中国"}};
+const QJsonObject Traveller{{"userID", "E-1"},      {"userName", "李雷"},
+                            {"orgName", "研发部"},  {"orgID", "ORG-1"},
+                            {"userType", "身份证"}, {"userNo", "110101199001011234"},
+                            {"USER_PHONE", "139"},  {"email", "l@c.cn"},
+                            {"CenterName", ""},     {"orgCenterID", "CC-0"},
+                            {"costName", "旧中心"}, {"otherName", "李雷"},
+                            {"userGO", "1"},        {"userTO", "0"},
+                            {"HP_USER_NO", "x"},    {"HP_USER_COUNTRY", "中国"}};
 
 QJsonObject userData(const QJsonArray &documents, const QJsonArray &mileage = {})
 {
-    return FakeService::reply({{"Sys_User", QJsonObject{{"USER_NO", "0101"}}},
-                               {"Sys_User_NO", documents},
-                               {"Sys_User_Mileage", mileage}});
+    return FakeService::reply(
+        {{"Sys_User", QJsonObject{{"USER_NO", "0101"}}}, {"Sys_User_NO", documents}, {"Sys_User_Mileage", mileage}});
 }
 
 const QJsonArray Documents{QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NO", "110101199001011234"}},
@@ -38,14 +39,15 @@ protected:
     template <class Editor>
     Editor *open(Editor *editor, const QJsonObject &documentReply = userData(Documents),
                  const QJsonObject &costReply = FakeService::reply(
-                     {{"Sys_Link_User_Data", QJsonArray{QJsonObject{{"USER_UID", "E-1"},
-                                                                    {"USER_CONSTCENTERNAME", "研发中心"}}}}}))
+                     {{"Sys_Link_User_Data",
+                       QJsonArray{QJsonObject{{"USER_UID", "E-1"}, {"USER_CONSTCENTERNAME", "研发中心"}}}}}))
     {
         show(new platform::ViewController);
         editor->block_User = [this](const QList<QJsonObject> &, const QJsonObject &result) { results.append(result); };
         service().queue("App", "Get_User_Data", documentReply);
         service().queue("App", "Get_Passenger_Data", costReply);
-        const bool usable = documentReply.value("FAG").toString() == "1" && documentReply.value("Error").toString().isEmpty();
+        const bool usable =
+            documentReply.value("FAG").toString() == "1" && documentReply.value("Error").toString().isEmpty();
         waitForReplies(usable ? "Get_Passenger_Data" : "Get_User_Data", [&] { push(editor); });
         return editor;
     }
@@ -191,7 +193,8 @@ TEST_F(EditorTest, theMileageCardAndACostCentreOnlyForBusinessTripsWithoutOne)
         open(flightEditor({}, "因私"), userData(Documents, {QJsonObject{{"UM_TYPE", "国航知音卡"}, {"UM_NO", "CA1"}}}));
     EXPECT_EQ(privateTrip->valueOfKind(4), "国航知音卡/CA1");
     EXPECT_EQ(privateTrip->valueOfKind(1), "");
-    AP_UserControllerViewController *empty = open(flightEditor({}), userData(Documents, {QJsonObject{{"UM_TYPE", ""}}}));
+    AP_UserControllerViewController *empty =
+        open(flightEditor({}), userData(Documents, {QJsonObject{{"UM_TYPE", ""}}}));
     EXPECT_EQ(empty->valueOfKind(4), "");
 }
 

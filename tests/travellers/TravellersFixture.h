@@ -74,9 +74,9 @@ protected:
 inline QJsonObject passengerEntry(const QString &uid, const QString &name, const QString &documents = {},
                                   const QString &org = QStringLiteral("财务部"))
 {
-    QJsonObject entry{{"USER_UID", uid},       {"USER_NAME", name},          {"USER_ORGNAME", org},
-                      {"USER_PHONE", "13800000000"}, {"USER_EMAIL", "a@b.cn"}, {"USER_RELATION", "同事"},
-                      {"USER_ORIGIN", "上海"}};
+    QJsonObject entry{
+        {"USER_UID", uid},        {"USER_NAME", name},       {"USER_ORGNAME", org},  {"USER_PHONE", "13800000000"},
+        {"USER_EMAIL", "a@b.cn"}, {"USER_RELATION", "同事"}, {"USER_ORIGIN", "上海"}};
     if (!documents.isEmpty())
         entry.insert("Sys_User_NO", documents);
     return entry;
@@ -86,8 +86,8 @@ inline QJsonObject passengerEntry(const QString &uid, const QString &name, const
 inline QJsonObject employee(const QString &uid, const QString &name, const QString &documents = {},
                             const QString &subtype = {})
 {
-    QJsonObject entry{{"USER_UID", uid}, {"USER_NAME", name}, {"USER_ORGNAME", "研发部"}, {"USER_ORGID", "ORG-1"},
-                      {"USER_PHONE", "13900000000"}, {"USER_EMAIL", "e@corp.cn"}};
+    QJsonObject entry{{"USER_UID", uid},       {"USER_NAME", name},           {"USER_ORGNAME", "研发部"},
+                      {"USER_ORGID", "ORG-1"}, {"USER_PHONE", "13900000000"}, {"USER_EMAIL", "e@corp.cn"}};
     if (!documents.isEmpty())
         entry.insert("Sys_User_NO", documents);
     if (!subtype.isEmpty())

@@ -13,7 +13,7 @@ namespace {
 
 QJsonObject document(const QString &type, const QString &name, const QString &no, const QString &hastime)
 {
-    return {{"NO_ID", "N-" + no}, {"USER_ID", "T1"},        {"USERNO_TYPE", type},
+    return {{"NO_ID", "N-" + no},  {"USER_ID", "T1"}, {"USERNO_TYPE", type},
             {"USERNO_NAME", name}, {"USERNO_NO", no}, {"USERNO_HASTIME", hastime}};
 }
 
@@ -27,7 +27,8 @@ protected:
     {
         show(new platform::ViewController);
         auto *page = new commonPassengerCardVC;
-        page->passengerModel = std::make_shared<passengerModel>(passengerModel::fromEntry(passengerEntry("T1", "王五")));
+        page->passengerModel =
+            std::make_shared<passengerModel>(passengerModel::fromEntry(passengerEntry("T1", "王五")));
         page->card_Block = [this](const QString &summary) { handedBack.append(summary); };
         service().queue("App", "Get_Sys_User_NO_List_By_UserID", loadReply);
         waitForReplies("Get_Sys_User_NO_List_By_UserID", [&] { push(page); });

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(PassengerPageTest, listsTheTemporaryPassengersWithTheirFirstDocument)
 {
-    commonPassengerVC *page = open({passengerEntry("T1", "王五", IdCard + "|0,王五,护照,E1234567"),
-                                    passengerEntry("T2", "赵六", "0,赵六,护照")});
+    commonPassengerVC *page = open(
+        {passengerEntry("T1", "王五", IdCard + "|0,王五,护照,E1234567"), passengerEntry("T2", "赵六", "0,赵六,护照")});
 
     const FakeService::Received request = awaited("Get_Temp_Passenger_Data");
     EXPECT_EQ(request.body.value("Right_ID").toString(), UserId);
@@ -142,8 +142,9 @@ TEST_F(PassengerPageTest, deletingEveryFrequentPassengerSendsAnEmptyWholeList)
 TEST_F(PassengerPageTest, removingOneFrequentPassengerSendsTheRest)
 {
     commonPassengerVC *page = open({});
-    toFrequent(page, listReply("Sys_Link_User_Data", {passengerEntry("F1", "甲"), passengerEntry("F2", "乙"),
-                                                      passengerEntry("F3", "丙")}));
+    toFrequent(page,
+               listReply("Sys_Link_User_Data",
+                         {passengerEntry("F1", "甲"), passengerEntry("F2", "乙"), passengerEntry("F3", "丙")}));
     page->selectBtnClick();
     ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 1}));
     service().queue("App", "Choose_AddOrSubtract_OrgLinkMan", FakeService::reply());

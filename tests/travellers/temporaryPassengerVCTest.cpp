@@ -17,7 +17,8 @@ class TemporaryEditorTest : public TravellersTest
 protected:
     temporaryPassengerVC *open(const QString &documents = "0,王五,护照,E1234567")
     {
-        passenger = std::make_shared<passengerModel>(passengerModel::fromEntry(passengerEntry("T1", "王五", documents)));
+        passenger =
+            std::make_shared<passengerModel>(passengerModel::fromEntry(passengerEntry("T1", "王五", documents)));
         show(new platform::ViewController);
         auto *editor = new temporaryPassengerVC;
         editor->setModel(passenger);
@@ -62,8 +63,11 @@ TEST_F(TemporaryEditorTest, savesTheEditedPartAndAnEmptiedFieldAsAnEmptyText)
     const FakeService::Received request = awaited("Update_TempUser");
     EXPECT_FALSE(request.body.contains("Version"));
     EXPECT_EQ(request.body.value("Right_ID").toString(), UserId);
-    const QJsonObject sent{{"USER_UID", "T1"}, {"USER_EMAIL", "new@corp.cn"}, {"USER_RELATION", "同事"},
-                           {"USER_ORIGIN", "上海"}, {"USER_PHONE", ""}};
+    const QJsonObject sent{{"USER_UID", "T1"},
+                           {"USER_EMAIL", "new@corp.cn"},
+                           {"USER_RELATION", "同事"},
+                           {"USER_ORIGIN", "上海"},
+                           {"USER_PHONE", ""}};
     EXPECT_EQ(request.params(), QJsonObject({{"Sys_User_List", QJsonArray{sent}}}));
     EXPECT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
 }

@@ -40,11 +40,9 @@ class DerivedFillIn : public AP_FillInTheOrderTableViewController
 namespace {
 
 class Page : public NoNavViewController
-{
-};
+{};
 class TabRoot : public ViewController
-{
-};
+{};
 
 class BaseScreensTest : public AppFixture
 {

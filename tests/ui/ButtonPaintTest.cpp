@@ -7,8 +7,7 @@
 namespace {
 
 class ButtonPaintTest : public AppFixture
-{
-};
+{};
 
 TEST_F(ButtonPaintTest, AStyleSheetBackgroundIsPainted)
 {

@@ -38,8 +38,7 @@ protected:
 
 TEST_F(CoreScrollViewTest, StartsOnTheFirstOfTheDemonstrationImagesAndScrollsByItself)
 {
-    EXPECT_EQ(carousel->dataArray(),
-              QStringList({"light and shadow", "on the road", "和光同尘", "cloudy"}));
+    EXPECT_EQ(carousel->dataArray(), QStringList({"light and shadow", "on the road", "和光同尘", "cloudy"}));
     EXPECT_EQ(carousel->currentPage(), 1);
     EXPECT_EQ(carousel->pageControl()->currentPage(), 0);
     ASSERT_TRUE(carousel->scrTimer());

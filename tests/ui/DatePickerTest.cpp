@@ -21,7 +21,10 @@ namespace {
 class Opener : public QObject, public UWDatePickerViewDelegate
 {
 public:
-    void getSelectDate(const QString &date, qint32 type) override { received << QStringLiteral("%1|%2").arg(date).arg(type); }
+    void getSelectDate(const QString &date, qint32 type) override
+    {
+        received << QStringLiteral("%1|%2").arg(date).arg(type);
+    }
     QStringList received;
 };
 
@@ -129,8 +132,7 @@ struct Turn
 };
 
 class DateWheelTurns : public DatePickerTest, public ::testing::WithParamInterface<Turn>
-{
-};
+{};
 
 TEST_P(DateWheelTurns, HandsBackTheDayItShows)
 {

@@ -36,8 +36,8 @@ TEST(LabelFactory, TakesHexColourAndFontSize)
 
 TEST(LabelFactory, TextLeftTopAlignTakesTheHeightOfTheWrappedText)
 {
-    std::unique_ptr<QLabel> label(ui::UILabelAP::initWithFrame(QRect(0, 0, 300, 10), QString(10, u'字'),
-                                                               QStringLiteral("#333333"), 14));
+    std::unique_ptr<QLabel> label(
+        ui::UILabelAP::initWithFrame(QRect(0, 0, 300, 10), QString(10, u'字'), QStringLiteral("#333333"), 14));
     ui::UILabelAP::textLeftTopAlign(label.get(), 14);
     const int oneLine = label->height();
     label->setText(QString(60, u'字'));
@@ -47,18 +47,18 @@ TEST(LabelFactory, TextLeftTopAlignTakesTheHeightOfTheWrappedText)
 
 TEST(ButtonFactory, ZeroFontSizeKeepsTheDefaultFont)
 {
-    std::unique_ptr<Button> button(ui::UIButtonAP::initWithFrame(
-        QRect(0, 0, 80, 30), QStringLiteral("不限"), 0, QStringLiteral("#079ceb"), QStringLiteral("#333333")));
+    std::unique_ptr<Button> button(ui::UIButtonAP::initWithFrame(QRect(0, 0, 80, 30), QStringLiteral("不限"), 0,
+                                                                 QStringLiteral("#079ceb"), QStringLiteral("#333333")));
     EXPECT_EQ(button->font(), QApplication::font(button.get()));
-    std::unique_ptr<Button> sized(ui::UIButtonAP::initWithFrame(
-        QRect(0, 0, 80, 30), QStringLiteral("不限"), 15, QStringLiteral("#079ceb"), QStringLiteral("#333333")));
+    std::unique_ptr<Button> sized(ui::UIButtonAP::initWithFrame(QRect(0, 0, 80, 30), QStringLiteral("不限"), 15,
+                                                                QStringLiteral("#079ceb"), QStringLiteral("#333333")));
     EXPECT_EQ(sized->font().pixelSize(), 15);
 }
 
 TEST(ButtonFactory, SelectionSwitchesTitleColour)
 {
-    std::unique_ptr<Button> button(ui::UIButtonAP::initWithFrame(
-        QRect(0, 0, 80, 30), QStringLiteral("经济舱"), 14, QStringLiteral("#079ceb"), QStringLiteral("#333333")));
+    std::unique_ptr<Button> button(ui::UIButtonAP::initWithFrame(QRect(0, 0, 80, 30), QStringLiteral("经济舱"), 14,
+                                                                 QStringLiteral("#079ceb"), QStringLiteral("#333333")));
     EXPECT_EQ(button->currentTitleColor(), QColor(0x33, 0x33, 0x33));
     button->setSelected(true);
     EXPECT_EQ(button->currentTitleColor(), QColor(7, 156, 235));
@@ -73,8 +73,7 @@ struct ImageStateCase
 };
 
 class ButtonImages : public ::testing::TestWithParam<ImageStateCase>
-{
-};
+{};
 
 TEST_P(ButtonImages, SelectedStateFallsBackToTheNormalImage)
 {
@@ -92,8 +91,7 @@ TEST_P(ButtonImages, SelectedStateFallsBackToTheNormalImage)
 INSTANTIATE_TEST_SUITE_P(
     Names, ButtonImages,
     ::testing::Values(ImageStateCase{"icon_radio_checked", "icon_radio_unchecked", "icon_radio_checked"},
-                      ImageStateCase{"", "icon_radio_unchecked", "icon_radio_unchecked"},
-                      ImageStateCase{"", "", ""}));
+                      ImageStateCase{"", "icon_radio_unchecked", "icon_radio_unchecked"}, ImageStateCase{"", "", ""}));
 
 TEST(MyUtil, ShortLabelIsCentredOnOneLine)
 {
@@ -122,9 +120,8 @@ TEST(MyUtil, ButtonActionRunsOnTapWhileTheTargetLives)
 {
     int taps = 0;
     auto target = std::make_unique<QObject>();
-    std::unique_ptr<Button> button(ui::AP_MyUtil::createBtnFrame(QRect(0, 0, 60, 30), QStringLiteral("查询"),
-                                                                 QStringLiteral("ico_check"), target.get(),
-                                                                 [&] { ++taps; }));
+    std::unique_ptr<Button> button(ui::AP_MyUtil::createBtnFrame(
+        QRect(0, 0, 60, 30), QStringLiteral("查询"), QStringLiteral("ico_check"), target.get(), [&] { ++taps; }));
     testing_support::tap(button.get());
     EXPECT_EQ(taps, 1);
     target.reset();
@@ -133,13 +130,12 @@ TEST(MyUtil, ButtonActionRunsOnTapWhileTheTargetLives)
 }
 
 class TextFieldFactory : public ScreenTest
-{
-};
+{};
 
 TEST_F(TextFieldFactory, KeepsTagPlaceholderAndTypedText)
 {
-    std::unique_ptr<QLineEdit> field(ui::AP_MyUtil::createTextField(QRect(0, 0, 300, 44), QStringLiteral("请输入手机号"),
-                                                                    7, QStringLiteral("ico_tel"), window.get()));
+    std::unique_ptr<QLineEdit> field(ui::AP_MyUtil::createTextField(
+        QRect(0, 0, 300, 44), QStringLiteral("请输入手机号"), 7, QStringLiteral("ico_tel"), window.get()));
     field->show();
     EXPECT_EQ(field->property("tag").toInt(), 7);
     EXPECT_EQ(field->placeholderText(), QStringLiteral("请输入手机号"));

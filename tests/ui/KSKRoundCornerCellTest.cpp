@@ -107,7 +107,8 @@ TEST_F(RoundCorners, EachRowDrawsItsPartOfTheSectionsShape)
         EXPECT_EQ(roundedCorners(row), c.rounded);
         EXPECT_EQ(outlinedEdges(row), c.edges);
         // The outline always runs down the left side.
-        EXPECT_TRUE(QPainterPathStroker().createStroke(row->strokeLayer().path).contains(QPointF(0.3, row->height() / 2.0)));
+        EXPECT_TRUE(
+            QPainterPathStroker().createStroke(row->strokeLayer().path).contains(QPointF(0.3, row->height() / 2.0)));
     }
 }
 

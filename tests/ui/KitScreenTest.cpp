@@ -48,8 +48,8 @@ protected:
         auto *radio = ui::UIButtonAP::initWithFrame(QRect(300, 170, 60, 30), QStringLiteral("icon_radio_checked"),
                                                     QStringLiteral("icon_radio_unchecked"), page.get());
         radio->setSelected(true);
-        ui::UIButtonAP::initWithFrame(QRect(15, 205, 160, 36), QStringLiteral("查询航班"), QStringLiteral("#079ceb"), 16,
-                                      QString(), QStringLiteral("ico_check"), page.get());
+        ui::UIButtonAP::initWithFrame(QRect(15, 205, 160, 36), QStringLiteral("查询航班"), QStringLiteral("#079ceb"),
+                                      16, QString(), QStringLiteral("ico_check"), page.get());
 
         auto *price = platform::RichText::label(
             {{QStringLiteral("票价 "), QColor(0x33, 0x33, 0x33), 14},

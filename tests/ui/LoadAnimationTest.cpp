@@ -91,8 +91,7 @@ struct StringCase
 };
 
 class StringAdd : public ::testing::TestWithParam<StringCase>
-{
-};
+{};
 
 TEST_P(StringAdd, NeverGivesAnAbsentText)
 {

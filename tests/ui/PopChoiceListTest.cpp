@@ -75,10 +75,7 @@ protected:
         return names;
     }
 
-    static void runDeferredDeletes()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     bool isClosed(PopChoiceList *pop) const
     {

@@ -115,7 +115,8 @@ TEST_F(SharedKitRender, PopUpOverAPageIsDrawn)
     page->show();
     PopTableView *pop = PopTableView::popView();
     pop->title_1()->setText(QStringLiteral("请选择证件类型"));
-    pop->setDataSource({"身份证", "护照", "港澳通行证", "军官证", "回乡证", "台胞证", "海员证", "外国人永久居住证", "其他"});
+    pop->setDataSource(
+        {"身份证", "护照", "港澳通行证", "军官证", "回乡证", "台胞证", "海员证", "外国人永久居住证", "其他"});
     pop->setSeleStr(QStringLiteral("护照"));
 
     EXPECT_FALSE(testing_support::isBlank(grab(window.get(), QStringLiteral("pop-up.png"))));

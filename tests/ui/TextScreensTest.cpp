@@ -106,8 +106,7 @@ const Twin Twins[] = {
 };
 
 class TwinPages : public TextScreensTest, public ::testing::WithParamInterface<Twin>
-{
-};
+{};
 
 TEST_P(TwinPages, PlaceholderShowsForAnEmptyValueClearsOnBeginAndComesBackEmpty)
 {
@@ -286,8 +285,7 @@ struct WriteCase
 };
 
 class WriteScreen : public TextScreensTest, public ::testing::WithParamInterface<WriteCase>
-{
-};
+{};
 
 TEST_P(WriteScreen, ConfirmHandsBackOnceAndLeaves)
 {

@@ -11,8 +11,7 @@ struct HexCase
 };
 
 class ColorWithHexString : public ::testing::TestWithParam<HexCase>
-{
-};
+{};
 
 TEST_P(ColorWithHexString, ReadsTheTextOrGivesClear)
 {
@@ -25,17 +24,14 @@ TEST_P(ColorWithHexString, ReadsTheTextOrGivesClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ColorWithHexString,
-                         ::testing::Values(HexCase{"#079ceb", 7, 156, 235, 255},
-                                           HexCase{"0X079CEB", 7, 156, 235, 255},
-                                           HexCase{"0x079ceb", 7, 156, 235, 255},
-                                           HexCase{"079ceb", 7, 156, 235, 255},
+                         ::testing::Values(HexCase{"#079ceb", 7, 156, 235, 255}, HexCase{"0X079CEB", 7, 156, 235, 255},
+                                           HexCase{"0x079ceb", 7, 156, 235, 255}, HexCase{"079ceb", 7, 156, 235, 255},
                                            HexCase{"  #079ceb\n", 7, 156, 235, 255},
                                            HexCase{"#333333", 51, 51, 51, 255},
-                                           HexCase{"12345", 0, 0, 0, 0},       // too short
-                                           HexCase{"#12345", 0, 0, 0, 0},      // five digits after "#"
-                                           HexCase{"FF079CEB", 0, 0, 0, 0},    // alpha digits not accepted
-                                           HexCase{"#fff", 0, 0, 0, 0},
-                                           HexCase{"", 0, 0, 0, 0},
+                                           HexCase{"12345", 0, 0, 0, 0},    // too short
+                                           HexCase{"#12345", 0, 0, 0, 0},   // five digits after "#"
+                                           HexCase{"FF079CEB", 0, 0, 0, 0}, // alpha digits not accepted
+                                           HexCase{"#fff", 0, 0, 0, 0}, HexCase{"", 0, 0, 0, 0},
                                            HexCase{"#GG9ceb", 0, 156, 235, 255})); // a bad pair reads as 0
 
 TEST(ColorWithHexStringAlpha, KeepsTheCallersAlpha)

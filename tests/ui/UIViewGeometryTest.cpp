@@ -26,8 +26,7 @@ struct FitCase
 };
 
 class FitInSize : public ::testing::TestWithParam<FitCase>
-{
-};
+{};
 
 TEST_P(FitInSize, ShrinksProportionallyAndKeepsTheOrigin)
 {
@@ -54,8 +53,7 @@ struct EditCase
 };
 
 class FrameEdits : public ::testing::TestWithParam<EditCase>
-{
-};
+{};
 
 TEST_P(FrameEdits, KeepWhatTheyDoNotName)
 {
@@ -76,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"setSize", {10, 20, 30, 40}, [](QWidget *v) { ui::setSize(v, QSize(7, 8)); }, {10, 20, 7, 8}},
         EditCase{"moveBy", {10, 20, 30, 40}, [](QWidget *v) { ui::moveBy(v, QPoint(3, -2)); }, {13, 18, 30, 40}},
         EditCase{"scaleBy", {10, 20, 30, 40}, [](QWidget *v) { ui::scaleBy(v, 0.5); }, {10, 20, 15, 20}},
-        EditCase{"fitInSize", {10, 20, 200, 100}, [](QWidget *v) { ui::fitInSize(v, QSize(100, 100)); },
-                 {10, 20, 100, 50}}),
+        EditCase{
+            "fitInSize", {10, 20, 200, 100}, [](QWidget *v) { ui::fitInSize(v, QSize(100, 100)); }, {10, 20, 100, 50}}),
     [](const ::testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
 
 TEST(ViewGeometry, CornersFollowTheFrame)
@@ -98,8 +96,7 @@ TEST(ViewGeometry, NullViewReadsEmptyAndIgnoresSetters)
 }
 
 class ShowAlertView : public ScreenTest
-{
-};
+{};
 
 TEST_F(ShowAlertView, ShowsOneConfirmButtonAfterTheCallerReturns)
 {

@@ -34,11 +34,13 @@ TEST_F(UIViewTransfromTest, JumpStartedMidJumpStillEndsAtTheRestingFrame)
     ui::jamp(view);
     EXPECT_TRUE(testing_support::waitUntil([this] { return view->geometry() == QRect(100, 100, 40, 40); }, 2000));
     // Every step of both jumps has run.
-    EXPECT_TRUE(testing_support::waitUntil([this] {
-        const QList<QAbstractAnimation *> steps = view->findChildren<QAbstractAnimation *>();
-        return std::none_of(steps.begin(), steps.end(),
-                            [](QAbstractAnimation *step) { return step->state() == QAbstractAnimation::Running; });
-    }, 3000));
+    EXPECT_TRUE(testing_support::waitUntil(
+        [this] {
+            const QList<QAbstractAnimation *> steps = view->findChildren<QAbstractAnimation *>();
+            return std::none_of(steps.begin(), steps.end(),
+                                [](QAbstractAnimation *step) { return step->state() == QAbstractAnimation::Running; });
+        },
+        3000));
     EXPECT_EQ(view->geometry(), QRect(100, 100, 40, 40));
     platform::Animations::setEnabled(false);
 }

@@ -65,8 +65,8 @@ int AP_FillInTheOrderTableViewController::numberOfRowsInSection(platform::TableV
     return section == 0 ? int(m_approvalRows.size()) : 1;
 }
 
-platform::TableViewCell *AP_FillInTheOrderTableViewController::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                                                    const platform::IndexPath &indexPath)
+platform::TableViewCell *AP_FillInTheOrderTableViewController::cellForRowAtIndexPath(
+    platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
     platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("row"));
     if (!cell)

@@ -31,7 +31,8 @@ bool accepted(const net::Reply &reply)
     if (!reply.isAnswered() || reply.fag().toInt() != 1 || !reply.error().isEmpty())
         return false;
     const QJsonValue ret = reply.ret();
-    return ret.isObject() ? !ret.toObject().isEmpty() : !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
+    return ret.isObject() ? !ret.toObject().isEmpty()
+                          : !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
 }
 
 } // namespace
@@ -45,10 +46,10 @@ void AP_MakeSureTheOrder::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     view()->setStyleSheet(QStringLiteral("background-color: rgb(235, 235, 235);"));
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("返回首页"),
-                                                                             [this] { leftpop(); }));
-    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(QStringLiteral("继续订票"),
-                                                                              [this] { rightpushViewController(); }));
+    navigationItem().setLeftBarButtonItem(
+        platform::BarButtonItem::withTitle(QStringLiteral("返回首页"), [this] { leftpop(); }));
+    navigationItem().setRightBarButtonItem(
+        platform::BarButtonItem::withTitle(QStringLiteral("继续订票"), [this] { rightpushViewController(); }));
     // The countdown's end reloads the orders of this page only while it exists.
     platform::NotificationCenter::defaultCenter().addObserver(this, CountDownHeaderView::kTimeUpNotification,
                                                               [this](const auto &) { httpRequest(code); });

@@ -18,10 +18,17 @@ QVariantMap reasonRow(const QString &title)
 
 QVariantMap signedInTraveller(const AP_Get_OrderModel &order, const QString &userName)
 {
-    QVariantMap row{{"userName", userName},         {"otherName", order.User_Name}, {"orgName", order.Org_Name},
-                    {"costName", QString()},        {"userType", order.User_Type},  {"userNo", order.User_No},
-                    {"userID", order.User_ID},      {"USER_PHONE", order.Link_User}, {"userGO", QStringLiteral("0")},
-                    {"userTO", QStringLiteral("0")}, {"PE_SAFETYCOUNT", QStringLiteral("0")},
+    QVariantMap row{{"userName", userName},
+                    {"otherName", order.User_Name},
+                    {"orgName", order.Org_Name},
+                    {"costName", QString()},
+                    {"userType", order.User_Type},
+                    {"userNo", order.User_No},
+                    {"userID", order.User_ID},
+                    {"USER_PHONE", order.Link_User},
+                    {"userGO", QStringLiteral("0")},
+                    {"userTO", QStringLiteral("0")},
+                    {"PE_SAFETYCOUNT", QStringLiteral("0")},
                     {"PE_SAFETYPRICE", QStringLiteral("0")}};
     for (const char *key : {"email", "orgID", "orgCenterID", "CenterName", "PE_AREA", "PE_PROJECTNO", "PE_DBI",
                             "PE_UATP_CARDTIME", "PE_CHECKUSER", "PE_UATP_CARDNO", "PE_TRAVEL_NO"})
@@ -40,12 +47,14 @@ QList<FillInSection> makeupDataSource(const FillInState &state)
     for (int i = 0; i < state.header.size(); ++i)
         legs.model << QVariantMap{{"leg", i}};
     sections << legs;
-    sections << FillInSection{QStringLiteral("1"), QStringLiteral("1"),
-                              {signedInTraveller(state.order, state.userName)}};
-    sections << FillInSection{QString(), QStringLiteral("2"),
+    sections << FillInSection{
+        QStringLiteral("1"), QStringLiteral("1"), {signedInTraveller(state.order, state.userName)}};
+    sections << FillInSection{QString(),
+                              QStringLiteral("2"),
                               {{{"linkerUser", state.order.Link_User}, {"title", QStringLiteral("联系人手机")}}}};
     if (business && check)
-        sections << FillInSection{QStringLiteral("2"), QStringLiteral("3"),
+        sections << FillInSection{QStringLiteral("2"),
+                                  QStringLiteral("3"),
                                   {{{"title", QStringLiteral("审批部门")},
                                     {"O_ID", QString()},
                                     {"subTitle", state.order.Org_Name},
@@ -68,26 +77,30 @@ QList<FillInSection> makeupDataSource(const FillInState &state)
         sections << remarks;
 
     if (business && on(flags.Is_Show_AccpectContent))
-        sections << FillInSection{QString(), QStringLiteral("5"), {reasonRow(QStringLiteral("未按规定天数提前预定原因"))}};
+        sections << FillInSection{
+            QString(), QStringLiteral("5"), {reasonRow(QStringLiteral("未按规定天数提前预定原因"))}};
     if (business && state.rightUserSeat != 0)
         sections << FillInSection{QString(), QStringLiteral("6"), {reasonRow(QStringLiteral("未接受舱位限制原因"))}};
     if (business && on(flags.Is_Show_LowerPrice))
         sections << FillInSection{QString(), QStringLiteral("7"), {reasonRow(QStringLiteral("未选最低票价原因"))}};
     if (business && on(flags.Is_Show_AllPrice))
-        sections << FillInSection{QString(), QStringLiteral("8"),
+        sections << FillInSection{QString(),
+                                  QStringLiteral("8"),
                                   {reasonRow(state.fullFareAbove80 ? QStringLiteral("请选择高于8折机票原因")
                                                                    : QStringLiteral("选择全价票原因"))}};
     if (business && !state.noAuthorisationNo)
-        sections << FillInSection{QString(), QStringLiteral("9"),
+        sections << FillInSection{QString(),
+                                  QStringLiteral("9"),
                                   {{{"title", QStringLiteral("差旅授权号")},
                                     {"subTitle", QString()},
                                     {"headImg", QStringLiteral("ico_reason")}}}};
     if (!state.payArray.isEmpty())
-        sections << FillInSection{QString(), QStringLiteral("10"),
-                                  {{{"title", QStringLiteral("支付方式")},
-                                    {"subTitle", state.privateTrip ? QStringLiteral("网上支付")
-                                                                   : state.payArray.first().PT_NAME},
-                                    {"headImg", QStringLiteral("icon_selectpay")}}}};
+        sections << FillInSection{
+            QString(),
+            QStringLiteral("10"),
+            {{{"title", QStringLiteral("支付方式")},
+              {"subTitle", state.privateTrip ? QStringLiteral("网上支付") : state.payArray.first().PT_NAME},
+              {"headImg", QStringLiteral("icon_selectpay")}}}};
     return sections;
 }
 

@@ -32,7 +32,7 @@ struct FillInState
     QString userName;
     int rightUserSeat = 0;
     // Customer roles that change the rows.
-    bool fullFareAbove80 = false;  // the full-fare reason asks for fares above 80%
+    bool fullFareAbove80 = false;   // the full-fare reason asks for fares above 80%
     bool noAuthorisationNo = false; // no travel authorisation number row
 };
 

@@ -21,7 +21,7 @@ bool accepted(const net::Reply &reply, bool errorMustBeEmpty = true)
         return false;
     const QJsonValue ret = reply.ret();
     const bool empty = ret.isNull() || ret.isUndefined() || (ret.isString() && ret.toString().isEmpty())
-                       || (ret.isObject() && ret.toObject().isEmpty()) || (ret.isArray() && ret.toArray().isEmpty());
+        || (ret.isObject() && ret.toObject().isEmpty()) || (ret.isArray() && ret.toArray().isEmpty());
     if (empty)
         return false;
     return !errorMustBeEmpty || reply.error().isEmpty();
@@ -35,7 +35,7 @@ QJsonValue retValue(const net::Reply &reply, const QString &key)
 bool isEmpty(const QJsonValue &value)
 {
     return value.isNull() || value.isUndefined() || (value.isArray() && value.toArray().isEmpty())
-           || (value.isObject() && value.toObject().isEmpty()) || (value.isString() && value.toString().isEmpty());
+        || (value.isObject() && value.toObject().isEmpty()) || (value.isString() && value.toString().isEmpty());
 }
 
 QString searchCode()
@@ -104,9 +104,10 @@ void FillInSetup::httpAdd_Ticket_Sail()
         const QJsonObject user = retValue(reply, QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
         userNameID = LoadAnimation::string_add(user.value(QStringLiteral("USER_ID")));
         userName = LoadAnimation::string_add(user.value(QStringLiteral("USERNO_NAME")));
-        userDict.insert(QStringLiteral("OL_EMAIL"),
-                        LoadAnimation::string_add(
-                            retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
+        userDict.insert(
+            QStringLiteral("OL_EMAIL"),
+            LoadAnimation::string_add(
+                retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
         httpNetWorkingAdd_Ticket_Sail();
     });
 }

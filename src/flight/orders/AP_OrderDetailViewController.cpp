@@ -76,8 +76,8 @@ void AP_OrderDetailViewController::buildPanel(int W, int top)
         button->setStyleSheet(QStringLiteral("QPushButton { color: #333333; border: none; "
                                              "background: transparent; }"));
         auto paint = [button] {
-            button->setIcon(platform::Images::icon(
-                button->isChecked() ? QStringLiteral("icon_radio_checked") : QStringLiteral("icon_radio_unchecked")));
+            button->setIcon(platform::Images::icon(button->isChecked() ? QStringLiteral("icon_radio_checked")
+                                                                       : QStringLiteral("icon_radio_unchecked")));
         };
         paint();
         connect(button, &QPushButton::toggled, button, paint);
@@ -95,11 +95,11 @@ void AP_OrderDetailViewController::buildPanel(int W, int top)
     m_remarkRow = new QPushButton(m_panel);
     m_remarkRow->setGeometry(0, 45, W, 43);
     m_remarkRow->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    QLabel *remarkTitle
-        = label(m_remarkRow, QRect(15, 0, 100, 43), QStringLiteral("审批备注"), QStringLiteral("#FD8231"), 14);
+    QLabel *remarkTitle =
+        label(m_remarkRow, QRect(15, 0, 100, 43), QStringLiteral("审批备注"), QStringLiteral("#FD8231"), 14);
     remarkTitle->setFont(arial);
     m_remarkValue = label(m_remarkRow, QRect(120, 0, W - 150, 43), RemarkPlaceholder, QStringLiteral("#a4a4a4"), 14,
-        Qt::AlignRight | Qt::AlignVCenter);
+                          Qt::AlignRight | Qt::AlignVCenter);
     m_remarkValue->setFont(arial);
     label(m_remarkRow, QRect(W - 25, 0, 15, 43), QStringLiteral("›"), QStringLiteral("#a4a4a4"), 18);
     for (QLabel *l : m_remarkRow->findChildren<QLabel *>())
@@ -179,13 +179,13 @@ void AP_OrderDetailViewController::submitData()
             return;
         }
         m_submitting = true; // decided: the page is on its way out
-        platform::Alert::show(
-            QStringLiteral("温馨提示:"), QStringLiteral("审批成功"), {QStringLiteral("确定")}, [this](int) {
-                if (m_Plane_Approal_block)
-                    m_Plane_Approal_block(QStringLiteral("飞机票"));
-                if (platform::NavigationController *navigation = navigationController())
-                    navigation->popViewControllerAnimated(true);
-            });
+        platform::Alert::show(QStringLiteral("温馨提示:"), QStringLiteral("审批成功"), {QStringLiteral("确定")},
+                              [this](int) {
+                                  if (m_Plane_Approal_block)
+                                      m_Plane_Approal_block(QStringLiteral("飞机票"));
+                                  if (platform::NavigationController *navigation = navigationController())
+                                      navigation->popViewControllerAnimated(true);
+                              });
     });
 }
 
@@ -232,8 +232,8 @@ qreal AP_OrderDetailViewController::heightForRowAtIndexPath(platform::TableView 
     }
 }
 
-platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(
-    platform::TableView *, const platform::IndexPath &indexPath)
+platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(platform::TableView *,
+                                                                             const platform::IndexPath &indexPath)
 {
     using Style = platform::TableViewCell::Style;
     const RowRef row = rowAt(indexPath.section);
@@ -244,14 +244,14 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(
         auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
         if (const auto &order = m_detail.order)
             header->apply(orders::flightOrderHeader(order->ORDER_STATES, order->ORDER_PAYSTATIS, order->ORDER_SUBPMTYPE,
-                order->ORDER_ISWEB, order->ORDER_ID));
+                                                    order->ORDER_ISWEB, order->ORDER_ID));
         cell = header;
         break;
     }
     case Row::Segment: {
         const pathModel segment = m_detail.segments.value(row.index);
-        auto *card
-            = new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
+        auto *card =
+            new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
         card->fillSegment(segment, row.index + 1);
         const QString sailId = segment.SAIL_ID;
         card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
@@ -276,17 +276,17 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(
         break;
     case Row::Message:
         cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
-        ui::fillValueCell(
-            cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"), m_detail.checkContent, arial);
+        ui::fillValueCell(cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"),
+                          m_detail.checkContent, arial);
         break;
     case Row::Reason:
         cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
         ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
-            m_reasons.value(row.index).value, arial);
+                          m_reasons.value(row.index).value, arial);
         break;
     case Row::Approval: {
-        auto *approval
-            = new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
+        auto *approval =
+            new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
         approval->approDepartment->setText(m_detail.checkOrgName);
         approval->delegate = this;
         cell = approval;
@@ -298,8 +298,8 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(
     return cell;
 }
 
-void AP_OrderDetailViewController::didSelectRowAtIndexPath(
-    platform::TableView *tableView, const platform::IndexPath &indexPath)
+void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
+                                                           const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const RowRef row = rowAt(indexPath.section);
@@ -320,9 +320,7 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(
     navigationController()->pushViewController(read, true);
 }
 
-void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &)
-{
-}
+void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
 
 void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {

@@ -33,14 +33,14 @@ struct OrderTotals
 struct OrderDetail
 {
     std::optional<orderStatsModel> order; // "Sys_Order"
-    std::optional<QString> linkPhone; // first "Sys_Order_Link"."OL_PHONE"
-    QList<passengersModel> passengers; // every passenger record, reply order
-    QList<pathModel> segments; // only when "Sys_Order" is present
-    bool isCheck = false; // "Is_Check" is "1"
+    std::optional<QString> linkPhone;     // first "Sys_Order_Link"."OL_PHONE"
+    QList<passengersModel> passengers;    // every passenger record, reply order
+    QList<pathModel> segments;            // only when "Sys_Order" is present
+    bool isCheck = false;                 // "Is_Check" is "1"
     QString checkOrgName;
     QString checkContent;
     QList<approInforModel> checkSteps; // "Sys_Order_Check_Ex"
-    OrderTotals totals; // passengers on a segment only
+    OrderTotals totals;                // passengers on a segment only
 
     bool isEmpty() const { return !order && passengers.isEmpty(); }
 };

@@ -43,21 +43,22 @@ void showSailRules(const QString &sailId, QObject *context)
         if (reply.ret().isObject()) {
             const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("Sys_Sail_Gq")).toObject();
             text = servseView::rulesText(net::textOf(rules.value(QStringLiteral("SAIL_GQ_T"))),
-                net::textOf(rules.value(QStringLiteral("SAIL_GQ_G"))),
-                net::textOf(rules.value(QStringLiteral("SAIL_GQ_Q"))));
+                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_G"))),
+                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_Q"))));
         }
         if (servseView *view = servseView::popView())
             view->setDataSource(text);
     });
 }
 
-void submitCheck(
-    const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context, net::ReplyHandler done)
+void submitCheck(const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context,
+                 net::ReplyHandler done)
 {
     send(QStringLiteral("SubMit_Check"),
-        {{QStringLiteral("ORDER_ID"), orderId}, {QStringLiteral("Yes_Or_No"), yesOrNo},
-            {QStringLiteral("Check_Content"), content}},
-        context, std::move(done));
+         {{QStringLiteral("ORDER_ID"), orderId},
+          {QStringLiteral("Yes_Or_No"), yesOrNo},
+          {QStringLiteral("Check_Content"), content}},
+         context, std::move(done));
 }
 
 PaymentOperation paymentOperation(const QString &payType, const QString &orderId, const std::optional<QString> &feeSsid)

@@ -22,8 +22,8 @@ void getSailRules(const QString &sailId, QObject *context, net::ReplyHandler don
 // ("暂无退改签规定" without "RET").
 void showSailRules(const QString &sailId, QObject *context);
 // "SubMit_Check" {"ORDER_ID", "Yes_Or_No", "Check_Content"}.
-void submitCheck(
-    const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context, net::ReplyHandler done);
+void submitCheck(const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context,
+                 net::ReplyHandler done);
 
 // The payment operations: "网上支付" exactly picks the online ones. A fee
 // identifier that is set (even empty) pays that fee, otherwise the order.
@@ -32,8 +32,8 @@ struct PaymentOperation
     QString funName;
     QString data;
 };
-PaymentOperation paymentOperation(
-    const QString &payType, const QString &orderId, const std::optional<QString> &feeSsid);
+PaymentOperation paymentOperation(const QString &payType, const QString &orderId,
+                                  const std::optional<QString> &feeSsid);
 void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler done);
 
 } // namespace flightorders

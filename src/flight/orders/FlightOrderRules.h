@@ -49,7 +49,7 @@ HeadBadge headBadge(const passengersModel &passenger);
 
 // --- price panel
 QString totalText(const QString &shouldFee); // "¥ %0.1f"
-QString amountText(double amount); // "¥  %0.1f"
+QString amountText(double amount);           // "¥  %0.1f"
 
 // --- payment window
 // 45 minutes from when the order was taken; read in the service's zone.
@@ -69,8 +69,8 @@ struct ReasonRow
 // The order detail puts the travel number before the full-fare reason, the
 // approver's page after it.
 enum class ReasonOrder { OrderDetail, Approver };
-QList<ReasonRow> reasonRows(
-    const orderStatsModel &order, const QString &customerNumber, ReasonOrder order_ = ReasonOrder::OrderDetail);
+QList<ReasonRow> reasonRows(const orderStatsModel &order, const QString &customerNumber,
+                            ReasonOrder order_ = ReasonOrder::OrderDetail);
 
 // --- bottom bar
 enum class BarCase { CancelAndPay, CancelOnly, ChangeAndRefund, None };

@@ -29,22 +29,22 @@ void OnlinePayViewController::readOnlineData()
 {
     LoadAnimation::showLoadAnimation();
     flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, std::nullopt), this,
-        [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("温馨提示")); });
+                      [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("温馨提示")); });
 }
 
 void OnlinePayViewController::readChangePay()
 {
     LoadAnimation::showLoadAnimation();
     flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, m_changePaySSid), this,
-        [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("未查询到相关数据!")); });
+                      [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("未查询到相关数据!")); });
 }
 
 void OnlinePayViewController::takeReply(const net::Reply &reply, const QString &refusedTitle)
 {
     LoadAnimation::hideLoadAnimation();
     if (reply.fag() != QStringLiteral("1")) {
-        platform::Alert::show(
-            QStringLiteral("未查询到相关数据!"), QString(), {QStringLiteral("确定")}, [this](int) { close(); });
+        platform::Alert::show(QStringLiteral("未查询到相关数据!"), QString(), {QStringLiteral("确定")},
+                              [this](int) { close(); });
         return;
     }
     const QString address = reply.retText(QStringLiteral("RETVALUE"));
@@ -59,8 +59,8 @@ void OnlinePayViewController::takeReply(const net::Reply &reply, const QString &
     m_OnelineWebView->didFailLoadWithError = [this](const QUrl &, const QString &) {
         if (m_closed)
             return;
-        platform::Alert::show(
-            QStringLiteral("未知错误!"), QStringLiteral("请重试!"), {QStringLiteral("确定")}, [this](int) { close(); });
+        platform::Alert::show(QStringLiteral("未知错误!"), QStringLiteral("请重试!"), {QStringLiteral("确定")},
+                              [this](int) { close(); });
     };
     m_OnelineWebView->loadRequest(QUrl(m_onelineStr, QUrl::TolerantMode));
 }

@@ -26,10 +26,12 @@ void PriceTableViewCell::createUI()
     theTotalAmount = label(c, QRect(36, 9, 100, 20), QStringLiteral("总金额"), caption, 14);
     whatTotalAmount = label(c, QRect(amountX, 9, amountWidth, 20), {}, amount, 14, right);
     separator(c, QRect(10, 38, W - 20, 1));
-    QLabel **rows[][2] = {{&ticket, &whatTicket}, {&infrastructureOrFuel, &whatInfrastructureOrFuel},
-        {&boatIdea, &whatBoatIdea}, {&serviceFee, &whatServiceFee}};
-    const QString titles[]
-        = {QStringLiteral("机票"), QStringLiteral("基建/燃油"), QStringLiteral("航意险"), QStringLiteral("服务费")};
+    QLabel **rows[][2] = {{&ticket, &whatTicket},
+                          {&infrastructureOrFuel, &whatInfrastructureOrFuel},
+                          {&boatIdea, &whatBoatIdea},
+                          {&serviceFee, &whatServiceFee}};
+    const QString titles[] = {QStringLiteral("机票"), QStringLiteral("基建/燃油"), QStringLiteral("航意险"),
+                              QStringLiteral("服务费")};
     for (int i = 0; i < 4; ++i) {
         const int y = 48 + i * 28;
         *rows[i][0] = label(c, QRect(36, y, 120, 18), titles[i], caption, 14);

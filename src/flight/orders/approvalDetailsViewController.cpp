@@ -133,8 +133,8 @@ void approvalDetailsViewController::takeDetail(const net::Reply &reply)
     if (detail.linkPhone)
         m_OL_phone = *detail.linkPhone;
     m_detail = std::move(detail);
-    m_reasons
-        = m_StatusModel ? flightorders::reasonRows(*m_StatusModel, m_code_typeStr) : QList<flightorders::ReasonRow>{};
+    m_reasons =
+        m_StatusModel ? flightorders::reasonRows(*m_StatusModel, m_code_typeStr) : QList<flightorders::ReasonRow>{};
     LoadAnimation::hideLoadAnimation();
     countdown();
     m_table->reloadData();
@@ -145,8 +145,8 @@ void approvalDetailsViewController::takeDetail(const net::Reply &reply)
 
 void approvalDetailsViewController::countdown()
 {
-    const std::optional<qint64> remaining
-        = m_StatusModel ? flightorders::remainingPaymentSeconds(*m_StatusModel, m_clock()) : std::nullopt;
+    const std::optional<qint64> remaining =
+        m_StatusModel ? flightorders::remainingPaymentSeconds(*m_StatusModel, m_clock()) : std::nullopt;
     if (!remaining) {
         m_isCountdown = false;
         stopTimer();
@@ -217,8 +217,8 @@ int approvalDetailsViewController::numberOfSections(platform::TableView *)
     return 3 + int(m_changePayArr.size()) + int(m_detail.segments.size()) + int(m_reasons.size()) + 2 * A;
 }
 
-qreal approvalDetailsViewController::heightForRowAtIndexPath(
-    platform::TableView *, const platform::IndexPath &indexPath)
+qreal approvalDetailsViewController::heightForRowAtIndexPath(platform::TableView *,
+                                                             const platform::IndexPath &indexPath)
 {
     const RowRef row = rowAt(indexPath.section);
     switch (row.kind) {
@@ -253,8 +253,8 @@ QWidget *approvalDetailsViewController::viewForHeaderInSection(platform::TableVi
     return label;
 }
 
-platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
-    platform::TableView *, const platform::IndexPath &indexPath)
+platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(platform::TableView *,
+                                                                              const platform::IndexPath &indexPath)
 {
     using Style = platform::TableViewCell::Style;
     const RowRef row = rowAt(indexPath.section);
@@ -264,7 +264,8 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
         auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
         if (m_StatusModel)
             header->apply(orders::flightOrderHeader(m_StatusModel->ORDER_STATES, m_StatusModel->ORDER_PAYSTATIS,
-                m_StatusModel->ORDER_SUBPMTYPE, m_StatusModel->ORDER_ISWEB, m_StatusModel->ORDER_ID));
+                                                    m_StatusModel->ORDER_SUBPMTYPE, m_StatusModel->ORDER_ISWEB,
+                                                    m_StatusModel->ORDER_ID));
         cell = header;
         break;
     }
@@ -285,8 +286,8 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
     case Row::Segment: {
         const pathModel segment = m_detail.segments.value(row.index);
         const int k = row.index + 1;
-        auto *card
-            = new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
+        auto *card =
+            new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
         card->fillSegment(segment, k);
         const QString sailId = segment.SAIL_ID;
         card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
@@ -313,16 +314,16 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
         if (row.kind == Row::Contact)
             ui::fillValueCell(cell, QStringLiteral("ico_tel"), QStringLiteral("联系手机"), m_OL_phone, font);
         else if (row.kind == Row::Message)
-            ui::fillValueCell(
-                cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"), m_detail.checkContent, font);
+            ui::fillValueCell(cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"),
+                              m_detail.checkContent, font);
         else
             ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
-                m_reasons.value(row.index).value, font);
+                              m_reasons.value(row.index).value, font);
         break;
     }
     case Row::Approval: {
-        auto *approval
-            = new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
+        auto *approval =
+            new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
         approval->approDepartment->setText(m_detail.checkOrgName);
         approval->delegate = this;
         cell = approval;
@@ -334,8 +335,8 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(
     return cell;
 }
 
-void approvalDetailsViewController::didSelectRowAtIndexPath(
-    platform::TableView *tableView, const platform::IndexPath &indexPath)
+void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
+                                                            const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const RowRef row = rowAt(indexPath.section);
@@ -356,9 +357,7 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(
     navigationController()->pushViewController(read, true);
 }
 
-void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &)
-{
-}
+void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
@@ -378,8 +377,8 @@ void approvalDetailsViewController::readStatusAct()
         delete *button;
         *button = nullptr;
     }
-    const flightorders::BarCase which
-        = m_StatusModel ? flightorders::barCase(*m_StatusModel) : flightorders::BarCase::None;
+    const flightorders::BarCase which =
+        m_StatusModel ? flightorders::barCase(*m_StatusModel) : flightorders::BarCase::None;
     const int W = platform::Screen::width();
     auto make = [this](const QString &title, const QString &colour, const QRect &frame) {
         auto *button = new QPushButton(title, m_bar);
@@ -417,10 +416,10 @@ void approvalDetailsViewController::readStatusAct()
 void approvalDetailsViewController::cancelAct()
 {
     platform::Alert::show(QStringLiteral("确定要取消订单吗?"), QString(),
-        {QStringLiteral("取消"), QStringLiteral("确定")}, [this](int index) {
-            if (index == 1)
-                requestCancel();
-        });
+                          {QStringLiteral("取消"), QStringLiteral("确定")}, [this](int index) {
+                              if (index == 1)
+                                  requestCancel();
+                          });
 }
 
 void approvalDetailsViewController::requestCancel()

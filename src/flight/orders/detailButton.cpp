@@ -5,8 +5,8 @@
 
 #include <QLabel>
 
-detailButton::detailButton(
-    const QRect &frame, const QString &status, const QString &name, const passengersModel &model, QWidget *parent)
+detailButton::detailButton(const QRect &frame, const QString &status, const QString &name, const passengersModel &model,
+                           QWidget *parent)
     : QPushButton(parent)
     , m_SeleModel(model)
 {
@@ -17,10 +17,10 @@ detailButton::detailButton(
     const int side = w * 4 / 5;
     avatar = orders::kit::icon(this, QRect((w - side) / 2, 0, side, side), QStringLiteral("ico_user_logo"));
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nameLabel = orders::kit::label(
-        this, QRect(0, side + 2, w, frame.height() - side - 2), name, QStringLiteral("#333333"), 14, Qt::AlignCenter);
+    nameLabel = orders::kit::label(this, QRect(0, side + 2, w, frame.height() - side - 2), name,
+                                   QStringLiteral("#333333"), 14, Qt::AlignCenter);
     nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    detailStatusLabel
-        = orders::kit::label(this, QRect(0, 0, w * 3 / 4, 14), status, QStringLiteral("#ffffff"), 10, Qt::AlignCenter);
+    detailStatusLabel =
+        orders::kit::label(this, QRect(0, 0, w * 3 / 4, 14), status, QStringLiteral("#ffffff"), 10, Qt::AlignCenter);
     detailStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -15,7 +15,7 @@ class detailButton : public QPushButton
     Q_OBJECT
 public:
     detailButton(const QRect &frame, const QString &status, const QString &name, const passengersModel &model,
-        QWidget *parent = nullptr);
+                 QWidget *parent = nullptr);
 
     const passengersModel &SeleModel() const { return m_SeleModel; }
     void setSeleModel(const passengersModel &model) { m_SeleModel = model; }

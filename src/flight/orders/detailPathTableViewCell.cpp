@@ -24,8 +24,8 @@ void fill(QWidget *w, const QString &hex)
 
 } // namespace
 
-detailPathTableViewCell::detailPathTableViewCell(
-    Style style, const QString &reuseIdentifier, const QList<passengersModel> &proesonArr, QWidget *parent)
+detailPathTableViewCell::detailPathTableViewCell(Style style, const QString &reuseIdentifier,
+                                                 const QList<passengersModel> &proesonArr, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
     using namespace orders::kit;
@@ -40,7 +40,7 @@ detailPathTableViewCell::detailPathTableViewCell(
     fill(detailPLabel, QStringLiteral("#079ceb"));
     detailYearDate = label(headerView, QRect(40, 0, W / 2 - 40, 32), {}, QStringLiteral("#333333"), small);
     planNameLabel = label(headerView, QRect(W / 2, 0, W / 2 - qRound(0.11467 * W), 32), {}, QStringLiteral("#333333"),
-        small, Qt::AlignRight | Qt::AlignVCenter);
+                          small, Qt::AlignRight | Qt::AlignVCenter);
     planNameImage = new platform::ImageView(headerView);
     planNameImage->setGeometry(W / 2 - 22, 7, 18, 18);
 
@@ -49,13 +49,13 @@ detailPathTableViewCell::detailPathTableViewCell(
     const int half = (right - left) / 2;
     goCityLabel = label(c, QRect(left, 40, half - 40, 20), {}, QStringLiteral("#333333"), 14);
     arriveCityLabel = label(c, QRect(left + half + 40, 40, half - 40, 20), {}, QStringLiteral("#333333"), 14,
-        Qt::AlignRight | Qt::AlignVCenter);
+                            Qt::AlignRight | Qt::AlignVCenter);
     goCityDate = label(c, QRect(left, 62, half - 40, 28), {}, QStringLiteral("#333333"), 22);
     arriveCityDate = label(c, QRect(left + half + 40, 62, half - 40, 28), {}, QStringLiteral("#333333"), 22,
-        Qt::AlignRight | Qt::AlignVCenter);
+                           Qt::AlignRight | Qt::AlignVCenter);
     goAirport = label(c, QRect(left, 92, half - 20, 20), {}, QStringLiteral("#333333"), 14);
     toAirport = label(c, QRect(left + half + 20, 92, half - 20, 20), {}, QStringLiteral("#333333"), 14,
-        Qt::AlignRight | Qt::AlignVCenter);
+                      Qt::AlignRight | Qt::AlignVCenter);
     const int arrowX = left + half - 30;
     icon(c, QRect(arrowX, 55, 60, 10), QStringLiteral("icon_daoda"));
     intervalLabel = label(c, QRect(arrowX - 10, 68, 80, 16), {}, QStringLiteral("#333333"), 12, Qt::AlignCenter);
@@ -64,11 +64,11 @@ detailPathTableViewCell::detailPathTableViewCell(
     farePlan = label(c, QRect(left + 30, 122, arrowX - left - 30, 18), {}, QStringLiteral("#fd8231"), 12);
     label(c, QRect(arrowX, 122, 30, 18), QStringLiteral("税费"), QStringLiteral("#333333"), 12);
     taxPlan = label(c, QRect(arrowX + 30, 122, 70, 18), {}, QStringLiteral("#fd8231"), 12);
-    servicePlan = label(
-        c, QRect(right - 120, 122, 120, 18), {}, QStringLiteral("#333333"), 12, Qt::AlignRight | Qt::AlignVCenter);
+    servicePlan = label(c, QRect(right - 120, 122, 120, 18), {}, QStringLiteral("#333333"), 12,
+                        Qt::AlignRight | Qt::AlignVCenter);
     tankAirport = label(c, QRect(left, 144, arrowX - left, 18), {}, QStringLiteral("#a4a4a4"), 12);
-    articlePlan = label(
-        c, QRect(arrowX, 144, 100, 18), QStringLiteral("机建/燃油"), QStringLiteral("#a4a4a4"), 12, Qt::AlignCenter);
+    articlePlan = label(c, QRect(arrowX, 144, 100, 18), QStringLiteral("机建/燃油"), QStringLiteral("#a4a4a4"), 12,
+                        Qt::AlignCenter);
     wireView = separator(c, QRect(0, 180, W, 1));
     rulesButton = new QPushButton(QStringLiteral("服务改签规则▼"), c);
     rulesButton->setGeometry(right - W / 4, 144, W / 4, 18);
@@ -131,11 +131,11 @@ void detailPathTableViewCell::fillSegment(const pathModel &segment, int k)
     planNameLabel->setText(segment.SAIL_ACNAME + segment.SAIL_ACFLIGHTNO);
     fitFlightLabel();
     QPointer<platform::ImageView> logo = planNameImage;
-    platform::Images::download(
-        flightorders::airlineLogoUrl(segment.SAIL_AC), planNameImage, [logo](const QPixmap &pixmap) {
-            if (logo)
-                logo->setImage(pixmap);
-        });
+    platform::Images::download(flightorders::airlineLogoUrl(segment.SAIL_AC), planNameImage,
+                               [logo](const QPixmap &pixmap) {
+                                   if (logo)
+                                       logo->setImage(pixmap);
+                               });
     goCityLabel->setText(segment.SAIL_SCITYNAME);
     arriveCityLabel->setText(segment.SAIL_ECITYNAME);
     goCityDate->setText(segment.SAIL_STIME);

@@ -32,7 +32,7 @@ class detailPathTableViewCell : public platform::TableViewCell
     Q_OBJECT
 public:
     detailPathTableViewCell(Style style, const QString &reuseIdentifier, const QList<passengersModel> &proesonArr,
-        QWidget *parent = nullptr);
+                            QWidget *parent = nullptr);
 
     QWidget *headerView = nullptr;
     QLabel *detailPLabel = nullptr;

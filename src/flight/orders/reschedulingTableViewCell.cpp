@@ -19,11 +19,11 @@ void reschedulingTableViewCell::loadUI()
     QWidget *c = contentView();
     const int left = 15;
     label(c, QRect(left, 10, 60, 20), QStringLiteral("改签费"), QStringLiteral("#6d6d6d"), 14);
-    QLabel *badge = label(
-        c, QRect(left + 60, 10, 50, 20), QStringLiteral("未支付"), QStringLiteral("#FD8231"), 14, Qt::AlignCenter);
+    QLabel *badge = label(c, QRect(left + 60, 10, 50, 20), QStringLiteral("未支付"), QStringLiteral("#FD8231"), 14,
+                          Qt::AlignCenter);
     badge->setStyleSheet(QStringLiteral("color: #FD8231; border: 1px solid #FD8231; border-radius: 5px;"));
-    sign_date = label(
-        c, QRect(W / 2, 10, W / 2 - left, 20), {}, QStringLiteral("#6d6d6d"), 14, Qt::AlignRight | Qt::AlignVCenter);
+    sign_date = label(c, QRect(W / 2, 10, W / 2 - left, 20), {}, QStringLiteral("#6d6d6d"), 14,
+                      Qt::AlignRight | Qt::AlignVCenter);
     sign_name = label(c, QRect(left, 40, 70, 20), {}, QStringLiteral("#333333"), 14);
     sing_path = label(c, QRect(left + 75, 40, W - left * 2 - 75, 20), {}, QStringLiteral("#333333"), 14);
     singed_path = label(c, QRect(left + 75, 66, W - left * 2 - 75, 20), {}, QStringLiteral("#333333"), 14);

@@ -60,7 +60,8 @@ AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
     certainButton->setObjectName(QStringLiteral("certainButton"));
     const int W = platform::Screen::width();
     const int inset = W == 375 ? 40 : W == 320 ? 60 : 0;
-    cancelButton->setStyleSheet(QStringLiteral("QPushButton{padding-left:%1px;text-align:left;border:none;}").arg(inset));
+    cancelButton->setStyleSheet(
+        QStringLiteral("QPushButton{padding-left:%1px;text-align:left;border:none;}").arg(inset));
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelClick(); });
     connect(expelButton, &QPushButton::clicked, this, [this] { resumeDefault(); });
     connect(certainButton, &QPushButton::clicked, this, [this] { selectFinishClick(); });

@@ -23,7 +23,8 @@ class AP_MZSiftTableView : public QWidget, public platform::TableViewDataSource,
     Q_OBJECT
 
 public:
-    using SelectFinish = std::function<void(QStringList &dates, QStringList &places, QStringList &companies, int btnNum)>;
+    using SelectFinish =
+        std::function<void(QStringList &dates, QStringList &places, QStringList &companies, int btnNum)>;
 
     explicit AP_MZSiftTableView(QWidget *parent = nullptr);
 

@@ -6,10 +6,10 @@
 
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
-#include "ui/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TableView.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
 AP_SearchController::AP_SearchController(QObject *parent)

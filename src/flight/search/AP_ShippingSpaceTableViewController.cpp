@@ -109,9 +109,12 @@ void AP_ShippingSpaceTableViewController::HTTPNEXT()
             LoadAnimation::hideLoadAnimation();
             return;
         }
-        QVariantMap pushDict{{"EndCityCode", leg.EndCityCode},     {"EndCityName", leg.EndCityName},
-                             {"DATE", leg.DATE},                   {"StartCityCode", leg.StartCityCode},
-                             {"No", leg.No},                       {"StartCityName", leg.StartCityName}};
+        QVariantMap pushDict{{"EndCityCode", leg.EndCityCode},
+                             {"EndCityName", leg.EndCityName},
+                             {"DATE", leg.DATE},
+                             {"StartCityCode", leg.StartCityCode},
+                             {"No", leg.No},
+                             {"StartCityName", leg.StartCityName}};
         fg = QStringLiteral("2段");
         pushDict.insert(QStringLiteral("fg"), fg);
         const QVariantMap summary = outboundSummary(choice);

@@ -123,7 +123,8 @@ void CabinListPage::httpNetWorking()
             showCabins(false);
             return;
         }
-        const QList<AP_SearchControllerModel> cabins = reply.list<AP_SearchControllerModel>(QStringLiteral("Seat_Data"));
+        const QList<AP_SearchControllerModel> cabins =
+            reply.list<AP_SearchControllerModel>(QStringLiteral("Seat_Data"));
         if (cabins.isEmpty()) {
             showCabins(false);
             QPointer<CabinListPage> self(this);
@@ -213,8 +214,9 @@ QVariantMap CabinListPage::outboundSummary(const CabinChoice &choice)
 {
     const AP_SearchControllerModel &r = choice.price_POP;
     return {
-        {"date", QStringLiteral("%1 %2 | %3%4 %5舱 机型%6")
-                     .arg(FlightDate::monthDay(r.startDate), FlightDate::weekday(r.startDate), r.a2, r.KEY, r.h7, r.f7)},
+        {"date",
+         QStringLiteral("%1 %2 | %3%4 %5舱 机型%6")
+             .arg(FlightDate::monthDay(r.startDate), FlightDate::weekday(r.startDate), r.a2, r.KEY, r.h7, r.f7)},
         {"f9", r.f9},
         {"H9", choice.H9},
         {"NO", choice.NO},

@@ -450,8 +450,8 @@ void ChiTicket::httpRequestData()
 void ChiTicket::handleSearchReply(const net::Reply &reply)
 {
     const QJsonObject ret = reply.ret().toObject();
-    const bool good = reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && !ret.isEmpty()
-                      && reply.error().isEmpty();
+    const bool good =
+        reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && !ret.isEmpty() && reply.error().isEmpty();
     LoadAnimation::hideLoadAnimation();
     if (!good) {
         showAlert(QStringLiteral("添加缓存失败请重试"));
@@ -507,7 +507,8 @@ QWidget *ChiTicket::viewForHeaderInSection(platform::TableView *tableView, int)
     QFont font = label->font();
     font.setPixelSize(qMax(1, qRound(platform::Screen::width() * 14.0 / 375)));
     label->setFont(font);
-    label->resize(tableView ? tableView->width() : platform::Screen::width(), int(heightForHeaderInSection(nullptr, 0)));
+    label->resize(tableView ? tableView->width() : platform::Screen::width(),
+                  int(heightForHeaderInSection(nullptr, 0)));
     return label;
 }
 

@@ -95,8 +95,8 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
     imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
 
     const QDate today = QDate::currentDate();
-    startDataButton = button(ChiTicketbackView, 6006, today.toString(QStringLiteral("MM月dd日")),
-                             QStringLiteral("#333333"), 18);
+    startDataButton =
+        button(ChiTicketbackView, 6006, today.toString(QStringLiteral("MM月dd日")), QStringLiteral("#333333"), 18);
     startDataButton->setContentHorizontalAlignment(Qt::AlignRight);
     startWeek = label(this, QString(), kOrange, 14, Qt::AlignLeft);
     differenceLabel = label(ChiTicketbackView, QStringLiteral("2天"), Qt::black, 14, Qt::AlignHCenter);
@@ -142,8 +142,8 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
 
 QList<ui::Button *> ChiTicketHeaderView::controls() const
 {
-    return {oneWay,  twoWay,         frontAddress,   imageView,  backAddress, startDataButton,
-            endDataButton, airlinesButton, seatButton, searchButton, yg,          ys};
+    return {oneWay,        twoWay,         frontAddress, imageView,    backAddress, startDataButton,
+            endDataButton, airlinesButton, seatButton,   searchButton, yg,          ys};
 }
 
 void ChiTicketHeaderView::setAutolayout()

@@ -1,8 +1,8 @@
 #include "FlightListPage.h"
 
+#include "AP_CompanyDataModel.h"
 #include "AP_MZSiftTableView.h"
 #include "AP_SearchTableViewCell.h"
-#include "AP_CompanyDataModel.h"
 #include "AirlineTable.h"
 #include "FlightStopModel.h"
 #include "FlightTexts.h"
@@ -202,8 +202,7 @@ void FlightListPage::layout(int Wi, int Hi)
                          previousDay->width(), dateHeight);
     layoutBelowDateBar(Wi, Hi, V);
     const int top = tableTop();
-    SearchTableView->setGeometry(qRound(W * 5 / 375), top, qRound(W - 2 * W * 5 / 375),
-                                 qMax(0, V - 49 - top - 10));
+    SearchTableView->setGeometry(qRound(W * 5 / 375), top, qRound(W - 2 * W * 5 / 375), qMax(0, V - 49 - top - 10));
     footerBar->setGeometry(0, V - 49, Wi, 49);
     oneBtn->setGeometry(0, 0, Wi / 3, 49);
     twoBtn->setGeometry(Wi / 3, 0, Wi / 3, 49);
@@ -334,9 +333,9 @@ void FlightListPage::httpNetWorking()
         LoadAnimation::showLoadAnimation();
     dict.params->insert("NO", leg());
     sendList(false, [this](const net::Reply &reply) {
-        const QList<AP_SearchControllerModel> flights =
-            isGood(reply) ? reply.list<AP_SearchControllerModel>(QStringLiteral("Obj_H_Data"))
-                          : QList<AP_SearchControllerModel>();
+        const QList<AP_SearchControllerModel> flights = isGood(reply)
+            ? reply.list<AP_SearchControllerModel>(QStringLiteral("Obj_H_Data"))
+            : QList<AP_SearchControllerModel>();
         LoadAnimation::hideLoadAnimation();
         if (flights.isEmpty()) {
             clearRows();

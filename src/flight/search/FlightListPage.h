@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FlightListRows.h"
 #include "AP_MZSiftTableView.h"
+#include "FlightListRows.h"
 #include "FlightRequests.h"
 
 #include "platform/TableViewDataSource.h"

@@ -39,7 +39,6 @@ void registerLeg(const QJsonObject &params, QObject *context, net::ReplyHandler 
 
 // "Get_TGX_Data" {"CODE","H9","NO"}, through a client of its own (default
 // 30 s) that lives until its reply.
-void fareRules(const QString &code, const QString &h9, const QString &leg, QObject *context,
-               net::ReplyHandler done);
+void fareRules(const QString &code, const QString &h9, const QString &leg, QObject *context, net::ReplyHandler done);
 
 } // namespace flight

@@ -82,7 +82,8 @@ platform::TableViewCell *Flight_StopView::cellForRowAtIndexPath(platform::TableV
 {
     platform::TableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("Flight_StopViewCell"));
     if (!cell)
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("Flight_StopViewCell"));
+        cell =
+            new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("Flight_StopViewCell"));
     cell->textLabel()->setText(mainArray.value(indexPath.row));
     return cell;
 }

@@ -44,8 +44,8 @@ void ReturnJourneyListController::viewDidLoad()
 
     // The date bar starts on the hand-over's date.
     selectionDate->setText(net::textOf(parameterDict->value("SD")));
-    headerTitle->setTitle(QStringLiteral("%1 %2").arg(FlightDate::monthDay(goDataString),
-                                                      FlightDate::weekday(goDataString)));
+    headerTitle->setTitle(
+        QStringLiteral("%1 %2").arg(FlightDate::monthDay(goDataString), FlightDate::weekday(goDataString)));
     goFlightView = new GoFlightView(view());
     goFlightView->setObjectName(QStringLiteral("GoFlightView"));
     goFlightView->fill(pushDict);
@@ -58,7 +58,7 @@ void ReturnJourneyListController::postNotificationName_dic(const QVariantMap &ha
 {
     const bool full = handOver.size() >= 3;
     const QString no = full && handOver.contains(QStringLiteral("No")) ? handOver.value(QStringLiteral("No")).toString()
-                                                                        : QStringLiteral("2");
+                                                                       : QStringLiteral("2");
     const QString day = full ? handOver.value(QStringLiteral("DATE")).toString() : QString();
     parameterDict->insert("SD", day);
     dict.list = flight::FlightList::ByCode;

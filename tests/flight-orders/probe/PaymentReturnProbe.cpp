@@ -29,8 +29,8 @@ int main(int argc, char **argv)
             socket->readAll();
             QByteArray reply;
             if (byScript) {
-                const QByteArray body
-                    = "<html><body><script>location.href='" + back.toUtf8() + "?paid=1';</script></body></html>";
+                const QByteArray body =
+                    "<html><body><script>location.href='" + back.toUtf8() + "?paid=1';</script></body></html>";
                 reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
                     + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
             } else {
