@@ -25,7 +25,7 @@ namespace {
 
 const QString kWaitingTitle = QStringLiteral("您的订单已生成，请尽快支付。");
 
-// "FAG" 1, a "RET" with content and an empty "Error".
+// Accepted: the flag 1, a payload with content and no error text.
 bool accepted(const net::Reply &reply)
 {
     if (!reply.isAnswered() || reply.fag().toInt() != 1 || !reply.error().isEmpty())

@@ -136,7 +136,7 @@ protected:
     virtual void layoutBelowDateBar(int, int, int) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // "FAG" 1, a "RET" with content and an empty "Error".
+    // Accepted: the flag 1, a payload with content and no error text.
     static bool isGood(const net::Reply &reply);
     static bool hasPayload(const net::Reply &reply);
     // "DAY" of the current request, and of `Where` when it is another object.
