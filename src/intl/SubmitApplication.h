@@ -2,11 +2,9 @@
 
 #include "ui/NoNavViewController.h"
 
-#include <QList>
-#include <QPointer>
+#include "pickers/RouteDateRows.h"
 
-#include "pickers/CalendarHomeViewController.h"
-#include "pickers/PickerRowButton.h"
+#include <QList>
 
 // 国际机票: its city and date rows open the shared pickers.
 class SubmitApplication : public NoNavViewController
@@ -15,18 +13,13 @@ class SubmitApplication : public NoNavViewController
 public:
     explicit SubmitApplication(QObject *parent = nullptr);
 
-    QList<PickerRowButton *> cityRows() const { return m_cityRows; }
-    PickerRowButton *dateRow() const { return m_date; }
-    CalendarHomeViewController *calendar() const { return m_calendar; }
+    QList<PickerRowButton *> cityRows() const { return m_rows ? m_rows->cityRows() : QList<PickerRowButton *>(); }
+    PickerRowButton *dateRow() const { return m_rows ? m_rows->dateRow() : nullptr; }
+    CalendarHomeViewController *calendar() const { return m_rows ? m_rows->calendar() : nullptr; }
 
 protected:
     void viewDidLoad() override;
 
 private:
-    void layout(int W, int H);
-
-    QList<PickerRowButton *> m_cityRows;
-    QPointer<PickerRowButton> m_date;
-    QPointer<CalendarHomeViewController> m_calendar;
-    QString m_dateText; // "yyyy-MM-dd"
+    pickers::RouteDateRows *m_rows = nullptr;
 };
