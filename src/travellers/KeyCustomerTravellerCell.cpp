@@ -1,4 +1,4 @@
-#include "SpecialTravellerCell.h"
+#include "KeyCustomerTravellerCell.h"
 
 #include "platform/ImageView.h"
 #include "platform/Images.h"

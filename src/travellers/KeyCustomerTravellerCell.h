@@ -14,8 +14,9 @@ namespace ui {
 class Button;
 }
 
-// A chosen traveller on the fill-in page of the special customer: delete
-// button, portrait, name, document, cost centre and insurance copies per leg.
+// A chosen traveller on the fill-in page of a key customer (the file is named
+// for that role): delete button, portrait, name, document, cost centre and
+// insurance copies per leg.
 class SpecialTravellerCell : public platform::TableViewCell
 {
     Q_OBJECT

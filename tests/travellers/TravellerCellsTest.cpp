@@ -4,7 +4,7 @@
 #include "travellers/AP_UITableViewTELCell.h"
 #include "travellers/AP_UserHeaderView.h"
 #include "travellers/AP_UserNameCollectionView.h"
-#include "travellers/SpecialTravellerCell.h"
+#include "travellers/KeyCustomerTravellerCell.h"
 #include "travellers/YJSegmentedControl.h"
 
 #include "platform/Dialler.h"
