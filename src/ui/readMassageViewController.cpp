@@ -1,5 +1,6 @@
 #include "readMassageViewController.h"
 
+#include "Push.h"
 #include "writeViewController.h"
 
 #include "platform/Screen.h"
@@ -8,6 +9,14 @@
 readMassageViewController::readMassageViewController(QObject *parent)
     : NoNavViewController(parent)
 {
+}
+
+void readMassageViewController::showText(platform::ViewController *from, const QString &title, const QString &text)
+{
+    auto *read = new readMassageViewController;
+    read->titleStr = title;
+    read->seleString = text;
+    ui::push(from, read);
 }
 
 platform::TextView *readMassageViewController::textView()

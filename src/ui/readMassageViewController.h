@@ -19,6 +19,9 @@ class readMassageViewController : public NoNavViewController
 public:
     explicit readMassageViewController(QObject *parent = nullptr);
 
+    // Pushes a page showing text under title on from's stack.
+    static void showText(platform::ViewController *from, const QString &title, const QString &text);
+
     // Made on first use.
     platform::TextView *textView();
 

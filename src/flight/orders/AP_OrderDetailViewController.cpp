@@ -314,10 +314,7 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *
     }
     if (value.isEmpty() || !navigationController())
         return;
-    auto *read = new readMassageViewController;
-    read->titleStr = title;
-    read->seleString = value;
-    navigationController()->pushViewController(read, true);
+    readMassageViewController::showText(this, title, value);
 }
 
 void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
@@ -326,8 +323,5 @@ void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell 
 {
     if (!navigationController())
         return;
-    auto *read = new readMassageViewController;
-    read->titleStr = QStringLiteral("审批备注");
-    read->seleString = step.CHECKEX_HF_CHECK_CONTENT;
-    navigationController()->pushViewController(read, true);
+    readMassageViewController::showText(this, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
 }

@@ -351,10 +351,7 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
     }
     if (value.isEmpty() || !navigationController())
         return;
-    auto *read = new readMassageViewController;
-    read->titleStr = title;
-    read->seleString = value;
-    navigationController()->pushViewController(read, true);
+    readMassageViewController::showText(this, title, value);
 }
 
 void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
@@ -363,10 +360,7 @@ void approvalDetailsViewController::approTabVClick(approInformationTableViewCell
 {
     if (!navigationController())
         return;
-    auto *read = new readMassageViewController;
-    read->titleStr = QStringLiteral("审批备注");
-    read->seleString = step.CHECKEX_HF_CHECK_CONTENT;
-    navigationController()->pushViewController(read, true);
+    readMassageViewController::showText(this, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
 }
 
 // --- bottom bar
