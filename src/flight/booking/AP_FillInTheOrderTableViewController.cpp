@@ -1,5 +1,9 @@
 #include "AP_FillInTheOrderTableViewController.h"
 
+#include "FillInActions.h"
+#include "FillInSetup.h"
+#include "FillInSubmission.h"
+
 #include "pickers/AP_ORGControllerTableViewController.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/NavigationController.h"
@@ -16,6 +20,8 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
     m_approvalRows = {QVariantMap{{QStringLiteral("title"), QStringLiteral("审批部门")},
                                   {QStringLiteral("subTitle"), QStringLiteral("")},
                                   {QStringLiteral("O_ID"), QStringLiteral("")}}};
+    m_setup = new FillInSetup(this);
+    m_actions = new FillInActions(this);
 }
 
 void AP_FillInTheOrderTableViewController::viewDidLoad()
@@ -34,6 +40,7 @@ void AP_FillInTheOrderTableViewController::viewDidLoad()
     layout(platform::Screen::width(), platform::Screen::height() - 64);
     m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, this, this);
     m_levels->HTTPhierarchy(QStringLiteral(""));
+    m_submission = new FillInSubmission(m_setup, m_levels, this);
     m_tableView->reloadData();
 }
 
@@ -110,4 +117,38 @@ void AP_FillInTheOrderTableViewController::submit()
     const ApproverLevels::OrderApprovers approvers = m_levels->orgArrayForOrder(true, true);
     if (approvers.stop)
         ui::showAlertView(*approvers.stop, QString());
+}
+
+void AP_FillInTheOrderTableViewController::reloadTable()
+{
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+void AP_FillInTheOrderTableViewController::setTotalText(const QString &text)
+{
+    m_totalText = text;
+}
+
+QString AP_FillInTheOrderTableViewController::totalText() const
+{
+    return m_totalText;
+}
+
+void AP_FillInTheOrderTableViewController::afterTravellerChange() {}
+
+void AP_FillInTheOrderTableViewController::departmentChosen(const QVariantMap &department, int section)
+{
+    if (m_levels)
+        m_levels->HTTPhierarchyPOP(department, section);
+}
+
+void AP_FillInTheOrderTableViewController::examination(const QString &message, int)
+{
+    ui::showAlertView(message, QString());
+}
+
+void AP_FillInTheOrderTableViewController::setAlertController(const QString &message)
+{
+    ui::showAlertView(message, QString());
 }

@@ -10,6 +10,11 @@
 
 #include <QPushButton>
 
+class FillInActions;
+class FillInSetup;
+class FillInSubmission;
+class QLabel;
+
 // The flight fill-in page: its approval section (department and approvers)
 // and cost centre so far. It reads the booking's registered legs from the
 // service itself; the cabin lists hand it only the trip type.
@@ -34,6 +39,25 @@ public:
     QPushButton *submitButton() const { return m_submit; }
     QString costCentreName() const { return m_costCentreName; }
     QString costCentreId() const { return m_costCentreId; }
+
+    // The page's state (set-up chain, section list), its row actions and "下一步".
+    FillInSetup *setup() const { return m_setup; }
+    FillInActions *actions() const { return m_actions; }
+    FillInSubmission *submission() const { return m_submission; }
+    void reloadTable();
+    // The bottom bar's running total.
+    void setTotalText(const QString &text);
+    QString totalText() const;
+    // After the traveller list changed: the cabin-limit verdict and the
+    // approvers of the first traveller's department again.
+    void afterTravellerChange();
+    // A department chosen in the tree from the department row of the section.
+    void departmentChosen(const QVariantMap &department, int section);
+    // The validation alert ("确定"); with a section the traveller section is
+    // reloaded and, from section 2 on, row 0 of that section selected.
+    void examination(const QString &message, int section = -1);
+    // The page's general one-button alert.
+    void setAlertController(const QString &message);
 
     // ApproverLevelsHost
     QList<int> approvalSections() const override { return {0}; }
@@ -62,4 +86,8 @@ private:
     QPointer<QPushButton> m_submit;
     QString m_costCentreName;
     QString m_costCentreId;
+    FillInSetup *m_setup = nullptr;
+    FillInActions *m_actions = nullptr;
+    FillInSubmission *m_submission = nullptr;
+    QString m_totalText;
 };
