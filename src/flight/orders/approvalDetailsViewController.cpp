@@ -4,6 +4,7 @@
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
 #include "PriceTableViewCell.h"
+#include "UpPassengersViewController.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
@@ -354,7 +355,14 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
     readMassageViewController::showText(this, title, value);
 }
 
-void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
+void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
+{
+    if (platform::NavigationController *navigation = navigationController()) {
+        auto *page = new UpPassengersViewController;
+        page->setPe_passenger(headerViewModel);
+        navigation->pushViewController(page, true);
+    }
+}
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
