@@ -401,6 +401,26 @@ QJsonObject OrderSamples::passengerSigns(const QJsonObject &params, QJsonObject 
 
 // --- payments
 
+QJsonObject OrderSamples::reflectPayments(const QString &funName, QJsonObject reply) const
+{
+    if (m_paidOrders.isEmpty()
+        || (funName != QLatin1String("Get_Order_DataList") && funName != QLatin1String("Get_Sign_DataList_For_Sign")))
+        return reply;
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows = ret.value("Sys_Order").toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonObject row = rows.at(i).toObject();
+        if (!m_paidOrders.contains(row.value("ORDER_ID").toString()))
+            continue;
+        row.insert("ORDER_PAYSTATIS", QStringLiteral("已付款"));
+        row.insert("ORDER_STATES", QStringLiteral("已出票"));
+        rows.replace(i, row);
+    }
+    ret.insert("Sys_Order", rows);
+    reply.insert("RET", ret);
+    return reply;
+}
+
 QJsonObject OrderSamples::pendingFees(QJsonObject fileReply) const
 {
     QJsonObject ret = fileReply.value("RET").toObject();

@@ -32,6 +32,10 @@ public:
     QJsonObject reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
                       const QString &origin);
 
+    // A list reply of another operation with the run's payments shown in its
+    // order rows ("Get_Order_DataList", "Get_Sign_DataList_For_Sign").
+    QJsonObject reflectPayments(const QString &funName, QJsonObject reply) const;
+
     // The payment pages under /pay/: the page, its "支付" step and the
     // callback address.
     struct Page

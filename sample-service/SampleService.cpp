@@ -141,7 +141,9 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
         return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
                                fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
-    const QJsonObject answer = fileReply(endpoint, funName, envelope);
+    QJsonObject answer = fileReply(endpoint, funName, envelope);
+    if (endpoint == QLatin1String("App"))
+        answer = m_orders.reflectPayments(funName, answer);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);

@@ -223,6 +223,14 @@ TEST_F(OrderSamplesTest, payingAnOrderOnTheSamplePageMarksItPaid)
 
         const QJsonObject order = detail(id).value("Sys_Order").toObject();
         EXPECT_EQ(order.value("ORDER_PAYSTATIS").toString(), "已付款");
+        bool listed = false;
+        for (const QJsonValue &row :
+             ret(call("Get_Order_DataList", {{"Page_Index", "1"}, {"Page_Count", "10"}})).value("Sys_Order").toArray())
+            if (row.toObject().value("ORDER_ID").toString() == id) {
+                listed = true;
+                EXPECT_EQ(row.toObject().value("ORDER_PAYSTATIS").toString(), "已付款");
+            }
+        EXPECT_TRUE(listed) << id.toStdString();
         const QJsonObject again = ret(call(fun, {{"DATA", id}}));
         EXPECT_EQ(again.value("Fag").toString(), "0");
         EXPECT_FALSE(again.value("RETVALUE").toString().isEmpty());
