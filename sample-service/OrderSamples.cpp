@@ -153,6 +153,18 @@ bool OrderSamples::handles(const QString &funName)
     return names.contains(funName);
 }
 
+bool OrderSamples::answers(const QString &funName, const QJsonObject &envelope) const
+{
+    if (!handles(funName))
+        return false;
+    const QString data = SampleService::textAt(envelope, QStringLiteral("Params.DATA")).value_or(QString());
+    if (funName == QLatin1String("Get_Order_Detail") || funName.endsWith(QLatin1String("_Pay_Ticket")))
+        return storedDetail(data).has_value();
+    if (funName.endsWith(QLatin1String("_Pay_Sign")))
+        return fee(data).has_value();
+    return true;
+}
+
 QJsonObject OrderSamples::reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
                                 const QString &origin)
 {

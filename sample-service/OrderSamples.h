@@ -26,6 +26,9 @@ public:
     explicit OrderSamples(QString dataDir);
 
     static bool handles(const QString &funName);
+    // Whether this request is about a sample order or fee (others, such as
+    // orders booked during the run, are answered elsewhere).
+    bool answers(const QString &funName, const QJsonObject &envelope) const;
 
     // origin: "http://host:port" the request came to. fileReply: the
     // operation's own data file as the service read it.

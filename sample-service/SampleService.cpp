@@ -132,7 +132,7 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
-    if (endpoint == QLatin1String("App") && OrderSamples::handles(funName)) {
+    if (endpoint == QLatin1String("App") && m_orders.answers(funName, envelope)) {
         const QList<quint16> ports = m_server.serverPorts();
         const QString here =
             origin.isEmpty() && !ports.isEmpty() ? QStringLiteral("http://127.0.0.1:%1").arg(ports.first()) : origin;

@@ -24,3 +24,8 @@ SAMPLE_DATA_RECORD(oldModel, "App/Get_Sign_DataList_Ex.json", "RET.Sys_App_Sign"
 SAMPLE_DATA_RECORD(changeModel, "App/Get_Sign_DataList_Ex.json", "RET.Sys_App_Sign_List");
 SAMPLE_DATA_RECORD(refundedModel, "App/Get_Refound_DataList.json", "RET.Sys_Refound_Passengers");
 SAMPLE_DATA_RECORD(refundModel, "App/Get_Refound_DataList.json", "RET.Sys_Refound_Apply");
+// The payment operations' refusal of an order or fee the service does not know.
+SAMPLE_DATA_KEPT_WHOLE("App/OnLine_Pay_Ticket.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("App/Yee_Pay_Ticket.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("App/OnLine_Pay_Sign.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("App/Yee_Pay_Sign.json", "RET");
