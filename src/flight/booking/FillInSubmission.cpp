@@ -327,7 +327,8 @@ std::optional<Outcome> FillInSubmission::buildApprovers()
     const bool business = businessTrip();
     nextDict.insert(QStringLiteral("Is_Check"), business ? order.Is_Check : QStringLiteral("0"));
 
-    QJsonArray list{QString()};
+    // Without approval: the one empty entry the service expects.
+    QJsonArray list = m_levels ? m_levels->orgArrayForOrder(false, business).list : QJsonArray{QString()};
     if (order.needsApproval()) {
         if (m_setup->sectionOfType(QStringLiteral("3"))) {
             if (!m_levels)
