@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookingSamples.h"
 #include "FlightSamples.h"
 #include "OrderSamples.h"
 #include "SavedEdits.h"
@@ -81,6 +82,7 @@ private:
     LogSink m_logSink;
     SavedEdits m_edits;
     FlightSamples m_flights;
+    BookingSamples m_bookings;
     OrderSamples m_orders;
     QHttpServer m_server;
 };

@@ -43,3 +43,18 @@ void getPassengerSigns(const QString &orderId, const QString &peId, QObject *con
 void getPassengerRefunds(const QString &orderId, const QString &peId, QObject *context, net::ReplyHandler done);
 
 } // namespace flightorders
+
+namespace flightorders {
+
+// "Add_Refound": the chosen passengers' PE_IDs joined by ",".
+struct RefundApplication
+{
+    QString orderId;
+    QString peIds;
+    QString linkPhone;
+    QString refundType;
+    QString content;
+};
+void addRefound(const RefundApplication &application, QObject *context, net::ReplyHandler done);
+
+} // namespace flightorders
