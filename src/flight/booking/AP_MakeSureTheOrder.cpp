@@ -18,9 +18,9 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/Button.h"
 #include "ui/OrderSegmentIndex.h"
 
 #include <QLabel>
