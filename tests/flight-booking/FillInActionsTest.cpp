@@ -259,7 +259,8 @@ TEST_P(FieldFilterTest, keepsOnlyAllowedEdits)
 {
     const FieldCase &c = GetParam();
     open();
-    platform::Settings::set("specialCustomers", "0061=hotel,title1;63103=title3,aboveEightyReason,travelAuthorisationNo");
+    platform::Settings::set("specialCustomers",
+                            "0061=hotel,title1;63103=title3,aboveEightyReason,travelAuthorisationNo");
     setup()->userNumber = c.customer;
     auto *field = new platform::TextField(page->view());
     field->show();
