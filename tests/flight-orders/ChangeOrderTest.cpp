@@ -11,6 +11,7 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/CollectionView.h"
+#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TextView.h"
@@ -20,6 +21,8 @@
 #include "ui/TableViewPop.h"
 #include "ui/writeViewController.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -533,4 +536,37 @@ TEST_F(ChangeOrderTest, theDetailsChangeButtonOpensTheApplication)
     EXPECT_FALSE(detail->isRefresh());
     page->change_block()("已改签");
     EXPECT_TRUE(detail->isRefresh());
+}
+
+TEST_F(ChangeOrderTest, eachRowShowsOnlyItsOwnAirlinesLogo)
+{
+    QImage green(18, 18, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    service().serveFile("/Images/Img/Air/MU.png", png, "image/png");
+
+    QJsonObject ret = twoSegmentOrder();
+    QJsonArray sails = ret["Sys_Sail"].toArray();
+    QJsonObject first = sails[0].toObject();
+    first.insert("SAIL_AC", "XX"); // no logo for it
+    QJsonObject second = sails[1].toObject();
+    second.insert("SAIL_AC", "MU");
+    ret["Sys_Sail"] = QJsonArray{first, second};
+    auto *page = open(ret);
+
+    changePathTableViewCell *row = segmentRow(page, 1);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(waitUntil([&] { return !row->ChangeplanNameImage->image().isNull(); }));
+    EXPECT_EQ(service().fileRequests("/Images/Img/Air/MU.png"), 1);
+    EXPECT_TRUE(segmentRow(page, 0)->ChangeplanNameImage->image().isNull());
+
+    // Rebuilt, the row shows the logo at once, from memory.
+    page->changeTableView()->reloadData();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(segmentRow(page, 1)->ChangeplanNameImage->image().isNull());
+    EXPECT_TRUE(segmentRow(page, 0)->ChangeplanNameImage->image().isNull());
+    EXPECT_EQ(service().fileRequests("/Images/Img/Air/MU.png"), 1);
 }
