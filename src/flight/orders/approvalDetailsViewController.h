@@ -75,6 +75,7 @@ public:
     void returnTopController();
     void cancelAct();
     void chageAct();
+    void refundBtnAct();
 
     // Sections: header, fees, segments, price, contact, [message], reasons,
     // [approval].
