@@ -86,6 +86,9 @@ QByteArray contentTypeOf(const QString &path)
 SampleService::SampleService(QString dataDir, Login login)
     : m_dataDir(std::move(dataDir))
     , m_login(std::move(login))
+    , m_bookings([this](const QString &funName, const QJsonObject &envelope) {
+        return fileReply(QStringLiteral("App"), funName, envelope);
+    })
 {
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
@@ -131,6 +134,10 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
         return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
                                fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
+    if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
+        if (const auto booked = m_bookings.reply(funName, envelope))
+            return *booked;
+    }
     const QJsonObject answer = fileReply(endpoint, funName, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookingSamples.h"
 #include "FlightSamples.h"
 #include "SavedEdits.h"
 
@@ -73,5 +74,6 @@ private:
     LogSink m_logSink;
     SavedEdits m_edits;
     FlightSamples m_flights;
+    BookingSamples m_bookings;
     QHttpServer m_server;
 };

@@ -1,6 +1,7 @@
 #include "BookingFixture.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/FillInSetup.h"
 #include "flight/booking/TableViewTELCell.h"
@@ -404,6 +405,31 @@ TEST_F(FillInPageTest, nextEndsTheEditingBeforeItReadsTheForm)
     tap(page->nextButton());
     EXPECT_TRUE(ended);
     EXPECT_NE(QApplication::focusWidget(), authorisation->textFild);
+}
+
+TEST_F(FillInPageTest, aHeldSaveKeepsNextDisabledAndSavesOnce)
+{
+    queueBusinessChain();
+    open();
+    auto &sections = page->setup()->totalArr;
+    sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
+    sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
+    for (const QString type : {"5", "6", "8"})
+        sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
+    sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
+    page->reloadTable();
+
+    service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}), 300);
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] {
+        tap(page->nextButton());
+        EXPECT_FALSE(page->nextButton()->isEnabled());
+        tap(page->nextButton());
+        page->nextController();
+    }));
+    EXPECT_EQ(service().count("Add_IBE_Data"), 1);
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+    auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
+    ASSERT_NE(confirm, nullptr);
 }
 
 TEST_F(FillInPageTest, theNextButtonIsUsableAgainAfterEachOutcome)

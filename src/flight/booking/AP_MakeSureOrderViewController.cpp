@@ -1,12 +1,470 @@
 #include "AP_MakeSureOrderViewController.h"
 
+#include "AP_Get_OrderHeaderTableViewCell.h"
+#include "AP_MakeSureTheOrder.h"
+#include "AP_PriceTableViewCell.h"
+#include "BookingRequests.h"
+#include "SimilarStroke.h"
+
+#include "flight/search/FlightTexts.h"
+#include "net/DataBase.h"
+#include "net/Reply.h"
+#include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Cover.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "platform/Window.h"
+#include "ui/AP_TextEditingTwo.h"
+#include "ui/CustomerRoles.h"
+#include "ui/DatePoor.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIColorHex.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using Kind = ConfirmSection::Kind;
+
+QString preference(const char *key)
+{
+    return platform::Preferences::standard().stringForKey(QString::fromLatin1(key));
+}
+
+// A payload with content: a non-empty dictionary, list or text.
+bool hasContent(const QJsonValue &ret)
+{
+    if (ret.isObject())
+        return !ret.toObject().isEmpty();
+    if (ret.isArray())
+        return !ret.toArray().isEmpty();
+    return !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
+}
+
+// The flag 1, a payload with content and no error text.
+bool accepted(const net::Reply &reply)
+{
+    return reply.isAnswered() && reply.fag().toInt() == 1 && hasContent(reply.ret()) && reply.error().isEmpty();
+}
+
+// Rows whose text opens the read-only text page.
+const QStringList kReadableCaptions{QStringLiteral("给审批部门留言"),
+                                    QStringLiteral("订单备注"),
+                                    QStringLiteral("差旅事项说明"),
+                                    QStringLiteral("未选最低票价原因"),
+                                    QStringLiteral("选择全价票原因"),
+                                    QStringLiteral("选择高于8折机票原因"),
+                                    QStringLiteral("未按规定天数提前预定原因"),
+                                    QStringLiteral("未接受舱位限制原因")};
+
+void paint(QLabel *label, const QString &hex)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::colorWithHexString(hex));
+    label->setPalette(palette);
+}
+
+} // namespace
+
 AP_MakeSureOrderViewController::AP_MakeSureOrderViewController(QObject *parent)
     : NoNavViewController(parent)
 {
 }
 
+AP_MakeSureOrderViewController::~AP_MakeSureOrderViewController()
+{
+    if (m_cover)
+        m_cover->remove();
+}
+
 void AP_MakeSureOrderViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
+    userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
+    LoadAnimation::showLoadAnimation();
+    trapStr = flight::integerValue(preference("publiLabel"));
+
+    QWidget *v = view();
+    v->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
     setTitle(QStringLiteral("5/6 确认订单"));
+
+    mainTabview = new platform::TableView(platform::TableView::Style::Grouped, v);
+    mainTabview->setObjectName(QStringLiteral("mainTabview"));
+    mainTabview->setBackgroundColor(Qt::transparent);
+    mainTabview->setDataSource(this);
+    mainTabview->setDelegate(this);
+
+    backViewfooter = new QWidget(v);
+    backViewfooter->setObjectName(QStringLiteral("backViewfooter"));
+    backViewfooter->setAttribute(Qt::WA_StyledBackground);
+    backViewfooter->setStyleSheet(QStringLiteral("QWidget#backViewfooter { background-color: #f9f9f9; }"));
+    _totalAmount = new QPushButton(QStringLiteral("上一步"), backViewfooter);
+    _totalAmount->setObjectName(QStringLiteral("totalAmount"));
+    _totalAmount->setFlat(true);
+    _totalAmount->setStyleSheet(QStringLiteral("QPushButton { color: rgb(255, 149, 0); border: none; }"));
+    connect(_totalAmount, &QPushButton::clicked, this, [this] { leftpop(); });
+    _next = new QPushButton(QStringLiteral("确认预定"), backViewfooter);
+    _next->setObjectName(QStringLiteral("next"));
+    _next->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background-color: #079ceb; border: none; }"
+                                        "QPushButton:disabled { color: #d0e8f7; }"));
+    connect(_next, &QPushButton::clicked, this, [this] { similar(); });
+
+    backImage = new platform::ImageView(v);
+    backImage->setImageNamed(QStringLiteral("noinformation"));
+    backImage->hide();
+
+    layout(platform::Screen::width(), platform::Screen::height());
+    httpRequst();
+}
+
+void AP_MakeSureOrderViewController::layout(int W, int H)
+{
+    const qreal s = W / 375.0;
+    mainTabview->setGeometry(0, 0, W, H - 64 - 48);
+    backViewfooter->setGeometry(0, H - 49 - 64, W, 49);
+    _totalAmount->setGeometry(0, 0, qRound(0.6 * W), 49);
+    _next->setGeometry(qRound(0.6 * W), 0, W - qRound(0.6 * W), 49);
+    _totalAmount->setFont(platform::Fonts::system(20 * s));
+    _next->setFont(platform::Fonts::system(20 * s));
+    backImage->setGeometry((W - 200) / 2, (H - 64 - 200) / 2 - 64, 200, 200);
+}
+
+void AP_MakeSureOrderViewController::setAlertController(const QString &text)
+{
+    platform::Alert::show(text, QString(), {QStringLiteral("确定")});
+}
+
+void AP_MakeSureOrderViewController::httpRequst()
+{
+    booking::getSavedOrder(preference("CODE"), this, [this](const net::Reply &reply) { showOrder(reply); });
+}
+
+void AP_MakeSureOrderViewController::showOrder(const net::Reply &reply)
+{
+    LoadAnimation::hideLoadAnimation();
+    if (!reply.isAnswered() || reply.fag().toInt() != 1 || !hasContent(reply.ret())) {
+        failed();
+        return;
+    }
+    saved = ConfirmOrderSections::fromRet(reply.ret().toObject());
+    if (!saved) {
+        failed();
+        return;
+    }
+    mainDataArray = saved->dateArray(
+        {trapStr == 1, m_showWriteArray, CustomerRoles::has(userNumber, QStringLiteral("keyCustomer"))});
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+        saved->seatArr.size() == 1 ? QStringLiteral("ico_dancheng_fanhui") : QStringLiteral("ico_wangfan_wangfan"),
+        [this] { leftpop(); }));
+    mainTabview->reloadData();
+}
+
+void AP_MakeSureOrderViewController::failed()
+{
+    backViewfooter->hide();
+    backImage->show();
+    setAlertController(QStringLiteral("数据异常，请稍后重试！"));
+}
+
+void AP_MakeSureOrderViewController::similar()
+{
+    // One order per tap: the button waits for the outcome.
+    _next->setEnabled(false);
+    LoadAnimation::showLoadAnimation();
+    booking::similarTrips(preference("CODE"), this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        // Without a usable answer the check counts as passed.
+        if (!accepted(reply)) {
+            nextController();
+            return;
+        }
+        const QString message = reply.retText(QStringLiteral("Message"));
+        if (message.isEmpty()) {
+            nextController();
+            return;
+        }
+        strokeArray = message.split(QLatin1Char('|'));
+        similarStrokeHeight(int(strokeArray.size()) * SimilarStroke::RowHeight + SimilarStroke::ChromeHeight);
+    });
+}
+
+SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
+{
+    const int H = platform::Screen::height();
+    h = qMin(h, H - 100);
+    closeWarning();
+    m_cover = platform::Cover::show(QColor(0, 0, 0, 128));
+    const int width = view()->width() - 100;
+    similarStroke = new SimilarStroke(QRect(50, 100, width, h));
+    similarStroke->setMainArray(strokeArray);
+    similarStroke->strokeBlock = [this](int tag) {
+        closeWarning();
+        if (tag == SimilarStroke::DetermineTag)
+            nextController();
+        else
+            _next->setEnabled(true);
+    };
+    if (m_cover) {
+        connect(m_cover, &platform::Cover::tapped, this, [this] { hideKeyBoard(); });
+        m_cover->addCentered(similarStroke, QSize(width, h));
+    }
+    return similarStroke;
+}
+
+void AP_MakeSureOrderViewController::hideKeyBoard()
+{
+    closeWarning();
+    _next->setEnabled(true);
+}
+
+void AP_MakeSureOrderViewController::closeWarning()
+{
+    if (m_cover)
+        m_cover->remove();
+    else if (similarStroke)
+        similarStroke->deleteLater();
+    m_cover = nullptr;
+    similarStroke = nullptr;
+}
+
+void AP_MakeSureOrderViewController::nextController()
+{
+    LoadAnimation::showLoadAnimation();
+    _next->setEnabled(false);
+    booking::submitOrder(preference("CODE"), trapStr == 1, this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        const QJsonObject sysRet = reply.ret().toObject().value(QStringLiteral("Sys_Ret")).toObject();
+        if (!accepted(reply) || flight::integerValue(sysRet.value(QStringLiteral("Fag")).toVariant().toString()) != 1) {
+            // The saved order may be half taken: the user goes back to the fill-in page.
+            setAlertController(QStringLiteral("添加失败，请稍候再试！"));
+            return;
+        }
+        auto *result = new AP_MakeSureTheOrder;
+        result->code = sysRet.value(QStringLiteral("RetContent")).toVariant().toString();
+        result->number = number;
+        result->type = QStringLiteral("1");
+        _next->setEnabled(true);
+        if (navigationController())
+            navigationController()->pushViewController(result, true);
+    });
+}
+
+void AP_MakeSureOrderViewController::leftpop()
+{
+    if (block)
+        block(mainDataArray);
+    platform::NotificationCenter::defaultCenter().postNotification(QStringLiteral("AP_MakeSureOrderViewController"));
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}
+
+bool AP_MakeSureOrderViewController::needsApproval() const
+{
+    return !m_isShowArray.isEmpty() && m_isShowArray.first().needsApproval();
+}
+
+qreal AP_MakeSureOrderViewController::travellerRowHeight() const
+{
+    if (m_isShowBx == 0)
+        return 70;
+    return saved && saved->seatArr.size() == 2 ? 110 : 90;
+}
+
+QString AP_MakeSureOrderViewController::priceText(int which) const
+{
+    if (!saved)
+        return {};
+    const double values[] = {saved->priceTicket, saved->priceFuel, saved->priceAccident, saved->priceCharge,
+                             saved->total()};
+    return QStringLiteral("¥%1").arg(values[qBound(0, which, 4)], 0, 'f', 1);
+}
+
+int AP_MakeSureOrderViewController::numberOfRowsInSection(platform::TableView *, int section)
+{
+    const ConfirmSection &s = mainDataArray.at(section);
+    switch (s.kind) {
+    case Kind::Legs:
+        return saved ? int(saved->seatArr.size()) : 0;
+    case Kind::Travellers:
+        return saved ? int(saved->userArr.size()) : 0;
+    case Kind::Price:
+        return 1;
+    default:
+        return int(s.rows.size());
+    }
+}
+
+platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(platform::TableView *tableView,
+                                                                               const platform::IndexPath &indexPath)
+{
+    const ConfirmSection &section = mainDataArray.at(indexPath.section);
+    const QColor grey(199, 199, 199);
+    const qreal border = 0.5 * platform::Screen::height() / 667;
+    switch (section.kind) {
+    case Kind::Legs: {
+        auto *cell = qobject_cast<AP_Get_OrderHeaderTableViewCell *>(
+            tableView->dequeueReusableCellWithIdentifier(QStringLiteral("AP_Get_OrderHeaderTableViewCell")));
+        if (!cell)
+            cell = new AP_Get_OrderHeaderTableViewCell(QStringLiteral("AP_Get_OrderHeaderTableViewCell"));
+        const AP_Obj_H_SeatListModel &leg = saved->seatArr.at(indexPath.row);
+        cell->setModel(leg);
+        cell->setDataSource(leg.h9);
+        cell->setLegRow(indexPath.row);
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        if (indexPath.row == 0)
+            cell->setBorder(border, grey);
+        return cell;
+    }
+    case Kind::Travellers:
+        return travellerCell(tableView, indexPath.row);
+    case Kind::Price: {
+        auto *cell = new AP_PriceTableViewCell;
+        cell->whatTicket->setText(priceText(0));
+        cell->whatInfrastructureOrFuel->setText(priceText(1));
+        cell->whatBoatIdea->setText(priceText(2));
+        cell->whatServiceFee->setText(priceText(3));
+        cell->whatTotalAmount->setText(priceText(4));
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        cell->setBorder(border, grey);
+        return cell;
+    }
+    default:
+        return plainCell(tableView, section, indexPath.row);
+    }
+}
+
+platform::TableViewCell *AP_MakeSureOrderViewController::plainCell(platform::TableView *, const ConfirmSection &section,
+                                                                   int row)
+{
+    const ConfirmRow &r = section.rows.at(row);
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->setBorder(0.5 * platform::Screen::height() / 667, QColor(199, 199, 199));
+    cell->textLabel()->setFont(platform::Fonts::system(14));
+    cell->detailTextLabel()->setFont(platform::Fonts::system(14));
+    const bool last = &section == &mainDataArray.last();
+    cell->imageView()->setPixmap(platform::Images::named(section.kind == Kind::Contact ? QStringLiteral("ico_tel")
+                                                             : last ? QStringLiteral("icon_selectpay")
+                                                                    : r.headImg));
+    cell->textLabel()->setText(r.title);
+    cell->detailTextLabel()->setText(r.subTitle);
+    const bool flagged = r.title.contains(QStringLiteral("原因"))
+        || (r.title == QStringLiteral("差旅事项说明") && trapStr != 1 && m_showWriteArray
+            && flight::integerValue(m_showWriteArray->Is_Write_TRAVELCONTENT) != 0);
+    paint(cell->textLabel(),
+          last || (section.kind != Kind::Contact && flagged) ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
+    paint(cell->detailTextLabel(), QStringLiteral("#333333"));
+    return cell;
+}
+
+platform::TableViewCell *AP_MakeSureOrderViewController::travellerCell(platform::TableView *, int row)
+{
+    const Get_Order_DataModel &traveller = saved->userArr.at(row);
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->textLabel()->setText(traveller.PE_NAME);
+    cell->detailTextLabel()->setText(
+        QStringLiteral("%1 %2").arg(traveller.PE_CLASS, DatePoor::stringNSMakeRange(traveller.PE_NO)));
+    return cell;
+}
+
+qreal AP_MakeSureOrderViewController::heightForRowAtIndexPath(platform::TableView *,
+                                                              const platform::IndexPath &indexPath)
+{
+    const int H = platform::Screen::height();
+    switch (mainDataArray.at(indexPath.section).kind) {
+    case Kind::Legs:
+        return AP_Get_OrderHeaderTableViewCell::rowHeight(H);
+    case Kind::Travellers:
+        return travellerRowHeight();
+    case Kind::Price:
+        return AP_PriceTableViewCell::rowHeight(H);
+    default:
+        return 44;
+    }
+}
+
+qreal AP_MakeSureOrderViewController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    const qreal s = platform::Screen::width() / 375.0;
+    const qreal f = platform::Screen::height() / 667.0;
+    if (section == 1)
+        return 44 * s;
+    if (section == 3)
+        return 6 * s;
+    if (section == 4) {
+        if (trapStr == 1)
+            return 0.5 * f;
+        return needsApproval() ? 44 * s : 0.5 * s;
+    }
+    return 6 * f;
+}
+
+qreal AP_MakeSureOrderViewController::heightForFooterInSection(platform::TableView *, int section)
+{
+    const qreal f = platform::Screen::height() / 667.0;
+    return section == 3 ? 6 * f : 0.5 * f;
+}
+
+QWidget *AP_MakeSureOrderViewController::viewForHeaderInSection(platform::TableView *, int section)
+{
+    if (section == 1)
+        return headerView();
+    if (section == 4 && trapStr != 1 && needsApproval())
+        return ui::header();
+    return nullptr;
+}
+
+QWidget *AP_MakeSureOrderViewController::headerView() const
+{
+    const int W = platform::Screen::width();
+    const qreal s = W / 375.0;
+    const qreal height = 44.0 * platform::Screen::height() / 667;
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("travellerHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("QWidget#travellerHeader { background-color: white; }"));
+    header->resize(W, qRound(height));
+    auto *button = new QPushButton(QStringLiteral("  乘机人"), header);
+    button->setIcon(platform::Images::icon(QStringLiteral("ioc_passenger")));
+    button->setFlat(true);
+    button->setFont(platform::Fonts::system(14));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: #6D6D6D; border: none; text-align: left; }"));
+    button->setGeometry(W == 414 ? 20 : 15, 0, qRound(100 * s), qRound(height));
+    auto *count = new QLabel(QStringLiteral("X %1").arg(saved ? saved->userArr.size() : 0), header);
+    count->setObjectName(QStringLiteral("travellerCount"));
+    count->setFont(platform::Fonts::system(14));
+    paint(count, QStringLiteral("#6D6D6D"));
+    count->setGeometry(button->geometry().right() + 1 + qRound(10 * s), 0, qRound(44 * s), qRound(44 * s));
+    return header;
+}
+
+void AP_MakeSureOrderViewController::didSelectRowAtIndexPath(platform::TableView *,
+                                                             const platform::IndexPath &indexPath)
+{
+    const ConfirmSection &section = mainDataArray.value(indexPath.section);
+    if (indexPath.row < 0 || indexPath.row >= section.rows.size())
+        return;
+    const ConfirmRow &row = section.rows.at(indexPath.row);
+    if (!kReadableCaptions.contains(row.title))
+        return;
+    auto *page = new AP_TextEditingTwo;
+    page->setTitle(row.title == QStringLiteral("选择高于8折机票原因") ? QStringLiteral("选择全价票原因") : row.title);
+    page->setContentText(QString());
+    page->setTheTextContent(row.subTitle);
+    page->setIsEdg(false);
+    page->blockText = [](const QString &) {};
+    if (navigationController())
+        navigationController()->pushViewController(page, true);
 }

@@ -1,7 +1,10 @@
 #include "AP_MakeSureTheOrder.h"
 
+#include "AP_SuccessfulCell.h"
 #include "BookingRequests.h"
 #include "CountDownHeaderView.h"
+#include "ResultOrderNotifications.h"
+#include "ReturnTicketCell.h"
 
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
@@ -51,8 +54,15 @@ void AP_MakeSureTheOrder::viewDidLoad()
     navigationItem().setRightBarButtonItem(
         platform::BarButtonItem::withTitle(QStringLiteral("继续订票"), [this] { rightpushViewController(); }));
     // The countdown's end reloads the orders of this page only while it exists.
-    platform::NotificationCenter::defaultCenter().addObserver(this, CountDownHeaderView::kTimeUpNotification,
-                                                              [this](const auto &) { httpRequest(code); });
+    auto &center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, CountDownHeaderView::kTimeUpNotification, [this](const auto &) { httpRequest(code); });
+    // The order rows ask through these; the ID comes under "object".
+    center.addObserver(this, result_order::kCancelNotification, [this](const platform::Notification &note) {
+        cancelOrd(note.userInfo.value(QStringLiteral("object")).toString());
+    });
+    center.addObserver(this, result_order::kPayNotification, [this](const platform::Notification &note) {
+        payBtnClick(note.userInfo.value(QStringLiteral("object")).toString());
+    });
     if (type == QLatin1String("0"))
         rebuildList(5, QString());
     httpRequest(code);
@@ -202,13 +212,26 @@ int AP_MakeSureTheOrder::numberOfRowsInSection(platform::TableView *, int)
     return 1;
 }
 
-platform::TableViewCell *AP_MakeSureTheOrder::cellForRowAtIndexPath(platform::TableView *,
+platform::TableViewCell *AP_MakeSureTheOrder::cellForRowAtIndexPath(platform::TableView *tableView,
                                                                     const platform::IndexPath &indexPath)
 {
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     const AP_SccessfulModel &order = mainDataArray.value(indexPath.section);
-    cell->textLabel()->setText(order.ORDER_ID);
+    if (isReturnTicketRow(indexPath.section)) {
+        auto *cell = qobject_cast<ReturnTicketCell *>(
+            tableView->dequeueReusableCellWithIdentifier(QStringLiteral("returnTicketCellIndexPath")));
+        if (!cell)
+            cell = new ReturnTicketCell;
+        cell->setModel(order);
+        return cell;
+    }
+    auto *cell = qobject_cast<AP_SuccessfulCell *>(
+        tableView->dequeueReusableCellWithIdentifier(QStringLiteral("AP_MakeSureTheOrder")));
+    if (!cell)
+        cell = new AP_SuccessfulCell;
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->number = number;
+    cell->setModel(order);
+    cell->showState();
     return cell;
 }
 
@@ -231,7 +254,16 @@ void AP_MakeSureTheOrder::cancelOrd(const QString &orderId)
                           {QStringLiteral("确定"), QStringLiteral("取消")}, [this, orderId](int button) {
                               if (button == 0)
                                   cancelRequest(orderId);
+                              else
+                                  enableCancelButtons();
                           });
+}
+
+void AP_MakeSureTheOrder::enableCancelButtons()
+{
+    // The rows are filled anew, and a row's cancel button with them.
+    if (mainTableView)
+        mainTableView->reloadData();
 }
 
 void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
@@ -239,16 +271,19 @@ void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
     LoadAnimation::showLoadAnimation();
     if (orderId.isEmpty()) {
         LoadAnimation::hideLoadAnimation();
+        enableCancelButtons();
         examination(QStringLiteral("网络异常请重试！"));
         return;
     }
     booking::cancelOrder(orderId, this, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();
         if (!accepted(reply)) {
+            enableCancelButtons();
             examination(QStringLiteral("取消失败！"));
             return;
         }
         if (reply.retData().toInt() == 0) {
+            enableCancelButtons();
             examination(QStringLiteral("未查询到相关数据请核对后重试！"));
             return;
         }

@@ -83,4 +83,5 @@ private:
     platform::TableView *rebuildList(int top, const QString &title);
     CountDownHeaderView *countDown();
     void examination(const QString &text);
+    void enableCancelButtons();
 };

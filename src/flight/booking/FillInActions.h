@@ -1,11 +1,24 @@
 #pragma once
 
+#include "AP_ApprovalTableView.h"
+#include "AP_BackTableView.h"
+#include "AP_ChooseBackTableView.h"
+#include "AP_PayView.h"
+
+#include "platform/Cover.h"
+#include "platform/KeyboardAvoidance.h"
 #include "platform/TableView.h"
+#include "ui/paymentView.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 class AP_FillInTheOrderTableViewController;
+struct FillInSection;
 
 namespace platform {
 class TextField;
@@ -20,6 +33,11 @@ class FillInActions : public QObject
 {
     Q_OBJECT
 public:
+    // Tags of the page's two text fields.
+    static constexpr int AuthorisationField = 111;
+    static constexpr int ContactField = 222;
+    static constexpr int MaxFieldLength = 12;
+
     explicit FillInActions(AP_FillInTheOrderTableViewController *page);
 
     // A tap on a row of the page's table.
@@ -36,6 +54,67 @@ public:
     // Ends every editing on the page.
     void hideKeyBoard();
 
+    // The reason chooser over the row at indexPath; the choice goes into the
+    // row of that index in every section of the kind. options: the company's
+    // comma-separated reasons ("其它" is added last).
+    void chooseReason(const platform::IndexPath &indexPath, const QString &kind, const QString &options);
+
+    // Whether a field keeps an edit: the range [start, start + length) of
+    // before becoming replacement. Letters and digits only, at most 12 in
+    // all; with laterAllowed also "后补" (the number is handed in later).
+    static bool acceptsEdit(const QString &before, int start, int length, const QString &replacement,
+                            bool laterAllowed);
+    // Whether the page's customer may hand the authorisation number in later.
+    bool authorisationLaterAllowed() const;
+
+    // The message to the approvers; none while the row shows its placeholder.
+    std::optional<QString> text2() const { return m_text2; }
+
+    // The pop-ups, null until first opened.
+    platform::Cover *chooseBackTableView() const { return m_chooseCover; }
+    paymentView *popView() const { return m_popView; }
+    AP_ChooseBackTableView *chooseVC() const { return m_chooseVC; }
+    platform::Cover *backView() const { return m_backView; }
+    AP_BackTableView *backInsurance() const { return m_backInsurance; }
+    // Kept for a payment choice and an approver list that no row opens;
+    // made on first call.
+    AP_PayView *pay();
+    platform::Cover *topPay() const { return m_topPay; }
+    AP_ApprovalTableView *oneApproval();
+    platform::Cover *twoApproval() const { return m_twoApproval; }
+
 private:
+    void editTraveller(int row);
+    void openDepartment(int section);
+    void openMessageEditor(const platform::IndexPath &indexPath);
+    void openPayment();
+    void paymentChosen(const QString &payment);
+    void insuranceChosen(int copies);
+    void messageWritten(int section, const QString &text);
+    void reasonChosen(const platform::IndexPath &indexPath, const QString &kind, const QString &reason);
+    void fieldEnded(platform::TextField *field, int tag);
+    void moveChooserUp(QObject *chooser);
+
+    QList<FillInSection> *sections() const;
+    FillInSection *section(int index) const;
+    FillInSection *sectionOfType(const QString &type) const;
+    QVariantMap *paymentRow() const;
+    void updateTotal();
+
+    platform::Cover *ensureChooseCover();
+    platform::Cover *makeCover();
+    void layoutPopUps(int w, int h);
+
     QPointer<AP_FillInTheOrderTableViewController> m_page;
+    std::optional<QString> m_text2;
+    QPointer<platform::Cover> m_chooseCover;
+    QPointer<paymentView> m_popView;
+    QPointer<AP_ChooseBackTableView> m_chooseVC;
+    QPointer<platform::Cover> m_backView;
+    QPointer<AP_BackTableView> m_backInsurance;
+    QPointer<platform::Cover> m_topPay;
+    QPointer<AP_PayView> m_pay;
+    QPointer<platform::Cover> m_twoApproval;
+    QPointer<AP_ApprovalTableView> m_oneApproval;
+    QPointer<platform::KeyboardAvoidance> m_keyboard;
 };

@@ -1,6 +1,7 @@
 #include "FillInRows.h"
 
 #include "AP_FillInTheOrderTableViewController.h"
+#include "AP_Get_OrderHeaderTableViewCell.h"
 #include "AP_User_NameTableViewCell.h"
 #include "FillInActions.h"
 #include "FillInSetup.h"
@@ -163,20 +164,19 @@ platform::TableViewCell *FillInRows::valueCell(platform::TableView *tableView, c
 
 platform::TableViewCell *FillInRows::legCell(platform::TableView *tableView, int row)
 {
-    // The flight leg row; its own cell class draws the leg once it is in.
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header1"));
+    auto *cell = qobject_cast<AP_Get_OrderHeaderTableViewCell *>(
+        tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header1")));
     if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle, QStringLiteral("Header1"));
+        cell = new AP_Get_OrderHeaderTableViewCell(QStringLiteral("Header1"));
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        cell->setBorder(0.5 * platform::Screen::height() / 667, QColor(199, 199, 199));
     }
     const auto &legs = m_page->setup()->header;
     if (row < legs.size()) {
-        const AP_Obj_H_SeatListModel &leg = legs[row];
-        cell->textLabel()->setText(
-            QStringLiteral("%1 %2%3 %4")
-                .arg(row == 0 ? QStringLiteral("去") : QStringLiteral("返"), leg.a2, leg.KEY, leg.startDate));
-        cell->detailTextLabel()->setText(QStringLiteral("%1 %2 - %3 %4").arg(leg.p3, leg.f3, leg.p33, leg.f5));
+        cell->setModel(legs[row]);
+        cell->setDataSource(legs[row].h9);
     }
+    cell->setLegRow(row);
     return cell;
 }
 
@@ -302,7 +302,7 @@ qreal FillInRows::rowHeight(const platform::IndexPath &indexPath) const
         return 44;
     const QString type = setup->totalArr[indexPath.section].type;
     if (type == QLatin1String("0"))
-        return 180.0 * platform::Screen::height() / 667;
+        return AP_Get_OrderHeaderTableViewCell::rowHeight(platform::Screen::height());
     if (type == QLatin1String("1")) {
         qreal height = 70;
         if (setup->Is_Show_BX != 0)

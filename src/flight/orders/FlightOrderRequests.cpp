@@ -75,3 +75,18 @@ void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler 
 }
 
 } // namespace flightorders
+
+namespace flightorders {
+
+void addRefound(const RefundApplication &application, QObject *context, net::ReplyHandler done)
+{
+    net::send(Endpoint::General, QStringLiteral("Add_Refound"),
+              {{QStringLiteral("Order_ID"), application.orderId},
+               {QStringLiteral("PE_IDS"), application.peIds},
+               {QStringLiteral("Link_Phone"), application.linkPhone},
+               {QStringLiteral("Refound_Type"), application.refundType},
+               {QStringLiteral("Refound_Content"), application.content}},
+              context, std::move(done));
+}
+
+} // namespace flightorders

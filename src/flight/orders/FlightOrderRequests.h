@@ -37,3 +37,18 @@ PaymentOperation paymentOperation(const QString &payType, const QString &orderId
 void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler done);
 
 } // namespace flightorders
+
+namespace flightorders {
+
+// "Add_Refound": the chosen passengers' PE_IDs joined by ",".
+struct RefundApplication
+{
+    QString orderId;
+    QString peIds;
+    QString linkPhone;
+    QString refundType;
+    QString content;
+};
+void addRefound(const RefundApplication &application, QObject *context, net::ReplyHandler done);
+
+} // namespace flightorders

@@ -1,0 +1,314 @@
+#include "BookingSamples.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace {
+
+QString text(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return {};
+}
+
+double number(const QJsonValue &value)
+{
+    return text(value).toDouble();
+}
+
+QString money(double amount)
+{
+    return QString::number(amount, 'f', 1);
+}
+
+QJsonObject answer(const QJsonObject &ret, const QString &fag = QStringLiteral("1"), const QString &error = {})
+{
+    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
+}
+
+QJsonObject envelope(const QString &funName, const QJsonObject &params)
+{
+    return {{"FunName", funName}, {"Params", params}};
+}
+
+QJsonObject paramsOf(const QJsonObject &envelope)
+{
+    return envelope.value("Params").toObject();
+}
+
+// The service keeps China time whatever the zone of the machine it runs on.
+QTimeZone chinaTime()
+{
+    const QTimeZone zone(QByteArrayLiteral("Asia/Shanghai"));
+    return zone.isValid() ? zone : QTimeZone(8 * 3600);
+}
+
+// The insurance copies of one traveller on one leg.
+int copiesOf(const QJsonArray &insurance, const QString &userId, const QString &legKey)
+{
+    for (const QJsonValue &value : insurance) {
+        const QJsonObject entry = value.toObject();
+        if (text(entry.value("USER_ID")) == userId && text(entry.value("KEY")) == legKey)
+            return text(entry.value("NUMBER")).toInt();
+    }
+    return 0;
+}
+
+// Legs as the order list writes them: number, from, to, flight, departure.
+QString sailOf(const QJsonArray &legs)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < legs.size(); ++i) {
+        const QJsonObject leg = legs.at(i).toObject();
+        parts << QStringList{QString::number(i + 1), text(leg.value("p3")), text(leg.value("p33")),
+                             text(leg.value("KEY")),
+                             text(leg.value(QStringLiteral("起飞日期"))) + u' ' + text(leg.value("f3"))}
+                     .join(u',');
+    }
+    return parts.join(u'|');
+}
+
+} // namespace
+
+BookingSamples::BookingSamples(Files files, Clock clock)
+    : m_files(std::move(files))
+    , m_clock(std::move(clock))
+{
+}
+
+bool BookingSamples::handles(const QString &funName)
+{
+    static const QStringList names{"Add_IBE_Data",   "Get_Order_Data", "ConKey_Right_Data",
+                                   "Add_Order_Data", "Get_Order_List", "Set_Cannel_Order"};
+    return names.contains(funName);
+}
+
+std::optional<QJsonObject> BookingSamples::reply(const QString &funName, const QJsonObject &envelope)
+{
+    const QJsonObject params = paramsOf(envelope);
+    if (funName == QLatin1String("Add_IBE_Data"))
+        return saveOrder(params);
+    if (funName == QLatin1String("Set_Cannel_Order"))
+        return cancelOrder(text(params.value("Order_ID")));
+    if (funName == QLatin1String("Get_Order_List")) {
+        const auto created = m_created.constFind(text(params.value("CODE")));
+        if (created == m_created.cend())
+            return std::nullopt;
+        return answer({{"Sys_Order", *created}});
+    }
+
+    const QString code = text(params.value(funName == QLatin1String("Get_Order_Data")          ? "DATA"
+                                               : funName == QLatin1String("ConKey_Right_Data") ? "Code"
+                                                                                               : "CODE"));
+    const auto saved = m_saved.find(code);
+    if (saved == m_saved.end())
+        return std::nullopt;
+    if (funName == QLatin1String("Get_Order_Data"))
+        return savedOrder(*saved);
+    if (funName == QLatin1String("ConKey_Right_Data"))
+        return similarTrips(*saved);
+    if (funName == QLatin1String("Add_Order_Data"))
+        return submitOrder(*saved, text(params.value("TYPE")));
+    return std::nullopt;
+}
+
+QJsonObject BookingSamples::saveOrder(const QJsonObject &params)
+{
+    const QString code = text(params.value("CODE"));
+    // Refused as the service refuses: "FAG" 1 with "DATA" 0.
+    if (code.isEmpty() || params.value("Sys_Passengers").toArray().isEmpty())
+        return answer({{"DATA", "0"}});
+    // One saved order per search code: saving again replaces it.
+    m_saved.insert(code, Saved{params, legsOf(code, params), QString()});
+    return m_files(QStringLiteral("Add_IBE_Data"), envelope(QStringLiteral("Add_IBE_Data"), params));
+}
+
+QJsonArray BookingSamples::legsOf(const QString &code, const QJsonObject &params) const
+{
+    const QJsonObject setUp =
+        m_files(QStringLiteral("Get_Order"), envelope(QStringLiteral("Get_Order"), {{"CODE", code}}));
+    const QJsonArray all = setUp.value("RET").toObject().value("Obj_H_SeatList").toArray();
+    QSet<QString> insured;
+    for (const QJsonValue &entry : params.value("Sys_Passengers_bx").toArray())
+        insured.insert(text(entry.toObject().value("KEY")));
+    QJsonArray legs;
+    for (const QJsonValue &leg : all)
+        if (insured.contains(text(leg.toObject().value("KEY"))))
+            legs.append(leg);
+    return legs.isEmpty() ? all : legs;
+}
+
+QString BookingSamples::departmentName(const QString &orgId) const
+{
+    if (orgId.isEmpty())
+        return {};
+    const QJsonObject orgs = m_files(QStringLiteral("Get_Org_Data"), envelope(QStringLiteral("Get_Org_Data"), {}));
+    for (const QJsonValue &value : orgs.value("RET").toObject().value("Sys_Org").toArray())
+        if (text(value.toObject().value("O_ID")) == orgId)
+            return text(value.toObject().value("O_NAME"));
+    return {};
+}
+
+QString BookingSamples::approverName(const QString &orgId, const QString &userId) const
+{
+    const QJsonObject checks = m_files(QStringLiteral("Get_Org_Check_Data"),
+                                       envelope(QStringLiteral("Get_Org_Check_Data"), {{"DATA", orgId}}));
+    for (const QJsonValue &value : checks.value("RET").toObject().value("Sys_Org_Check").toArray())
+        if (text(value.toObject().value("ORG_CHECKUSER")) == userId)
+            return text(value.toObject().value("ORG_CHECKUSER_NAME"));
+    return userId;
+}
+
+QJsonObject BookingSamples::orderSummary(const Saved &saved) const
+{
+    const QJsonObject &p = saved.params;
+    const int travellers = int(p.value("Sys_Passengers").toArray().size());
+    double fare = 0, plane = 0, fuel = 0, fee = 0;
+    for (const QJsonValue &value : saved.legs) {
+        const QJsonObject leg = value.toObject();
+        fare += number(leg.value(QStringLiteral("价格")));
+        plane += number(leg.value("f13"));
+        fuel += number(leg.value("f14"));
+        fee += number(leg.value("Service_Money_Fee"));
+    }
+    int copies = 0;
+    for (const QJsonValue &entry : p.value("Sys_Passengers_bx").toArray())
+        copies += text(entry.toObject().value("NUMBER")).toInt();
+    const double safety = 30.0 * copies;
+    const double due = travellers * (fare + plane + fuel + fee) + safety;
+
+    QString payment = text(p.value("ORDER_SUBPMTYPE"));
+    if (payment.isEmpty() && text(p.value("ORDER_PMTYPE")) == QStringLiteral("个人支付"))
+        payment = QStringLiteral("网上支付");
+    QJsonObject order{
+        {"ORDER_SHOULD_FEE", money(due)},
+        {"ORDER_SUBPMTYPE", payment},
+        {"ORDER_SAIL", sailOf(saved.legs)},
+        {"ORDER_ID", ""},
+        {"ORDER_PAYSTATIS", QStringLiteral("未付款")},
+        {"ORDER_STATES", QStringLiteral("原始")},
+        {"ORDER_TBEFORE_FEE", money(travellers * fare)},
+        {"ORDER_ISOPEN_SAFETY", copies > 0 ? "1" : "0"},
+        {"ORDER_SAFETY_PRECE", "30"},
+        {"ORDER_SAFETY_FEE", money(safety)},
+        {"ORDER_PLANE_FEE", money(travellers * plane)},
+        {"ORDER_FUEL_FEE", money(travellers * fuel)},
+        {"ORDER_ACCEPTDATE", ""},
+    };
+    for (const char *key :
+         {"ORDER_TRAVELNO", "ORDER_TRAVELCONTENT", "ORDER_CONTENT", "ORDER_NDPCONTENT", "ORDER_NPTYPE",
+          "ORDER_NPCONTENT", "ORDER_NSAILTYPE", "ORDER_NSAILCONTENT", "ORDER_APTYPE", "ORDER_APCONTENT"})
+        order.insert(QLatin1String(key), text(p.value(QLatin1String(key))));
+    return order;
+}
+
+QJsonObject BookingSamples::savedOrder(const Saved &saved) const
+{
+    const QJsonObject &p = saved.params;
+    const QJsonArray insurance = p.value("Sys_Passengers_bx").toArray();
+    QJsonArray passengers;
+    for (const QJsonValue &value : p.value("Sys_Passengers").toArray()) {
+        const QJsonObject traveller = value.toObject();
+        QStringList parts;
+        for (const QJsonValue &leg : saved.legs) {
+            const int copies =
+                copiesOf(insurance, text(traveller.value("PE_USER_ID")), text(leg.toObject().value("KEY")));
+            parts << QStringLiteral("航意险,%1,%2").arg(copies).arg(copies * 30);
+        }
+        passengers.append(QJsonObject{{"PE_CLASS", text(traveller.value("PE_CLASS"))},
+                                      {"PE_NAME", text(traveller.value("PE_NAME"))},
+                                      {"PE_Org_Name", departmentName(text(traveller.value("PE_OID")))},
+                                      {"PE_PHONE", text(traveller.value("PE_PHONE"))},
+                                      {"PE_EMAIL", text(traveller.value("PE_EMAIL"))},
+                                      {"PE_NO", text(traveller.value("PE_NO"))},
+                                      {"PE_BX_CONTENT", parts.join(u'|')}});
+    }
+
+    QJsonArray links;
+    for (const QJsonValue &value : p.value("Sys_Order_Link").toArray()) {
+        const QJsonObject link = value.toObject();
+        links.append(QJsonObject{{"OL_ID", text(link.value("OL_ID"))},
+                                 {"OL_NAME", text(link.value("OL_NAME"))},
+                                 {"OL_PHONE", text(link.value("OL_PHONE"))},
+                                 {"OL_EMAIL", text(link.value("OL_EMAIL"))}});
+    }
+
+    QJsonObject ret{{"Sys_Passengers", passengers},
+                    {"Sys_Order", orderSummary(saved)},
+                    {"Obj_H_Seat", saved.legs},
+                    {"Sys_Order_Link", links}};
+    QJsonArray steps;
+    QString department;
+    for (const QJsonValue &value : p.value("Sys_Org_Check").toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.isEmpty())
+            continue;
+        if (department.isEmpty())
+            department = departmentName(text(entry.value("ORG_ID")));
+        steps.append(QJsonObject{
+            {"CHECKEX_INDEX", text(entry.value("ORG_CHECK_NO"))},
+            {"CHECKEX_USER_NAME", approverName(text(entry.value("ORG_ID")), text(entry.value("ORG_CHECKUSER")))},
+            {"CHECKEX_STATES", QStringLiteral("待审批")}});
+    }
+    if (text(p.value("Is_Check")).toInt() != 0 && !steps.isEmpty()) {
+        ret.insert("Sys_Order_Check",
+                   QJsonObject{{"CHECK_ORG_NAME", department}, {"CHECK_CONTENT", text(p.value("Check_Content"))}});
+        ret.insert("Sys_Order_Check_Ex", steps);
+    }
+    return answer(ret);
+}
+
+QJsonObject BookingSamples::similarTrips(const Saved &saved) const
+{
+    if (saved.legs.isEmpty())
+        return answer({{"Message", ""}});
+    const QJsonObject leg = saved.legs.first().toObject();
+    QStringList names;
+    for (const QJsonValue &value : saved.params.value("Sys_Passengers").toArray())
+        names << text(value.toObject().value("PE_NAME"));
+    const QString route = text(leg.value("p3")) + QStringLiteral("—") + text(leg.value("p33")) + QStringLiteral("  ");
+    const QString day = text(leg.value(QStringLiteral("起飞日期")));
+    const QString people = QStringLiteral("乘机人：") + names.join(QStringLiteral("、"));
+    // Two earlier bookings of the same travellers on the same day and route.
+    const QStringList trips{
+        QStringList{route, day + QStringLiteral(" MU5101 09:00"), people}.join(u','),
+        QStringList{route, day + QStringLiteral(" HO1253 19:30"), people}.join(u','),
+    };
+    return answer({{"Message", trips.join(u'|')}});
+}
+
+QJsonObject BookingSamples::submitOrder(Saved &saved, const QString &type)
+{
+    Q_UNUSED(type); // the saved order already carries its payment nature
+    if (saved.retContent.isEmpty()) {
+        const QDateTime now = m_clock().toTimeZone(chinaTime());
+        const QString serial =
+            QStringLiteral("%1%2").arg(now.toString("yyyyMMdd")).arg(m_next++, 4, 10, QLatin1Char('0'));
+        saved.retContent = QStringLiteral("R") + serial;
+        QJsonObject order = orderSummary(saved);
+        order.insert("ORDER_ID", QStringLiteral("F") + serial);
+        order.insert("ORDER_ACCEPTDATE", now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        m_created.insert(saved.retContent, QJsonArray{order});
+    }
+    return answer({{"Sys_Ret", QJsonObject{{"Fag", "1"}, {"RetContent", saved.retContent}}}});
+}
+
+std::optional<QJsonObject> BookingSamples::cancelOrder(const QString &orderId)
+{
+    for (auto it = m_created.begin(); it != m_created.end(); ++it) {
+        QJsonArray &orders = it.value();
+        for (qsizetype i = 0; i < orders.size(); ++i) {
+            QJsonObject order = orders.at(i).toObject();
+            if (text(order.value("ORDER_ID")) != orderId)
+                continue;
+            order.insert("ORDER_STATES", QStringLiteral("已取消"));
+            orders.replace(i, order);
+            return answer({{"DATA", "1"}});
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,13 @@
+#include "ResultOrderNotifications.h"
+
+#include "platform/NotificationCenter.h"
+
+namespace result_order {
+
+void post(const QString &name, const QString &orderId)
+{
+    platform::NotificationCenter::defaultCenter().postNotification(name, nullptr,
+                                                                   {{QStringLiteral("object"), orderId}});
+}
+
+} // namespace result_order

@@ -1,0 +1,228 @@
+#include "BookingSamples.h"
+#include "SampleService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject envelope(const QString &fun, const QJsonObject &params)
+{
+    return {{"Right_ID", "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13"}, {"FunName", fun}, {"Params", params}};
+}
+
+// The shipped data files, read as the service reads them.
+QJsonObject fileReply(const QString &funName, const QJsonObject &envelope)
+{
+    QFile file(QDir(QStringLiteral(SAMPLE_DATA_DIR)).filePath("App/" + funName + ".json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return SampleService::chooseReply(QJsonDocument::fromJson(file.readAll()).object(), envelope);
+}
+
+QJsonObject traveller(const QString &name, const QString &id, const QString &org)
+{
+    return {{"PE_NAME", name},
+            {"PE_USER_ID", id},
+            {"PE_CLASS", "身份证"},
+            {"PE_NO", "1101011988" + id},
+            {"PE_OID", org},
+            {"PE_PHONE", "139" + id},
+            {"PE_EMAIL", id + "@sample-company.example"}};
+}
+
+// What the fill-in page sends for two travellers on the sample flight.
+QJsonObject order(const QString &code)
+{
+    return {
+        {"CODE", code},
+        {"Sys_Passengers", QJsonArray{traveller("陈思远", "0017", "ORG-0061-03"), traveller("李晓梅", "0028", "")}},
+        {"Sys_Passengers_bx",
+         QJsonArray{QJsonObject{{"KEY", "CA1501"}, {"MONEYO", "30"}, {"NUMBER", "1"}, {"USER_ID", "0017"}},
+                    QJsonObject{{"KEY", "CA1501"}, {"MONEYO", "30"}, {"NUMBER", "0"}, {"USER_ID", "0028"}}}},
+        {"Sys_Order_Link",
+         QJsonArray{QJsonObject{{"OL_ID", "0017"},
+                                {"OL_NAME", "陈思远"},
+                                {"OL_PHONE", "13900000000"},
+                                {"ORDER_ID", ""},
+                                {"OL_EMAIL", "chensiyuan@sample-company.example"}}}},
+        {"Is_Check", "1"},
+        {"Check_Content", "请尽快审批"},
+        {"Sys_Org_Check",
+         QJsonArray{QJsonObject{{"ORG_CHECK_NO", "1"}, {"ORG_CHECKUSER", "U-0061-101"}, {"ORG_ID", "ORG-0061-03"}},
+                    QJsonObject{{"ORG_CHECK_NO", "2"}, {"ORG_CHECKUSER", "U-0061-201"}, {"ORG_ID", "ORG-0061-03"}}}},
+        {"ORDER_NSAILTYPE", "会议时间变更"},
+        {"ORDER_NDPCONTENT", "紧急公务"},
+        {"ORDER_CONTENT", "陪同客户"},
+        {"ORDER_TRAVELCONTENT", "季度销售会议"},
+        {"ORDER_PMTYPE", "公司支付"},
+        {"ORDER_SUBPMTYPE", "网上支付"},
+        {"ORDER_SUBPMTYPE_ID", "RE-01"},
+        {"ORDER_TRAVELNO", ""},
+    };
+}
+
+class BookingSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        const auto answer = samples.reply(fun, envelope(fun, params));
+        EXPECT_TRUE(answer.has_value()) << fun.toStdString();
+        return answer.value_or(QJsonObject{});
+    }
+    static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+
+    QDateTime now = QDateTime(QDate(2027, 2, 28), QTime(17, 5, 9), Qt::UTC);
+    BookingSamples samples{&fileReply, [this] { return now; }};
+};
+
+} // namespace
+
+TEST_F(BookingSamplesTest, theSavedOrderIsReadBackWithItsTravellersLegsAndPrices)
+{
+    EXPECT_EQ(ret(call("Add_IBE_Data", order("F1"))).value("DATA").toString(), "1");
+    const QJsonObject saved = ret(call("Get_Order_Data", {{"DATA", "F1"}}));
+
+    const QJsonArray passengers = saved.value("Sys_Passengers").toArray();
+    ASSERT_EQ(passengers.size(), 2);
+    EXPECT_EQ(passengers[0].toObject(),
+              (QJsonObject{{"PE_CLASS", "身份证"},
+                           {"PE_NAME", "陈思远"},
+                           {"PE_Org_Name", "市场部"},
+                           {"PE_PHONE", "1390017"},
+                           {"PE_EMAIL", "0017@sample-company.example"},
+                           {"PE_NO", "11010119880017"},
+                           {"PE_BX_CONTENT", "航意险,1,30"}}));
+    EXPECT_EQ(passengers[1].toObject().value("PE_Org_Name").toString(), "");
+    EXPECT_EQ(passengers[1].toObject().value("PE_BX_CONTENT").toString(), "航意险,0,0");
+
+    const QJsonArray legs = saved.value("Obj_H_Seat").toArray();
+    ASSERT_EQ(legs.size(), 1);
+    EXPECT_EQ(legs[0].toObject().value("KEY").toString(), "CA1501");
+    EXPECT_EQ(legs[0].toObject().value("价格").toString(), "1060");
+
+    const QJsonObject summary = saved.value("Sys_Order").toObject();
+    // Two travellers × (1060 fare + 50 airport + 0 fuel + 30 service) + one copy of insurance.
+    EXPECT_EQ(summary.value("ORDER_SHOULD_FEE").toString(), "2310.0");
+    EXPECT_EQ(summary.value("ORDER_SAIL").toString(), "1,北京,上海,CA1501,2027-03-01 08:00");
+    EXPECT_EQ(summary.value("ORDER_SUBPMTYPE").toString(), "网上支付");
+    EXPECT_EQ(summary.value("ORDER_NSAILTYPE").toString(), "会议时间变更");
+    EXPECT_EQ(summary.value("ORDER_NDPCONTENT").toString(), "紧急公务");
+    EXPECT_EQ(summary.value("ORDER_CONTENT").toString(), "陪同客户");
+    EXPECT_EQ(saved.value("Sys_Order_Link").toArray().at(0).toObject().value("OL_PHONE").toString(), "13900000000");
+    EXPECT_EQ(saved.value("Sys_Order_Check").toObject(),
+              (QJsonObject{{"CHECK_ORG_NAME", "市场部"}, {"CHECK_CONTENT", "请尽快审批"}}));
+    const QJsonArray steps = saved.value("Sys_Order_Check_Ex").toArray();
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps[0].toObject().value("CHECKEX_USER_NAME").toString(), "王建国");
+    EXPECT_EQ(steps[1].toObject().value("CHECKEX_INDEX").toString(), "2");
+    EXPECT_EQ(steps[1].toObject().value("CHECKEX_USER_NAME").toString(), "赵志强");
+}
+
+TEST_F(BookingSamplesTest, twoSimilarTripsNameTheTravellers)
+{
+    call("Add_IBE_Data", order("F1"));
+    const QStringList trips = ret(call("ConKey_Right_Data", {{"Code", "F1"}})).value("Message").toString().split('|');
+    ASSERT_EQ(trips.size(), 2);
+    for (const QString &trip : trips) {
+        const QStringList fields = trip.split(',');
+        ASSERT_EQ(fields.size(), 3);
+        EXPECT_TRUE(fields[0].startsWith("北京—上海"));
+        EXPECT_TRUE(fields[1].startsWith("2027-03-01 "));
+        EXPECT_EQ(fields[2], "乘机人：陈思远、李晓梅");
+    }
+}
+
+TEST_F(BookingSamplesTest, submittingCreatesOneOrderAcceptedNowInChinaTime)
+{
+    call("Add_IBE_Data", order("F1"));
+    const QJsonObject result = ret(call("Add_Order_Data", {{"CODE", "F1"}, {"TYPE", "1"}}));
+    const QJsonObject sysRet = result.value("Sys_Ret").toObject();
+    EXPECT_EQ(sysRet.value("Fag").toString(), "1");
+    const QString code = sysRet.value("RetContent").toString();
+    ASSERT_FALSE(code.isEmpty());
+
+    const QJsonArray orders = ret(call("Get_Order_List", {{"CODE", code}})).value("Sys_Order").toArray();
+    ASSERT_EQ(orders.size(), 1);
+    const QJsonObject created = orders[0].toObject();
+    // 17:05:09 UTC is 01:05:09 the next day in China.
+    EXPECT_EQ(created.value("ORDER_ACCEPTDATE").toString(), "2027-03-01 01:05:09");
+    EXPECT_EQ(created.value("ORDER_STATES").toString(), "原始");
+    EXPECT_EQ(created.value("ORDER_PAYSTATIS").toString(), "未付款");
+    EXPECT_FALSE(created.value("ORDER_ID").toString().isEmpty());
+    EXPECT_EQ(created.value("ORDER_SHOULD_FEE").toString(), "2310.0");
+
+    // A second tap on the same saved order does not make a second one.
+    now = now.addSecs(60);
+    const QJsonObject again = ret(call("Add_Order_Data", {{"CODE", "F1"}, {"TYPE", "1"}}));
+    EXPECT_EQ(again.value("Sys_Ret").toObject().value("RetContent").toString(), code);
+    EXPECT_EQ(ret(call("Get_Order_List", {{"CODE", code}})).value("Sys_Order").toArray().size(), 1);
+}
+
+TEST_F(BookingSamplesTest, cancellingTheCreatedOrderShowsInTheList)
+{
+    call("Add_IBE_Data", order("F1"));
+    const QString code = ret(call("Add_Order_Data", {{"CODE", "F1"}, {"TYPE", "1"}}))
+                             .value("Sys_Ret")
+                             .toObject()
+                             .value("RetContent")
+                             .toString();
+    const QString id = ret(call("Get_Order_List", {{"CODE", code}}))
+                           .value("Sys_Order")
+                           .toArray()
+                           .at(0)
+                           .toObject()
+                           .value("ORDER_ID")
+                           .toString();
+    EXPECT_EQ(ret(call("Set_Cannel_Order", {{"Order_ID", id}})).value("DATA").toString(), "1");
+    EXPECT_EQ(ret(call("Get_Order_List", {{"CODE", code}}))
+                  .value("Sys_Order")
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value("ORDER_STATES")
+                  .toString(),
+              "已取消");
+}
+
+TEST_F(BookingSamplesTest, whatThisRunDidNotMakeIsLeftToTheFiles)
+{
+    EXPECT_FALSE(samples.reply("Get_Order_Data", envelope("Get_Order_Data", {{"DATA", "F-old"}})));
+    EXPECT_FALSE(samples.reply("ConKey_Right_Data", envelope("ConKey_Right_Data", {{"Code", "F-old"}})));
+    EXPECT_FALSE(samples.reply("Add_Order_Data", envelope("Add_Order_Data", {{"CODE", "F-old"}, {"TYPE", "1"}})));
+    EXPECT_FALSE(samples.reply("Get_Order_List", envelope("Get_Order_List", {{"CODE", "R-old"}})));
+    EXPECT_FALSE(samples.reply("Set_Cannel_Order", envelope("Set_Cannel_Order", {{"Order_ID", "F20270301001"}})));
+    // An order without travellers is refused the service's way.
+    QJsonObject empty = order("F2");
+    empty.insert("Sys_Passengers", QJsonArray{});
+    EXPECT_EQ(ret(call("Add_IBE_Data", empty)).value("DATA").toString(), "0");
+}
+
+TEST(BookingSamplesService, theServiceWalksTheBookingAndFallsBackToItsFiles)
+{
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+    const auto call = [&](const QString &fun, const QJsonObject &params) {
+        return service.reply("App", envelope(fun, params)).value("RET").toObject();
+    };
+    // Before any order of this run: the sample files.
+    EXPECT_EQ(call("Get_Order_Data", {{"DATA", "F-old"}}).value("Sys_Passengers").toArray().size(), 1);
+    EXPECT_EQ(call("Set_Cannel_Order", {{"Order_ID", "F20270301001"}}).value("DATA").toString(), "1");
+
+    EXPECT_EQ(call("Add_IBE_Data", order("F9")).value("DATA").toString(), "1");
+    EXPECT_EQ(call("Get_Order_Data", {{"DATA", "F9"}}).value("Sys_Passengers").toArray().size(), 2);
+    const QString code = call("Add_Order_Data", {{"CODE", "F9"}, {"TYPE", "1"}})
+                             .value("Sys_Ret")
+                             .toObject()
+                             .value("RetContent")
+                             .toString();
+    const QJsonObject created = call("Get_Order_List", {{"CODE", code}}).value("Sys_Order").toArray().at(0).toObject();
+    QDateTime accepted = QDateTime::fromString(created.value("ORDER_ACCEPTDATE").toString(), "yyyy-MM-dd HH:mm:ss");
+    ASSERT_TRUE(accepted.isValid());
+    accepted.setTimeZone(QTimeZone("Asia/Shanghai"));
+    EXPECT_LE(std::abs(accepted.secsTo(QDateTime::currentDateTimeUtc())), 60);
+}
