@@ -10,7 +10,9 @@
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationItem.h"
+#include "platform/Settings.h"
 #include "platform/TableViewCell.h"
+#include "travellers/KeyCustomerTravellerCell.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
 
@@ -185,6 +187,7 @@ struct ValueRow
     const char *title;
     const char *detail;
     const char *titleColour;
+    const char *detailColour;
 };
 
 TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
@@ -192,14 +195,14 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     queueBusinessChain();
     open();
     const QList<ValueRow> rows{
-        {"3", 0, "审批部门", "市场部", "#6d6d6d"},
-        {"3", 1, "1级审批人", "王建国", "#6d6d6d"},
-        {"4", 0, "给审批部门留言", "请输入留言", "#6d6d6d"},
-        {"4", 1, "订单备注", "请选择原因", "#6d6d6d"},
-        {"5", 0, "未按规定天数提前预定原因", "请选择原因", "#FF0000"},
-        {"6", 0, "未接受舱位限制原因", "请选择原因", "#FF0000"},
-        {"8", 0, "选择全价票原因", "请选择原因", "#FF0000"},
-        {"10", 0, "支付方式", "网上支付", "#FF0000"},
+        {"3", 0, "审批部门", "市场部", "#6d6d6d", "#333333"},
+        {"3", 1, "1级审批人", "王建国", "#6d6d6d", "#333333"},
+        {"4", 0, "给审批部门留言", "请输入留言", "#6d6d6d", "#c7c7c7"},
+        {"4", 1, "订单备注", "请选择原因", "#6d6d6d", "#c7c7c7"},
+        {"5", 0, "未按规定天数提前预定原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"6", 0, "未接受舱位限制原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"8", 0, "选择全价票原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"10", 0, "支付方式", "网上支付", "#FF0000", "#333333"},
     };
     for (const ValueRow &expected : rows) {
         SCOPED_TRACE(std::string(expected.type) + "/" + std::to_string(expected.row));
@@ -208,6 +211,7 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
         EXPECT_EQ(cell->textLabel()->text(), expected.title);
         EXPECT_EQ(cell->detailTextLabel()->text(), expected.detail);
         EXPECT_TRUE(cell->textLabel()->styleSheet().contains(expected.titleColour));
+        EXPECT_TRUE(cell->detailTextLabel()->styleSheet().contains(expected.detailColour));
         EXPECT_EQ(cell->accessoryType(), platform::TableViewCell::AccessoryType::DisclosureIndicator);
     }
 
@@ -237,6 +241,34 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
     ASSERT_NE(authorisation, nullptr);
     EXPECT_EQ(authorisation->textFild->property("tag").toInt(), 111);
+}
+
+TEST_F(FillInPageTest, theKeyCustomersTravellersGetTheirOwnRowAndNoAuthorisationNumber)
+{
+    platform::Settings::set("specialCustomers", "63103=title3,aboveEightyReason;63045=notitle,keyCustomer");
+    signIn("U-1001", "63045");
+    queueBusinessChain();
+    open();
+    EXPECT_EQ(sectionOf("9"), -1);
+    auto *traveller = qobject_cast<SpecialTravellerCell *>(cellAt({1, 0}));
+    ASSERT_NE(traveller, nullptr);
+    EXPECT_EQ(traveller->go_BX->property("tag").toInt(), 9300);
+    EXPECT_EQ(traveller->go_BX->currentTitle(), "国航CA1501  0份X30元▼");
+    EXPECT_TRUE(traveller->to_BX->isHidden());
+    EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(page->tableView(), {1, 0}), 100);
+}
+
+TEST_F(FillInPageTest, theAboveEightyCustomerAsksForItsOwnFullFareReasonAndMarksTheAuthorisationNumber)
+{
+    platform::Settings::set("specialCustomers", "63103=title3,aboveEightyReason;63045=notitle,keyCustomer");
+    signIn("U-1001", "63103");
+    queueBusinessChain();
+    open();
+    EXPECT_EQ(cellAt({sectionOf("8"), 0})->textLabel()->text(), "请选择高于8折机票原因");
+    auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
+    ASSERT_NE(authorisation, nullptr);
+    EXPECT_TRUE(authorisation->title->styleSheet().contains("#FF0000"));
+    EXPECT_NE(qobject_cast<AP_User_NameTableViewCell *>(cellAt({1, 0})), nullptr);
 }
 
 TEST_F(FillInPageTest, aReasonEndingInOtherIsShownWithoutIt)

@@ -44,7 +44,10 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
 void AP_FillInTheOrderTableViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    view()->setStyleSheet(QStringLiteral("background: #ebebeb;"));
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, QColor(0xeb, 0xeb, 0xeb));
+    view()->setPalette(palette);
+    view()->setAutoFillBackground(true);
     m_tableView = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_tableView->setSeparatorInset(QMargins(20, 0, 20, 0));
     m_tableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));

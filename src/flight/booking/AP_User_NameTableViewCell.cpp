@@ -103,14 +103,15 @@ void AP_User_NameTableViewCell::layoutSubviews()
     const int w = contentView()->width();
     const int h = contentView()->height();
     const int deleteWidth = 44;
-    deleter->setGeometry(w - deleteWidth, 0, deleteWidth, qMin(h, 70));
-    userIcon->setGeometry(W > 375 ? 20 : 15, 15, 40, 40);
+    deleter->setGeometry(w - deleteWidth, 0, deleteWidth, qMin(h, 44));
+    // The captions keep above "航意险", which the page's rows put 50 points above their bottom.
+    userIcon->setGeometry(W > 375 ? 20 : 15, 6, 36, 32);
     const int left = userIcon->geometry().right() + 1 + 12;
     const int textWidth = qMax(0, deleter->x() - left);
-    name->setGeometry(left, 10, textWidth / 2, 20);
-    department->setGeometry(name->geometry().right() + 1, 12, textWidth - name->width(), 18);
-    typeNumber->setGeometry(left, 36, 70, 18);
-    typeNo->setGeometry(typeNumber->geometry().right() + 1, 36, qMax(0, textWidth - typeNumber->width()), 18);
+    name->setGeometry(left, 4, textWidth / 2, 20);
+    department->setGeometry(name->geometry().right() + 1, 5, textWidth - name->width(), 18);
+    typeNumber->setGeometry(left, 23, 70, 16);
+    typeNo->setGeometry(typeNumber->geometry().right() + 1, 23, qMax(0, textWidth - typeNumber->width()), 16);
 
     const int buttonWidth = W * 200 / 375;
     if (m_legs >= 2) {

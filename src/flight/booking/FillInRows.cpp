@@ -114,9 +114,9 @@ platform::TableViewCell *FillInRows::cell(platform::TableView *tableView, const 
         cell->textLabel()->setText(title);
         QString placeholder = QStringLiteral("请选择原因");
         bool required = false;
-        if (title == QLatin1String("给审批部门留言")) {
+        if (title == QStringLiteral("给审批部门留言")) {
             placeholder = QStringLiteral("请输入留言");
-        } else if (title == QLatin1String("差旅事项说明")) {
+        } else if (title == QStringLiteral("差旅事项说明")) {
             placeholder = QStringLiteral("请选择说明");
             required = on(flags.Is_Write_TRAVELCONTENT) && !setup->privateTrip();
         } else {
