@@ -4,6 +4,7 @@
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
 #include "PriceTableViewCell.h"
+#include "UpPassengersViewController.h"
 #include "refundOrderViewController.h"
 
 #include "net/DataBase.h"
@@ -355,7 +356,14 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
     readMassageViewController::showText(this, title, value);
 }
 
-void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
+void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
+{
+    if (platform::NavigationController *navigation = navigationController()) {
+        auto *page = new UpPassengersViewController;
+        page->setPe_passenger(headerViewModel);
+        navigation->pushViewController(page, true);
+    }
+}
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {

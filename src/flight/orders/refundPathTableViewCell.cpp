@@ -70,8 +70,8 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
         const QRect frame(35 + (i % 4) * (w + 35), top + HeadPitch * (i / 4), w, HeadHeight);
         auto *head = new detailButton(frame, passenger.PE_Sign_States, passenger.PE_NAME, passenger, c);
         head->setProperty("tag", TagBase + num);
-        const int side = head->avatar->height();
-        head->nameLabel->setGeometry(0, side + 2, w, 18);
+        const int side = head->HeadImage->height();
+        head->detailNameLabel->setGeometry(0, side + 2, w, 18);
 
         const flightorders::HeadBadge badge = flightorders::headBadge(passenger);
         head->detailStatusLabel->setText(badge.text);
