@@ -91,6 +91,7 @@ SampleService::SampleService(QString dataDir, Login login)
     })
     , m_orders(m_dataDir)
 {
+    m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
             QStringLiteral("/App/%1.ashx").arg(endpoint),
@@ -146,11 +147,13 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
                                fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
     if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
         if (const auto booked = m_bookings.reply(funName, envelope))
-            return *booked;
+            return m_orders.reflectRun(funName, *booked);
     }
-    QJsonObject answer = fileReply(endpoint, funName, envelope);
+    // What the run did shows in the whole list before a page is cut out of it.
+    QJsonObject answer = fileReply(endpoint, funName, envelope, Paging::Later);
     if (endpoint == QLatin1String("App"))
-        answer = m_orders.reflectPayments(funName, answer);
+        answer = m_orders.reflectRun(funName, answer);
+    answer = pageReply(answer, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);
@@ -305,7 +308,8 @@ QJsonObject SampleService::loginReply(const QJsonObject &envelope) const
     return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
 }
 
-QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const
+QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,
+                                     Paging paging) const
 {
     // FunName becomes part of a file path: letters, digits and '_' only.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));
@@ -323,7 +327,8 @@ QJsonObject SampleService::fileReply(const QString &endpoint, const QString &fun
         log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
         return failure(QStringLiteral("示例数据有误: ") + relative);
     }
-    return pageReply(chooseReply(document.object(), envelope), envelope);
+    const QJsonObject chosen = chooseReply(document.object(), envelope);
+    return paging == Paging::Now ? pageReply(chosen, envelope) : chosen;
 }
 
 QJsonObject SampleService::pageReply(QJsonObject reply, const QJsonObject &envelope)

@@ -74,7 +74,9 @@ private:
     QHttpServerResponse answerPayPage(const QHttpServerRequest &request);
     QString originOf(const QHttpServerRequest &request);
     QJsonObject loginReply(const QJsonObject &envelope) const;
-    QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;
+    enum class Paging { Now, Later };
+    QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,
+                          Paging paging = Paging::Now) const;
     void log(const QString &line) const;
 
     QString m_dataDir;
