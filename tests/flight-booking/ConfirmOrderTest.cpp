@@ -151,6 +151,21 @@ TEST_F(ConfirmOrderTest, aBusinessTripListsApprovalMessageReasonsAuthorisationAn
     EXPECT_EQ(page->navigationItem().leftBarButtonItems().value(0)->imageName(), "ico_wangfan_wangfan");
 }
 
+TEST_F(ConfirmOrderTest, withoutAnApprovalDepartmentTheMessageSectionTakesTheApprovalHeader)
+{
+    QJsonObject order = savedOrder();
+    order.insert("Sys_Order_Check", QJsonObject{{"CHECK_CONTENT", ""}});
+    order.remove("Sys_Order_Link");
+    auto *page = open(ret(order));
+    EXPECT_EQ(kinds(page),
+              (QList<Kind>{Kind::Legs, Kind::Travellers, Kind::Price, Kind::Contact, Kind::Message, Kind::Authorisation,
+                           Kind::Payment}));
+    EXPECT_EQ(titles(page),
+              (QStringList{"联系人手机=", "给审批部门留言=", "订单备注=靠窗", "差旅事项说明=", "差旅授权号=T-88",
+                           "支付方式=月结"}));
+    EXPECT_EQ(page->heightForHeaderInSection(page->mainTabview, 4), 44);
+}
+
 TEST_F(ConfirmOrderTest, aPrivateTripPaysOnlineAndAKeyCustomerHasNoAuthorisationNumber)
 {
     prefs().setString("publiLabel", "1");

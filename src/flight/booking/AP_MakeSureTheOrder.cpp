@@ -1,5 +1,6 @@
 #include "AP_MakeSureTheOrder.h"
 
+#include "AP_HeaderViewSuccessful.h"
 #include "AP_SuccessfulCell.h"
 #include "BookingRequests.h"
 #include "CountDownHeaderView.h"
@@ -17,6 +18,7 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
@@ -153,8 +155,11 @@ CountDownHeaderView *AP_MakeSureTheOrder::countDown()
 
 platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &title)
 {
-    if (mainTableView)
+    if (mainTableView) {
+        if (header)
+            header->setParent(nullptr); // kept for the next list
         mainTableView->deleteLater();
+    }
     const int W = view()->width();
     const int H = view()->height();
     mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
@@ -167,24 +172,21 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     setTitle(failed ? QStringLiteral("6/6 预定失败") : QStringLiteral("6/6 预定成功"));
 
     // The header survives rebuilds: a title set earlier stays until a later one replaces it.
-    if (!headerTitle) {
-        headerTitle = new QLabel;
-        headerTitle->setObjectName(QStringLiteral("headerTitle"));
-        headerTitle->setAlignment(Qt::AlignCenter);
+    if (!header) {
+        header = new AP_HeaderViewSuccessful;
+        headerTitle = header->headerTitle;
     }
     if (failed) {
-        headerTitle->setText(QStringLiteral("预定失败,请稍后再试!"));
+        headerTitle->setTitle(QStringLiteral("预定失败,请稍后再试!"));
         headerImage = QStringLiteral("icon_pay_wrong");
     }
     if (!title.isEmpty()) {
-        headerTitle->setText(title);
+        headerTitle->setTitle(title);
         if (title != kWaitingTitle)
             headerImage = QStringLiteral("icon_pay_wrong");
     }
-    auto *header = new QWidget;
+    header->setImageName(headerImage);
     header->resize(W, 100);
-    headerTitle->setParent(header);
-    headerTitle->setGeometry(0, 0, W, 100);
     mainTableView->setTableHeaderView(header);
 
     orderListButton = new QPushButton(QStringLiteral("订单列表"));

@@ -5,6 +5,7 @@
 
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
+#include "ui/Button.h"
 #include "ui/NoNavViewController.h"
 
 #include <QList>
@@ -13,8 +14,8 @@
 
 #include <optional>
 
+class AP_HeaderViewSuccessful;
 class CountDownHeaderView;
-class QLabel;
 class QPushButton;
 namespace platform {
 class TableView;
@@ -46,7 +47,8 @@ public:
 
     platform::TableView *mainTableView = nullptr;
     QPointer<CountDownHeaderView> countView;
-    QLabel *headerTitle = nullptr;
+    QPointer<AP_HeaderViewSuccessful> header;
+    ui::Button *headerTitle = nullptr;
     QString headerImage;
     QPushButton *orderListButton = nullptr;
 

@@ -23,7 +23,7 @@ QJsonObject orderCheck(const QJsonObject &ret)
 {
     const QJsonValue value = ret.value(QStringLiteral("Sys_Order_Check"));
     if (value.isArray())
-        return value.toArray().first().toObject();
+        return value.toArray().at(0).toObject();
     return value.toObject();
 }
 
@@ -76,7 +76,7 @@ QList<ConfirmSection> ConfirmOrderSections::dateArray(const Options &options) co
 {
     using Kind = ConfirmSection::Kind;
     QList<ConfirmSection> sections{{Kind::Legs, {}}, {Kind::Travellers, {}}, {Kind::Price, {}}};
-    const QJsonObject link = ret.value(QStringLiteral("Sys_Order_Link")).toArray().first().toObject();
+    const QJsonObject link = ret.value(QStringLiteral("Sys_Order_Link")).toArray().at(0).toObject();
     sections.append({Kind::Contact,
                      {{QStringLiteral("联系人手机"), link.value(QStringLiteral("OL_PHONE")).toString(),
                        QStringLiteral("ico_tel")}}});
