@@ -255,7 +255,7 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
             new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
         card->fillSegment(segment, row.index + 1);
         const QString sailId = segment.SAIL_ID;
-        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
+        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this, false); };
         card->delegate = this;
         cell = card;
         break;
