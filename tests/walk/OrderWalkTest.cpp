@@ -1,0 +1,228 @@
+#include "support/ScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include "SampleService.h"
+
+#include "flight/booking/AP_MakeSureTheOrder.h"
+#include "flight/orders/AP_OrderDetailViewController.h"
+#include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/approvalDetailsViewController.h"
+#include "flight/orders/orderStatsModel.h"
+
+#include "platform/Alert.h"
+#include "platform/Settings.h"
+#include "platform/TableView.h"
+#include "platform/WebView.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QUrl>
+
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kUserId = QStringLiteral("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13");
+
+// The flight order pages walked against the sample service, as scripts/run
+// shows them.
+class OrderWalkTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
+        sample->setLogSink([](const QString &) {});
+        port = sample->listen();
+        ASSERT_NE(port, 0);
+        platform::Settings::set("service", origin());
+        signIn(kUserId, "0061");
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        sample.reset();
+    }
+
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return sample->reply("App", {{"Right_ID", kUserId}, {"FunName", fun}, {"Params", params}}, origin())
+            .value("RET")
+            .toObject();
+    }
+
+    // An order booked the way the confirm page books it; the result page's code.
+    QString book(const QString &searchCode)
+    {
+        const QJsonObject traveller{{"PE_NAME", "陈思远"},  {"PE_USER_ID", "0017"},
+                                    {"PE_CLASS", "身份证"}, {"PE_NO", "110101198805120017"},
+                                    {"PE_OID", ""},         {"PE_PHONE", "13900000017"}};
+        call("Add_IBE_Data",
+             {{"CODE", searchCode},
+              {"Sys_Passengers", QJsonArray{traveller}},
+              {"Sys_Passengers_bx",
+               QJsonArray{QJsonObject{{"KEY", "CA1501"}, {"MONEYO", "30"}, {"NUMBER", "1"}, {"USER_ID", "0017"}}}},
+              {"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_NAME", "陈思远"}, {"OL_PHONE", "13900000017"}}}},
+              {"Is_Check", "0"},
+              {"ORDER_PMTYPE", "公司支付"},
+              {"ORDER_SUBPMTYPE", "网上支付"}});
+        return call("Add_Order_Data", {{"CODE", searchCode}, {"TYPE", "1"}})
+            .value("Sys_Ret")
+            .toObject()
+            .value("RetContent")
+            .toString();
+    }
+
+    struct Http
+    {
+        int status = 0;
+        QByteArray location;
+        QByteArray body;
+    };
+    Http fetch(const QUrl &url, bool post = false)
+    {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        std::unique_ptr<QNetworkReply> reply(post ? network.post(request, QByteArray()) : network.get(request));
+        if (!waitUntil([&] { return reply->isFinished(); })) {
+            ADD_FAILURE() << "no answer from the sample service";
+            return {};
+        }
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Location"),
+                reply->readAll()};
+    }
+
+    // "立即支付" on a detail page, "支付" on the sample page, back on the detail.
+    void payOn(approvalDetailsViewController *detail)
+    {
+        ASSERT_TRUE(detail->payBtn());
+        tap(detail->payBtn());
+        auto *pay = waitForTop<OnlinePayViewController>();
+        ASSERT_TRUE(pay);
+        ASSERT_TRUE(waitUntil([&] { return !pay->onelineStr().isEmpty(); }));
+        const QUrl page(pay->onelineStr());
+        const Http shown = fetch(page);
+        ASSERT_EQ(shown.status, 200);
+        EXPECT_TRUE(QString::fromUtf8(shown.body).contains("支付"));
+        QUrl confirm(page);
+        confirm.setPath("/pay/confirm");
+        const Http paid = fetch(confirm, true);
+        ASSERT_EQ(paid.status, 303);
+        // The web view is sent on to the callback address: the page closes and the detail reloads.
+        EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] {
+            EXPECT_FALSE(pay->OnelineWebView()->navigationRequested(QUrl(QString::fromUtf8(paid.location))));
+        }));
+        ASSERT_TRUE(waitUntil([&] { return topPage() == detail; }));
+    }
+
+    std::unique_ptr<SampleService> sample;
+    quint16 port = 0;
+    QNetworkAccessManager network;
+};
+
+TEST_F(OrderWalkTest, aBookedOrderGoesFromTheResultPageToItsDetailAndIsPaidThere)
+{
+    const QString code = book("S-WALK-1");
+    ASSERT_FALSE(code.isEmpty());
+    auto *result = new AP_MakeSureTheOrder;
+    result->code = code;
+    result->type = "1";
+    result->number = 1;
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(result); }));
+    EXPECT_EQ(result->title(), "6/6 预定成功");
+    ASSERT_EQ(result->mainDataArray.size(), 1);
+    const QString orderId = result->mainDataArray.first().ORDER_ID;
+
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapRow(result->mainTableView, {0, 0}); }));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->orderData(), orderId);
+    ASSERT_TRUE(detail->StatusModel());
+    EXPECT_EQ(detail->StatusModel()->ORDER_STATES, "原始");
+    EXPECT_TRUE(detail->isCountdown());
+    EXPECT_GT(detail->remainingTimer(), 2600);
+    EXPECT_EQ(detail->orderDetailsModeArr().size(), 1);
+
+    payOn(detail);
+    EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
+    EXPECT_FALSE(detail->payBtn());
+    EXPECT_FALSE(detail->isCountdown());
+
+    // Back on the result page the list is asked again and shows the payment.
+    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { detail->returnTopController(); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
+    ASSERT_EQ(result->mainDataArray.size(), 1);
+    EXPECT_EQ(result->mainDataArray.first().ORDER_PAYSTATIS, "已付款");
+}
+
+TEST_F(OrderWalkTest, aSampleOrderAwaitingPaymentIsPaidOrCancelledOnItsDetail)
+{
+    for (const QString &orderId : {QStringLiteral("F201612090001"), QStringLiteral("F201612060002")}) {
+        auto *detail = new approvalDetailsViewController;
+        detail->setOrderData(orderId);
+        ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
+        ASSERT_TRUE(detail->StatusModel());
+        EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "未付款");
+        EXPECT_TRUE(detail->isCountdown()) << orderId.toStdString();
+        EXPECT_TRUE(detail->countdownLabText().contains("分")) << detail->countdownLabText().toStdString();
+        if (orderId.endsWith("1")) {
+            payOn(detail);
+            EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
+            continue;
+        }
+        ASSERT_TRUE(detail->cancelBtn());
+        tap(detail->cancelBtn());
+        ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
+        EXPECT_EQ(nextAlertMessage(), "订单取消成功");
+        EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
+        EXPECT_EQ(detail->StatusModel()->ORDER_STATES, "已取消");
+        EXPECT_FALSE(detail->cancelBtn());
+        EXPECT_FALSE(detail->payBtn());
+    }
+}
+
+TEST_F(OrderWalkTest, anApproverApprovesOneOrderAndRejectsAnother)
+{
+    const QJsonArray pending =
+        call("Get_Check_DataList", {{"Page_Index", "1"}, {"Page_Count", "100"}}).value("Sys_Order").toArray();
+    ASSERT_GE(pending.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString orderId = pending.at(i).toObject().value("ORDER_ID").toString();
+        auto *page = new AP_OrderDetailViewController;
+        page->setApprovalOrderData(orderId);
+        QStringList told;
+        page->setPlane_Approal_block([&](const QString &kind) { told << kind; });
+        show(new platform::ViewController);
+        ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+        ASSERT_TRUE(page->submitRow());
+        if (i == 1)
+            tap(page->noBtn());
+        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
+        EXPECT_EQ(nextAlertMessage(), "审批成功");
+        platform::Alert::last()->press(0);
+        EXPECT_EQ(told, QStringList{"飞机票"});
+        ASSERT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
+
+        const QJsonObject decided = call("Get_Check_OK_DataList", {{"Page_Index", "1"}, {"Page_Count", "10"}})
+                                        .value("Sys_Order")
+                                        .toArray()
+                                        .at(0)
+                                        .toObject();
+        EXPECT_EQ(decided.value("ORDER_ID").toString(), orderId);
+        EXPECT_EQ(decided.value("ORDER_CHECKSTATES").toString(), i == 0 ? "通过" : "否决");
+    }
+    EXPECT_EQ(
+        call("Get_Check_DataList", {{"Page_Index", "1"}, {"Page_Count", "100"}}).value("Sys_Order").toArray().size(),
+        pending.size() - 2);
+}
+
+} // namespace
