@@ -6,8 +6,12 @@
 #include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/orders/AP_OrderDetailViewController.h"
 #include "flight/orders/OnlinePayViewController.h"
+#include "flight/orders/UpPassengersViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
+#include "flight/orders/detailButton.h"
 #include "flight/orders/orderStatsModel.h"
+#include "flight/orders/refundOrderViewController.h"
+#include "flight/orders/refundPathTableViewCell.h"
 
 #include "platform/Alert.h"
 #include "platform/Settings.h"
@@ -223,6 +227,65 @@ TEST_F(OrderWalkTest, anApproverApprovesOneOrderAndRejectsAnother)
     EXPECT_EQ(
         call("Get_Check_DataList", {{"Page_Index", "1"}, {"Page_Count", "100"}}).value("Sys_Order").toArray().size(),
         pending.size() - 2);
+}
+
+TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesForARefundAndTheirRecordsShow)
+{
+    const QString orderId = "F201612120040";
+    auto *detail = new approvalDetailsViewController;
+    detail->setOrderData(orderId);
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
+    ASSERT_TRUE(detail->refundBtn());
+    ASSERT_FALSE(detail->orderDetailsModeArr().isEmpty());
+    const passengersModel first = detail->orderDetailsModeArr().first().passengerModelArr.value(0);
+    ASSERT_FALSE(first.PE_ID.isEmpty());
+
+    // The passenger's records: the flight as booked, no applications yet.
+    auto *records = new UpPassengersViewController;
+    records->setPe_passenger(first);
+    ASSERT_TRUE(waitForReplies("Get_Refound_DataList", [&] { push(records); }));
+    ASSERT_TRUE(waitUntil([&] { return records->singleModel().has_value(); }));
+    EXPECT_FALSE(records->singleModel()->PE_Sign_FlightNo.isEmpty());
+    EXPECT_TRUE(
+        waitForReplies("Get_Order_Detail", [&] { records->navigationController()->popViewControllerAnimated(false); }));
+
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(detail->refundBtn()); }));
+    auto *refund = waitForTop<refundOrderViewController>();
+    ASSERT_TRUE(refund);
+    platform::TableView *table = refund->refundOrderTabelView();
+    table->scrollToRowAtIndexPath({1, 0}, platform::TableView::ScrollPosition::Top, false);
+    QCoreApplication::processEvents();
+    auto *row = qobject_cast<refundPathTableViewCell *>(table->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(row);
+    detailButton *head = nullptr;
+    for (detailButton *button : row->heads())
+        if (button->SeleModel().PE_ID == first.PE_ID)
+            head = button;
+    ASSERT_TRUE(head);
+    tap(head);
+    tap(refund->refundBtn());
+    ASSERT_EQ(nextAlertTitle(), "退票确认");
+    ASSERT_TRUE(waitForReplies("Add_Refound", [] { platform::Alert::last()->press(1); }));
+    EXPECT_EQ(nextAlertMessage(), "退票成功");
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [] { platform::Alert::last()->press(0); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == detail; }));
+    const passengersModel after = detail->orderDetailsModeArr().first().passengerModelArr.value(0);
+    EXPECT_EQ(after.PE_ID, first.PE_ID);
+    EXPECT_EQ(after.PE_REFOUND, "退票中");
+}
+
+TEST_F(OrderWalkTest, aPartlyRefundedPassengerShowsTheRefund)
+{
+    auto *detail = new approvalDetailsViewController;
+    detail->setOrderData("F201611210007");
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
+    ASSERT_FALSE(detail->orderDetailsModeArr().isEmpty());
+    const passengersModel refunded = detail->orderDetailsModeArr().first().passengerModelArr.value(0);
+    EXPECT_EQ(refunded.PE_REFOUND, "已退票");
+    auto *records = new UpPassengersViewController;
+    records->setPe_passenger(refunded);
+    ASSERT_TRUE(waitForReplies("Get_Refound_DataList", [&] { push(records); }));
+    EXPECT_FALSE(records->refoundMutableArr().isEmpty());
 }
 
 } // namespace
