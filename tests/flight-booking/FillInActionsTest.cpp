@@ -11,6 +11,7 @@
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSections.h"
 #include "flight/booking/FillInSetup.h"
+#include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
 #include "flight/booking/TableViewTELCell.h"
 
@@ -22,6 +23,7 @@
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/AP_TextEditingTwo.h"
+#include "ui/PopTableView.h"
 #include "ui/paymentView.h"
 
 #include <QApplication>
@@ -696,6 +698,42 @@ TEST_F(FillInFormTest, authorisationFieldStopsAtTwelve)
     EXPECT_EQ(cell->textFild->text(), "ABCDEFGHIJKL");
     actions()->hideKeyBoard();
     EXPECT_EQ(subTitle("9"), "ABCDEFGHIJKL");
+}
+
+TEST_F(FillInFormTest, headerAddButtonOpensThePicker)
+{
+    openForm();
+    table()->scrollToRowAtIndexPath({sectionOf("1"), 0}, platform::TableView::ScrollPosition::None, false);
+    auto *header = qobject_cast<FillInTravellerHeaderView *>(table()->headerViewForSection(sectionOf("1")));
+    ASSERT_TRUE(header);
+    tap(header->addButton);
+    auto *picker = waitForTop<AP_User_NameTableViewController>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->titleName, "请选择乘机人");
+    EXPECT_EQ(picker->mainUserArray.size(), 1);
+}
+
+TEST_F(FillInFormTest, travellerRowOpensTheEditor)
+{
+    openForm();
+    ASSERT_TRUE(tapFormRow("1"));
+    auto *editor = waitForTop<AP_UserControllerViewController>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->userDict.value("userID").toString(), "U-1001");
+}
+
+TEST_F(FillInFormTest, approverRowOpensItsLevelsList)
+{
+    openForm();
+    ASSERT_GE(setup()->totalArr[sectionOf("3")].model.size(), 2);
+    ASSERT_TRUE(tapFormRow("3", 1));
+    PopTableView *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = window->findChild<PopTableView *>();
+        return list != nullptr;
+    }));
+    EXPECT_EQ(list->title_1()->text(), "选择审批人");
+    EXPECT_EQ(list->dataSource(), QStringList{"王建国"});
 }
 
 } // namespace
