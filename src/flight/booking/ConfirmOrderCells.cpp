@@ -1,0 +1,103 @@
+#include "ConfirmOrderCells.h"
+
+#include "AP_PriceTableViewCell.h"
+
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "ui/DatePoor.h"
+#include "ui/UIColorHex.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace confirm_cells {
+
+namespace {
+
+void paint(QLabel *label, const QString &hex)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::colorWithHexString(hex));
+    label->setPalette(palette);
+}
+
+qreal hairline()
+{
+    return 0.5 * platform::Screen::height() / 667;
+}
+
+} // namespace
+
+QString amountText(double amount)
+{
+    return QStringLiteral("¥%1").arg(amount, 0, 'f', 1);
+}
+
+platform::TableViewCell *plainRow(const ConfirmRow &row, const QString &icon, bool redCaption)
+{
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->setBorder(hairline(), QColor(199, 199, 199));
+    cell->textLabel()->setFont(platform::Fonts::system(14));
+    cell->detailTextLabel()->setFont(platform::Fonts::system(14));
+    cell->imageView()->setPixmap(platform::Images::named(icon));
+    cell->textLabel()->setText(row.title);
+    cell->detailTextLabel()->setText(row.subTitle);
+    paint(cell->textLabel(), redCaption ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
+    paint(cell->detailTextLabel(), QStringLiteral("#333333"));
+    return cell;
+}
+
+platform::TableViewCell *priceRow(const ConfirmOrderSections &order)
+{
+    auto *cell = new AP_PriceTableViewCell;
+    cell->whatTicket->setText(amountText(order.priceTicket));
+    cell->whatInfrastructureOrFuel->setText(amountText(order.priceFuel));
+    cell->whatBoatIdea->setText(amountText(order.priceAccident));
+    cell->whatServiceFee->setText(amountText(order.priceCharge));
+    cell->whatTotalAmount->setText(amountText(order.total()));
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->setBorder(hairline(), QColor(199, 199, 199));
+    return cell;
+}
+
+platform::TableViewCell *travellerRow(platform::TableView *, const ConfirmOrderSections &order, int row,
+                                      const TravellerLook &)
+{
+    const Get_Order_DataModel &traveller = order.userArr.at(row);
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->textLabel()->setText(traveller.PE_NAME);
+    cell->detailTextLabel()->setText(
+        QStringLiteral("%1 %2").arg(traveller.PE_CLASS, DatePoor::stringNSMakeRange(traveller.PE_NO)));
+    return cell;
+}
+
+QWidget *travellerHeader(int travellers)
+{
+    const int W = platform::Screen::width();
+    const qreal s = W / 375.0;
+    const qreal height = 44.0 * platform::Screen::height() / 667;
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("travellerHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("QWidget#travellerHeader { background-color: white; }"));
+    header->resize(W, qRound(height));
+    auto *button = new QPushButton(QStringLiteral("  乘机人"), header);
+    button->setIcon(platform::Images::icon(QStringLiteral("ioc_passenger")));
+    button->setFlat(true);
+    button->setFont(platform::Fonts::system(14));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: #6D6D6D; border: none; text-align: left; }"));
+    button->setGeometry(W == 414 ? 20 : 15, 0, qRound(100 * s), qRound(height));
+    auto *count = new QLabel(QStringLiteral("X %1").arg(travellers), header);
+    count->setObjectName(QStringLiteral("travellerCount"));
+    count->setFont(platform::Fonts::system(14));
+    paint(count, QStringLiteral("#6D6D6D"));
+    count->setGeometry(button->geometry().right() + 1 + qRound(10 * s), 0, qRound(44 * s), qRound(44 * s));
+    return header;
+}
+
+} // namespace confirm_cells
