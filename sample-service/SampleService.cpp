@@ -89,6 +89,7 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_bookings([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("App"), funName, envelope);
     })
+    , m_orders(m_dataDir)
 {
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
@@ -109,6 +110,9 @@ SampleService::SampleService(QString dataDir, Login login)
                    [this](const QUrl &, const QHttpServerRequest &request) {
                        return answerFile(request, QStringLiteral("/Images/"), QStringLiteral("static/Images"));
                    });
+    // The sample payment pages that the payment operations name.
+    m_server.route(QStringLiteral("/pay/<arg>"),
+                   [this](const QUrl &, const QHttpServerRequest &request) { return answerPayPage(request); });
     // The help pages live on the service's website under /m/; their samples sit in static/m/.
     m_server.route(QStringLiteral("/m/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl &, const QHttpServerRequest &request) {
@@ -126,11 +130,17 @@ void SampleService::setLogSink(LogSink sink)
     m_logSink = std::move(sink);
 }
 
-QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &envelope)
+QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &envelope, const QString &origin)
 {
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
+    if (endpoint == QLatin1String("App") && m_orders.answers(funName, envelope)) {
+        const QList<quint16> ports = m_server.serverPorts();
+        const QString here =
+            origin.isEmpty() && !ports.isEmpty() ? QStringLiteral("http://127.0.0.1:%1").arg(ports.first()) : origin;
+        return m_orders.reply(funName, envelope, fileReply(endpoint, funName, envelope), here);
+    }
     if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
         return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
                                fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
@@ -138,7 +148,9 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         if (const auto booked = m_bookings.reply(funName, envelope))
             return *booked;
     }
-    const QJsonObject answer = fileReply(endpoint, funName, envelope);
+    QJsonObject answer = fileReply(endpoint, funName, envelope);
+    if (endpoint == QLatin1String("App"))
+        answer = m_orders.reflectPayments(funName, answer);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);
@@ -195,13 +207,42 @@ QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint, const
     }
 
     const QJsonObject envelope = body.object();
-    const QJsonObject answer = reply(endpoint, envelope);
+    const QJsonObject answer = reply(endpoint, envelope, originOf(request));
     // Only these three: Params carry passwords and personal data.
     log(QStringLiteral("%1 %2 Right_ID=%3 -> FAG %4")
             .arg(endpoint, envelope.value("FunName").toString().simplified(),
                  envelope.value("Right_ID").toString(QStringLiteral("-")).simplified(),
                  answer.value("FAG").toString()));
     return QHttpServerResponse(answer);
+}
+
+QString SampleService::originOf(const QHttpServerRequest &request)
+{
+    QUrl url = request.url();
+    const QList<quint16> ports = m_server.serverPorts();
+    if (url.host().isEmpty()) {
+        url.setHost(QStringLiteral("127.0.0.1"));
+        if (!ports.isEmpty())
+            url.setPort(ports.first());
+    }
+    return QStringLiteral("http://%1").arg(url.authority(QUrl::FullyEncoded));
+}
+
+QHttpServerResponse SampleService::answerPayPage(const QHttpServerRequest &request)
+{
+    QUrl url = request.url();
+    const OrderSamples::Page page = m_orders.answerPayPage(url);
+    log(QStringLiteral("%1 %2 -> %3")
+            .arg(QString::fromLatin1(request.method() == QHttpServerRequest::Method::Post ? "POST" : "GET"),
+                 url.path().simplified())
+            .arg(page.status));
+    if (page.status == 404)
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    QHttpServerResponse response(page.contentType, page.body,
+                                 static_cast<QHttpServerResponse::StatusCode>(page.status));
+    if (!page.location.isEmpty())
+        response.setHeader("Location", page.location);
+    return response;
 }
 
 QJsonObject SampleService::lookupReply(const QString &storeId)

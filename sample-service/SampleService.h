@@ -2,6 +2,7 @@
 
 #include "BookingSamples.h"
 #include "FlightSamples.h"
+#include "OrderSamples.h"
 #include "SavedEdits.h"
 
 #include <QHttpServer>
@@ -44,8 +45,13 @@ public:
     // Lines go to stderr unless replaced (tests read them).
     void setLogSink(LogSink sink);
 
-    // The reply to an envelope posted to an endpoint ("App", "TrainApp", ...).
-    QJsonObject reply(const QString &endpoint, const QJsonObject &envelope);
+    // The reply to an envelope posted to an endpoint ("App", "TrainApp", ...);
+    // origin ("http://host:port") is where the request came, for replies that
+    // name pages of this service (this service on 127.0.0.1 when empty).
+    QJsonObject reply(const QString &endpoint, const QJsonObject &envelope, const QString &origin = {});
+
+    // The run's flight orders: payments made on the sample pages.
+    OrderSamples &orders() { return m_orders; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);
@@ -65,6 +71,8 @@ private:
     // GET of a file under <data>/<folder>/ by the path after prefix.
     QHttpServerResponse answerFile(const QHttpServerRequest &request, const QString &prefix,
                                    const QString &folder) const;
+    QHttpServerResponse answerPayPage(const QHttpServerRequest &request);
+    QString originOf(const QHttpServerRequest &request);
     QJsonObject loginReply(const QJsonObject &envelope) const;
     QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;
     void log(const QString &line) const;
@@ -75,5 +83,6 @@ private:
     SavedEdits m_edits;
     FlightSamples m_flights;
     BookingSamples m_bookings;
+    OrderSamples m_orders;
     QHttpServer m_server;
 };

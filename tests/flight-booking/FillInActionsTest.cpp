@@ -4,7 +4,9 @@
 #include "flight/booking/AP_BackTableView.h"
 #include "flight/booking/AP_ChooseBackTableView.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/AP_LimitedReason.h"
 #include "flight/booking/AP_PayView.h"
+#include "flight/booking/AP_SevenText.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSections.h"
 #include "flight/booking/FillInSetup.h"
@@ -259,7 +261,8 @@ TEST_P(FieldFilterTest, keepsOnlyAllowedEdits)
 {
     const FieldCase &c = GetParam();
     open();
-    platform::Settings::set("specialCustomers", "0061=hotel,title1;63103=title3,aboveEightyReason,travelAuthorisationNo");
+    platform::Settings::set("specialCustomers",
+                            "0061=hotel,title1;63103=title3,aboveEightyReason,travelAuthorisationNo");
     setup()->userNumber = c.customer;
     auto *field = new platform::TextField(page->view());
     field->show();
@@ -522,6 +525,34 @@ TEST_F(FillInActionsTest, keptPaymentViewWritesTheLastRowAndApprovalListMarksIts
     ASSERT_TRUE(tapRow(approval->tableView(), {0, 1}));
     EXPECT_EQ(chosen, QStringList{"赵敏"});
     EXPECT_EQ(approval->chosenRow(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FillInActionsTest, limitedReasonRowsToggleAndSevenTextHandsBackItsText)
+{
+    open();
+    auto *limited = new AP_LimitedReason(page->view());
+    limited->setGeometry(0, 0, 300, 200);
+    limited->show();
+    QStringList tapped;
+    limited->blockLimited = [&](const QString &reason) { tapped << reason; };
+    ASSERT_TRUE(tapRow(limited->footerTableView(), {0, 1}));
+    EXPECT_TRUE(limited->isChosen(1));
+    ASSERT_TRUE(tapRow(limited->footerTableView(), {0, 1}));
+    EXPECT_FALSE(limited->isChosen(1));
+    EXPECT_EQ(tapped, (QStringList{"限制2", "限制2"}));
+
+    auto *seven = push(new AP_SevenText);
+    EXPECT_EQ(seven->title(), "未接受舱位限制原因");
+    QString written;
+    seven->blockSevenText = [&](const QString &text) { written = text; };
+    seven->textView()->setFocus();
+    seven->textView()->insertPlainText("航班时刻更合适");
+    seven->leftBarButtonItemPop();
+    EXPECT_EQ(written, "航班时刻更合适");
 }
 
 } // namespace

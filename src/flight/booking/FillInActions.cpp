@@ -590,9 +590,8 @@ void FillInActions::hideKeyBoard()
 {
     if (!m_page)
         return;
-    QWidget *view = m_page->view();
-    if (QWidget *focused = view->focusWidget(); focused && view->isAncestorOf(focused))
-        focused->clearFocus();
-    if (QWidget *focused = QApplication::focusWidget(); focused && view->isAncestorOf(focused))
+    // The table, its header and the page's own fields all live in the page's view.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && m_page->view()->isAncestorOf(focused))
         focused->clearFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "FlightOrderRequests.h"
 #include "PriceTableViewCell.h"
+#include "UpPassengersViewController.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
@@ -317,7 +318,14 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *
     readMassageViewController::showText(this, title, value);
 }
 
-void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
+void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
+{
+    if (platform::NavigationController *navigation = navigationController()) {
+        auto *page = new UpPassengersViewController;
+        page->setPe_passenger(headerViewModel);
+        navigation->pushViewController(page, true);
+    }
+}
 
 void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {

@@ -74,4 +74,31 @@ void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler 
     send(operation.funName, {{QStringLiteral("DATA"), operation.data}}, context, std::move(done));
 }
 
+void getPassengerSigns(const QString &orderId, const QString &peId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Get_Sign_DataList_Ex"),
+         {{QStringLiteral("ORDER_ID"), orderId}, {QStringLiteral("PE_ID"), peId}}, context, std::move(done));
+}
+
+void getPassengerRefunds(const QString &orderId, const QString &peId, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Get_Refound_DataList"),
+         {{QStringLiteral("ORDER_ID"), orderId}, {QStringLiteral("PE_ID"), peId}}, context, std::move(done));
+}
+
+} // namespace flightorders
+
+namespace flightorders {
+
+void addRefound(const RefundApplication &application, QObject *context, net::ReplyHandler done)
+{
+    net::send(Endpoint::General, QStringLiteral("Add_Refound"),
+              {{QStringLiteral("Order_ID"), application.orderId},
+               {QStringLiteral("PE_IDS"), application.peIds},
+               {QStringLiteral("Link_Phone"), application.linkPhone},
+               {QStringLiteral("Refound_Type"), application.refundType},
+               {QStringLiteral("Refound_Content"), application.content}},
+              context, std::move(done));
+}
+
 } // namespace flightorders

@@ -36,4 +36,25 @@ PaymentOperation paymentOperation(const QString &payType, const QString &orderId
                                   const std::optional<QString> &feeSsid);
 void pay(const PaymentOperation &operation, QObject *context, net::ReplyHandler done);
 
+// "Get_Sign_DataList_Ex" {"ORDER_ID", "PE_ID"}: a passenger's flight before
+// rebooking and their rebooking applications.
+void getPassengerSigns(const QString &orderId, const QString &peId, QObject *context, net::ReplyHandler done);
+// "Get_Refound_DataList" {"ORDER_ID", "PE_ID"}: a passenger's refunds.
+void getPassengerRefunds(const QString &orderId, const QString &peId, QObject *context, net::ReplyHandler done);
+
+} // namespace flightorders
+
+namespace flightorders {
+
+// "Add_Refound": the chosen passengers' PE_IDs joined by ",".
+struct RefundApplication
+{
+    QString orderId;
+    QString peIds;
+    QString linkPhone;
+    QString refundType;
+    QString content;
+};
+void addRefound(const RefundApplication &application, QObject *context, net::ReplyHandler done);
+
 } // namespace flightorders

@@ -4,6 +4,8 @@
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
 #include "PriceTableViewCell.h"
+#include "UpPassengersViewController.h"
+#include "refundOrderViewController.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
@@ -354,7 +356,14 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
     readMassageViewController::showText(this, title, value);
 }
 
-void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &) {}
+void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
+{
+    if (platform::NavigationController *navigation = navigationController()) {
+        auto *page = new UpPassengersViewController;
+        page->setPe_passenger(headerViewModel);
+        navigation->pushViewController(page, true);
+    }
+}
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
@@ -395,7 +404,7 @@ void approvalDetailsViewController::readStatusAct()
         break;
     case flightorders::BarCase::ChangeAndRefund:
         m_changeBtn = make(QStringLiteral("改期"), QStringLiteral("#079ceb"), left);
-        m_refundBtn = make(QStringLiteral("退票"), QStringLiteral("#FD8231"), right);
+        m_refundBtn = make(QStringLiteral("退   票"), QStringLiteral("#079ceb"), right);
         break;
     case flightorders::BarCase::None:
         break;
@@ -404,6 +413,8 @@ void approvalDetailsViewController::readStatusAct()
         connect(m_cancelBtn, &QPushButton::clicked, this, [this] { cancelAct(); });
     if (m_payBtn)
         connect(m_payBtn, &QPushButton::clicked, this, [this] { openPayment(std::nullopt); });
+    if (m_refundBtn)
+        connect(m_refundBtn, &QPushButton::clicked, this, [this] { refundBtnAct(); });
     layoutTable();
 }
 
@@ -466,6 +477,21 @@ void approvalDetailsViewController::openPayment(const std::optional<QString> &fe
         page->setChangePaySSid(*feeSsid);
     QPointer<approvalDetailsViewController> self(this);
     page->setList_Block([self](const QString &) {
+        if (self)
+            self->m_isRefresh = true;
+    });
+    navigation->pushViewController(page, true);
+}
+
+void approvalDetailsViewController::refundBtnAct()
+{
+    platform::NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    auto *page = new refundOrderViewController;
+    page->setRefundOrderData(m_orderData);
+    QPointer<approvalDetailsViewController> self(this);
+    page->setRefund_block([self](const QString &) {
         if (self)
             self->m_isRefresh = true;
     });

@@ -1,26 +1,41 @@
 #include "detailButton.h"
 
 #include "orders/OrderCellKit.h"
+#include "platform/Fonts.h"
 #include "platform/ImageView.h"
+#include "platform/Screen.h"
 
 #include <QLabel>
+#include <QRegion>
 
-detailButton::detailButton(const QRect &frame, const QString &status, const QString &name, const passengersModel &model,
-                           QWidget *parent)
+detailButton::detailButton(const QRect &frame, const QString &detailStatus, const QString &name,
+                           const passengersModel &model, QWidget *parent)
     : QPushButton(parent)
     , m_SeleModel(model)
 {
     setGeometry(frame);
     setFlat(true);
     setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    const int W = platform::Screen::width();
+    const int H = platform::Screen::height();
     const int w = frame.width();
     const int side = w * 4 / 5;
-    avatar = orders::kit::icon(this, QRect((w - side) / 2, 0, side, side), QStringLiteral("ico_user_logo"));
-    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nameLabel = orders::kit::label(this, QRect(0, side + 2, w, frame.height() - side - 2), name,
-                                   QStringLiteral("#333333"), 14, Qt::AlignCenter);
-    nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    detailStatusLabel =
-        orders::kit::label(this, QRect(0, 0, w * 3 / 4, 14), status, QStringLiteral("#ffffff"), 10, Qt::AlignCenter);
+    const int left = w / 10;
+    HeadImage = orders::kit::icon(this, QRect(left, 0, side, side), QStringLiteral("ico_user_logo"));
+    HeadImage->setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
+    HeadImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int gap = qRound(0.00829 * (H - 64));
+    // 14 and 10 points whatever the screen.
+    detailNameLabel = new QLabel(name, this);
+    detailNameLabel->setGeometry(0, side + gap, w, 18);
+    detailNameLabel->setFont(platform::Fonts::system(14));
+    detailNameLabel->setAlignment(Qt::AlignCenter);
+    orders::kit::setTextColor(detailNameLabel, QColor(QStringLiteral("#333333")));
+    detailNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detailStatusLabel = new QLabel(detailStatus, this);
+    detailStatusLabel->setGeometry(left + qRound(0.0267 * W), 0, qRound(0.1467 * W), 18);
+    detailStatusLabel->setAlignment(Qt::AlignCenter);
+    detailStatusLabel->setStyleSheet(QStringLiteral("color: white; border-radius: 5px;"));
     detailStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detailStatusLabel->setFont(platform::Fonts::system(10));
 }

@@ -9,19 +9,20 @@ namespace platform {
 class ImageView;
 }
 
-// A passenger of a segment: avatar, name under it, state badge on its corner.
+// A passenger of a segment: a round avatar, the name under it and a state
+// badge over the avatar's top edge. The creator colours and shows the badge.
 class detailButton : public QPushButton
 {
     Q_OBJECT
 public:
-    detailButton(const QRect &frame, const QString &status, const QString &name, const passengersModel &model,
+    detailButton(const QRect &frame, const QString &detailStatus, const QString &name, const passengersModel &model,
                  QWidget *parent = nullptr);
 
     const passengersModel &SeleModel() const { return m_SeleModel; }
     void setSeleModel(const passengersModel &model) { m_SeleModel = model; }
 
-    platform::ImageView *avatar = nullptr;
-    QLabel *nameLabel = nullptr;
+    platform::ImageView *HeadImage = nullptr;
+    QLabel *detailNameLabel = nullptr;
     QLabel *detailStatusLabel = nullptr;
 
 private:

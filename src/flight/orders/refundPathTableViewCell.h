@@ -1,0 +1,68 @@
+#pragma once
+
+#include "passengersModel.h"
+
+#include "platform/TableViewCell.h"
+
+#include <QList>
+
+class QLabel;
+class QPushButton;
+class detailButton;
+class refundPathTableViewCell;
+namespace platform {
+class ImageView;
+}
+
+// Hears a passenger head of a refund segment row toggled; the head's mark
+// already shows the new state and the head waits to be made tappable again.
+class refundTabdelegate
+{
+public:
+    virtual ~refundTabdelegate() = default;
+    virtual void refundTabeleViewClick(refundPathTableViewCell *cell, detailButton *seledButton) = 0;
+};
+
+// One flight segment on the refund application: band, route, hint and a
+// head per passenger. The row keeps no choice of its own; a head is checked
+// when its mark is on.
+class refundPathTableViewCell : public platform::TableViewCell
+{
+    Q_OBJECT
+public:
+    refundPathTableViewCell(Style style, const QString &reuseIdentifier, const QList<passengersModel> &proesonArr,
+                            QWidget *parent = nullptr);
+
+    // Head geometry: four to a row, 96 apart, below the hint.
+    static constexpr int HeadHeight = 86;
+    static constexpr int HeadPitch = 96;
+    static constexpr int TagBase = 1500;
+
+    QWidget *refundheaderView = nullptr;
+    QLabel *refunddetailPLabel = nullptr;
+    QLabel *refunddetailYearDate = nullptr;
+    QLabel *refundplanNameLabel = nullptr;
+    platform::ImageView *refundplanNameImage = nullptr;
+    QLabel *refundgoCityLabel = nullptr;
+    QLabel *refundarriveCityLabel = nullptr;
+    QLabel *refundgoCityDate = nullptr;
+    QLabel *refundarriveCityDate = nullptr;
+    QLabel *refundgoAirport = nullptr;
+    QLabel *refundtoAirport = nullptr;
+    QLabel *refundintervalLabel = nullptr;
+    QLabel *hintLabel = nullptr; // "请点击头像选择"
+    refundTabdelegate *delegate = nullptr;
+    int num = 0;
+
+    QList<detailButton *> heads() const { return m_heads; }
+    // The head's select mark (checked when chosen); null for a head that
+    // cannot be chosen.
+    static QPushButton *selectBtn(detailButton *head);
+    static bool isHeadSelected(detailButton *head);
+    static void setHeadSelected(detailButton *head, bool selected);
+
+    void refundViewAct(detailButton *head);
+
+private:
+    QList<detailButton *> m_heads;
+};

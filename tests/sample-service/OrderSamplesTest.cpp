@@ -1,0 +1,273 @@
+#include "SampleService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+QJsonObject envelope(const QString &fun, const QJsonObject &params)
+{
+    return {{"Right_ID", "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13"}, {"FunName", fun}, {"Params", params}};
+}
+
+QJsonObject ret(const QJsonObject &reply)
+{
+    return reply.value("RET").toObject();
+}
+
+// The order identifiers of a sample list file.
+QStringList orderIds(const QString &file)
+{
+    QFile content(QStringLiteral(SAMPLE_DATA_DIR "/App/%1.json").arg(file));
+    EXPECT_TRUE(content.open(QIODevice::ReadOnly)) << file.toStdString();
+    QStringList ids;
+    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                walk(item);
+        } else if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (it.key() == "Sys_Order" && it.value().isArray())
+                    for (const QJsonValue &row : it.value().toArray())
+                        ids << row.toObject().value("ORDER_ID").toString();
+                else
+                    walk(it.value());
+            }
+        }
+    };
+    walk(QJsonDocument::fromJson(content.readAll()).object());
+    ids.removeDuplicates();
+    return ids;
+}
+
+class OrderSamplesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        service.setLogSink([](const QString &) {});
+        port = service.listen();
+        ASSERT_NE(port, 0);
+    }
+
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("App", envelope(fun, params), origin());
+    }
+
+    QJsonObject detail(const QString &orderId) { return ret(call("Get_Order_Detail", {{"DATA", orderId}})); }
+
+    struct Http
+    {
+        int status = 0;
+        QByteArray location;
+        QByteArray body;
+    };
+    Http fetch(const QUrl &url, bool post = false)
+    {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        std::unique_ptr<QNetworkReply> reply(post ? network.post(request, QByteArray()) : network.get(request));
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs)) {
+            ADD_FAILURE() << "no answer from the sample service";
+            return {};
+        }
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Location"),
+                reply->readAll()};
+    }
+
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+    quint16 port = 0;
+    QNetworkAccessManager network;
+};
+
+TEST_F(OrderSamplesTest, everyOrderOfTheSampleListsHasItsOwnDetail)
+{
+    QStringList ids;
+    for (const char *file :
+         {"Get_Order_DataList", "Get_Sign_DataList_For_Sign", "Get_Check_DataList", "Get_Check_OK_DataList"})
+        ids << orderIds(QString::fromLatin1(file));
+    ASSERT_GE(ids.size(), 20);
+    for (const QString &id : ids) {
+        const QJsonObject order = detail(id);
+        EXPECT_EQ(order.value("Sys_Order").toObject().value("ORDER_ID").toString(), id);
+        const QJsonArray sails = order.value("Sys_Sail").toArray();
+        ASSERT_FALSE(sails.isEmpty()) << id.toStdString();
+        QSet<QString> sailIds;
+        for (const QJsonValue &sail : sails)
+            sailIds << sail.toObject().value("SAIL_ID").toString();
+        for (const QJsonValue &p : order.value("Sys_Passengers").toArray()) {
+            EXPECT_TRUE(sailIds.contains(p.toObject().value("SAIL_ID").toString())) << id.toStdString();
+            EXPECT_EQ(p.toObject().value("ORDER_ID").toString(), id);
+        }
+    }
+    EXPECT_EQ(call("Get_Order_Detail", {{"DATA", "F-NONE"}}).value("FAG").toString(), "0");
+}
+
+TEST_F(OrderSamplesTest, anUnpaidOnlineOrderWasTakenMinutesBeforeTheReplyInShanghaiTime)
+{
+    const QDateTime now(QDate(2026, 12, 18), QTime(1, 30, 0), QTimeZone::utc());
+    service.orders().setClock([now] { return now; });
+    for (const QString id : {"F201612090001", "F201612060002", "F201704280112"}) {
+        const QJsonObject order = detail(id).value("Sys_Order").toObject();
+        ASSERT_TRUE(order.value("ORDER_STATES").toString().contains("原始"));
+        ASSERT_TRUE(order.value("ORDER_PAYSTATIS").toString().contains("未付款"));
+        QDateTime taken = QDateTime::fromString(order.value("ORDER_ACCEPTDATE").toString(), "yyyy-MM-dd HH:mm:ss");
+        taken.setTimeZone(QTimeZone("Asia/Shanghai"));
+        const qint64 ago = taken.secsTo(now);
+        EXPECT_GE(ago, 5 * 60) << id.toStdString();
+        EXPECT_LT(ago, 45 * 60) << id.toStdString();
+        EXPECT_EQ(ago % 60, 0);
+    }
+    // A monthly order keeps the time it was taken.
+    EXPECT_EQ(detail("F201705060031").value("Sys_Order").toObject().value("ORDER_ACCEPTDATE").toString(),
+              "2026-12-12 09:40:12");
+}
+
+TEST_F(OrderSamplesTest, theKindsOfOrderTheListsShow)
+{
+    // Issued, two segments, one traveller on both with a record each.
+    const QJsonObject issued = detail("F201612120040");
+    ASSERT_EQ(issued.value("Sys_Sail").toArray().size(), 2);
+    const QJsonArray both = issued.value("Sys_Passengers").toArray();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].toObject().value("PE_NAME"), both[1].toObject().value("PE_NAME"));
+    EXPECT_NE(both[0].toObject().value("PE_ID"), both[1].toObject().value("PE_ID"));
+
+    // Partly refunded: one passenger refunded, one not; their refund records.
+    QStringList refundStates;
+    for (const QJsonValue &p : detail("F201611210007").value("Sys_Passengers").toArray())
+        refundStates << p.toObject().value("PE_REFOUND").toString();
+    EXPECT_EQ(refundStates, (QStringList{"已退票", ""}));
+    const QJsonObject done = ret(call("Get_Refound_DataList", {{"ORDER_ID", "F201611210007"}, {"PE_ID", "P0007A"}}));
+    EXPECT_EQ(done.value("IsNew").toString(), "0");
+    EXPECT_EQ(done.value("Sys_Refound_Passengers").toArray().size(), 1);
+    const QJsonObject pending = ret(call("Get_Refound_DataList", {{"ORDER_ID", "F201611210007"}, {"PE_ID", "P0007B"}}));
+    EXPECT_EQ(pending.value("IsNew").toString(), "1");
+    EXPECT_FALSE(pending.value("Sys_Refound_Apply").toObject().value("RA_DATE").toString().isEmpty());
+
+    // Rebooked: a fee to pay; one passenger "有改升", one in another state, each with their records.
+    QStringList signStates;
+    for (const QJsonValue &p : detail("F201704280114").value("Sys_Passengers").toArray())
+        signStates << p.toObject().value("PE_Sign_States").toString();
+    ASSERT_EQ(signStates.size(), 2);
+    EXPECT_EQ(signStates[0], "有改升");
+    EXPECT_FALSE(signStates[1].isEmpty());
+    EXPECT_NE(signStates[1], "有改升");
+    EXPECT_EQ(ret(call("Get_Sign_Pay_DataList", {{"DATA", "F201704280114"}})).value("Sys_Sign").toArray().size(), 1);
+    const QJsonObject upgrade = ret(call("Get_Sign_DataList_Ex", {{"ORDER_ID", "F201704280114"}, {"PE_ID", "P0114A"}}));
+    EXPECT_EQ(upgrade.value("Sys_App_Sign_List").toArray().first().toObject().value("PE_Sign_States"), "有改升");
+
+    // Awaiting approval, also one the detail file does not hold.
+    for (const QString id : {"F201705060031", "F201705060047"}) {
+        const QJsonObject approval = detail(id);
+        EXPECT_EQ(approval.value("Is_Check").toString(), "1") << id.toStdString();
+        EXPECT_FALSE(approval.value("Sys_Order_Check_Ex").toArray().isEmpty()) << id.toStdString();
+    }
+}
+
+TEST_F(OrderSamplesTest, aPassengerWithoutRebookingsHasTheFlightOfTheOrderAsBooked)
+{
+    const QJsonObject order = detail("F201612090001");
+    const QJsonObject passenger = order.value("Sys_Passengers").toArray().first().toObject();
+    const QJsonObject sail = order.value("Sys_Sail").toArray().first().toObject();
+    const QJsonObject signs = ret(
+        call("Get_Sign_DataList_Ex", {{"ORDER_ID", "F201612090001"}, {"PE_ID", passenger.value("PE_ID").toString()}}));
+    EXPECT_TRUE(signs.value("Sys_App_Sign_List").toArray().isEmpty());
+    const QJsonObject before = signs.value("Sys_App_Sign").toObject();
+    EXPECT_EQ(before.value("PE_Sign_FlightNo"), sail.value("SAIL_ACFLIGHTNO"));
+    EXPECT_EQ(before.value("PE_Sign_S_Time"), sail.value("SAIL_STIME"));
+    EXPECT_EQ(before.value("PE_Sign_Date").toString(), sail.value("SAIL_SDATE").toString().left(10));
+}
+
+TEST_F(OrderSamplesTest, payingAnOrderOnTheSamplePageMarksItPaid)
+{
+    for (const QString fun : {"OnLine_Pay_Ticket", "Yee_Pay_Ticket"}) {
+        const QString id = fun.startsWith("OnLine") ? "F201612090001" : "F201612060002";
+        const QJsonObject answer = ret(call(fun, {{"DATA", id}}));
+        ASSERT_EQ(answer.value("Fag").toString(), "1");
+        const QString page = answer.value("RETVALUE").toString();
+        const QString callback = answer.value("CallbackUrl").toString();
+        EXPECT_TRUE(page.startsWith(origin() + "/pay/")) << page.toStdString();
+        EXPECT_FALSE(callback.isEmpty());
+        EXPECT_FALSE(page.startsWith(callback));
+
+        const Http shown = fetch(QUrl(page));
+        EXPECT_EQ(shown.status, 200);
+        EXPECT_TRUE(QString::fromUtf8(shown.body).contains("支付"));
+        EXPECT_FALSE(service.orders().isPaid(id));
+        // The page's button posts to /pay/confirm, which goes on to the callback.
+        QUrl confirm(page);
+        confirm.setPath("/pay/confirm");
+        const Http paid = fetch(confirm, true);
+        EXPECT_EQ(paid.status, 303);
+        EXPECT_EQ(QString::fromUtf8(paid.location), callback);
+        EXPECT_EQ(fetch(QUrl(callback)).status, 200);
+
+        const QJsonObject order = detail(id).value("Sys_Order").toObject();
+        EXPECT_EQ(order.value("ORDER_PAYSTATIS").toString(), "已付款");
+        bool listed = false;
+        for (const QJsonValue &row :
+             ret(call("Get_Order_DataList", {{"Page_Index", "1"}, {"Page_Count", "10"}})).value("Sys_Order").toArray())
+            if (row.toObject().value("ORDER_ID").toString() == id) {
+                listed = true;
+                EXPECT_EQ(row.toObject().value("ORDER_PAYSTATIS").toString(), "已付款");
+            }
+        EXPECT_TRUE(listed) << id.toStdString();
+        const QJsonObject again = ret(call(fun, {{"DATA", id}}));
+        EXPECT_EQ(again.value("Fag").toString(), "0");
+        EXPECT_FALSE(again.value("RETVALUE").toString().isEmpty());
+    }
+    const QJsonObject unknown = ret(call("OnLine_Pay_Ticket", {{"DATA", "F-NONE"}}));
+    EXPECT_EQ(unknown.value("Fag").toString(), "0");
+    // A paid order refuses payment too.
+    EXPECT_EQ(ret(call("OnLine_Pay_Ticket", {{"DATA", "F201611210007"}})).value("Fag").toString(), "0");
+}
+
+TEST_F(OrderSamplesTest, payingARebookingFeeTakesItOffTheOrdersFees)
+{
+    const QJsonObject answer = ret(call("OnLine_Pay_Sign", {{"DATA", "SS20161215001"}}));
+    ASSERT_EQ(answer.value("Fag").toString(), "1");
+    const QString page = answer.value("RETVALUE").toString();
+    EXPECT_TRUE(QString::fromUtf8(fetch(QUrl(page)).body).contains("120.00"));
+    QUrl confirm(page);
+    confirm.setPath("/pay/confirm");
+    EXPECT_EQ(QString::fromUtf8(fetch(confirm, true).location), answer.value("CallbackUrl").toString());
+    EXPECT_TRUE(service.orders().isFeePaid("SS20161215001"));
+    EXPECT_TRUE(ret(call("Get_Sign_Pay_DataList", {{"DATA", "F201704280114"}})).value("Sys_Sign").toArray().isEmpty());
+    EXPECT_EQ(ret(call("Yee_Pay_Sign", {{"DATA", "SS20161215001"}})).value("Fag").toString(), "0");
+    EXPECT_EQ(ret(call("Yee_Pay_Sign", {{"DATA", ""}})).value("Fag").toString(), "0");
+}
+
+TEST_F(OrderSamplesTest, thePaymentAddressNamesTheHostTheRequestCameTo)
+{
+    QNetworkRequest request(QUrl(origin() + "/App/App.ashx"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    const QByteArray body =
+        QJsonDocument(envelope("OnLine_Pay_Ticket", {{"DATA", "F201612090001"}})).toJson(QJsonDocument::Compact);
+    std::unique_ptr<QNetworkReply> reply(network.post(request, body));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
+    const QJsonObject answer = ret(QJsonDocument::fromJson(reply->readAll()).object());
+    EXPECT_TRUE(answer.value("RETVALUE").toString().startsWith(origin() + "/pay/page?"));
+    EXPECT_TRUE(answer.value("CallbackUrl").toString().startsWith(origin() + "/pay/return?"));
+    EXPECT_EQ(fetch(QUrl(origin() + "/pay/page?order=F-NONE")).status, 404);
+}
+
+} // namespace
