@@ -90,7 +90,9 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     trapStr = flight::integerValue(preference("publiLabel"));
 
     QWidget *v = view();
-    v->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
+    // The page's own grey only; its rows and bars keep their colours.
+    v->setObjectName(QStringLiteral("AP_MakeSureOrderViewController"));
+    v->setStyleSheet(QStringLiteral("QWidget#AP_MakeSureOrderViewController { background-color: #ebebeb; }"));
     setTitle(QStringLiteral("5/6 确认订单"));
 
     mainTabview = new platform::TableView(platform::TableView::Style::Grouped, v);
