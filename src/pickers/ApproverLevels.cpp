@@ -96,7 +96,17 @@ void ApproverLevels::load(const std::optional<QString> &department, bool afterCh
         answer(reply, afterChoice, choice);
         m_host->reloadApprovalRows();
         LoadAnimation::hideLoadAnimation();
+        m_host->approversLoaded(afterChoice, failed(reply));
     });
+}
+
+bool ApproverLevels::failed(const net::Reply &reply)
+{
+    if (!reply.isAnswered() || reply.fag().trimmed().toInt() != 1 || !reply.error().isEmpty())
+        return true;
+    const QJsonValue ret = reply.ret();
+    return ret.isNull() || ret.isUndefined() || (ret.isObject() && ret.toObject().isEmpty())
+        || (ret.isArray() && ret.toArray().isEmpty()) || (ret.isString() && ret.toString().isEmpty());
 }
 
 bool ApproverLevels::accepted(const net::Reply &reply, bool afterChoice) const

@@ -66,6 +66,7 @@ private:
     void load(const std::optional<QString> &department, bool afterChoice, const QVariantMap &choice);
     void answer(const net::Reply &reply, bool afterChoice, const QVariantMap &choice);
     bool accepted(const net::Reply &reply, bool afterChoice) const;
+    static bool failed(const net::Reply &reply);
     bool isDefault(const AP_ORG_NAMEmodel &entry) const;
     int highestListLevel() const;
     void fillDefaultRows(bool afterChoice);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QVariantList>
+#include <QtGlobal>
 
 namespace platform {
 class NavigationController;
@@ -26,5 +27,14 @@ public:
     virtual void showLoadFailure() {}
     // The flight page brings its approval section into view before a refusal.
     virtual void revealApprovalSection() {}
+    // A load's reply has been applied. failed: no reply, or one whose "FAG" is
+    // not 1, whose "RET" is empty or whose "Error" is set (a reply refused only
+    // for the company's flag is not a failure). The flight page goes on with
+    // its own loading after its first load unless it failed.
+    virtual void approversLoaded(bool afterChoice, bool failed)
+    {
+        Q_UNUSED(afterChoice);
+        Q_UNUSED(failed);
+    }
     virtual platform::NavigationController *approvalNavigation() const = 0;
 };

@@ -3,9 +3,9 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "platform/TextField.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 
@@ -15,7 +15,7 @@ constexpr int ClearButtonWidth = 40;
 
 ContactPhoneCell::ContactPhoneCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
-    , m_textFileRight(new QLineEdit(contentView()))
+    , m_textFileRight(new platform::TextField(contentView()))
     , m_rightBtnImage(new QToolButton(contentView()))
     , m_leftLabel(new QLabel(contentView()))
     , m_leftImg(new platform::ImageView(contentView()))

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/TableViewCell.h"
+#include "platform/TextField.h"
 
 #include <functional>
 
-class QLineEdit;
 class QToolButton;
 
 namespace platform {
@@ -23,7 +23,7 @@ public:
 
     std::function<void(const QString &)> blockTEL;
 
-    QLineEdit *textFileRight() const { return m_textFileRight; }
+    platform::TextField *textFileRight() const { return m_textFileRight; }
     QToolButton *rightBtnImage() const { return m_rightBtnImage; }
     QLabel *leftLabel() const { return m_leftLabel; }
     platform::ImageView *leftImg() const { return m_leftImg; }
@@ -37,7 +37,7 @@ protected:
 private:
     void awakeFromNib();
 
-    QLineEdit *m_textFileRight;
+    platform::TextField *m_textFileRight;
     QToolButton *m_rightBtnImage;
     QLabel *m_leftLabel;
     platform::ImageView *m_leftImg;

@@ -1,6 +1,7 @@
 #include "BookingFixture.h"
 
 #include "flight/booking/FillInSetup.h"
+#include "pickers/ApproverLevels.h"
 
 #include "net/DataBase.h"
 
@@ -8,9 +9,37 @@ using namespace testing_support;
 
 namespace {
 
+// Lends the set-up chain approver levels as the page does.
+class LevelsHost : public ApproverLevelsHost
+{
+public:
+    explicit LevelsHost(FillInSetup *setup)
+        : setup(setup)
+    {
+    }
+    QList<int> approvalSections() const override { return {}; }
+    QVariantList &approvalRows(int) override { return rows; }
+    void reloadApprovalRows() override {}
+    void approversLoaded(bool afterChoice, bool failed) override
+    {
+        if (!afterChoice)
+            setup->approversLoaded(failed);
+    }
+    platform::NavigationController *approvalNavigation() const override { return nullptr; }
+
+    FillInSetup *setup;
+    QVariantList rows;
+};
+
 class FillInSetupTest : public BookingTest
 {
 protected:
+    void SetUp() override
+    {
+        BookingTest::SetUp();
+        setup.loadApprovers = [this](const QString &department) { levels.HTTPhierarchy(department); };
+    }
+
     FillInSetup *open(const QString &lastStep)
     {
         EXPECT_TRUE(waitForReplies(
@@ -19,6 +48,8 @@ protected:
     }
 
     FillInSetup setup;
+    LevelsHost host{&setup};
+    ApproverLevels levels{ApproverLevels::Profile::Flight, &host};
     QList<FillInSetup::Outcome> outcomes;
 };
 

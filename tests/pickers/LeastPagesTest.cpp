@@ -1,7 +1,5 @@
-#include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
-#include "pickers/AP_ORGControllerTableViewController.h"
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -9,8 +7,6 @@
 #include "platform/Clock.h"
 #include "support/ScreenTest.h"
 #include "train/TrainTicketsViewController.h"
-
-#include <QJsonArray>
 
 namespace {
 
@@ -47,25 +43,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(LeastPagesTest, FillInPageApprovalSectionAndSubmission)
-{
-    signIn();
-    service().setDefault("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
-    auto *fillIn = new AP_FillInTheOrderTableViewController;
-    fillIn->setType("1");
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(fillIn); }));
-    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
-    EXPECT_EQ(fillIn->tableView()->numberOfRowsInSection(0), 1);
-    testing_support::tap(fillIn->submitButton());
-    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
-    service().setDefault(
-        "App", "Get_CostCenter_Data",
-        FakeService::reply(QJsonObject{
-            {"Sys_CostCenter", QJsonArray{QJsonObject{{"CC_ID", "1"}, {"CC_NAME", "研发"}, {"CC_PID", "9"}}}}}));
-    ASSERT_TRUE(testing_support::tapRow(fillIn->tableView(), {1, 0}));
-    ASSERT_NE(waitForTop<AP_ORGControllerTableViewController>(), nullptr);
-}
 
 TEST_F(LeastPagesTest, TrainAndInternationalModes)
 {

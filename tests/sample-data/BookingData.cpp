@@ -5,6 +5,7 @@
 #include "flight/booking/AP_SccessfulModel.h"
 #include "flight/booking/Get_Order_DataModel.h"
 #include "flight/search/AP_Obj_H_SeatListModel.h"
+#include "pickers/AP_Sys_OrgModel.h"
 #include "pickers/Sys_Org_CheckModel.h"
 #include "pickers/approInforModel.h"
 #include "travellers/AP_IsShowIsWriteModel.h"
@@ -18,6 +19,8 @@ SAMPLE_DATA_RECORD(AP_PayModel, "App/Get_Order.json", "RET.Sys_PayMent");
 SAMPLE_DATA_RECORD(Sys_Org_CheckModel, "App/Get_Order.json", "RET.Sys_Org_Check");
 SAMPLE_DATA_RECORD(AP_Obj_H_SeatListModel, "App/Get_Order.json", "RET.Obj_H_SeatList");
 SAMPLE_DATA_RECORD(sample_data::DataReply, "App/Right_User_Seat.json", "RET");
+// The first traveller's department after a change of travellers.
+SAMPLE_DATA_RECORD(AP_Sys_OrgModel, "App/Get_Org_Of_UserID.json", "RET.Sys_Org");
 // The booking result: the orders created and their cancellation.
 SAMPLE_DATA_RECORD(AP_SccessfulModel, "App/Get_Order_List.json", "RET.Sys_Order");
 SAMPLE_DATA_RECORD(sample_data::DataReply, "App/Set_Cannel_Order.json", "RET");

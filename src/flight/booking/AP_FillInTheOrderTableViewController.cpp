@@ -1,54 +1,151 @@
 #include "AP_FillInTheOrderTableViewController.h"
 
+#include "AP_MakeSureOrderViewController.h"
 #include "FillInActions.h"
+#include "FillInRows.h"
 #include "FillInSetup.h"
 #include "FillInSubmission.h"
 
-#include "pickers/AP_ORGControllerTableViewController.h"
-#include "pickers/ApproverLevels.h"
+#include "platform/BarButtonItem.h"
+#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/Screen.h"
+#include "platform/TextField.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIViewGeometry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+const QString DataError = QStringLiteral("数据异常，请稍后重试");
+constexpr int DepartmentSection = 3;
+
+} // namespace
 
 AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObject *parent)
     : NoNavViewController(parent)
 {
-    m_approvalRows = {QVariantMap{{QStringLiteral("title"), QStringLiteral("审批部门")},
-                                  {QStringLiteral("subTitle"), QStringLiteral("")},
-                                  {QStringLiteral("O_ID"), QStringLiteral("")}}};
     m_setup = new FillInSetup(this);
+    m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, this, this);
     m_actions = new FillInActions(this);
+    m_submission = new FillInSubmission(m_setup, m_levels, this);
+    m_rows = new FillInRows(this);
+    // The set-up department's approvers are the chain's fifth step.
+    m_setup->loadApprovers = [this](const QString &department) {
+        rowsFromSections();
+        m_levels->HTTPhierarchy(department);
+    };
 }
 
 void AP_FillInTheOrderTableViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("4/6 填写订单"));
-    // The cabin list leaves the loading overlay up for this page's first load.
-    LoadAnimation::hideLoadAnimation();
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, QColor(0xeb, 0xeb, 0xeb));
+    view()->setPalette(palette);
+    view()->setAutoFillBackground(true);
     m_tableView = new platform::TableView(platform::TableView::Style::Grouped, view());
+    m_tableView->setSeparatorInset(QMargins(20, 0, 20, 0));
+    m_tableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_submit = new QPushButton(QStringLiteral("提交订单"), view());
-    m_submit->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: white; border: none; "
-                                           "font-size: 17px; }"));
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    layout(platform::Screen::width(), platform::Screen::height() - 64);
-    m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, this, this);
-    m_levels->HTTPhierarchy(QStringLiteral(""));
-    m_submission = new FillInSubmission(m_setup, m_levels, this);
-    m_tableView->reloadData();
+    setNavControllerTitleLeftTitlr();
+    m_backImage = new platform::ImageView(view());
+    m_backImage->setImageNamed(QStringLiteral("noinformation"));
+    m_backImage->setContentMode(platform::ImageView::ScaleAspectFit);
+    m_backImage->hide();
+    layout(platform::Screen::width(), platform::Screen::height());
+
+    // The cabin list leaves the loading overlay up for this page's first load.
+    LoadAnimation::showLoadAnimation();
+    m_setup->start([this](FillInSetup::Outcome outcome) { setUpFinished(int(outcome)); });
+    if (m_setup->Right_ID.isEmpty()) {
+        // Not signed in: the page stays blank.
+        LoadAnimation::hideLoadAnimation();
+        m_tableView->hide();
+        m_footerView->hide();
+    }
+}
+
+void AP_FillInTheOrderTableViewController::setNavControllerTitleLeftTitlr()
+{
+    setTitle(QStringLiteral("4/6 填写订单"));
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+        QStringLiteral("ico_fanhui"), [this] { buttonOF(); }, this));
+    m_footerView = new QWidget(view());
+    m_footerView->setObjectName(QStringLiteral("footerView"));
+    m_footerView->setAttribute(Qt::WA_StyledBackground, true);
+    m_footerView->setStyleSheet(QStringLiteral("#footerView { background: #f9f9f9; border-top: 1px solid #d0d0d0; }"));
+    const int W = platform::Screen::width();
+    m_totalAmount = new QLabel(m_footerView);
+    m_totalAmount->setAlignment(Qt::AlignCenter);
+    m_totalAmount->setStyleSheet(QStringLiteral("color: #ff9500; font-size: %1px;").arg(W * 20 / 375));
+    m_next = new QPushButton(QStringLiteral("下一步"), m_footerView);
+    m_next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
+                                         "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")
+                              .arg(W * 20 / 375));
+    // Like a phone's button it takes no focus: a tap leaves the field being typed in to nextController.
+    m_next->setFocusPolicy(Qt::NoFocus);
+    connect(m_next, &QPushButton::clicked, this, [this] { nextController(); });
 }
 
 void AP_FillInTheOrderTableViewController::layout(int W, int H)
 {
-    const int button = 49;
-    m_tableView->setGeometry(0, 0, W, H - button);
-    m_submit->setGeometry(0, H - button, W, button);
+    const int bar = 48;
+    m_tableView->setGeometry(0, 0, W, H - 49 - 64);
+    m_footerView->setGeometry(0, H - bar - 64, W, bar);
+    m_totalAmount->setGeometry(0, 0, W * 6 / 10, bar);
+    m_next->setGeometry(W * 6 / 10, 0, W - W * 6 / 10, bar);
+    m_backImage->setGeometry((W - 200) / 2, (H - 64 - 200) / 2 - 64, 200, 200);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void AP_FillInTheOrderTableViewController::setUpFinished(int outcome)
+{
+    LoadAnimation::hideLoadAnimation();
+    if (!m_setup->totalArr.isEmpty()) {
+        setTotalText(m_setup->totalText());
+        navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+            m_setup->backImage(), [this] { buttonOF(); }, this));
+    }
+    rowsFromSections();
+    switch (FillInSetup::Outcome(outcome)) {
+    case FillInSetup::Outcome::Ready:
+        m_backImage->hide();
+        m_tableView->show();
+        m_tableView->reloadData();
+        break;
+    case FillInSetup::Outcome::Failed:
+        showFailedLook(false);
+        break;
+    case FillInSetup::Outcome::FailedWithAlert:
+        showFailedLook(true);
+        setAlertController(DataError);
+        break;
+    }
+}
+
+void AP_FillInTheOrderTableViewController::showFailedLook(bool hideBar)
+{
+    m_backImage->show();
+    m_backImage->raise();
+    m_tableView->hide();
+    if (hideBar)
+        m_footerView->hide();
+}
+
+// ---------------------------------------------------------------- approvers
+
+QList<int> AP_FillInTheOrderTableViewController::approvalSections() const
+{
+    if (m_setup->hasDepartmentSection())
+        return {DepartmentSection};
+    return {};
 }
 
 QVariantList &AP_FillInTheOrderTableViewController::approvalRows(int)
@@ -56,71 +153,138 @@ QVariantList &AP_FillInTheOrderTableViewController::approvalRows(int)
     return m_approvalRows;
 }
 
+bool AP_FillInTheOrderTableViewController::approvalRequired() const
+{
+    return !m_setup->privateTrip() && !m_setup->mainDataArray.isEmpty()
+        && m_setup->mainDataArray.first().needsApproval();
+}
+
+void AP_FillInTheOrderTableViewController::rowsFromSections()
+{
+    m_approvalRows.clear();
+    if (const QList<QVariantMap> *rows = m_setup->departmentRows())
+        for (const QVariantMap &row : *rows)
+            m_approvalRows.append(row);
+}
+
+void AP_FillInTheOrderTableViewController::sectionsFromRows()
+{
+    QList<QVariantMap> *rows = m_setup->departmentRows();
+    if (!rows)
+        return;
+    rows->clear();
+    for (const QVariant &row : std::as_const(m_approvalRows))
+        rows->append(row.toMap());
+}
+
 void AP_FillInTheOrderTableViewController::reloadApprovalRows()
 {
+    sectionsFromRows();
     if (m_tableView)
         m_tableView->reloadData();
 }
 
-int AP_FillInTheOrderTableViewController::numberOfSections(platform::TableView *)
+void AP_FillInTheOrderTableViewController::approversLoaded(bool afterChoice, bool failed)
 {
-    return 2;
-}
-
-int AP_FillInTheOrderTableViewController::numberOfRowsInSection(platform::TableView *, int section)
-{
-    return section == 0 ? int(m_approvalRows.size()) : 1;
-}
-
-platform::TableViewCell *AP_FillInTheOrderTableViewController::cellForRowAtIndexPath(
-    platform::TableView *tableView, const platform::IndexPath &indexPath)
-{
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("row"));
-    if (!cell)
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("row"));
-    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    if (indexPath.section == 0) {
-        cell->textLabel()->setText(m_levels ? m_levels->rowLabel(0, indexPath.row) : QStringLiteral("审批部门"));
-        cell->detailTextLabel()->setText(m_levels ? m_levels->rowDetail(0, indexPath.row) : QString());
-    } else {
-        cell->textLabel()->setText(QStringLiteral("成本中心"));
-        cell->detailTextLabel()->setText(m_costCentreName);
-    }
-    return cell;
-}
-
-void AP_FillInTheOrderTableViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
-                                                                   const platform::IndexPath &indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    if (indexPath.section == 0) {
-        if (indexPath.row == 0)
-            m_levels->openDepartmentPicker(0);
-        else
-            m_levels->chooseApproverForRow(0, indexPath.row);
+    if (!afterChoice) {
+        m_setup->approversLoaded(failed);
         return;
     }
-    auto *picker = new AP_ORGControllerTableViewController;
-    picker->seleStr = m_costCentreName;
-    picker->setBlock([self = QPointer(this)](const QString &name, const QString &id) {
-        if (!self)
-            return;
-        self->m_costCentreName = name;
-        self->m_costCentreId = id;
-        self->m_tableView->reloadData();
-    });
-    navigationController()->pushViewController(picker, true);
+    // The form stays as filled in; the emptied level lists stop the submission.
+    if (failed)
+        setAlertController(DataError);
 }
 
-void AP_FillInTheOrderTableViewController::submit()
+void AP_FillInTheOrderTableViewController::revealApprovalSection()
 {
-    const ApproverLevels::OrderApprovers approvers = m_levels->orgArrayForOrder(true, true);
-    if (approvers.stop)
-        ui::showAlertView(*approvers.stop, QString());
+    if (m_tableView && m_setup->hasDepartmentSection())
+        m_tableView->scrollToRowAtIndexPath({DepartmentSection, 0}, platform::TableView::ScrollPosition::Top, true);
+}
+
+void AP_FillInTheOrderTableViewController::departmentChosen(const QVariantMap &department, int section)
+{
+    if (QList<QVariantMap> *rows = m_setup->departmentRows(); rows && !rows->isEmpty())
+        (*rows)[0].insert(QStringLiteral("O_ID"), department.value(QStringLiteral("ORG_ID")).toString());
+    rowsFromSections();
+    m_levels->HTTPhierarchyPOP(department, section);
+}
+
+void AP_FillInTheOrderTableViewController::afterTravellerChange()
+{
+    const QList<QVariantMap> travellers = m_setup->travellers();
+    if (travellers.isEmpty())
+        return;
+    QPointer<AP_FillInTheOrderTableViewController> self(this);
+    m_setup->userRight_User_Seat([self](bool sectionAdded) {
+        if (self && sectionAdded)
+            self->reloadTable();
+    });
+    m_setup->approvalUser_ID(travellers.first().value(QStringLiteral("userID")).toString(),
+                             [self](const QVariantMap &department) {
+                                 if (!self)
+                                     return;
+                                 self->rowsFromSections();
+                                 self->m_levels->HTTPhierarchyPOP(department, DepartmentSection);
+                             });
+}
+
+// ---------------------------------------------------------------- alerts and "下一步"
+
+void AP_FillInTheOrderTableViewController::examination(const QString &message, int section)
+{
+    ui::showAlertView(message, QString());
+    if (section < 0 || !m_tableView)
+        return;
+    if (m_tableView->numberOfSections() > 1)
+        m_tableView->reloadSections({1});
+    if (section >= 2 && section < m_tableView->numberOfSections() && m_tableView->numberOfRowsInSection(section) > 0)
+        m_tableView->selectRowAtIndexPath({section, 0}, true, platform::TableView::ScrollPosition::Top);
+}
+
+void AP_FillInTheOrderTableViewController::setAlertController(const QString &message)
+{
+    ui::showAlertView(message, QString());
+}
+
+void AP_FillInTheOrderTableViewController::nextController()
+{
+    if (m_submitting)
+        return;
+    // What is still being typed counts.
+    if (auto *field = qobject_cast<platform::TextField *>(QApplication::focusWidget()))
+        field->resignFirstResponder();
+    m_actions->hideKeyBoard();
+    m_submitting = true;
+    m_next->setEnabled(false);
+    QPointer<AP_FillInTheOrderTableViewController> self(this);
+    m_submission->submit([self](const FillInSubmission::Outcome &outcome) {
+        if (!self)
+            return;
+        self->m_submitting = false;
+        if (self->m_next)
+            self->m_next->setEnabled(true);
+        switch (outcome.kind) {
+        case FillInSubmission::Outcome::Kind::Gap:
+            self->examination(outcome.message, outcome.section);
+            break;
+        case FillInSubmission::Outcome::Kind::Failed:
+            self->setAlertController(outcome.message);
+            break;
+        case FillInSubmission::Outcome::Kind::Added: {
+            auto *confirm = new AP_MakeSureOrderViewController;
+            confirm->setIs_Show_BX(self->m_setup->Is_Show_BX);
+            confirm->setIsShowArray(self->m_setup->mainDataArray);
+            confirm->setShowWriteArray(self->m_setup->showWriteArray);
+            self->navigationController()->pushViewController(confirm, true);
+            break;
+        }
+        }
+    });
 }
 
 void AP_FillInTheOrderTableViewController::reloadTable()
 {
+    rowsFromSections();
     if (m_tableView)
         m_tableView->reloadData();
 }
@@ -128,6 +292,8 @@ void AP_FillInTheOrderTableViewController::reloadTable()
 void AP_FillInTheOrderTableViewController::setTotalText(const QString &text)
 {
     m_totalText = text;
+    if (m_totalAmount)
+        m_totalAmount->setText(text);
 }
 
 QString AP_FillInTheOrderTableViewController::totalText() const
@@ -135,20 +301,48 @@ QString AP_FillInTheOrderTableViewController::totalText() const
     return m_totalText;
 }
 
-void AP_FillInTheOrderTableViewController::afterTravellerChange() {}
+// ---------------------------------------------------------------- table
 
-void AP_FillInTheOrderTableViewController::departmentChosen(const QVariantMap &department, int section)
+int AP_FillInTheOrderTableViewController::numberOfSections(platform::TableView *)
 {
-    if (m_levels)
-        m_levels->HTTPhierarchyPOP(department, section);
+    return int(m_setup->totalArr.size());
 }
 
-void AP_FillInTheOrderTableViewController::examination(const QString &message, int)
+int AP_FillInTheOrderTableViewController::numberOfRowsInSection(platform::TableView *, int section)
 {
-    ui::showAlertView(message, QString());
+    return section < m_setup->totalArr.size() ? int(m_setup->totalArr[section].model.size()) : 0;
 }
 
-void AP_FillInTheOrderTableViewController::setAlertController(const QString &message)
+platform::TableViewCell *AP_FillInTheOrderTableViewController::cellForRowAtIndexPath(
+    platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
-    ui::showAlertView(message, QString());
+    return m_rows->cell(tableView, indexPath);
+}
+
+qreal AP_FillInTheOrderTableViewController::heightForRowAtIndexPath(platform::TableView *,
+                                                                    const platform::IndexPath &indexPath)
+{
+    return m_rows->rowHeight(indexPath);
+}
+
+qreal AP_FillInTheOrderTableViewController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    return m_rows->headerHeight(section);
+}
+
+qreal AP_FillInTheOrderTableViewController::heightForFooterInSection(platform::TableView *, int section)
+{
+    return m_rows->footerHeight(section);
+}
+
+QWidget *AP_FillInTheOrderTableViewController::viewForHeaderInSection(platform::TableView *, int section)
+{
+    return m_rows->headerView(section);
+}
+
+void AP_FillInTheOrderTableViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
+                                                                   const platform::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    m_actions->didSelectRow(indexPath);
 }

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "pickers/ApproverLevels.h"
 #include "pickers/ApproverLevelsHost.h"
+#include "platform/ImageView.h"
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
 #include <QPointer>
-
-#include "pickers/ApproverLevels.h"
-
 #include <QPushButton>
 
 class FillInActions;
+class FillInRows;
 class FillInSetup;
 class FillInSubmission;
 class QLabel;
 
-// The flight fill-in page: its approval section (department and approvers)
-// and cost centre so far. It reads the booking's registered legs from the
-// service itself; the cabin lists hand it only the trip type.
+// "4/6 填写订单": the chosen flights, travellers, contact, department and
+// approvers, remarks, policy reasons, authorisation number and payment type
+// in one grouped table, with the total and "下一步" in a bar below. The
+// booking's legs are read from the service under the search code; the cabin
+// lists hand over only the trip type.
 class AP_FillInTheOrderTableViewController : public NoNavViewController,
                                              public ApproverLevelsHost,
                                              public platform::TableViewDataSource,
@@ -36,9 +38,9 @@ public:
 
     ApproverLevels *approverLevels() const { return m_levels; }
     platform::TableView *tableView() const { return m_tableView; }
-    QPushButton *submitButton() const { return m_submit; }
-    QString costCentreName() const { return m_costCentreName; }
-    QString costCentreId() const { return m_costCentreId; }
+    QPushButton *nextButton() const { return m_next; }
+    QWidget *footerView() const { return m_footerView; }
+    platform::ImageView *backImage() const { return m_backImage; }
 
     // The page's state (set-up chain, section list), its row actions and "下一步".
     FillInSetup *setup() const { return m_setup; }
@@ -58,18 +60,26 @@ public:
     void examination(const QString &message, int section = -1);
     // The page's general one-button alert.
     void setAlertController(const QString &message);
+    // "下一步": the checks and the saving of the order, then the confirm page.
+    void nextController();
 
     // ApproverLevelsHost
-    QList<int> approvalSections() const override { return {0}; }
+    QList<int> approvalSections() const override;
     QVariantList &approvalRows(int section) override;
-    bool approvalRequired() const override { return true; }
+    bool approvalRequired() const override;
     void reloadApprovalRows() override;
+    void approversLoaded(bool afterChoice, bool failed) override;
+    void revealApprovalSection() override;
     platform::NavigationController *approvalNavigation() const override { return navigationController(); }
 
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+    qreal heightForHeaderInSection(platform::TableView *tableView, int section) override;
+    qreal heightForFooterInSection(platform::TableView *tableView, int section) override;
+    QWidget *viewForHeaderInSection(platform::TableView *tableView, int section) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 protected:
@@ -77,17 +87,26 @@ protected:
 
 private:
     void layout(int W, int H);
-    void submit();
+    void setNavControllerTitleLeftTitlr();
+    void setUpFinished(int outcome);
+    void showFailedLook(bool hideBar);
+    // The department section's rows are lent to the approver levels as one
+    // list; these keep the section list and that list the same.
+    void rowsFromSections();
+    void sectionsFromRows();
 
     QString m_type;
     QVariantList m_approvalRows;
     QPointer<ApproverLevels> m_levels;
     QPointer<platform::TableView> m_tableView;
-    QPointer<QPushButton> m_submit;
-    QString m_costCentreName;
-    QString m_costCentreId;
+    QPointer<QWidget> m_footerView;
+    QPointer<QLabel> m_totalAmount;
+    QPointer<QPushButton> m_next;
+    QPointer<platform::ImageView> m_backImage;
     FillInSetup *m_setup = nullptr;
     FillInActions *m_actions = nullptr;
     FillInSubmission *m_submission = nullptr;
+    FillInRows *m_rows = nullptr;
     QString m_totalText;
+    bool m_submitting = false;
 };

@@ -104,6 +104,24 @@ QList<FillInSection> makeupDataSource(const FillInState &state)
     return sections;
 }
 
+bool insertCabinLimitReason(QList<FillInSection> &sections)
+{
+    int at = int(sections.size());
+    for (int i = 0; i < sections.size(); ++i) {
+        const int type = sections[i].type.toInt();
+        if (type == 6)
+            return false;
+        if (type > 6) {
+            at = i;
+            break;
+        }
+    }
+    // The payment section is always last, whatever else is missing.
+    sections.insert(at,
+                    FillInSection{QString(), QStringLiteral("6"), {reasonRow(QStringLiteral("未接受舱位限制原因"))}});
+    return true;
+}
+
 double legSum(const AP_Obj_H_SeatListModel &leg)
 {
     return leg.price.toDouble() + leg.f13.toDouble() + leg.f14.toDouble() + leg.Service_Money_Fee.toDouble();

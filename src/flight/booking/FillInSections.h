@@ -42,6 +42,10 @@ namespace fill_in {
 // come first, so the department section (when there is one) is at index 3.
 QList<FillInSection> makeupDataSource(const FillInState &state);
 
+// Adds the cabin-limit reason section in its place among the kinds (after
+// "5", before "7") unless the list has one; true when it was added.
+bool insertCabinLimitReason(QList<FillInSection> &sections);
+
 // The first traveller: the signed-in user as the set-up record describes them.
 QVariantMap signedInTraveller(const AP_Get_OrderModel &order, const QString &userName);
 

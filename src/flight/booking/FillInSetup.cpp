@@ -7,6 +7,7 @@
 #include "pickers/AP_Sys_OrgModel.h"
 #include "platform/Preferences.h"
 #include "travellers/AP_User_NameModel.h"
+#include "ui/CustomerRoles.h"
 #include "ui/LoadAnimation.h"
 
 #include <QJsonArray>
@@ -176,6 +177,8 @@ void FillInSetup::makeupDataSource()
     state.header = header;
     state.userName = userName;
     state.rightUserSeat = Right_User_Seat;
+    state.fullFareAbove80 = CustomerRoles::has(userNumber, QStringLiteral("aboveEightyReason"));
+    state.noAuthorisationNo = CustomerRoles::has(userNumber, QStringLiteral("keyCustomer"));
     totalArr = fill_in::makeupDataSource(state);
 }
 
@@ -194,8 +197,8 @@ void FillInSetup::httpNetWorking_Get_Org_Data()
                 first->insert(QStringLiteral("orgCenterID"), org.O_ID);
                 first->insert(QStringLiteral("orgName"), org.O_NAME);
             }
-            if (totalArr.size() > 3 && totalArr[3].type == QLatin1String("3"))
-                totalArr[3].model[0].insert(QStringLiteral("O_ID"), org.O_ID);
+            if (QList<QVariantMap> *rows = departmentRows(); rows && !rows->isEmpty())
+                (*rows)[0].insert(QStringLiteral("O_ID"), org.O_ID);
         }
         HTTPhierarchy(ORG_ID);
     });
@@ -203,13 +206,75 @@ void FillInSetup::httpNetWorking_Get_Org_Data()
 
 void FillInSetup::HTTPhierarchy(const QString &orgId)
 {
-    booking::getOrgCheckData(orgId, this, [this](const net::Reply &reply) {
-        // An empty approver list still goes on; only a failed reply stops here.
-        if (!accepted(reply)) {
-            finish(Outcome::Failed);
-            return;
-        }
+    if (!loadApprovers) {
         httpUserNameID();
+        return;
+    }
+    m_awaitingApprovers = true;
+    loadApprovers(orgId.isNull() ? QStringLiteral("") : orgId);
+}
+
+void FillInSetup::approversLoaded(bool failed)
+{
+    if (!m_awaitingApprovers)
+        return;
+    m_awaitingApprovers = false;
+    // An empty approver list, or one not taken for the company's flag, still goes on.
+    if (failed) {
+        finish(Outcome::Failed);
+        return;
+    }
+    httpUserNameID();
+}
+
+bool FillInSetup::hasDepartmentSection() const
+{
+    return totalArr.size() > 3 && totalArr[3].type == QLatin1String("3");
+}
+
+QList<QVariantMap> *FillInSetup::departmentRows()
+{
+    return hasDepartmentSection() ? &totalArr[3].model : nullptr;
+}
+
+void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
+{
+    const QVariantMap *first = travellerRow(0);
+    const QString userId = first ? first->value(QStringLiteral("userID")).toString() : QString();
+    booking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
+        Right_User_Seat = accepted(reply, false) ? reply.retData().toInt() : 0;
+        // A verdict turning non-zero asks its reason, so its row must be there;
+        // one turning back to zero leaves the row.
+        const bool added = !privateTrip() && Right_User_Seat != 0 && fill_in::insertCabinLimitReason(totalArr);
+        if (done)
+            done(added);
+    });
+}
+
+void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &)> done)
+{
+    booking::getOrgOfUserId(userId, this, [this, done = std::move(done)](const net::Reply &reply) {
+        const QJsonObject org = retValue(reply, QStringLiteral("Sys_Org")).toObject();
+        const QString id = org.value(QStringLiteral("O_ID")).toString();
+        QVariantMap department;
+        if (accepted(reply)) {
+            if (org.contains(QStringLiteral("O_ID")))
+                department.insert(QStringLiteral("ORG_ID"), id);
+            if (org.contains(QStringLiteral("O_NAME")))
+                department.insert(QStringLiteral("ORG_CHECKUSER"), org.value(QStringLiteral("O_NAME")).toString());
+        } else {
+            LoadAnimation::hideLoadAnimation();
+            department = {{QStringLiteral("ORG_ID"), QStringLiteral("")},
+                          {QStringLiteral("ORG_CHECKUSER"), QStringLiteral("")}};
+        }
+        if (QList<QVariantMap> *rows = departmentRows(); rows && !rows->isEmpty()) {
+            if (org.contains(QStringLiteral("O_ID")))
+                (*rows)[0].insert(QStringLiteral("O_ID"), id);
+            else
+                (*rows)[0].remove(QStringLiteral("O_ID"));
+        }
+        if (done)
+            done(department);
     });
 }
 

@@ -35,6 +35,24 @@ public:
     // signed-in user nothing is sent and done is never called.
     void start(Done done);
 
+    // The approvers of the set-up department are loaded by the page's approver
+    // levels: the chain hands over the department ("" when there is none) and
+    // goes on when the page calls approversLoaded(); a failed load stops it.
+    std::function<void(const QString &department)> loadApprovers;
+    void approversLoaded(bool failed);
+
+    // After a change of travellers: the cabin-limit verdict for the first
+    // traveller (0 when refused); done gets whether the reason section was added.
+    void userRight_User_Seat(std::function<void(bool sectionAdded)> done);
+    // After a change of travellers: the first traveller's department. done gets
+    // the department to load approvers for ({"ORG_ID", "ORG_CHECKUSER"}, both
+    // empty when the look-up failed); the department row's "O_ID" follows it.
+    void approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &department)> done);
+
+    bool hasDepartmentSection() const;
+    // The department section's rows (row 0 the department), or null without one.
+    QList<QVariantMap> *departmentRows();
+
     QList<QVariantMap> travellers() const;
     QVariantMap *travellerRow(int row);
     const FillInSection *sectionOfType(const QString &type) const;
@@ -70,4 +88,5 @@ private:
     void finish(Outcome outcome);
 
     Done m_done;
+    bool m_awaitingApprovers = false;
 };

@@ -61,6 +61,18 @@ void submitCheck(const QString &orderId, const QString &yesOrNo, const QString &
          context, std::move(done));
 }
 
+void addSign(const QString &orderId, const QString &peIds, const QString &linkPhone, const QString &refundType,
+             const QString &content, QObject *context, net::ReplyHandler done)
+{
+    send(QStringLiteral("Add_Sign"),
+         {{QStringLiteral("Order_ID"), orderId},
+          {QStringLiteral("PE_IDS"), peIds},
+          {QStringLiteral("Link_Phone"), linkPhone},
+          {QStringLiteral("Refound_Type"), refundType},
+          {QStringLiteral("Refound_Content"), content}},
+         context, std::move(done));
+}
+
 PaymentOperation paymentOperation(const QString &payType, const QString &orderId, const std::optional<QString> &feeSsid)
 {
     const bool online = payType == QStringLiteral("网上支付");

@@ -24,6 +24,10 @@ void showSailRules(const QString &sailId, QObject *context);
 // "SubMit_Check" {"ORDER_ID", "Yes_Or_No", "Check_Content"}.
 void submitCheck(const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context,
                  net::ReplyHandler done);
+// "Add_Sign" {"Order_ID", "PE_IDS", "Link_Phone", "Refound_Type", "Refound_Content"}: applies to rebook
+// the passengers of "PE_IDS".
+void addSign(const QString &orderId, const QString &peIds, const QString &linkPhone, const QString &refundType,
+             const QString &content, QObject *context, net::ReplyHandler done);
 
 // The payment operations: "网上支付" exactly picks the online ones. A fee
 // identifier that is set (even empty) pays that fee, otherwise the order.

@@ -1,5 +1,6 @@
 #include "approvalDetailsViewController.h"
 
+#include "ChangeOrderViewController.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
@@ -403,7 +404,7 @@ void approvalDetailsViewController::readStatusAct()
         m_cancelBtn = make(QStringLiteral("取消订单"), QStringLiteral("#FD8231"), QRect(0, 0, W, BarHeight));
         break;
     case flightorders::BarCase::ChangeAndRefund:
-        m_changeBtn = make(QStringLiteral("改期"), QStringLiteral("#079ceb"), left);
+        m_changeBtn = make(QStringLiteral("改   期"), QStringLiteral("#FD8231"), left);
         m_refundBtn = make(QStringLiteral("退   票"), QStringLiteral("#079ceb"), right);
         break;
     case flightorders::BarCase::None:
@@ -413,6 +414,8 @@ void approvalDetailsViewController::readStatusAct()
         connect(m_cancelBtn, &QPushButton::clicked, this, [this] { cancelAct(); });
     if (m_payBtn)
         connect(m_payBtn, &QPushButton::clicked, this, [this] { openPayment(std::nullopt); });
+    if (m_changeBtn)
+        connect(m_changeBtn, &QPushButton::clicked, this, [this] { chageAct(); });
     if (m_refundBtn)
         connect(m_refundBtn, &QPushButton::clicked, this, [this] { refundBtnAct(); });
     layoutTable();
@@ -457,6 +460,21 @@ void approvalDetailsViewController::requestCancel()
         // A failed cancel is never silent.
         ui::showAlertView(QStringLiteral("取消订单发生错误,请重试"), QString());
     });
+}
+
+void approvalDetailsViewController::chageAct()
+{
+    platform::NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    auto *page = new ChangeOrderViewController;
+    page->setChangeOrderData(m_orderData);
+    QPointer<approvalDetailsViewController> self(this);
+    page->setChange_block([self](const QString &) {
+        if (self)
+            self->m_isRefresh = true;
+    });
+    navigation->pushViewController(page, true);
 }
 
 void approvalDetailsViewController::payChangeTabVClick(reschedulingTableViewCell *cell)

@@ -74,6 +74,7 @@ public:
     void addTime();
     void returnTopController();
     void cancelAct();
+    void chageAct();
     void refundBtnAct();
 
     // Sections: header, fees, segments, price, contact, [message], reasons,

@@ -1,0 +1,126 @@
+#include "AP_User_NameTableViewCell.h"
+
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Screen.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+#include <QTransform>
+
+const QString AP_User_NameTableViewCell::DeleteUserNotification = QStringLiteral("AP_User_NameTableViewCelldeleteUser");
+
+namespace {
+
+QLabel *label(QWidget *parent, int size, const QString &color)
+{
+    auto *l = new QLabel(parent);
+    QFont font = l->font();
+    font.setPixelSize(size);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    return l;
+}
+
+ui::Button *copiesButton(QWidget *parent, const QPixmap &image)
+{
+    auto *button = new ui::Button(parent);
+    button->setImage(image);
+    button->setTitle(QStringLiteral("0份X30元▼"));
+    button->setTitleColor(QColor(0x6d, 0x6d, 0x6d));
+    QFont font = button->font();
+    font.setPixelSize(12);
+    button->setFont(font);
+    button->setContentHorizontalAlignment(Qt::AlignLeft);
+    return button;
+}
+
+} // namespace
+
+AP_User_NameTableViewCell::AP_User_NameTableViewCell(const QString &reuseIdentifier, QWidget *parent)
+    : platform::TableViewCell(Style::Default, reuseIdentifier, parent)
+{
+    QWidget *content = contentView();
+    userIcon = new platform::ImageView(content);
+    userIcon->setContentMode(platform::ImageView::ScaleAspectFit);
+    userIcon->setImageNamed(QStringLiteral("ico_user_logo"));
+    name = label(content, 15, QStringLiteral("#333333"));
+    department = label(content, 12, QStringLiteral("#6d6d6d"));
+    typeNumber = label(content, 12, QStringLiteral("#6d6d6d"));
+    typeNo = label(content, 12, QStringLiteral("#6d6d6d"));
+    deleter = new ui::Button(content);
+    deleter->setImage(platform::Images::named(QStringLiteral("ico_delete_to")));
+    deleter->setAccessibleName(QStringLiteral("删除"));
+    casualty = label(content, 12, QStringLiteral("#a4a4a4"));
+    casualty->setText(QStringLiteral("航意险"));
+    const QPixmap go = platform::Images::named(QStringLiteral("ico_go"));
+    insurance = copiesButton(content, go);
+    returnTrip = copiesButton(content, go.transformed(QTransform().rotate(180)));
+    connect(insurance, &QPushButton::clicked, this, [this] { pressInsurance(); });
+    connect(returnTrip, &QPushButton::clicked, this, [this] { pressReturnTrip(); });
+    connect(deleter, &QPushButton::clicked, this, [this] { deleteUser(); });
+}
+
+void AP_User_NameTableViewCell::showInsurance(bool offered, int legs)
+{
+    m_offered = offered;
+    m_legs = legs;
+    casualty->setHidden(!offered);
+    insurance->setHidden(!offered);
+    returnTrip->setHidden(!offered || legs < 2);
+    layoutSubviews();
+}
+
+void AP_User_NameTableViewCell::pressInsurance()
+{
+    gotoIinsurance = 1;
+    if (blockUser_Name)
+        blockUser_Name(insurance->property("tag").toInt(), 1);
+}
+
+void AP_User_NameTableViewCell::pressReturnTrip()
+{
+    gotoIinsurance = 2;
+    if (blockUser_Name)
+        blockUser_Name(returnTrip->property("tag").toInt(), 2);
+}
+
+void AP_User_NameTableViewCell::deleteUser()
+{
+    const int tag = deleter->property("tag").toInt();
+    platform::NotificationCenter::defaultCenter().postNotification(DeleteUserNotification, this, {{"object", tag}});
+    if (nameBlock)
+        nameBlock(tag);
+}
+
+void AP_User_NameTableViewCell::layoutSubviews()
+{
+    platform::TableViewCell::layoutSubviews();
+    if (!returnTrip)
+        return;
+    const int W = platform::Screen::width();
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const int deleteWidth = 44;
+    deleter->setGeometry(w - deleteWidth, 0, deleteWidth, qMin(h, 44));
+    // The captions keep above "航意险", which the page's rows put 50 points above their bottom.
+    userIcon->setGeometry(W > 375 ? 20 : 15, 6, 36, 32);
+    const int left = userIcon->geometry().right() + 1 + 12;
+    const int textWidth = qMax(0, deleter->x() - left);
+    name->setGeometry(left, 4, textWidth / 2, 20);
+    department->setGeometry(name->geometry().right() + 1, 5, textWidth - name->width(), 18);
+    typeNumber->setGeometry(left, 23, 70, 16);
+    typeNo->setGeometry(typeNumber->geometry().right() + 1, 23, qMax(0, textWidth - typeNumber->width()), 16);
+
+    const int buttonWidth = W * 200 / 375;
+    if (m_legs >= 2) {
+        casualty->setGeometry(userIcon->x(), h - 45, userIcon->width(), 20);
+        insurance->setGeometry(left, casualty->y() - 10, buttonWidth, 20);
+        returnTrip->setGeometry(left, insurance->geometry().bottom() + 1 + 5, buttonWidth, 20);
+    } else {
+        casualty->setGeometry(userIcon->x(), h - 50, userIcon->width(), 20);
+        insurance->setGeometry(left, casualty->y(), buttonWidth, 20);
+        returnTrip->setGeometry(left, insurance->geometry().bottom() + 1 + 5, buttonWidth, 20);
+    }
+}

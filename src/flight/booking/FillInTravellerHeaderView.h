@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+namespace ui {
+class Button;
+}
+
+// The traveller section's header: "  乘机人", the count "X n" and the add button.
+class FillInTravellerHeaderView : public QWidget
+{
+    Q_OBJECT
+public:
+    FillInTravellerHeaderView(int count, int width, QWidget *parent = nullptr);
+
+    ui::Button *titleButton = nullptr;
+    QLabel *countLabel = nullptr;
+    ui::Button *addButton = nullptr;
+
+    // A tap on the add button.
+    std::function<void()> addUserName;
+
+private:
+    void layout(int W, int width, int height);
+};

@@ -1,0 +1,85 @@
+#include "support/ScreenTest.h"
+
+#include "SampleService.h"
+
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/FillInSetup.h"
+
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The fill-in page against the sample service's own data, as scripts/run shows it.
+class FillInPageSampleTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
+        sample->setLogSink([](const QString &) {});
+        const quint16 port = sample->listen();
+        ASSERT_NE(port, 0);
+        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
+        platform::Preferences::standard().setString("CODE", "S-SAMPLE");
+        platform::Preferences::standard().setString("publiLabel", "0");
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        sample.reset();
+    }
+
+    QStringList sectionTypes() const
+    {
+        QStringList types;
+        for (const FillInSection &section : page->setup()->totalArr)
+            types << section.type;
+        return types;
+    }
+
+    QStringList departmentSubTitles() const
+    {
+        QStringList titles;
+        for (const QVariantMap &row : page->setup()->totalArr[3].model)
+            titles << row.value("subTitle").toString();
+        return titles;
+    }
+
+    std::unique_ptr<SampleService> sample;
+    AP_FillInTheOrderTableViewController *page = nullptr;
+};
+
+TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultApprovers)
+{
+    page = new AP_FillInTheOrderTableViewController;
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { show(page); }));
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(departmentSubTitles(), (QStringList{"市场部", "王建国", "赵志强", "周文博"}));
+    EXPECT_EQ(page->approverLevels()->allCheckerArray.value(0), (QStringList{"王建国", "李晓梅"}));
+    EXPECT_EQ(page->setup()->totalArr.last().model[0].value("subTitle").toString(), "网上支付");
+    const QVariantMap me = page->setup()->travellers().value(0);
+    EXPECT_EQ(me.value("userNo").toString(), "110101198805120017");
+    EXPECT_EQ(me.value("costName").toString(), "市场中心");
+    EXPECT_TRUE(page->totalText().startsWith("总金额¥"));
+
+    // A department without approvers empties the rows and says so.
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        page->departmentChosen({{"ORG_ID", "ORG-0061-07"}, {"ORG_CHECKUSER", "新设项目组"}}, 3);
+    }));
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    EXPECT_EQ(departmentSubTitles(), QStringList{"新设项目组"});
+
+    // Another traveller first: that traveller's department and its approvers.
+    page->setup()->travellerRow(0)->insert("userID", "E-0061-0103");
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(departmentSubTitles(), (QStringList{"财务中心", "周文博"}));
+}
+
+} // namespace

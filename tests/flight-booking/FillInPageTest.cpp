@@ -1,0 +1,476 @@
+#include "BookingFixture.h"
+
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/AP_MakeSureOrderViewController.h"
+#include "flight/booking/AP_User_NameTableViewCell.h"
+#include "flight/booking/FillInSetup.h"
+#include "flight/booking/TableViewTELCell.h"
+
+#include "net/DataBase.h"
+#include "platform/BarButtonItem.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationItem.h"
+#include "platform/Settings.h"
+#include "platform/TableViewCell.h"
+#include "travellers/KeyCustomerTravellerCell.h"
+#include "ui/Button.h"
+#include "ui/ContactPhoneCell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace testing_support;
+
+namespace {
+
+class FillInPageTest : public BookingTest
+{
+protected:
+    AP_FillInTheOrderTableViewController *open(const QString &lastStep = "Get_Passenger_Data")
+    {
+        page = new AP_FillInTheOrderTableViewController;
+        page->setType("1");
+        EXPECT_TRUE(waitForReplies(lastStep, [&] { show(page); }));
+        return page;
+    }
+
+    QStringList sectionTypes() const
+    {
+        QStringList types;
+        for (const FillInSection &section : page->setup()->totalArr)
+            types << section.type;
+        return types;
+    }
+
+    int sectionOf(const QString &type) const { return int(sectionTypes().indexOf(type)); }
+
+    platform::TableViewCell *cellAt(const platform::IndexPath &indexPath)
+    {
+        page->tableView()->scrollToRowAtIndexPath(indexPath, platform::TableView::ScrollPosition::Top, false);
+        QCoreApplication::processEvents();
+        return page->tableView()->cellForRowAtIndexPath(indexPath);
+    }
+
+    static QJsonObject departmentOf(const QString &id, const QString &name)
+    {
+        return ret(QJsonObject{{"Sys_Org", QJsonObject{{"O_ID", id}, {"O_NAME", name}}}});
+    }
+
+    static QJsonObject approversOf(const QString &org, const QJsonArray &names)
+    {
+        QJsonArray list;
+        int level = 1;
+        for (const QJsonValue &name : names)
+            list.append(QJsonObject{{"ORG_ID", org},
+                                    {"ORG_CHECK_NO", QString::number(level++)},
+                                    {"ORG_CHECKUSER", "U-" + name.toString()},
+                                    {"ORG_CHECKUSER_NAME", name.toString()},
+                                    {"ORG_ISDEFAULT", "1"},
+                                    {"ORG_RUL", "R-" + org}});
+        return ret(QJsonObject{{"Sys_Org_Check", list}});
+    }
+
+    AP_FillInTheOrderTableViewController *page = nullptr;
+};
+
+TEST_F(FillInPageTest, aBusinessTripRunsTheChainAndShowsTheForm)
+{
+    queueBusinessChain();
+    open();
+    EXPECT_EQ(funNames(),
+              (QStringList{"Get_User", "Get_Order", "Right_User_Seat", "Get_Org_Data", "Get_Org_Check_Data",
+                           "Get_Passenger_Data"}));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-3"}}));
+    EXPECT_EQ(page->title(), "4/6 填写订单");
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_FALSE(page->footerView()->isHidden());
+    EXPECT_TRUE(page->backImage()->isHidden());
+    EXPECT_EQ(page->totalText(), "总金额¥1090.00");
+    EXPECT_EQ(page->nextButton()->text(), "下一步");
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
+    EXPECT_EQ(page->tableView()->numberOfSections(), 10);
+    // The set-up department's default approver is the first approver row.
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(3), 2);
+    EXPECT_EQ(page->approverLevels()->testArray.size(), 1);
+    EXPECT_EQ(page->navigationItem().leftBarButtonItems().value(0)->imageName(), "ico_dancheng_fanhui");
+    EXPECT_TRUE(alertText().isEmpty());
+}
+
+TEST_F(FillInPageTest, aPrivateTripStopsAfterTheVerdictWithFourSections)
+{
+    prefs().setString("publiLabel", "1");
+    service().queue("App", "Get_User", user());
+    service().queue("App", "Get_Order", order({leg("CA1501", "1000"), leg("CA1502", "800", "50", "0", "0")}));
+    service().queue("App", "Right_User_Seat", verdict("1"));
+    open("Right_User_Seat");
+    EXPECT_EQ(funNames(), (QStringList{"Get_User", "Get_Order", "Right_User_Seat"}));
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "4", "10"}));
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_EQ(page->totalText(), "总金额¥1940.00");
+    EXPECT_EQ(page->navigationItem().leftBarButtonItems().value(0)->imageName(), "ico_wangfan_wangfan");
+    auto *payment = cellAt({sectionOf("10"), 0});
+    ASSERT_NE(payment, nullptr);
+    EXPECT_EQ(payment->detailTextLabel()->text(), "网上支付");
+}
+
+TEST_F(FillInPageTest, aBusinessTripWithoutApprovalGoesOnPastTheApprovers)
+{
+    queueBusinessChain(order({leg("CA1501", "1000")}, "0"));
+    open();
+    EXPECT_EQ(funNames().last(), "Get_Passenger_Data");
+    EXPECT_EQ(sectionOf("3"), -1);
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_TRUE(page->backImage()->isHidden());
+    // Not taken without the company's approval flag.
+    EXPECT_TRUE(page->approverLevels()->testArray.isEmpty());
+}
+
+struct PageFailure
+{
+    const char *name;
+    const char *failingStep;
+    QJsonObject reply;
+    bool alertAndBarHidden;
+};
+
+class FillInPageFailureTest : public FillInPageTest, public testing::WithParamInterface<PageFailure>
+{};
+
+TEST_P(FillInPageFailureTest, aFailedStepShowsTheEmptyPage)
+{
+    const PageFailure failure = GetParam();
+    const QStringList chain{"Get_User",     "Get_Order",          "Right_User_Seat",
+                            "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"};
+    const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
+    for (int i = 0; i < chain.size(); ++i)
+        service().queue("App", chain[i], chain[i] == failure.failingStep ? failure.reply : good[i]);
+    open(failure.failingStep);
+    EXPECT_EQ(funNames().last(), failure.failingStep);
+    EXPECT_TRUE(waitUntil([&] { return !page->backImage()->isHidden(); }));
+    EXPECT_TRUE(page->tableView()->isHidden());
+    EXPECT_EQ(page->footerView()->isHidden(), failure.alertAndBarHidden);
+    if (failure.alertAndBarHidden)
+        EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
+    else {
+        runQueued();
+        EXPECT_EQ(alertText(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FillInPageFailureTest,
+    testing::Values(
+        PageFailure{"userRefused", "Get_User", FakeService::reply(QJsonObject{}, "0"), false},
+        PageFailure{"orderWithError", "Get_Order", FakeService::reply(QJsonObject{{"User_ID", "U"}}, "1", "超时"),
+                    true},
+        PageFailure{"verdictRefused", "Right_User_Seat", FakeService::reply(QJsonObject{{"DATA", "1"}}, "0"), true},
+        PageFailure{"noDepartments", "Get_Org_Data", FakeService::reply(QJsonObject{{"Sys_Org", QJsonArray{}}}), true},
+        PageFailure{"approversRefused", "Get_Org_Check_Data",
+                    FakeService::reply(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}, "0"), false},
+        PageFailure{"passengersRefused", "Get_Passenger_Data", FakeService::reply(QJsonObject{}, "0"), false}),
+    [](const testing::TestParamInfo<PageFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(FillInPageTest, withoutASignedInUserNothingIsSentAndNothingShows)
+{
+    DataBase().senderWithDelete("UserID.sql");
+    page = show(new AP_FillInTheOrderTableViewController);
+    EXPECT_TRUE(service().requests().isEmpty());
+    EXPECT_TRUE(page->tableView()->isHidden());
+    EXPECT_TRUE(page->footerView()->isHidden());
+}
+
+struct ValueRow
+{
+    const char *type;
+    int row;
+    const char *title;
+    const char *detail;
+    const char *titleColour;
+    const char *detailColour;
+};
+
+TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
+{
+    queueBusinessChain();
+    open();
+    const QList<ValueRow> rows{
+        {"3", 0, "审批部门", "市场部", "#6d6d6d", "#333333"},
+        {"3", 1, "1级审批人", "王建国", "#6d6d6d", "#333333"},
+        {"4", 0, "给审批部门留言", "请输入留言", "#6d6d6d", "#c7c7c7"},
+        {"4", 1, "订单备注", "请选择原因", "#6d6d6d", "#c7c7c7"},
+        {"5", 0, "未按规定天数提前预定原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"6", 0, "未接受舱位限制原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"8", 0, "选择全价票原因", "请选择原因", "#FF0000", "#c7c7c7"},
+        {"10", 0, "支付方式", "网上支付", "#FF0000", "#333333"},
+    };
+    for (const ValueRow &expected : rows) {
+        SCOPED_TRACE(std::string(expected.type) + "/" + std::to_string(expected.row));
+        auto *cell = cellAt({sectionOf(expected.type), expected.row});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->textLabel()->text(), expected.title);
+        EXPECT_EQ(cell->detailTextLabel()->text(), expected.detail);
+        EXPECT_TRUE(cell->textLabel()->styleSheet().contains(expected.titleColour));
+        EXPECT_TRUE(cell->detailTextLabel()->styleSheet().contains(expected.detailColour));
+        EXPECT_EQ(cell->accessoryType(), platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    }
+
+    auto *traveller = qobject_cast<AP_User_NameTableViewCell *>(cellAt({1, 0}));
+    ASSERT_NE(traveller, nullptr);
+    EXPECT_EQ(traveller->name->text(), "陈思远");
+    EXPECT_EQ(traveller->typeNumber->text(), "护照");
+    EXPECT_EQ(traveller->typeNo->text(), "E1234****");
+    EXPECT_EQ(traveller->department->text(), "市场部");
+    EXPECT_EQ(traveller->insurance->currentTitle(), "国航CA1501  0份X30元▼");
+    EXPECT_EQ(traveller->insurance->property("tag").toInt(), 9300);
+    EXPECT_EQ(traveller->returnTrip->property("tag").toInt(), 9400);
+    EXPECT_EQ(traveller->deleter->property("tag").toInt(), 0);
+    EXPECT_FALSE(traveller->insurance->isHidden());
+    EXPECT_TRUE(traveller->returnTrip->isHidden());
+    EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(page->tableView(), {1, 0}), 90);
+    EXPECT_DOUBLE_EQ(page->heightForHeaderInSection(page->tableView(), 3), 44);
+    EXPECT_DOUBLE_EQ(page->heightForFooterInSection(page->tableView(), 2), 6);
+
+    auto *contact = qobject_cast<ContactPhoneCell *>(cellAt({2, 0}));
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->textFileRight()->text(), "13800138000");
+    EXPECT_EQ(contact->textFileRight()->property("tag").toInt(), 222);
+    tap(contact->rightBtnImage());
+    EXPECT_EQ(page->setup()->totalArr[2].model[0].value("linkerUser").toString(), "");
+
+    auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
+    ASSERT_NE(authorisation, nullptr);
+    EXPECT_EQ(authorisation->textFild->property("tag").toInt(), 111);
+}
+
+TEST_F(FillInPageTest, theKeyCustomersTravellersGetTheirOwnRowAndNoAuthorisationNumber)
+{
+    platform::Settings::set("specialCustomers", "63103=title3,aboveEightyReason;63045=notitle,keyCustomer");
+    signIn("U-1001", "63045");
+    queueBusinessChain();
+    open();
+    EXPECT_EQ(sectionOf("9"), -1);
+    auto *traveller = qobject_cast<SpecialTravellerCell *>(cellAt({1, 0}));
+    ASSERT_NE(traveller, nullptr);
+    EXPECT_EQ(traveller->go_BX->property("tag").toInt(), 9300);
+    EXPECT_EQ(traveller->go_BX->currentTitle(), "国航CA1501  0份X30元▼");
+    EXPECT_TRUE(traveller->to_BX->isHidden());
+    EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(page->tableView(), {1, 0}), 100);
+}
+
+TEST_F(FillInPageTest, theAboveEightyCustomerAsksForItsOwnFullFareReasonAndMarksTheAuthorisationNumber)
+{
+    platform::Settings::set("specialCustomers", "63103=title3,aboveEightyReason;63045=notitle,keyCustomer");
+    signIn("U-1001", "63103");
+    queueBusinessChain();
+    open();
+    EXPECT_EQ(cellAt({sectionOf("8"), 0})->textLabel()->text(), "请选择高于8折机票原因");
+    auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
+    ASSERT_NE(authorisation, nullptr);
+    EXPECT_TRUE(authorisation->title->styleSheet().contains("#FF0000"));
+    EXPECT_NE(qobject_cast<AP_User_NameTableViewCell *>(cellAt({1, 0})), nullptr);
+}
+
+TEST_F(FillInPageTest, aReasonEndingInOtherIsShownWithoutIt)
+{
+    queueBusinessChain();
+    open();
+    page->setup()->totalArr[sectionOf("8")].model[0]["subTitle"] = "行程紧急/其它";
+    page->reloadTable();
+    auto *cell = cellAt({sectionOf("8"), 0});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->detailTextLabel()->text(), "行程紧急");
+    EXPECT_EQ(page->setup()->totalArr[sectionOf("8")].model[0].value("subTitle").toString(), "行程紧急/其它");
+}
+
+TEST_F(FillInPageTest, aDepartmentChoiceReloadsItsApproversInPlaceOfTheOldOnes)
+{
+    queueBusinessChain();
+    open();
+    service().queue("App", "Get_Org_Check_Data", approversOf("ORG-5", {"刘洋", "黄磊"}));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        page->departmentChosen({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}}, 3);
+    }));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
+    const QList<QVariantMap> &rows = page->setup()->totalArr[3].model;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value("subTitle").toString(), "研发部");
+    EXPECT_EQ(rows[0].value("O_ID").toString(), "ORG-5");
+    EXPECT_EQ(rows[1].value("subTitle").toString(), "刘洋");
+    EXPECT_EQ(rows[2].value("subTitle").toString(), "黄磊");
+    EXPECT_EQ(cellAt({3, 2})->textLabel()->text(), "2级审批人");
+    // Only the current department's approvers are kept, so the order carries its records.
+    ASSERT_EQ(page->approverLevels()->testArray.size(), 2);
+    const auto approvers = page->approverLevels()->orgArrayForOrder(true, true);
+    ASSERT_FALSE(approvers.stop.has_value());
+    ASSERT_EQ(approvers.list.size(), 2);
+    for (const QJsonValue &entry : approvers.list) {
+        EXPECT_EQ(entry.toObject().value("ORG_ID").toString(), "ORG-5");
+        EXPECT_EQ(entry.toObject().value("ORG_RUL").toString(), "R-ORG-5");
+    }
+}
+
+TEST_F(FillInPageTest, aFailedReloadKeepsTheFormAndStopsTheOrder)
+{
+    queueBusinessChain();
+    open();
+    service().queue("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0", "服务忙"));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        page->departmentChosen({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}}, 3);
+    }));
+    EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_FALSE(page->footerView()->isHidden());
+    EXPECT_TRUE(page->backImage()->isHidden());
+    const auto approvers = page->approverLevels()->orgArrayForOrder(true, true);
+    ASSERT_TRUE(approvers.stop.has_value());
+    EXPECT_EQ(*approvers.stop, "此部门没有审批人，请选择其它部门");
+}
+
+TEST_F(FillInPageTest, aFirstLoadWithoutApproversKeepsTheDepartmentRowAloneAndStopsTheOrder)
+{
+    // A set-up without an approval department asks for the approvers of none.
+    QJsonObject setUp = order();
+    QJsonObject payload = setUp["RET"].toObject();
+    payload.remove("Sys_Org_Check");
+    setUp["RET"] = payload;
+    service().queue("App", "Get_User", user());
+    service().queue("App", "Get_Order", setUp);
+    service().queue("App", "Right_User_Seat", verdict("1"));
+    service().queue("App", "Get_Org_Data", orgs());
+    service().queue("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
+    service().queue("App", "Get_Passenger_Data", passengers());
+    open();
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(3), 1);
+    EXPECT_EQ(cellAt({3, 0})->textLabel()->text(), "审批部门");
+    const auto approvers = page->approverLevels()->orgArrayForOrder(true, true);
+    ASSERT_TRUE(approvers.stop.has_value());
+    EXPECT_EQ(*approvers.stop, "此部门没有审批人，请选择其它部门");
+}
+
+TEST_F(FillInPageTest, aTravellerChangeAsksTheVerdictAndTheTravellersDepartment)
+{
+    queueBusinessChain();
+    service().queue("App", "Right_User_Seat", verdict("0"));
+    open();
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
+
+    page->setup()->travellerRow(0)->insert("userID", "U-3003");
+    service().queue("App", "Right_User_Seat", verdict("0"));
+    service().queue("App", "Get_Org_Of_UserID", departmentOf("ORG-5", "研发部"));
+    service().queue("App", "Get_Org_Check_Data", approversOf("ORG-5", {"刘洋"}));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplyCount("Right_User_Seat", 2));
+    EXPECT_EQ(service().last("Right_User_Seat")->params(), (QJsonObject{{"CODE", "S-9"}, {"USERIDS", "U-3003"}}));
+    EXPECT_EQ(service().last("Get_Org_Of_UserID")->params(), (QJsonObject{{"USER_ID", "U-3003"}}));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
+    EXPECT_EQ(page->setup()->Right_User_Seat, 0);
+    EXPECT_EQ(page->setup()->totalArr[3].model[0].value("O_ID").toString(), "ORG-5");
+    EXPECT_EQ(page->setup()->totalArr[3].model[0].value("subTitle").toString(), "研发部");
+    EXPECT_EQ(page->setup()->totalArr[3].model.value(1).value("subTitle").toString(), "刘洋");
+}
+
+TEST_F(FillInPageTest, aVerdictTurningNonZeroAddsTheReasonRowWhichThenStays)
+{
+    service().queue("App", "Get_User", user());
+    service().queue("App", "Get_Order", order());
+    service().queue("App", "Right_User_Seat", verdict("0"));
+    service().queue("App", "Get_Org_Data", orgs());
+    service().queue("App", "Get_Org_Check_Data", approvers());
+    service().queue("App", "Get_Passenger_Data", passengers());
+    open();
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "8", "9", "10"}));
+    service().setDefault("App", "Get_Org_Of_UserID", departmentOf("ORG-3", "市场部"));
+    service().setDefault("App", "Get_Org_Check_Data", approvers());
+
+    service().queue("App", "Right_User_Seat", verdict("1"));
+    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(page->setup()->Right_User_Seat, 1);
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
+    EXPECT_EQ(page->tableView()->numberOfSections(), 10);
+    EXPECT_EQ(cellAt({6, 0})->textLabel()->text(), "未接受舱位限制原因");
+
+    service().queue("App", "Right_User_Seat", verdict("0"));
+    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(page->setup()->Right_User_Seat, 0);
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
+}
+
+TEST_F(FillInPageTest, aPrivateTripsTravellerChangeAddsNoReasonRow)
+{
+    prefs().setString("publiLabel", "1");
+    service().queue("App", "Get_User", user());
+    service().queue("App", "Get_Order", order());
+    service().queue("App", "Right_User_Seat", verdict("0"));
+    open("Right_User_Seat");
+    service().setDefault("App", "Get_Org_Of_UserID", departmentOf("ORG-3", "市场部"));
+    service().setDefault("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
+    service().queue("App", "Right_User_Seat", verdict("1"));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "4", "10"}));
+    runQueued();
+    EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(FillInPageTest, aGapAlertSelectsTheRowOfItsSection)
+{
+    queueBusinessChain();
+    open();
+    page->examination("请选择未按规定天数提前预定原因", 5);
+    EXPECT_EQ(nextAlertTitle(), "请选择未按规定天数提前预定原因");
+    ASSERT_TRUE(page->tableView()->indexPathForSelectedRow().has_value());
+    EXPECT_EQ(*page->tableView()->indexPathForSelectedRow(), (platform::IndexPath{5, 0}));
+}
+
+TEST_F(FillInPageTest, nextEndsTheEditingBeforeItReadsTheForm)
+{
+    queueBusinessChain();
+    open();
+    auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
+    ASSERT_NE(authorisation, nullptr);
+    bool ended = false;
+    authorisation->textFild->didEndEditing = [&] { ended = true; };
+    window->activateWindow();
+    authorisation->textFild->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == authorisation->textFild; }));
+    tap(page->nextButton());
+    EXPECT_TRUE(ended);
+    EXPECT_NE(QApplication::focusWidget(), authorisation->textFild);
+}
+
+TEST_F(FillInPageTest, aHeldSaveKeepsNextDisabledAndSavesOnce)
+{
+    queueBusinessChain();
+    open();
+    auto &sections = page->setup()->totalArr;
+    sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
+    sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
+    for (const QString type : {"5", "6", "8"})
+        sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
+    sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
+    page->reloadTable();
+
+    service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}), 300);
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] {
+        tap(page->nextButton());
+        EXPECT_FALSE(page->nextButton()->isEnabled());
+        tap(page->nextButton());
+        page->nextController();
+    }));
+    EXPECT_EQ(service().count("Add_IBE_Data"), 1);
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+    auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
+    ASSERT_NE(confirm, nullptr);
+}
+
+TEST_F(FillInPageTest, theNextButtonIsUsableAgainAfterEachOutcome)
+{
+    queueBusinessChain();
+    open();
+    tap(page->nextButton());
+    EXPECT_NE(nextAlertTitle(), "");
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+}
+
+} // namespace
