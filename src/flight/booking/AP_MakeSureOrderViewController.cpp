@@ -314,7 +314,7 @@ platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(p
         return cell;
     }
     case Kind::Travellers:
-        return confirm_cells::travellerRow(tableView, *saved, indexPath.row, {m_isShowBx != 0, travellerRowHeight()});
+        return confirm_cells::travellerRow(tableView, *saved, indexPath.row, {m_isShowBx != 0});
     case Kind::Price:
         return confirm_cells::priceRow(*saved);
     default:

@@ -1,12 +1,14 @@
 #include "ConfirmOrderCells.h"
 
 #include "AP_PriceTableViewCell.h"
+#include "AP_User_NameTableViewCell.h"
 
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 #include "ui/DatePoor.h"
 #include "ui/UIColorHex.h"
 
@@ -64,15 +66,35 @@ platform::TableViewCell *priceRow(const ConfirmOrderSections &order)
     return cell;
 }
 
-platform::TableViewCell *travellerRow(platform::TableView *, const ConfirmOrderSections &order, int row,
-                                      const TravellerLook &)
+platform::TableViewCell *travellerRow(platform::TableView *tableView, const ConfirmOrderSections &order, int row,
+                                      const TravellerLook &look)
 {
     const Get_Order_DataModel &traveller = order.userArr.at(row);
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
+    auto *cell = qobject_cast<AP_User_NameTableViewCell *>(
+        tableView->dequeueReusableCellWithIdentifier(QStringLiteral("AP_User_NameTableViewCell")));
+    if (!cell)
+        cell = new AP_User_NameTableViewCell;
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setText(traveller.PE_NAME);
-    cell->detailTextLabel()->setText(
-        QStringLiteral("%1 %2").arg(traveller.PE_CLASS, DatePoor::stringNSMakeRange(traveller.PE_NO)));
+    cell->name->setText(traveller.PE_NAME);
+    cell->department->setText(traveller.PE_Org_Name);
+    cell->typeNumber->setText(traveller.PE_CLASS);
+    cell->typeNo->setText(DatePoor::stringNSMakeRange(traveller.PE_NO));
+    // Travellers are reviewed here, not removed, and their insurance is not changed.
+    cell->deleter->hide();
+    cell->deleter->setProperty("tag", row);
+    cell->insurance->setProperty("tag", row + 9300);
+    cell->returnTrip->setProperty("tag", row + 9400);
+    cell->blockUser_Name = [](int, int) {};
+    const int legs = int(order.seatArr.size());
+    cell->showInsurance(look.insuranceOffered, legs);
+    const QStringList parts = traveller.PE_BX_CONTENT.split(QLatin1Char('|'));
+    const auto copies = [&](int leg) {
+        const QStringList fields = parts.value(leg).split(QLatin1Char(','));
+        return QStringLiteral(" %1%2 %3份X30元▼").arg(order.seatArr.value(leg).a2, fields.value(0), fields.value(1));
+    };
+    cell->insurance->setTitle(copies(0));
+    if (legs >= 2)
+        cell->returnTrip->setTitle(copies(1));
     return cell;
 }
 

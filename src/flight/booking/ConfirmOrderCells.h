@@ -22,7 +22,6 @@ platform::TableViewCell *priceRow(const ConfirmOrderSections &order);
 struct TravellerLook
 {
     bool insuranceOffered = false;
-    qreal rowHeight = 70;
 };
 platform::TableViewCell *travellerRow(platform::TableView *tableView, const ConfirmOrderSections &order, int row,
                                       const TravellerLook &look);
