@@ -228,6 +228,20 @@ TEST_F(ConfirmOrderTest, anOrderWithoutLegsCannotBeConfirmed)
     }
 }
 
+TEST_F(ConfirmOrderTest, reasonAndPaymentCaptionsAreRed)
+{
+    auto *page = open(ret(savedOrder({seat("CA1501", "1000", "50", "10", "20")}, {traveller("陈思远", "")},
+                                     {{"ORDER_NSAILTYPE", "会议安排"}})));
+    const auto captionColor = [&](int section) {
+        page->mainTabview->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
+        platform::TableViewCell *cell = page->mainTabview->cellForRowAtIndexPath({section, 0});
+        return cell ? cell->textLabel()->palette().color(QPalette::WindowText).name() : QString();
+    };
+    EXPECT_EQ(captionColor(3), "#6d6d6d"); // the contact
+    EXPECT_EQ(captionColor(6), "#ff0000"); // the reason
+    EXPECT_EQ(captionColor(8), "#ff0000"); // the payment
+}
+
 TEST_F(ConfirmOrderTest, aReasonRowOpensItsTextToReadOnly)
 {
     auto *page = open(ret(savedOrder({seat("CA1501", "1000", "50", "10", "20")}, {traveller("陈思远", "")},

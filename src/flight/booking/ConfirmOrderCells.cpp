@@ -10,7 +10,6 @@
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
 #include "ui/DatePoor.h"
-#include "ui/UIColorHex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,11 +18,10 @@ namespace confirm_cells {
 
 namespace {
 
+// A style sheet colour survives the page's own style sheet, which a palette does not.
 void paint(QLabel *label, const QString &hex)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(hex));
-    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex));
 }
 
 qreal hairline()
