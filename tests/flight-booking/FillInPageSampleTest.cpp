@@ -3,6 +3,7 @@
 #include "SampleService.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/FillInSetup.h"
 
 #include "platform/Preferences.h"
@@ -80,6 +81,23 @@ TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultAppro
     page->setup()->travellerRow(0)->insert("userID", "E-0061-0103");
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
     EXPECT_EQ(departmentSubTitles(), (QStringList{"财务中心", "周文博"}));
+}
+
+TEST_F(FillInPageSampleTest, aFilledInOrderIsSavedAndOpensTheConfirmPage)
+{
+    page = new AP_FillInTheOrderTableViewController;
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { show(page); }));
+    for (FillInSection &section : page->setup()->totalArr) {
+        const int kind = section.type.toInt();
+        if (kind >= 5 && kind <= 8)
+            section.model[0]["subTitle"] = "紧急公务";
+        if (kind == 9)
+            section.model[0]["subTitle"] = "SQ2027";
+    }
+    page->reloadTable();
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
+    EXPECT_NE(confirm, nullptr) << alertText().toStdString();
 }
 
 } // namespace

@@ -371,6 +371,20 @@ TEST_F(FillInPageTest, aTravellerChangeAsksTheVerdictAndTheTravellersDepartment)
     EXPECT_EQ(page->setup()->totalArr[3].model.value(1).value("subTitle").toString(), "刘洋");
 }
 
+TEST_F(FillInPageTest, aFailedDepartmentLookUpAsksForTheApproversOfNoDepartment)
+{
+    queueBusinessChain();
+    open();
+    service().setDefault("App", "Right_User_Seat", verdict("1"));
+    service().queue("App", "Get_Org_Of_UserID", FakeService::reply(QJsonObject{}, "0"));
+    service().queue("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), QJsonObject{});
+    EXPECT_FALSE(page->setup()->totalArr[3].model[0].contains("O_ID"));
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(3), 1);
+}
+
 TEST_F(FillInPageTest, aVerdictTurningNonZeroAddsTheReasonRowWhichThenStays)
 {
     service().queue("App", "Get_User", user());

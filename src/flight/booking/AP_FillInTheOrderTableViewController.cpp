@@ -275,7 +275,10 @@ void AP_FillInTheOrderTableViewController::nextController()
             confirm->setIs_Show_BX(self->m_setup->Is_Show_BX);
             confirm->setIsShowArray(self->m_setup->mainDataArray);
             confirm->setShowWriteArray(self->m_setup->showWriteArray);
-            self->navigationController()->pushViewController(confirm, true);
+            if (platform::NavigationController *navigation = self->navigationController())
+                navigation->pushViewController(confirm, true);
+            else
+                delete confirm;
             break;
         }
         }

@@ -38,6 +38,7 @@ public:
     // The approvers of the set-up department are loaded by the page's approver
     // levels: the chain hands over the department ("" when there is none) and
     // goes on when the page calls approversLoaded(); a failed load stops it.
+    // Without a loader the chain goes straight on to the travellers.
     std::function<void(const QString &department)> loadApprovers;
     void approversLoaded(bool failed);
 

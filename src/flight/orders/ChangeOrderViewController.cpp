@@ -274,17 +274,7 @@ void ChangeOrderViewController::serviceAct(int segment)
 {
     m_changeStal_id = m_detail.segments.value(segment).SAIL_ID;
     // No loading overlay here; each reply shows its own pop-up.
-    flightorders::getSailRules(m_changeStal_id, this, [](const net::Reply &reply) {
-        QString text = QStringLiteral("暂无退改签规定");
-        if (reply.ret().isObject()) {
-            const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("Sys_Sail_Gq")).toObject();
-            text = servseView::rulesText(net::textOf(rules.value(QStringLiteral("SAIL_GQ_T"))),
-                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_G"))),
-                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_Q"))));
-        }
-        if (servseView *view = servseView::popView())
-            view->setDataSource(text);
-    });
+    flightorders::showSailRules(m_changeStal_id, this, false);
 }
 
 // --- applying

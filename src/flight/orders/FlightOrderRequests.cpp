@@ -34,11 +34,13 @@ void getSailRules(const QString &sailId, QObject *context, net::ReplyHandler don
     send(QStringLiteral("Get_Sail_TGQ"), {{QStringLiteral("SAIL_ID"), sailId}}, context, std::move(done));
 }
 
-void showSailRules(const QString &sailId, QObject *context)
+void showSailRules(const QString &sailId, QObject *context, bool withOverlay)
 {
-    LoadAnimation::showLoadAnimation();
-    getSailRules(sailId, context, [](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
+    if (withOverlay)
+        LoadAnimation::showLoadAnimation();
+    getSailRules(sailId, context, [withOverlay](const net::Reply &reply) {
+        if (withOverlay)
+            LoadAnimation::hideLoadAnimation();
         QString text = QStringLiteral("暂无退改签规定");
         if (reply.ret().isObject()) {
             const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("Sys_Sail_Gq")).toObject();

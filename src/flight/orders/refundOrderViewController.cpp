@@ -111,17 +111,7 @@ void refundOrderViewController::serviceAct(const QString &sailId)
 
 void refundOrderViewController::readRefundServerData()
 {
-    flightorders::getSailRules(m_refundStal_id, this, [](const net::Reply &reply) {
-        QString text = QStringLiteral("暂无退改签规定");
-        if (reply.ret().isObject()) {
-            const QJsonObject rules = reply.ret().toObject().value(QStringLiteral("Sys_Sail_Gq")).toObject();
-            text = servseView::rulesText(net::textOf(rules.value(QStringLiteral("SAIL_GQ_T"))),
-                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_G"))),
-                                         net::textOf(rules.value(QStringLiteral("SAIL_GQ_Q"))));
-        }
-        if (servseView *view = servseView::popView())
-            view->setDataSource(text);
-    });
+    flightorders::showSailRules(m_refundStal_id, this, false);
 }
 
 // --- choosing passengers
