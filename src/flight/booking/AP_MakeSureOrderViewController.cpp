@@ -214,6 +214,11 @@ SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
     if (m_cover) {
         connect(m_cover, &platform::Cover::tapped, this, [this] { hideKeyBoard(); });
         m_cover->addCentered(similarStroke, QSize(width, h));
+    } else {
+        // No window to cover: the warning still shows over the page, so its buttons can answer.
+        similarStroke->setParent(view());
+        similarStroke->show();
+        similarStroke->raise();
     }
     return similarStroke;
 }
