@@ -3,7 +3,12 @@
 
 #include "SampleService.h"
 
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
+#include "flight/booking/CountDownHeaderView.h"
+#include "flight/booking/FillInSetup.h"
+#include "flight/booking/SimilarStroke.h"
 #include "flight/orders/AP_OrderDetailViewController.h"
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/UpPassengersViewController.h"
@@ -14,6 +19,7 @@
 #include "flight/orders/refundPathTableViewCell.h"
 
 #include "platform/Alert.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/TableView.h"
 #include "platform/WebView.h"
@@ -166,6 +172,59 @@ TEST_F(OrderWalkTest, aBookedOrderGoesFromTheResultPageToItsDetailAndIsPaidThere
     ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
     ASSERT_EQ(result->mainDataArray.size(), 1);
     EXPECT_EQ(result->mainDataArray.first().ORDER_PAYSTATIS, "已付款");
+}
+
+TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere)
+{
+    platform::Preferences::standard().setString("CODE", "S-SAMPLE");
+    platform::Preferences::standard().setString("publiLabel", "0");
+    auto *fillIn = new AP_FillInTheOrderTableViewController;
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { show(fillIn); }));
+    QStringList kinds;
+    for (FillInSection &section : fillIn->setup()->totalArr) {
+        kinds << section.type;
+        const int kind = section.type.toInt();
+        if (kind >= 5 && kind <= 8)
+            section.model[0]["subTitle"] = "紧急公务";
+        if (kind == 9)
+            section.model[0]["subTitle"] = "SQ2027";
+    }
+    EXPECT_TRUE(kinds.contains("7")) << "the sample traveller is asked for a reason";
+    fillIn->reloadTable();
+    ASSERT_TRUE(waitForReplies("Get_Order_Data", [&] { tap(fillIn->nextButton()); })) << alertText().toStdString();
+    auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(confirm->saved);
+
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(confirm->_next); }));
+    ASSERT_TRUE(confirm->similarStroke);
+    EXPECT_EQ(confirm->similarStroke->mainArray().size(), 2);
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { tap(confirm->similarStroke->determine); }));
+    auto *result = waitForTop<AP_MakeSureTheOrder>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->title(), "6/6 预定成功");
+    ASSERT_EQ(result->mainDataArray.size(), 1);
+    ASSERT_TRUE(result->countView);
+    EXPECT_TRUE(result->countView->plainText().startsWith("请您在44分5")
+                || result->countView->plainText().startsWith("请您在45分00"))
+        << result->countView->plainText().toStdString();
+
+    // The order's detail, cancelled there; the result page shows it cancelled.
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapRow(result->mainTableView, {0, 0}); }));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->StatusModel());
+    EXPECT_EQ(detail->StatusModel()->ORDER_ID, result->mainDataArray.first().ORDER_ID);
+    EXPECT_TRUE(detail->isCountdown());
+    ASSERT_TRUE(detail->cancelBtn());
+    tap(detail->cancelBtn());
+    ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
+    EXPECT_EQ(nextAlertMessage(), "订单取消成功");
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(detail->StatusModel()->ORDER_STATES, "已取消");
+    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { detail->returnTopController(); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
+    EXPECT_EQ(result->mainDataArray.first().ORDER_STATES, "已取消");
 }
 
 TEST_F(OrderWalkTest, aSampleOrderAwaitingPaymentIsPaidOrCancelledOnItsDetail)
