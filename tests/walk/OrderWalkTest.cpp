@@ -10,15 +10,22 @@
 #include "flight/booking/FillInSetup.h"
 #include "flight/booking/SimilarStroke.h"
 #include "flight/orders/AP_OrderDetailViewController.h"
+#include "flight/orders/ChangeOrderViewController.h"
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/UpPassengersViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
+#include "flight/orders/changeHeaderBtn.h"
+#include "flight/orders/changePathTableViewCell.h"
 #include "flight/orders/detailButton.h"
 #include "flight/orders/orderStatsModel.h"
 #include "flight/orders/refundOrderViewController.h"
 #include "flight/orders/refundPathTableViewCell.h"
+#include "pickers/CalendarDayCell.h"
+#include "pickers/CalendarHomeViewController.h"
 
 #include "platform/Alert.h"
+#include "platform/Clock.h"
+#include "platform/CollectionView.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/TableView.h"
@@ -56,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        platform::Clock::reset();
         ScreenTest::TearDown();
         sample.reset();
     }
@@ -345,6 +353,62 @@ TEST_F(OrderWalkTest, aPartlyRefundedPassengerShowsTheRefund)
     records->setPe_passenger(refunded);
     ASSERT_TRUE(waitForReplies("Get_Refound_DataList", [&] { push(records); }));
     EXPECT_FALSE(records->refoundMutableArr().isEmpty());
+}
+
+TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesToRebook)
+{
+    platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    auto *detail = new approvalDetailsViewController;
+    detail->setOrderData("F201612120040");
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
+    ASSERT_TRUE(detail->changeBtn());
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(detail->changeBtn()); }));
+    auto *change = waitForTop<ChangeOrderViewController>();
+    ASSERT_TRUE(change);
+
+    platform::TableView *table = change->changeTableView();
+    table->scrollToRowAtIndexPath({1, 0}, platform::TableView::ScrollPosition::Top, false);
+    QCoreApplication::processEvents();
+    auto *row = qobject_cast<changePathTableViewCell *>(table->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->heads().isEmpty());
+    const QString peId = row->heads().first()->SeleModel().PE_ID;
+    tap(row->heads().first());
+
+    // A later day from the calendar of the new-date row.
+    tap(row->changeDateBtn);
+    auto *calendar = waitForTop<CalendarHomeViewController>();
+    ASSERT_TRUE(calendar);
+    const QDate wanted(2026, 12, 20);
+    bool picked = false;
+    for (int s = 0; s < calendar->calendarMonth.size() && !picked; ++s) {
+        for (int i = 0; i < calendar->calendarMonth[s].size() && !picked; ++i) {
+            const auto &day = calendar->calendarMonth[s][i];
+            if (day->style == DayStyleEmpty || day->date() != wanted)
+                continue;
+            calendar->collectionView()->scrollToItemAtIndexPath({s, i});
+            QCoreApplication::processEvents();
+            auto *cell = qobject_cast<CalendarDayCell *>(calendar->collectionView()->cellForItemAtIndexPath({s, i}));
+            ASSERT_TRUE(cell);
+            tap(cell);
+            picked = true;
+        }
+    }
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(waitUntil([&] { return topPage() == change; }));
+
+    tap(change->confirmBtn());
+    ASSERT_EQ(nextAlertTitle(), "改期确认") << alertText().toStdString();
+    ASSERT_TRUE(waitForReplies("Add_Sign", [] { lastAlert()->press(1); }));
+    EXPECT_EQ(nextAlertMessage(), "改期申请成功");
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [] { lastAlert()->press(0); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == detail; }));
+    bool marked = false;
+    for (const pathModel &segment : detail->orderDetailsModeArr())
+        for (const passengersModel &p : segment.passengerModelArr)
+            if (p.PE_ID == peId)
+                marked = p.PE_Sign_States == "改期中";
+    EXPECT_TRUE(marked);
 }
 
 } // namespace
