@@ -20,6 +20,12 @@
 #include "flight/orders/orderStatsModel.h"
 #include "flight/orders/refundOrderViewController.h"
 #include "flight/orders/refundPathTableViewCell.h"
+#include "flight/orders/reschedulingTableViewCell.h"
+#include "orders/AP_ApprovalViewController.h"
+#include "orders/AP_OfferingHelpViewController.h"
+#include "orders/AP_WaitPayOrderViewController.h"
+
+#include "app/AppDelegate.h"
 #include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarHomeViewController.h"
 
@@ -120,10 +126,12 @@ protected:
     }
 
     // "立即支付" on a detail page, "支付" on the sample page, back on the detail.
-    void payOn(approvalDetailsViewController *detail)
+    void payOn(approvalDetailsViewController *detail, QPushButton *button = nullptr)
     {
-        ASSERT_TRUE(detail->payBtn());
-        tap(detail->payBtn());
+        if (!button)
+            button = detail->payBtn();
+        ASSERT_TRUE(button);
+        tap(button);
         auto *pay = waitForTop<OnlinePayViewController>();
         ASSERT_TRUE(pay);
         ASSERT_TRUE(waitUntil([&] { return !pay->onelineStr().isEmpty(); }));
@@ -409,6 +417,109 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesToRebook)
             if (p.PE_ID == peId)
                 marked = p.PE_Sign_States == "改期中";
     EXPECT_TRUE(marked);
+}
+
+// The lists of the orders and approvals tabs open the pages the app routes them to.
+class OrdersTabWalkTest : public OrderWalkTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderWalkTest::SetUp();
+        AppDelegate::fillOrderRoutes();
+    }
+
+    template <typename List, typename Find>
+    static int sectionOf(const List &list, int count, Find orderIdAt, const QString &orderId)
+    {
+        for (int i = 0; i < count; ++i)
+            if (orderIdAt(list, i) == orderId)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(OrdersTabWalkTest, anOrderAwaitingPaymentIsPaidFromTheOrdersTab)
+{
+    auto *tab = new AP_OfferingHelpViewController;
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { show(tab); }));
+    const auto idAt = [](const OrdersTabList &list, int i) {
+        return list.flightAt(i) ? list.flightAt(i)->ORDER_ID : QString();
+    };
+    const QString orderId = "F201612090001";
+    const int section = sectionOf(tab->list(), tab->list().count(), idAt, orderId);
+    ASSERT_GE(section, 0);
+    EXPECT_EQ(tab->list().flightAt(section)->ORDER_PAYSTATIS, "未付款");
+
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapRow(tab->ticketTabelView(), {section, 0}); }));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->isCountdown());
+    payOn(detail);
+    EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
+
+    // Back on the tab the list is asked again and the row says so.
+    EXPECT_TRUE(waitForReplies("Get_Order_DataList", [&] { detail->returnTopController(); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == tab; }));
+    const int again = sectionOf(tab->list(), tab->list().count(), idAt, orderId);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(tab->list().flightAt(again)->ORDER_PAYSTATIS, "已付款");
+}
+
+TEST_F(OrdersTabWalkTest, aRebookingFeeIsPaidFromTheRebookedOrdersList)
+{
+    auto *list = new AP_WaitPayOrderViewController;
+    ASSERT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { show(list); }));
+    const auto idAt = [](const FlightOrderList &orders, int i) {
+        return orders.at(i) ? orders.at(i)->ORDER_ID : QString();
+    };
+    const QString orderId = "F201704280114";
+    const int section = sectionOf(list->WaitModeArr(), list->WaitModeArr().count(), idAt, orderId);
+    ASSERT_GE(section, 0);
+
+    ASSERT_TRUE(waitForReplies("Get_Sign_Pay_DataList", [&] { tapRow(list->WaitPayTabView(), {section, 0}); }));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->changePayArr().size(), 1);
+    int feeSection = -1;
+    for (int s = 0; s < detail->numberOfSections(detail->approvalDetailsTabelView()); ++s)
+        if (detail->rowAt(s).kind == approvalDetailsViewController::Row::Fee)
+            feeSection = s;
+    ASSERT_GE(feeSection, 0);
+    detail->approvalDetailsTabelView()->scrollToRowAtIndexPath({feeSection, 0},
+                                                               platform::TableView::ScrollPosition::Top, false);
+    QCoreApplication::processEvents();
+    auto *fee = qobject_cast<reschedulingTableViewCell *>(
+        detail->approvalDetailsTabelView()->cellForRowAtIndexPath({feeSection, 0}));
+    ASSERT_TRUE(fee);
+    payOn(detail, fee->sign_money);
+    ASSERT_TRUE(waitUntil([&] { return detail->changePayArr().isEmpty(); }));
+
+    EXPECT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { detail->returnTopController(); }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == list; }));
+    EXPECT_LT(sectionOf(list->WaitModeArr(), list->WaitModeArr().count(), idAt, orderId), 0);
+}
+
+TEST_F(OrdersTabWalkTest, theApprovalsTabApprovesAnOrderAndRejectsAnother)
+{
+    auto *tab = new AP_ApprovalViewController;
+    ASSERT_TRUE(waitForReplies("Get_Check_DataList", [&] { show(tab); }));
+    for (const QString yesOrNo : {"1", "0"}) {
+        ASSERT_FALSE(tab->flightRecords().isEmpty());
+        const QString orderId = tab->flightRecords().first().ORDER_ID;
+        ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapRow(tab->RefreshView(), {0, 0}); }));
+        auto *page = waitForTop<AP_OrderDetailViewController>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->submitRow());
+        if (yesOrNo == "0")
+            tap(page->noBtn());
+        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
+        EXPECT_EQ(nextAlertMessage(), "审批成功");
+        EXPECT_TRUE(waitForReplies("Get_Check_DataList", [] { platform::Alert::last()->press(0); }));
+        ASSERT_TRUE(waitUntil([&] { return topPage() == tab; }));
+        ASSERT_FALSE(tab->flightRecords().isEmpty());
+        EXPECT_NE(tab->flightRecords().first().ORDER_ID, orderId);
+    }
 }
 
 } // namespace
