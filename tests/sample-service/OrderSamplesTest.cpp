@@ -121,6 +121,31 @@ TEST_F(OrderSamplesTest, everyOrderOfTheSampleListsHasItsOwnDetail)
     EXPECT_EQ(call("Get_Order_Detail", {{"DATA", "F-NONE"}}).value("FAG").toString(), "0");
 }
 
+TEST_F(OrderSamplesTest, aListRowAndItsOrdersDetailAgree)
+{
+    for (const char *file :
+         {"Get_Order_DataList", "Get_Sign_DataList_For_Sign", "Get_Check_DataList", "Get_Check_OK_DataList"}) {
+        const QJsonArray rows = ret(call(QString::fromLatin1(file), {{"Page_Index", "1"}, {"Page_Count", "100"}}))
+                                    .value("Sys_Order")
+                                    .toArray();
+        for (const QJsonValue &value : rows) {
+            const QJsonObject row = value.toObject();
+            const QString id = row.value("ORDER_ID").toString();
+            const QJsonObject order = detail(id);
+            EXPECT_EQ(order.value("Sys_Order").toObject().value("ORDER_SHOULD_FEE").toString().toDouble(),
+                      row.value("ORDER_SHOULD_FEE").toString().toDouble())
+                << file << " " << id.toStdString();
+            QStringList listed;
+            for (const QString &segment : row.value("ORDER_SAIL").toString().split(u'|'))
+                listed << segment.section(u',', 9, 9);
+            QStringList flights;
+            for (const QJsonValue &sail : order.value("Sys_Sail").toArray())
+                flights << sail.toObject().value("SAIL_ACFLIGHTNO").toString();
+            EXPECT_EQ(flights, listed) << file << " " << id.toStdString();
+        }
+    }
+}
+
 TEST_F(OrderSamplesTest, anUnpaidOnlineOrderWasTakenMinutesBeforeTheReplyInShanghaiTime)
 {
     const QDateTime now(QDate(2026, 12, 18), QTime(1, 30, 0), QTimeZone::utc());
