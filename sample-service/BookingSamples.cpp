@@ -72,6 +72,16 @@ QString sailOf(const QJsonArray &legs)
     return parts.join(u'|');
 }
 
+// The detail words a cabin's rebate in percent ("85"); the cabin lists may
+// word it in tenths ("8.5").
+QString rebatePercent(const QString &h1)
+{
+    const double value = h1.toDouble();
+    if (value <= 0)
+        return QStringLiteral("100");
+    return QString::number(qRound(value <= 10 ? value * 10 : value));
+}
+
 } // namespace
 
 BookingSamples::BookingSamples(Files files, Clock clock)
@@ -302,8 +312,10 @@ std::optional<QJsonObject> BookingSamples::orderDetail(const QString &orderId) c
                 sails.append(QJsonObject{
                     {"SAIL_SCITYNAME", text(leg.value("p3"))},
                     {"SAIL_ECITYNAME", text(leg.value("p33"))},
-                    {"SAIL_SCITYAIRPORT", text(leg.value("p3")) + text(leg.value("p1")) + QStringLiteral("机场")},
-                    {"SAIL_ECITYAIRPORT", text(leg.value("p33")) + text(leg.value("p11")) + QStringLiteral("机场")},
+                    {"SAIL_SCITYAIRPORT",
+                     text(leg.value("p3")) + text(leg.value("p1")) + QStringLiteral("机场") + text(leg.value("f10"))},
+                    {"SAIL_ECITYAIRPORT",
+                     text(leg.value("p33")) + text(leg.value("p11")) + QStringLiteral("机场") + text(leg.value("f11"))},
                     {"SAIL_TERMINAL", text(leg.value("f10"))},
                     {"SAIL_ENDTERMINAL", text(leg.value("f11"))},
                     {"SAIL_STIME", from},
@@ -314,7 +326,7 @@ std::optional<QJsonObject> BookingSamples::orderDetail(const QString &orderId) c
                     {"SAIL_ACNAME", text(leg.value("a2")).isEmpty() ? text(leg.value("a1")) : text(leg.value("a2"))},
                     {"SAIL_AC", text(leg.value("CA"))},
                     {"SAIL_SEAT", seat.isEmpty() ? QStringLiteral("Y") : seat},
-                    {"SAIL_END_SAIL_REBATE", text(leg.value("h1"))},
+                    {"SAIL_END_SAIL_REBATE", rebatePercent(text(leg.value("h1")))},
                     {"SAIL_TIME", text(leg.value("f6"))},
                     {"SAIL_PLANE_FEE", text(leg.value("f13"))},
                     {"SAIL_T_MINFEE", text(leg.value(QStringLiteral("价格")))},

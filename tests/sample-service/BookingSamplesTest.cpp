@@ -263,6 +263,8 @@ TEST(BookingSamplesService, anOrderBookedInTheRunHasADetailThatPaymentAndCancell
     ASSERT_EQ(sails.size(), 1);
     EXPECT_EQ(sails.at(0).toObject().value("SAIL_ACFLIGHTNO").toString(), "CA1501");
     EXPECT_EQ(sails.at(0).toObject().value("SAIL_SCITYNAME").toString(), "北京");
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_SCITYAIRPORT").toString(), "北京首都机场T3");
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_END_SAIL_REBATE").toString(), "85");
     const QJsonArray passengers = detail.value("Sys_Passengers").toArray();
     ASSERT_EQ(passengers.size(), 2);
     EXPECT_EQ(passengers.at(0).toObject().value("PE_NAME").toString(), "陈思远");
