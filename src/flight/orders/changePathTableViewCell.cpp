@@ -156,10 +156,8 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
 
 void changePathTableViewCell::changeViewAct(changeHeaderBtn *button)
 {
-    if (!button || !button->isChoosable())
+    if (!button || !button->toggleMark())
         return;
-    button->setEnabled(false);
-    button->setMarked(!button->isMarked());
     if (delegate)
         delegate->changeTabeleViewClick(this, button);
 }

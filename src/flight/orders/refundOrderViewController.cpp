@@ -3,7 +3,7 @@
 #include "FlightOrderDetail.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
-#include "detailButton.h"
+#include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
 #include "orders/OrderRules.h"
@@ -124,12 +124,12 @@ bool refundOrderViewController::isChosen(const passengersModel &passenger) const
     return false;
 }
 
-void refundOrderViewController::refundTabeleViewClick(refundPathTableViewCell *, detailButton *seledButton)
+void refundOrderViewController::refundTabeleViewClick(refundPathTableViewCell *, changeHeaderBtn *seledButton)
 {
     if (!seledButton)
         return;
     const passengersModel passenger = seledButton->SeleModel();
-    if (refundPathTableViewCell::isHeadSelected(seledButton)) {
+    if (seledButton->isMarked()) {
         if (!isChosen(passenger))
             m_refundHeadViewMutArr.append(passenger);
     } else {
@@ -288,9 +288,9 @@ platform::TableViewCell *refundOrderViewController::segmentCell(int index, int s
     auto *cell = new refundPathTableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("refundPathCell"),
                                              segment.passengerModelArr);
     cell->delegate = this;
-    for (detailButton *head : cell->heads())
-        if (isChosen(head->SeleModel()))
-            refundPathTableViewCell::setHeadSelected(head, true);
+    // A row built anew shows what was chosen before it left the view.
+    for (changeHeaderBtn *head : cell->heads())
+        head->setMarked(head->isChoosable() && isChosen(head->SeleModel()));
 
     const int W = platform::Screen::width();
     cell->refunddetailPLabel->setText(QString::number(section));

@@ -76,7 +76,7 @@ public:
     qreal heightForFooterInSection(platform::TableView *, int) override { return 2.5; }
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
-    void refundTabeleViewClick(refundPathTableViewCell *cell, detailButton *seledButton) override;
+    void refundTabeleViewClick(refundPathTableViewCell *cell, changeHeaderBtn *seledButton) override;
 
 protected:
     void viewDidLoad() override;

@@ -1,11 +1,9 @@
 #include "refundPathTableViewCell.h"
 
-#include "FlightOrderRules.h"
-#include "detailButton.h"
+#include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
 #include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/Screen.h"
 
 #include <QLabel>
@@ -18,8 +16,6 @@ void fill(QWidget *w, const QString &hex)
     w->setAutoFillBackground(true);
     w->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
 }
-
-const char *const SelectName = "selectBtn";
 
 } // namespace
 
@@ -66,64 +62,20 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
     const int w = int((W - 0.1867 * W) / 6);
     const int top = hintLabel->geometry().bottom() + 1 + 10;
     for (int i = 0; i < proesonArr.size(); ++i) {
-        const passengersModel &passenger = proesonArr.at(i);
         const QRect frame(35 + (i % 4) * (w + 35), top + HeadPitch * (i / 4), w, HeadHeight);
-        auto *head = new detailButton(frame, passenger.PE_Sign_States, passenger.PE_NAME, passenger, c);
+        auto *head = new changeHeaderBtn(frame, proesonArr.at(i), c);
         head->setProperty("tag", TagBase + num);
-        const int side = head->HeadImage->height();
-        head->detailNameLabel->setGeometry(0, side + 2, w, 18);
-
-        const flightorders::HeadBadge badge = flightorders::headBadge(passenger);
-        head->detailStatusLabel->setText(badge.text);
-        head->detailStatusLabel->setVisible(badge.shown);
-        if (badge.shown)
-            head->detailStatusLabel->setStyleSheet(
-                QStringLiteral("background-color: %1; color: white; border-radius: 5px;").arg(badge.color.name()));
-        if (badge.choosable) {
-            auto *mark = new QPushButton(head);
-            mark->setObjectName(QLatin1String(SelectName));
-            mark->setGeometry((w - 18) / 2, side + 22, 18, 18);
-            mark->setCheckable(true);
-            mark->setFlat(true);
-            mark->setIconSize(QSize(18, 18));
-            mark->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-            mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-            setHeadSelected(head, false);
-            connect(head, &QPushButton::clicked, this, [this, head] { refundViewAct(head); });
-        } else {
-            head->setEnabled(false);
-        }
+        head->applyHeadRule();
+        connect(head, &QPushButton::clicked, this, [this, head] { refundViewAct(head); });
         m_heads.append(head);
         ++num;
     }
 }
 
-QPushButton *refundPathTableViewCell::selectBtn(detailButton *head)
+void refundPathTableViewCell::refundViewAct(changeHeaderBtn *head)
 {
-    return head ? head->findChild<QPushButton *>(QLatin1String(SelectName), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-bool refundPathTableViewCell::isHeadSelected(detailButton *head)
-{
-    QPushButton *mark = selectBtn(head);
-    return mark && mark->isChecked();
-}
-
-void refundPathTableViewCell::setHeadSelected(detailButton *head, bool selected)
-{
-    QPushButton *mark = selectBtn(head);
-    if (!mark)
+    if (!head || !m_heads.contains(head) || !head->toggleMark())
         return;
-    mark->setChecked(selected);
-    mark->setIcon(platform::Images::icon(selected ? QStringLiteral("remember") : QStringLiteral("icon_log_unremeber")));
-}
-
-void refundPathTableViewCell::refundViewAct(detailButton *head)
-{
-    if (!head || !m_heads.contains(head) || !selectBtn(head))
-        return;
-    head->setEnabled(false);
-    setHeadSelected(head, !isHeadSelected(head));
     if (delegate)
         delegate->refundTabeleViewClick(this, head);
     else

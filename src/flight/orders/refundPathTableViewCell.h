@@ -8,7 +8,7 @@
 
 class QLabel;
 class QPushButton;
-class detailButton;
+class changeHeaderBtn;
 class refundPathTableViewCell;
 namespace platform {
 class ImageView;
@@ -20,11 +20,11 @@ class refundTabdelegate
 {
 public:
     virtual ~refundTabdelegate() = default;
-    virtual void refundTabeleViewClick(refundPathTableViewCell *cell, detailButton *seledButton) = 0;
+    virtual void refundTabeleViewClick(refundPathTableViewCell *cell, changeHeaderBtn *seledButton) = 0;
 };
 
 // One flight segment on the refund application: band, route, hint and a
-// head per passenger. The row keeps no choice of its own; a head is checked
+// head per passenger. The row keeps no choice of its own; a head is chosen
 // when its mark is on.
 class refundPathTableViewCell : public platform::TableViewCell
 {
@@ -54,15 +54,10 @@ public:
     refundTabdelegate *delegate = nullptr;
     int num = 0;
 
-    QList<detailButton *> heads() const { return m_heads; }
-    // The head's select mark (checked when chosen); null for a head that
-    // cannot be chosen.
-    static QPushButton *selectBtn(detailButton *head);
-    static bool isHeadSelected(detailButton *head);
-    static void setHeadSelected(detailButton *head, bool selected);
+    QList<changeHeaderBtn *> heads() const { return m_heads; }
 
-    void refundViewAct(detailButton *head);
+    void refundViewAct(changeHeaderBtn *head);
 
 private:
-    QList<detailButton *> m_heads;
+    QList<changeHeaderBtn *> m_heads;
 };
