@@ -10,8 +10,6 @@
 #include "orders/detailsOneTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
-#include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/TableViewPop.h"
@@ -195,18 +193,6 @@ void refundOrderViewController::takeApplicationReply(const net::Reply &reply)
         ui::showAlertView(tip, QStringLiteral("退票失败,请重试"));
 }
 
-// --- dates
-
-QDate refundOrderViewController::getDateString(const QString &text)
-{
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString refundOrderViewController::weekdayStringFromDate(const QDate &date)
-{
-    return flightorders::weekdayName(date);
-}
-
 // --- table
 
 refundOrderViewController::Row refundOrderViewController::rowAt(int section) const
@@ -283,7 +269,6 @@ platform::TableViewCell *refundOrderViewController::cellForRowAtIndexPath(platfo
 
 platform::TableViewCell *refundOrderViewController::segmentCell(int index, int section)
 {
-    using namespace orders::kit;
     const pathModel segment = m_refundOrderModeArr.value(index);
     auto *cell = new refundPathTableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("refundPathCell"),
                                              segment.passengerModelArr);
@@ -292,40 +277,9 @@ platform::TableViewCell *refundOrderViewController::segmentCell(int index, int s
     for (changeHeaderBtn *head : cell->heads())
         head->setMarked(head->isChoosable() && isChosen(head->SeleModel()));
 
-    const int W = platform::Screen::width();
-    cell->refunddetailPLabel->setText(QString::number(section));
-    cell->refunddetailYearDate->setText(QStringLiteral("%1  %2").arg(
-        segment.SAIL_SDATE.left(10), weekdayStringFromDate(getDateString(segment.SAIL_SDATE))));
-    cell->refundplanNameLabel->setText(segment.SAIL_ACNAME + segment.SAIL_ACFLIGHTNO);
-    cell->refundplanNameLabel->setFont(platform::Fonts::system(scaled(14)));
-    const int width = cell->refundplanNameLabel->fontMetrics().horizontalAdvance(cell->refundplanNameLabel->text()) + 2;
-    const int rightEdge = W - qRound(scaled(43));
-    cell->refundplanNameLabel->setGeometry(rightEdge - width, 0, width, 32);
-    cell->refundplanNameImage->setGeometry(rightEdge - width - 22, 7, 18, 18);
-    // The logo goes with its image view: a row rebuilt meanwhile shows only its own.
-    QPointer<platform::ImageView> logo = cell->refundplanNameImage;
-    platform::Images::download(flightorders::airlineLogoUrl(segment.SAIL_AC), cell->refundplanNameImage,
-                               [logo](const QPixmap &pixmap) {
-                                   if (logo)
-                                       logo->setImage(pixmap);
-                               });
-    cell->refundgoCityLabel->setText(segment.SAIL_SCITYNAME);
-    cell->refundarriveCityLabel->setText(segment.SAIL_ECITYNAME);
-    cell->refundgoCityDate->setText(segment.SAIL_STIME);
-    cell->refundarriveCityDate->setText(segment.SAIL_ETIME);
-    cell->refundgoAirport->setText(flightorders::airportText(segment.SAIL_SCITYAIRPORT, segment.SAIL_SCITYNAME));
-    cell->refundtoAirport->setText(flightorders::airportText(segment.SAIL_ECITYAIRPORT, segment.SAIL_ECITYNAME));
-    cell->refundintervalLabel->setText(flightorders::durationText(segment.SAIL_TIME));
-
-    auto *rules = new QPushButton(QStringLiteral("退改签事项▼"), cell->contentView());
-    rules->setObjectName(QStringLiteral("rulesButton"));
-    rules->setGeometry(W - qRound(scaled(143)), cell->refundtoAirport->geometry().bottom() + 1 + 18,
-                       qRound(scaled(100)), 18);
-    rules->setFont(platform::Fonts::system(14));
-    rules->setStyleSheet(QStringLiteral("QPushButton { color: rgb(58, 175, 251); border: none; background: "
-                                        "transparent; text-align: right; }"));
+    cell->fillSegment(segment, section);
     const QString sailId = segment.SAIL_ID;
-    connect(rules, &QPushButton::clicked, this, [this, sailId] { serviceAct(sailId); });
+    cell->onRules = [this, sailId] { serviceAct(sailId); };
     return cell;
 }
 

@@ -60,9 +60,6 @@ public:
     void refundAct();
     void submitOrder();
 
-    static QDate getDateString(const QString &text);
-    static QString weekdayStringFromDate(const QDate &date);
-
     // Sections: header, one per segment, contact, nature, message.
     enum class Row { Header, Segment, Contact, Nature, Message };
     Row rowAt(int section) const;

@@ -1,23 +1,15 @@
 #include "refundPathTableViewCell.h"
 
+#include "SegmentLabels.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
+#include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-void fill(QWidget *w, const QString &hex)
-{
-    w->setAutoFillBackground(true);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
-}
-
-} // namespace
 
 refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reuseIdentifier,
                                                  const QList<passengersModel> &proesonArr, QWidget *parent)
@@ -28,12 +20,7 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
     auto x = [W](qreal fraction) { return qRound(fraction * W); };
     QWidget *c = contentView();
 
-    refundheaderView = new QWidget(c);
-    refundheaderView->setGeometry(0, 0, W, 32);
-    fill(refundheaderView, QStringLiteral("#d7edfb"));
-    refunddetailPLabel =
-        label(refundheaderView, QRect(0, 0, x(0.1013), 32), {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
-    fill(refunddetailPLabel, QStringLiteral("#079ceb"));
+    refundheaderView = SegmentLabels::band(c, x(0.1013), &refunddetailPLabel);
     const int dateX = x(0.1013) + x(0.0133);
     refunddetailYearDate = label(refundheaderView, QRect(dateX, 0, x(0.4), 32), {}, QStringLiteral("#333333"), 14);
     refundplanNameLabel = label(refundheaderView, QRect(dateX + x(0.4), 0, x(0.3733), 32), {},
@@ -55,6 +42,13 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
 
     const QRect line(0, refundtoAirport->geometry().bottom() + 1 + 10, W, 1);
     separator(c, line);
+    rulesButton = SegmentLabels::rulesButton(
+        c, QRect(W - qRound(scaled(143)), refundtoAirport->geometry().bottom() + 1 + 18, qRound(scaled(100)), 18),
+        platform::Fonts::system(14));
+    connect(rulesButton, &QPushButton::clicked, this, [this] {
+        if (onRules)
+            onRules();
+    });
     hintLabel = label(c, QRect(x(0.04), line.bottom() + 1 + x(0.0133), x(0.4), 18), QStringLiteral("请点击头像选择"),
                       QStringLiteral("#c7c7c7"), 14);
 
@@ -70,6 +64,14 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
         m_heads.append(head);
         ++num;
     }
+}
+
+void refundPathTableViewCell::fillSegment(const pathModel &segment, int k)
+{
+    SegmentLabels{refunddetailPLabel, refunddetailYearDate,  refundplanNameLabel, refundplanNameImage,
+                  refundgoCityLabel,  refundarriveCityLabel, refundgoCityDate,    refundarriveCityDate,
+                  refundgoAirport,    refundtoAirport,       refundintervalLabel}
+        .fill(segment, k);
 }
 
 void refundPathTableViewCell::refundViewAct(changeHeaderBtn *head)

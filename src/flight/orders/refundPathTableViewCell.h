@@ -6,9 +6,12 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class changeHeaderBtn;
+struct pathModel;
 class refundPathTableViewCell;
 namespace platform {
 class ImageView;
@@ -23,7 +26,7 @@ public:
     virtual void refundTabeleViewClick(refundPathTableViewCell *cell, changeHeaderBtn *seledButton) = 0;
 };
 
-// One flight segment on the refund application: band, route, hint and a
+// One flight segment on the refund application: band, route, rules, hint and a
 // head per passenger. The row keeps no choice of its own; a head is chosen
 // when its mark is on.
 class refundPathTableViewCell : public platform::TableViewCell
@@ -50,12 +53,16 @@ public:
     QLabel *refundgoAirport = nullptr;
     QLabel *refundtoAirport = nullptr;
     QLabel *refundintervalLabel = nullptr;
-    QLabel *hintLabel = nullptr; // "请点击头像选择"
+    QLabel *hintLabel = nullptr;        // "请点击头像选择"
+    QPushButton *rulesButton = nullptr; // "退改签事项▼"
+    std::function<void()> onRules;
     refundTabdelegate *delegate = nullptr;
     int num = 0;
 
     QList<changeHeaderBtn *> heads() const { return m_heads; }
 
+    // The segment's texts and logo, k its 1-based position in the order.
+    void fillSegment(const pathModel &segment, int k);
     void refundViewAct(changeHeaderBtn *head);
 
 private:
