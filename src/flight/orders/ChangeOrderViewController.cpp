@@ -1,10 +1,10 @@
 #include "ChangeOrderViewController.h"
 
 #include "FlightOrderRequests.h"
+#include "OrderDetailRows.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
@@ -115,16 +115,10 @@ platform::TableViewCell *ChangeOrderViewController::cellForRowAtIndexPath(platfo
     platform::TableViewCell *cell = nullptr;
     const QFont arial = ui::rowFont(QStringLiteral("Arial"));
     switch (row.kind) {
-    case Row::Header: {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (const auto &order = m_detail.order)
-            header->apply(orders::flightApplicationHeader(orders::Application::Rebooking, order->ORDER_STATES,
-                                                          order->ORDER_PAYSTATIS, order->ORDER_SUBPMTYPE_ID,
-                                                          order->ORDER_ISWEB, order->ORDER_ID));
-        header->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell = header;
+    case Row::Header:
+        cell = flightorders::rows::applicationHeader(orders::Application::Rebooking,
+                                                     m_detail.order ? &*m_detail.order : nullptr);
         break;
-    }
     case Row::Segment:
         cell = segmentCell(row.index);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);

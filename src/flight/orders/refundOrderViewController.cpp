@@ -3,11 +3,11 @@
 #include "FlightOrderDetail.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
+#include "OrderDetailRows.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
 #include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -240,15 +240,8 @@ platform::TableViewCell *refundOrderViewController::cellForRowAtIndexPath(platfo
     const Row row = rowAt(indexPath.section);
     platform::TableViewCell *cell = nullptr;
     if (row == Row::Header) {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (m_refundOrderStatsModel) {
-            const orderStatsModel &order = *m_refundOrderStatsModel;
-            header->apply(orders::flightApplicationHeader(orders::Application::Refund, order.ORDER_STATES,
-                                                          order.ORDER_PAYSTATIS, order.ORDER_SUBPMTYPE_ID,
-                                                          order.ORDER_ISWEB, order.ORDER_ID));
-        }
-        header->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell = header;
+        cell = flightorders::rows::applicationHeader(orders::Application::Refund,
+                                                     m_refundOrderStatsModel ? &*m_refundOrderStatsModel : nullptr);
     } else if (row == Row::Segment) {
         cell = segmentCell(indexPath.section - 1, indexPath.section);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
