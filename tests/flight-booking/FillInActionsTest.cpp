@@ -7,10 +7,13 @@
 #include "flight/booking/AP_LimitedReason.h"
 #include "flight/booking/AP_PayView.h"
 #include "flight/booking/AP_SevenText.h"
+#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSections.h"
 #include "flight/booking/FillInSetup.h"
+#include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
+#include "flight/booking/TableViewTELCell.h"
 
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "platform/Cover.h"
@@ -20,6 +23,7 @@
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/AP_TextEditingTwo.h"
+#include "ui/PopTableView.h"
 #include "ui/paymentView.h"
 
 #include <QApplication>
@@ -74,7 +78,9 @@ protected:
     // The page with its rows in place, waiting for whatever its loading sends first.
     AP_FillInTheOrderTableViewController *open(const FillInState &state = businessState())
     {
+        queueBusinessChain();
         page = show(new AP_FillInTheOrderTableViewController);
+        EXPECT_TRUE(waitUntil([this] { return !page->setup()->totalArr.isEmpty(); }));
         waitForIdleNetwork();
         FillInSetup *setup = page->setup();
         setup->trapStr = state.privateTrip ? 1 : 0;
@@ -553,6 +559,181 @@ TEST_F(FillInActionsTest, limitedReasonRowsToggleAndSevenTextHandsBackItsText)
     seven->textView()->insertPlainText("航班时刻更合适");
     seven->leftBarButtonItemPop();
     EXPECT_EQ(written, "航班时刻更合适");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- through the form's own rows
+
+namespace {
+
+class FillInFormTest : public FillInActionsTest
+{
+protected:
+    // Two legs making 850 a traveller, the company's reasons, and the whole
+    // business-trip set-up answered.
+    AP_FillInTheOrderTableViewController *openForm()
+    {
+        QJsonObject reply = order({leg("CA1501", "500", "50", "0", "0"), leg("CA1502", "250", "50", "0", "0")});
+        QJsonObject ret = reply.value("RET").toObject();
+        QJsonObject rules = ret.value("Sys_Order_Rule").toObject();
+        rules.insert("Is_Show_AccpectContent_Data", "行程临时变更,会议通知较晚");
+        rules.insert("Is_Show_Seat_Data", "航班时刻更合适,会议/其它");
+        ret.insert("Sys_Order_Rule", rules);
+        reply.insert("RET", ret);
+        queueBusinessChain(reply);
+        page = show(new AP_FillInTheOrderTableViewController);
+        EXPECT_TRUE(waitUntil([this] { return page->tableView()->isVisible() && sectionOf("10") >= 0; }));
+        waitForIdleNetwork();
+        sentBefore = service().requests().size();
+        return page;
+    }
+
+    platform::TableView *table() const { return page->tableView(); }
+    bool tapFormRow(const QString &type, int index = 0) { return tapRow(table(), {sectionOf(type), index}); }
+    platform::TableViewCell *cellOf(const QString &type, int index = 0)
+    {
+        const platform::IndexPath path{sectionOf(type), index};
+        table()->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
+        return table()->cellForRowAtIndexPath(path);
+    }
+};
+
+TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
+{
+    openForm();
+    setup()->totalArr[sectionOf("1")].model << secondTraveller();
+    page->reloadTable();
+
+    auto *first = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
+    ASSERT_TRUE(first);
+    tap(first->insurance);
+    ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());
+    ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 1}));
+
+    auto *second = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 1));
+    ASSERT_TRUE(second);
+    tap(second->returnTrip);
+    ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 2}));
+
+    EXPECT_EQ(page->totalText(), "总金额¥1790.00");
+    EXPECT_TRUE(sentSinceOpen().isEmpty());
+}
+
+TEST_F(FillInFormTest, paymentRowChoosesAndCancels)
+{
+    openForm();
+    ASSERT_TRUE(tapFormRow("10"));
+    paymentView *pop = actions()->popView();
+    ASSERT_TRUE(pop && pop->isVisible());
+    EXPECT_EQ(pop->dataSource(), (QStringList{"网上支付", "月结"}));
+    tap(pop->cancelBtn());
+    EXPECT_EQ(subTitle("10"), "网上支付");
+
+    ASSERT_TRUE(tapFormRow("10"));
+    ASSERT_TRUE(tapRow(pop->dataTableView(), {0, 1}));
+    EXPECT_EQ(subTitle("10"), "月结");
+    EXPECT_EQ(cellOf("10")->detailTextLabel()->text(), "月结");
+}
+
+TEST_F(FillInFormTest, typedOtherReasonEndingInSlashOtherIsKeptWhole)
+{
+    openForm();
+    ASSERT_TRUE(tapFormRow("6"));
+    ASSERT_TRUE(chooser());
+    EXPECT_EQ(chooser()->mainDataArray, (QStringList{"航班时刻更合适", "会议/其它", "其它"}));
+    ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 2}));
+    auto *cell = qobject_cast<OtherTextViewCell *>(chooser()->mainTableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(cell);
+    cell->textView()->setFocus();
+    cell->textView()->insertPlainText("客户/其它");
+    tap(chooser()->confirmButton());
+
+    EXPECT_EQ(subTitle("6"), "客户/其它");
+    EXPECT_EQ(cellOf("6")->detailTextLabel()->text(), "客户");
+
+    ASSERT_TRUE(tapFormRow("6"));
+    EXPECT_EQ(chooser()->seleStr, "其它");
+    EXPECT_EQ(chooser()->otherStr, "客户/其它");
+    // A listed entry ending in "/其它" is chosen as itself.
+    ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 1}));
+    tap(chooser()->confirmButton());
+    EXPECT_EQ(subTitle("6"), "会议/其它");
+    ASSERT_TRUE(tapFormRow("6"));
+    EXPECT_EQ(chooser()->seleStr, "会议/其它");
+    EXPECT_TRUE(chooser()->otherStr.isEmpty());
+}
+
+TEST_F(FillInFormTest, messageRowOpensTheEditorAndShowsWhatWasWritten)
+{
+    openForm();
+    ASSERT_TRUE(tapFormRow("4", 0));
+    auto *editor = waitForTop<AP_TextEditingTwo>();
+    ASSERT_TRUE(editor);
+    editor->textView()->setFocus();
+    editor->textView()->clear();
+    editor->textView()->insertPlainText("请尽快审批");
+    editor->saveTextEditing();
+    ASSERT_TRUE(waitForTop<AP_FillInTheOrderTableViewController>());
+    EXPECT_EQ(subTitle("4", 0), "请尽快审批");
+    EXPECT_EQ(cellOf("4", 0)->detailTextLabel()->text(), "请尽快审批");
+}
+
+TEST_F(FillInFormTest, departmentRowOpensTheTree)
+{
+    openForm();
+    service().queue("App", "Get_Org_Data", orgs());
+    ASSERT_TRUE(tapFormRow("3", 0));
+    auto *tree = waitForTop<AP_Org_NameTableViewController>();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->seleStr_ID, row("3").value("O_ID").toString());
+}
+
+TEST_F(FillInFormTest, authorisationFieldStopsAtTwelve)
+{
+    openForm();
+    auto *cell = qobject_cast<TableViewTELCell *>(cellOf("9"));
+    ASSERT_TRUE(cell);
+    type(cell->textFild, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(cell->textFild->text(), "ABCDEFGHIJKL");
+    actions()->hideKeyBoard();
+    EXPECT_EQ(subTitle("9"), "ABCDEFGHIJKL");
+}
+
+TEST_F(FillInFormTest, headerAddButtonOpensThePicker)
+{
+    openForm();
+    table()->scrollToRowAtIndexPath({sectionOf("1"), 0}, platform::TableView::ScrollPosition::None, false);
+    auto *header = qobject_cast<FillInTravellerHeaderView *>(table()->headerViewForSection(sectionOf("1")));
+    ASSERT_TRUE(header);
+    tap(header->addButton);
+    auto *picker = waitForTop<AP_User_NameTableViewController>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->titleName, "请选择乘机人");
+    EXPECT_EQ(picker->mainUserArray.size(), 1);
+}
+
+TEST_F(FillInFormTest, travellerRowOpensTheEditor)
+{
+    openForm();
+    ASSERT_TRUE(tapFormRow("1"));
+    auto *editor = waitForTop<AP_UserControllerViewController>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->userDict.value("userID").toString(), "U-1001");
+}
+
+TEST_F(FillInFormTest, approverRowOpensItsLevelsList)
+{
+    openForm();
+    ASSERT_GE(setup()->totalArr[sectionOf("3")].model.size(), 2);
+    ASSERT_TRUE(tapFormRow("3", 1));
+    PopTableView *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = window->findChild<PopTableView *>();
+        return list != nullptr;
+    }));
+    EXPECT_EQ(list->title_1()->text(), "选择审批人");
+    EXPECT_EQ(list->dataSource(), QStringList{"王建国"});
 }
 
 } // namespace

@@ -19,6 +19,7 @@ SAMPLE_DATA_KEPT_WHOLE("App/Get_Order_Detail.json", "RET.Sys_Order_Link");
 SAMPLE_DATA_KEPT_WHOLE("App/Get_Order_Detail.json", "RET.Sys_Order_Check");
 SAMPLE_DATA_RECORD(changePayMModel, "App/Get_Sign_Pay_DataList.json", "RET.Sys_Sign");
 SAMPLE_DATA_KEPT_WHOLE("App/Set_Cannel_Order.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("App/SubMit_Check.json", "RET");
 SAMPLE_DATA_KEPT_WHOLE("App/Add_Sign.json", "RET");
 SAMPLE_DATA_KEPT_WHOLE("App/Add_Refound.json", "RET");
 // A passenger's flight as booked, rebooking applications and refunds.

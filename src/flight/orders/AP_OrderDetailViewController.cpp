@@ -239,7 +239,9 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
         cell = flightorders::rows::orderHeader(m_detail.order ? &*m_detail.order : nullptr);
         break;
     case Row::Segment:
-        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this);
+        // The approver's page asks for a segment's rules without the loading overlay.
+        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this,
+                                               flightorders::rows::RulesLoading::Quiet);
         break;
     case Row::Price:
         cell = flightorders::rows::priceRow(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString(),

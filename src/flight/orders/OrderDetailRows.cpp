@@ -49,16 +49,17 @@ platform::TableViewCell *applicationHeader(orders::Application application, cons
 }
 
 platform::TableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
-                                     myTabVdelegate *delegate)
+                                     myTabVdelegate *delegate, RulesLoading loading)
 {
     auto *card = new detailPathTableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("pathCellID"),
                                              segment.passengerModelArr);
     card->fillSegment(segment, k);
     const QString sailId = segment.SAIL_ID;
     QPointer<platform::ViewController> context(page);
-    card->onRules = [context, sailId] {
+    const bool withOverlay = loading == RulesLoading::Overlay;
+    card->onRules = [context, sailId, withOverlay] {
         if (context)
-            showSailRules(sailId, context);
+            showSailRules(sailId, context, withOverlay);
     };
     card->delegate = delegate;
     return card;

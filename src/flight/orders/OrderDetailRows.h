@@ -26,9 +26,10 @@ platform::TableViewCell *orderHeader(const orderStatsModel *order);
 platform::TableViewCell *applicationHeader(orders::Application application, const orderStatsModel *order);
 
 // A segment card, k its 1-based position; its rules button shows the
-// segment's rules over page.
+// segment's rules over page, with the loading overlay or without.
+enum class RulesLoading { Overlay, Quiet };
 platform::TableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
-                                     myTabVdelegate *delegate);
+                                     myTabVdelegate *delegate, RulesLoading loading = RulesLoading::Overlay);
 // Amount due and the exact totals.
 platform::TableViewCell *priceRow(const QString &shouldFee, const OrderTotals &totals);
 platform::TableViewCell *contactRow(const QString &phone);   // "联系手机"
