@@ -10,11 +10,9 @@
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/ValueCell.h"
 #include "ui/servseView.h"
-#include "ui/writeViewController.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -179,7 +177,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     const RowRef row = rowAt(indexPath.section);
     QPointer<ChangeOrderViewController> self(this);
     if (row.kind == Row::Phone) {
-        editText(QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
+        flightorders::rows::editText(this, QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
             if (!self)
                 return;
             self->m_OL_phone = text;
@@ -188,7 +186,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     } else if (row.kind == Row::Message) {
         const QString shown =
             m_serviceEdited ? m_ServiceStr : (m_detail.order ? m_detail.order->ORDER_CONTENT : QString());
-        editText(QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
+        flightorders::rows::editText(this, QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
             if (!self)
                 return;
             self->m_ServiceStr = text;
@@ -200,31 +198,15 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     }
 }
 
-void ChangeOrderViewController::editText(const QString &title, const QString &current,
-                                         std::function<void(const QString &)> done)
-{
-    platform::NavigationController *navigation = navigationController();
-    if (!navigation)
-        return;
-    auto *write = new writeViewController;
-    write->titleStr = title;
-    write->seleString = current;
-    write->writeBlock = std::move(done);
-    navigation->pushViewController(write, true);
-}
-
 void ChangeOrderViewController::chooseNature()
 {
-    TableViewPop *pop = TableViewPop::popView();
-    pop->titleLabel()->setText(QStringLiteral("改期原因"));
-    pop->setDataSource(natureArr());
-    pop->setSeleString(m_refundTypeStr);
-    pop->popSelectedBlock = [self = QPointer(this)](const QString &picked) {
-        if (!self)
-            return;
-        self->m_refundTypeStr = picked;
-        self->reloadRow(Row::Nature);
-    };
+    flightorders::rows::choose(QStringLiteral("改期原因"), natureArr(), m_refundTypeStr,
+                               [self = QPointer(this)](const QString &picked) {
+                                   if (!self)
+                                       return;
+                                   self->m_refundTypeStr = picked;
+                                   self->reloadRow(Row::Nature);
+                               });
 }
 
 // --- choosing

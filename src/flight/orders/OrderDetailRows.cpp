@@ -8,8 +8,10 @@
 #include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
 #include "platform/NavigationController.h"
+#include "ui/TableViewPop.h"
 #include "ui/ValueCell.h"
 #include "ui/readMassageViewController.h"
+#include "ui/writeViewController.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -126,6 +128,32 @@ void showApprovalRemark(platform::ViewController *page, const approInforModel &s
     if (!page->navigationController())
         return;
     readMassageViewController::showText(page, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
+}
+
+void editText(platform::ViewController *page, const QString &title, const QString &current,
+              std::function<void(const QString &)> done)
+{
+    platform::NavigationController *navigation = page->navigationController();
+    if (!navigation)
+        return;
+    auto *write = new writeViewController;
+    write->titleStr = title;
+    write->seleString = current;
+    write->writeBlock = std::move(done);
+    navigation->pushViewController(write, true);
+}
+
+void choose(const QString &title, const QStringList &options, const QString &current,
+            std::function<void(const QString &)> done)
+{
+    TableViewPop *pop = TableViewPop::popView();
+    if (!pop)
+        return;
+    pop->setDataSource(options);
+    if (pop->titleLabel())
+        pop->titleLabel()->setText(title);
+    pop->setSeleString(current);
+    pop->popSelectedBlock = std::move(done);
 }
 
 } // namespace flightorders::rows

@@ -6,6 +6,9 @@
 #include "orders/OrderRules.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class approTabVdelegate;
 class myTabVdelegate;
@@ -44,5 +47,13 @@ QString messageTitle(); // "给审批人留言"
 void openPassenger(platform::ViewController *page, const passengersModel &passenger);
 // A step of the approval: its remark.
 void showApprovalRemark(platform::ViewController *page, const approInforModel &step);
+
+// The applications' text rows: the writing page over page, done with the
+// text written.
+void editText(platform::ViewController *page, const QString &title, const QString &current,
+              std::function<void(const QString &)> done);
+// The applications' nature row: a pop-up list, done with the option picked.
+void choose(const QString &title, const QStringList &options, const QString &current,
+            std::function<void(const QString &)> done);
 
 } // namespace flightorders::rows

@@ -12,11 +12,9 @@
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/ValueCell.h"
 #include "ui/servseView.h"
-#include "ui/writeViewController.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -289,36 +287,23 @@ void refundOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
 
 void refundOrderViewController::editText(Row row)
 {
-    platform::NavigationController *navigation = navigationController();
-    if (!navigation)
-        return;
-    auto *write = new writeViewController;
-    write->titleStr = row == Row::Contact ? Contact : Message;
-    write->seleString = row == Row::Contact ? m_OL_phone : m_ServiceStr;
     QPointer<refundOrderViewController> self(this);
-    write->writeBlock = [self, row](const QString &text) {
-        if (!self)
-            return;
-        (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
-        self->m_table->reloadData();
-    };
-    navigation->pushViewController(write, true);
+    flightorders::rows::editText(this, row == Row::Contact ? Contact : Message,
+                                 row == Row::Contact ? m_OL_phone : m_ServiceStr, [self, row](const QString &text) {
+                                     if (!self)
+                                         return;
+                                     (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
+                                     self->m_table->reloadData();
+                                 });
 }
 
 void refundOrderViewController::chooseNature()
 {
-    TableViewPop *pop = TableViewPop::popView();
-    if (!pop)
-        return;
-    pop->setDataSource(m_natureArr);
-    if (pop->titleLabel())
-        pop->titleLabel()->setText(Nature);
-    pop->setSeleString(m_refundTypeStr);
     QPointer<refundOrderViewController> self(this);
-    pop->popSelectedBlock = [self](const QString &nature) {
+    flightorders::rows::choose(Nature, m_natureArr, m_refundTypeStr, [self](const QString &nature) {
         if (!self)
             return;
         self->m_refundTypeStr = nature;
         self->m_table->reloadData();
-    };
+    });
 }
