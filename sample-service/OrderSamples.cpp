@@ -218,8 +218,22 @@ QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject
         m_refundOrders.insert(param("Order_ID"));
     } else if (funName == QLatin1String("Add_Sign")) {
         // Eight fields per passenger, the PE_ID first.
-        for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts))
-            m_rebooking.insert(entry.section(u',', 0, 0).trimmed());
+        const QString now = m_clock()
+                                .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts)) {
+            const QStringList f = entry.split(u',');
+            const QString peId = f.value(0).trimmed();
+            m_rebooking.insert(peId);
+            m_signApplications[peId].append(QJsonObject{{"PE_Sign_States", QStringLiteral("改期中")},
+                                                        {"PE_Sign_Time", now},
+                                                        {"PE_Sign_Date", f.value(1)},
+                                                        {"PE_Sign_S_Time", f.value(2)},
+                                                        {"PE_Sign_E_Time", f.value(3)},
+                                                        {"PE_Sign_FlightNo", f.value(4)},
+                                                        {"PE_Sign_Seat", f.value(5)},
+                                                        {"PE_Sign_Fee", "0.00"}});
+        }
     }
     return fileReply;
 }
@@ -462,6 +476,16 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
 
 QJsonObject OrderSamples::passengerSigns(const QJsonObject &params, QJsonObject fileReply)
 {
+    // This run's applications follow the data file's.
+    const QString applicant = SampleService::textAt(params, QStringLiteral("PE_ID")).value_or(QString());
+    if (m_signApplications.contains(applicant)) {
+        QJsonObject ret = fileReply.value("RET").toObject();
+        QJsonArray list = ret.value("Sys_App_Sign_List").toArray();
+        for (const QJsonObject &application : m_signApplications.value(applicant))
+            list.append(application);
+        ret.insert("Sys_App_Sign_List", list);
+        fileReply.insert("RET", ret);
+    }
     QJsonObject ret = fileReply.value("RET").toObject();
     if (!ret.value("Sys_App_Sign").toObject().isEmpty())
         return fileReply;

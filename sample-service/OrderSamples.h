@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -95,10 +96,11 @@ private:
     QSet<QString> m_cancelled;
     QSet<QString> m_refunding; // PE_IDs
     QSet<QString> m_refundOrders;
-    QSet<QString> m_rebooking;           // PE_IDs
-    QHash<QString, QString> m_decisions; // order → "通过" / "否决"
-    QStringList m_decided;               // orders in the order decided
-    QHash<QString, QString> m_remarks;   // order → the approver's remark
+    QSet<QString> m_rebooking;                             // PE_IDs
+    QHash<QString, QList<QJsonObject>> m_signApplications; // by PE_ID
+    QHash<QString, QString> m_decisions;                   // order → "通过" / "否决"
+    QStringList m_decided;                                 // orders in the order decided
+    QHash<QString, QString> m_remarks;                     // order → the approver's remark
     BookedOrders m_booked;
     mutable bool m_rowsLoaded = false;
     mutable QHash<QString, QJsonObject> m_rows;

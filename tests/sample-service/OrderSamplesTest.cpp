@@ -364,6 +364,13 @@ TEST_F(OrderSamplesTest, applicationsMarkTheirPassengers)
         after.insert(p.toObject().value("PE_ID").toString(), p.toObject());
     EXPECT_EQ(after.value(refunded).value("PE_REFOUND").toString(), "退票中");
     EXPECT_EQ(after.value(rebooked).value("PE_Sign_States").toString(), "改期中");
+    // The passenger's records list the application.
+    const QJsonArray applications =
+        ret(call("Get_Sign_DataList_Ex", {{"ORDER_ID", id}, {"PE_ID", rebooked}})).value("Sys_App_Sign_List").toArray();
+    ASSERT_EQ(applications.size(), 1);
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_Date").toString(), "2026-12-20");
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_FlightNo").toString(), "CA1831");
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_States").toString(), "改期中");
     // The order's row says a refund is asked for.
     const QString listed = "F201612030003";
     ASSERT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), listed).value("ORDER_STATES").toString(), "已出票");
