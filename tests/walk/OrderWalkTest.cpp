@@ -332,8 +332,8 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesForARefundAndTheirRecordsS
     QCoreApplication::processEvents();
     auto *row = qobject_cast<refundPathTableViewCell *>(table->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(row);
-    detailButton *head = nullptr;
-    for (detailButton *button : row->heads())
+    changeHeaderBtn *head = nullptr;
+    for (changeHeaderBtn *button : row->heads())
         if (button->SeleModel().PE_ID == first.PE_ID)
             head = button;
     ASSERT_TRUE(head);
