@@ -46,6 +46,7 @@ void AP_OrderDetailViewController::viewDidLoad()
     m_table = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_table->setBackgroundColor(QColor(QStringLiteral("#ebebeb")));
     m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    m_table->setSeparatorColor(QColor(QStringLiteral("#c7c7c7")));
     m_table->setShowsVerticalScrollIndicator(false);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
@@ -53,7 +54,7 @@ void AP_OrderDetailViewController::viewDidLoad()
         m_table->setGeometry(0, 0, W, H - PanelHeight);
         buildPanel(W, H - PanelHeight);
     } else {
-        m_table->setGeometry(0, 2, W, H);
+        m_table->setGeometry(0, qRound(2.5), W, H);
     }
 }
 
@@ -254,6 +255,9 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
         auto *card =
             new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
         card->fillSegment(segment, row.index + 1);
+        // The first card's rules sit under the service fee, later ones' under the fare.
+        const QLabel *anchor = row.index == 0 ? card->servicePlan : card->farePlan;
+        card->rulesButton->move(card->rulesButton->x(), anchor->geometry().bottom() + 1 + 2);
         const QString sailId = segment.SAIL_ID;
         card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this, false); };
         card->delegate = this;
