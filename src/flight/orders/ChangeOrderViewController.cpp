@@ -222,7 +222,10 @@ void ChangeOrderViewController::editText(const QString &title, const QString &cu
 void ChangeOrderViewController::chooseNature()
 {
     TableViewPop *pop = TableViewPop::popView();
-    pop->titleLabel()->setText(QStringLiteral("改期原因"));
+    if (!pop)
+        return;
+    if (pop->titleLabel())
+        pop->titleLabel()->setText(QStringLiteral("改期原因"));
     pop->setDataSource(natureArr());
     pop->setSeleString(m_refundTypeStr);
     pop->popSelectedBlock = [self = QPointer(this)](const QString &picked) {
