@@ -3,6 +3,7 @@
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/booking/AP_PriceTableViewCell.h"
+#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/SimilarStroke.h"
 #include "flight/booking/SimilarStrokeCell.h"
 
@@ -14,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/TableView.h"
 #include "ui/AP_TextEditingTwo.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
 #include <QLabel>
@@ -122,6 +124,40 @@ TEST_F(ConfirmOrderTest, theTaxesOfEveryTravellerCountBothFees)
     EXPECT_EQ(cell->whatTotalAmount->text(), "¥2220.0");
 }
 
+TEST_F(ConfirmOrderTest, travellerRowsShowTheMaskedDocumentAndTheCopiesOfEachLeg)
+{
+    auto *page =
+        open(ret(savedOrder({seat("CA1501", "1000", "50", "10", "20"), seat("CA1502", "900", "50", "10", "20")},
+                            {traveller("陈思远", "航意险,1,30|航意险,2,60")})));
+    auto *row = qobject_cast<AP_User_NameTableViewCell *>(page->mainTabview->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name->text(), "陈思远");
+    EXPECT_EQ(row->department->text(), "市场部");
+    EXPECT_EQ(row->typeNumber->text(), "身份证");
+    EXPECT_EQ(row->typeNo->text(), "11010119880512****");
+    EXPECT_TRUE(row->deleter->isHidden());
+    EXPECT_EQ(row->insurance->currentTitle(), " 国航航意险 1份X30元▼");
+    EXPECT_EQ(row->returnTrip->currentTitle(), " 国航航意险 2份X30元▼");
+    EXPECT_FALSE(row->returnTrip->isHidden());
+    EXPECT_EQ(row->insurance->property("tag").toInt(), 9300);
+    EXPECT_EQ(row->returnTrip->property("tag").toInt(), 9400);
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTabview, {1, 0}), 110);
+}
+
+TEST_F(ConfirmOrderTest, withoutInsuranceTheTravellerRowsAreShortAndPlain)
+{
+    auto *page = open(ret(savedOrder()), 0);
+    auto *row = qobject_cast<AP_User_NameTableViewCell *>(page->mainTabview->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->insurance->isHidden());
+    EXPECT_TRUE(row->casualty->isHidden());
+    EXPECT_EQ(page->heightForRowAtIndexPath(page->mainTabview, {1, 0}), 70);
+    // The insurance still counts in the price.
+    auto *price = qobject_cast<AP_PriceTableViewCell *>(page->mainTabview->cellForRowAtIndexPath({2, 0}));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->whatBoatIdea->text(), "¥60.0");
+}
+
 TEST_F(ConfirmOrderTest, insuranceTakesTheLastFieldOfTheFirstTwoLegs)
 {
     struct Case
@@ -190,6 +226,20 @@ TEST_F(ConfirmOrderTest, anOrderWithoutLegsCannotBeConfirmed)
         EXPECT_EQ(page->mainTabview->numberOfSections(), 0);
         platform::Alert::dismissAll();
     }
+}
+
+TEST_F(ConfirmOrderTest, reasonAndPaymentCaptionsAreRed)
+{
+    auto *page = open(ret(savedOrder({seat("CA1501", "1000", "50", "10", "20")}, {traveller("陈思远", "")},
+                                     {{"ORDER_NSAILTYPE", "会议安排"}})));
+    const auto captionColor = [&](int section) {
+        page->mainTabview->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
+        platform::TableViewCell *cell = page->mainTabview->cellForRowAtIndexPath({section, 0});
+        return cell ? cell->textLabel()->palette().color(QPalette::WindowText).name() : QString();
+    };
+    EXPECT_EQ(captionColor(3), "#6d6d6d"); // the contact
+    EXPECT_EQ(captionColor(6), "#ff0000"); // the reason
+    EXPECT_EQ(captionColor(8), "#ff0000"); // the payment
 }
 
 TEST_F(ConfirmOrderTest, aReasonRowOpensItsTextToReadOnly)

@@ -4,6 +4,7 @@
 #include "AP_MakeSureTheOrder.h"
 #include "AP_PriceTableViewCell.h"
 #include "BookingRequests.h"
+#include "ConfirmOrderCells.h"
 #include "SimilarStroke.h"
 
 #include "flight/search/FlightTexts.h"
@@ -68,13 +69,6 @@ const QStringList kReadableCaptions{QStringLiteral("给审批部门留言"),
                                     QStringLiteral("未按规定天数提前预定原因"),
                                     QStringLiteral("未接受舱位限制原因")};
 
-void paint(QLabel *label, const QString &hex)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(hex));
-    label->setPalette(palette);
-}
-
 } // namespace
 
 AP_MakeSureOrderViewController::AP_MakeSureOrderViewController(QObject *parent)
@@ -96,7 +90,9 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     trapStr = flight::integerValue(preference("publiLabel"));
 
     QWidget *v = view();
-    v->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
+    // The page's own grey only; its rows and bars keep their colours.
+    v->setObjectName(QStringLiteral("AP_MakeSureOrderViewController"));
+    v->setStyleSheet(QStringLiteral("QWidget#AP_MakeSureOrderViewController { background-color: #ebebeb; }"));
     setTitle(QStringLiteral("5/6 确认订单"));
 
     mainTabview = new platform::TableView(platform::TableView::Style::Grouped, v);
@@ -218,6 +214,11 @@ SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
     if (m_cover) {
         connect(m_cover, &platform::Cover::tapped, this, [this] { hideKeyBoard(); });
         m_cover->addCentered(similarStroke, QSize(width, h));
+    } else {
+        // No window to cover: the warning still shows over the page, so its buttons can answer.
+        similarStroke->setParent(view());
+        similarStroke->show();
+        similarStroke->raise();
     }
     return similarStroke;
 }
@@ -281,15 +282,6 @@ qreal AP_MakeSureOrderViewController::travellerRowHeight() const
     return saved && saved->seatArr.size() == 2 ? 110 : 90;
 }
 
-QString AP_MakeSureOrderViewController::priceText(int which) const
-{
-    if (!saved)
-        return {};
-    const double values[] = {saved->priceTicket, saved->priceFuel, saved->priceAccident, saved->priceCharge,
-                             saved->total()};
-    return QStringLiteral("¥%1").arg(values[qBound(0, which, 4)], 0, 'f', 1);
-}
-
 int AP_MakeSureOrderViewController::numberOfRowsInSection(platform::TableView *, int section)
 {
     const ConfirmSection &s = mainDataArray.at(section);
@@ -327,56 +319,22 @@ platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(p
         return cell;
     }
     case Kind::Travellers:
-        return travellerCell(tableView, indexPath.row);
-    case Kind::Price: {
-        auto *cell = new AP_PriceTableViewCell;
-        cell->whatTicket->setText(priceText(0));
-        cell->whatInfrastructureOrFuel->setText(priceText(1));
-        cell->whatBoatIdea->setText(priceText(2));
-        cell->whatServiceFee->setText(priceText(3));
-        cell->whatTotalAmount->setText(priceText(4));
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->setBorder(border, grey);
-        return cell;
-    }
+        return confirm_cells::travellerRow(tableView, *saved, indexPath.row, {m_isShowBx != 0});
+    case Kind::Price:
+        return confirm_cells::priceRow(*saved);
     default:
-        return plainCell(tableView, section, indexPath.row);
+        break;
     }
-}
-
-platform::TableViewCell *AP_MakeSureOrderViewController::plainCell(platform::TableView *, const ConfirmSection &section,
-                                                                   int row)
-{
-    const ConfirmRow &r = section.rows.at(row);
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1);
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->setBorder(0.5 * platform::Screen::height() / 667, QColor(199, 199, 199));
-    cell->textLabel()->setFont(platform::Fonts::system(14));
-    cell->detailTextLabel()->setFont(platform::Fonts::system(14));
-    const bool last = &section == &mainDataArray.last();
-    cell->imageView()->setPixmap(platform::Images::named(section.kind == Kind::Contact ? QStringLiteral("ico_tel")
-                                                             : last ? QStringLiteral("icon_selectpay")
-                                                                    : r.headImg));
-    cell->textLabel()->setText(r.title);
-    cell->detailTextLabel()->setText(r.subTitle);
-    const bool flagged = r.title.contains(QStringLiteral("原因"))
-        || (r.title == QStringLiteral("差旅事项说明") && trapStr != 1 && m_showWriteArray
+    // The contact row has its own icon; the payment row, always last, a red caption.
+    const ConfirmRow &row = section.rows.at(indexPath.row);
+    const bool last = indexPath.section == mainDataArray.size() - 1;
+    const QString icon = section.kind == Kind::Contact ? QStringLiteral("ico_tel")
+        : last                                         ? QStringLiteral("icon_selectpay")
+                                                       : row.headImg;
+    const bool flagged = row.title.contains(QStringLiteral("原因"))
+        || (row.title == QStringLiteral("差旅事项说明") && trapStr != 1 && m_showWriteArray
             && flight::integerValue(m_showWriteArray->Is_Write_TRAVELCONTENT) != 0);
-    paint(cell->textLabel(),
-          last || (section.kind != Kind::Contact && flagged) ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
-    paint(cell->detailTextLabel(), QStringLiteral("#333333"));
-    return cell;
-}
-
-platform::TableViewCell *AP_MakeSureOrderViewController::travellerCell(platform::TableView *, int row)
-{
-    const Get_Order_DataModel &traveller = saved->userArr.at(row);
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle);
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setText(traveller.PE_NAME);
-    cell->detailTextLabel()->setText(
-        QStringLiteral("%1 %2").arg(traveller.PE_CLASS, DatePoor::stringNSMakeRange(traveller.PE_NO)));
-    return cell;
+    return confirm_cells::plainRow(row, icon, last || (section.kind != Kind::Contact && flagged));
 }
 
 qreal AP_MakeSureOrderViewController::heightForRowAtIndexPath(platform::TableView *,
@@ -420,34 +378,10 @@ qreal AP_MakeSureOrderViewController::heightForFooterInSection(platform::TableVi
 QWidget *AP_MakeSureOrderViewController::viewForHeaderInSection(platform::TableView *, int section)
 {
     if (section == 1)
-        return headerView();
+        return confirm_cells::travellerHeader(saved ? int(saved->userArr.size()) : 0);
     if (section == 4 && trapStr != 1 && needsApproval())
         return ui::header();
     return nullptr;
-}
-
-QWidget *AP_MakeSureOrderViewController::headerView() const
-{
-    const int W = platform::Screen::width();
-    const qreal s = W / 375.0;
-    const qreal height = 44.0 * platform::Screen::height() / 667;
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("travellerHeader"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("QWidget#travellerHeader { background-color: white; }"));
-    header->resize(W, qRound(height));
-    auto *button = new QPushButton(QStringLiteral("  乘机人"), header);
-    button->setIcon(platform::Images::icon(QStringLiteral("ioc_passenger")));
-    button->setFlat(true);
-    button->setFont(platform::Fonts::system(14));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: #6D6D6D; border: none; text-align: left; }"));
-    button->setGeometry(W == 414 ? 20 : 15, 0, qRound(100 * s), qRound(height));
-    auto *count = new QLabel(QStringLiteral("X %1").arg(saved ? saved->userArr.size() : 0), header);
-    count->setObjectName(QStringLiteral("travellerCount"));
-    count->setFont(platform::Fonts::system(14));
-    paint(count, QStringLiteral("#6D6D6D"));
-    count->setGeometry(button->geometry().right() + 1 + qRound(10 * s), 0, qRound(44 * s), qRound(44 * s));
-    return header;
 }
 
 void AP_MakeSureOrderViewController::didSelectRowAtIndexPath(platform::TableView *,

@@ -72,7 +72,6 @@ public:
 
     // The travellers' row height: taller with insurance, and taller again for two legs.
     qreal travellerRowHeight() const;
-    QString priceText(int which) const;
 
     int numberOfSections(platform::TableView *) override { return int(mainDataArray.size()); }
     int numberOfRowsInSection(platform::TableView *, int section) override;
@@ -94,9 +93,6 @@ private:
     void closeWarning();
     void setAlertController(const QString &text);
     bool needsApproval() const;
-    QWidget *headerView() const;
-    platform::TableViewCell *plainCell(platform::TableView *tableView, const ConfirmSection &section, int row);
-    platform::TableViewCell *travellerCell(platform::TableView *tableView, int row);
 
     int m_isShowBx = 0;
     QList<AP_Get_OrderModel> m_isShowArray;

@@ -50,7 +50,9 @@ AP_MakeSureTheOrder::AP_MakeSureTheOrder(QObject *parent)
 void AP_MakeSureTheOrder::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    view()->setStyleSheet(QStringLiteral("background-color: rgb(235, 235, 235);"));
+    // The page's own grey only; the rows keep their white.
+    view()->setObjectName(QStringLiteral("AP_MakeSureTheOrder"));
+    view()->setStyleSheet(QStringLiteral("QWidget#AP_MakeSureTheOrder { background-color: rgb(235, 235, 235); }"));
     navigationItem().setLeftBarButtonItem(
         platform::BarButtonItem::withTitle(QStringLiteral("返回首页"), [this] { leftpop(); }));
     navigationItem().setRightBarButtonItem(

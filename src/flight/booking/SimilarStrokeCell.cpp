@@ -26,7 +26,8 @@ void SimilarStrokeCell::layoutSubviews()
 {
     platform::TableViewCell::layoutSubviews();
     const QRect content = contentView()->rect();
-    const int half = content.height() / 2;
+    // Two lines with their gaps inside the row.
+    const int half = (content.height() - 15) / 2;
     trip->setGeometry(5, 5, content.width() - 10, half);
     people->setGeometry(5, 5 + half + 5, content.width() - 10, half);
 }

@@ -1,0 +1,104 @@
+#include "support/ScreenTest.h"
+
+#include "SampleService.h"
+
+#include "flight/booking/AP_MakeSureOrderViewController.h"
+#include "flight/booking/AP_MakeSureTheOrder.h"
+#include "flight/booking/AP_SuccessfulCell.h"
+#include "flight/booking/BookingRequests.h"
+#include "flight/booking/CountDownHeaderView.h"
+#include "flight/booking/ReturnTicketCell.h"
+#include "flight/booking/SimilarStroke.h"
+
+#include "platform/Alert.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/TableView.h"
+
+#include <QPushButton>
+
+using namespace testing_support;
+
+namespace {
+
+QJsonObject traveller(const QString &name, const QString &id)
+{
+    return {{"PE_NAME", name},         {"PE_USER_ID", id},         {"PE_CLASS", "身份证"}, {"PE_NO", "1101011988" + id},
+            {"PE_OID", "ORG-0061-03"}, {"PE_PHONE", "139000" + id}};
+}
+
+// The confirm page onwards, walked against the sample service's own data.
+class ConfirmWalkTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
+        sample->setLogSink([](const QString &) {});
+        const quint16 port = sample->listen();
+        ASSERT_NE(port, 0);
+        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
+        platform::Preferences::standard().setString("CODE", "F-WALK");
+        platform::Preferences::standard().setString("publiLabel", "0");
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        sample.reset();
+    }
+
+    std::unique_ptr<SampleService> sample;
+};
+
+TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
+{
+    // What the fill-in page saved under the search code.
+    bool saved = false;
+    booking::addOrder({{"CODE", "F-WALK"},
+                       {"Sys_Passengers", QJsonArray{traveller("陈思远", "0017"), traveller("李晓梅", "0028")}},
+                       {"Sys_Passengers_bx", QJsonArray{}},
+                       {"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_NAME", "陈思远"}, {"OL_PHONE", "13900000000"}}}},
+                       {"Is_Check", "1"},
+                       {"ORDER_PMTYPE", "公司支付"},
+                       {"ORDER_SUBPMTYPE", "网上支付"}},
+                      nullptr, [&](const net::Reply &reply) { saved = reply.retData() == "1"; });
+    ASSERT_TRUE(waitUntil([&] { return saved; }));
+
+    auto *page = new AP_MakeSureOrderViewController;
+    page->setIs_Show_BX(1);
+    ASSERT_TRUE(waitForReplies("Get_Order_Data", [&] { show(page); }));
+    ASSERT_TRUE(page->saved);
+    EXPECT_EQ(page->saved->userArr.size(), 2);
+    EXPECT_TRUE(page->_next->isEnabled());
+
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(page->_next); }));
+    ASSERT_TRUE(page->similarStroke);
+    EXPECT_EQ(page->similarStroke->mainArray().size(), 2);
+    EXPECT_EQ(page->similarStroke->height(), 2 * 60 + 80);
+
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(page->similarStroke->determine); }));
+    auto *result = waitForTop<AP_MakeSureTheOrder>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return result->mainDataArray.size() > 0; }));
+    EXPECT_EQ(result->title(), "6/6 预定成功");
+    ASSERT_TRUE(result->countView);
+    // Accepted a moment ago: a little under 45 minutes to pay.
+    EXPECT_TRUE(result->countView->plainText().startsWith("请您在44分5")
+                || result->countView->plainText().startsWith("请您在45分00"))
+        << result->countView->plainText().toStdString();
+
+    platform::TableViewCell *row = result->mainTableView->cellForRowAtIndexPath({0, 0});
+    QPushButton *cancel = qobject_cast<ReturnTicketCell *>(row) ? qobject_cast<ReturnTicketCell *>(row)->cancel
+                                                                : qobject_cast<AP_SuccessfulCell *>(row)->button;
+    tap(cancel);
+    EXPECT_EQ(nextAlertTitle(), "温馨提示:");
+    ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(nextAlertTitle(), "取消成功！");
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [] { platform::Alert::last()->press(0); }));
+    EXPECT_EQ(result->mainDataArray.first().ORDER_STATES, "已取消");
+}
+
+} // namespace
