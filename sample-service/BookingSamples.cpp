@@ -72,6 +72,16 @@ QString sailOf(const QJsonArray &legs)
     return parts.join(u'|');
 }
 
+// The detail words a cabin's rebate in percent ("85"); the cabin lists may
+// word it in tenths ("8.5").
+QString rebatePercent(const QString &h1)
+{
+    const double value = h1.toDouble();
+    if (value <= 0)
+        return QStringLiteral("100");
+    return QString::number(qRound(value <= 10 ? value * 10 : value));
+}
+
 } // namespace
 
 BookingSamples::BookingSamples(Files files, Clock clock)
@@ -241,25 +251,132 @@ QJsonObject BookingSamples::savedOrder(const Saved &saved) const
                     {"Sys_Order", orderSummary(saved)},
                     {"Obj_H_Seat", saved.legs},
                     {"Sys_Order_Link", links}};
-    QJsonArray steps;
     QString department;
-    for (const QJsonValue &value : p.value("Sys_Org_Check").toArray()) {
-        const QJsonObject entry = value.toObject();
-        if (entry.isEmpty())
-            continue;
-        if (department.isEmpty())
-            department = departmentName(text(entry.value("ORG_ID")));
-        steps.append(QJsonObject{
-            {"CHECKEX_INDEX", text(entry.value("ORG_CHECK_NO"))},
-            {"CHECKEX_USER_NAME", approverName(text(entry.value("ORG_ID")), text(entry.value("ORG_CHECKUSER")))},
-            {"CHECKEX_STATES", QStringLiteral("待审批")}});
-    }
+    const QJsonArray steps = checkSteps(saved, &department);
     if (text(p.value("Is_Check")).toInt() != 0 && !steps.isEmpty()) {
         ret.insert("Sys_Order_Check",
                    QJsonObject{{"CHECK_ORG_NAME", department}, {"CHECK_CONTENT", text(p.value("Check_Content"))}});
         ret.insert("Sys_Order_Check_Ex", steps);
     }
     return answer(ret);
+}
+
+QJsonArray BookingSamples::checkSteps(const Saved &saved, QString *department) const
+{
+    QJsonArray steps;
+    for (const QJsonValue &value : saved.params.value("Sys_Org_Check").toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.isEmpty())
+            continue;
+        if (department->isEmpty())
+            *department = departmentName(text(entry.value("ORG_ID")));
+        steps.append(QJsonObject{
+            {"CHECKEX_INDEX", text(entry.value("ORG_CHECK_NO"))},
+            {"CHECKEX_USER_NAME", approverName(text(entry.value("ORG_ID")), text(entry.value("ORG_CHECKUSER")))},
+            {"CHECKEX_STATES", QStringLiteral("待审批")}});
+    }
+    return steps;
+}
+
+std::optional<QJsonObject> BookingSamples::orderDetail(const QString &orderId) const
+{
+    if (orderId.isEmpty())
+        return std::nullopt;
+    for (const Saved &saved : m_saved) {
+        if (saved.retContent.isEmpty())
+            continue;
+        for (const QJsonValue &value : m_created.value(saved.retContent)) {
+            QJsonObject order = value.toObject();
+            if (text(order.value("ORDER_ID")) != orderId)
+                continue;
+            const QJsonObject &p = saved.params;
+            const QJsonArray links = p.value("Sys_Order_Link").toArray();
+            const QString phone = links.isEmpty() ? QString() : text(links.first().toObject().value("OL_PHONE"));
+            order.insert("ORDER_LINKPHONE", phone);
+            if (order.value("ORDER_SUBPMTYPE").toString() == QStringLiteral("网上支付"))
+                order.insert("ORDER_SUBPMTYPE_ID", QStringLiteral("ba096167-e5a4-4c34-8135-1f601855c9e2"));
+
+            // One card per leg; each traveller is on every leg.
+            const QJsonArray insurance = p.value("Sys_Passengers_bx").toArray();
+            const QJsonArray travellers = p.value("Sys_Passengers").toArray();
+            QJsonArray sails;
+            QJsonArray passengers;
+            for (qsizetype s = 0; s < saved.legs.size(); ++s) {
+                const QJsonObject leg = saved.legs.at(s).toObject();
+                const QString sailId = QStringLiteral("%1-S%2").arg(orderId).arg(s + 1);
+                const QString day = text(leg.value(QStringLiteral("起飞日期")));
+                const QString from = text(leg.value("f3"));
+                const QString to = text(leg.value("f5"));
+                const QDate arrival = QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).addDays(to < from ? 1 : 0);
+                const QString seat = text(leg.value("h7"));
+                sails.append(QJsonObject{
+                    {"SAIL_SCITYNAME", text(leg.value("p3"))},
+                    {"SAIL_ECITYNAME", text(leg.value("p33"))},
+                    {"SAIL_SCITYAIRPORT",
+                     text(leg.value("p3")) + text(leg.value("p1")) + QStringLiteral("机场") + text(leg.value("f10"))},
+                    {"SAIL_ECITYAIRPORT",
+                     text(leg.value("p33")) + text(leg.value("p11")) + QStringLiteral("机场") + text(leg.value("f11"))},
+                    {"SAIL_TERMINAL", text(leg.value("f10"))},
+                    {"SAIL_ENDTERMINAL", text(leg.value("f11"))},
+                    {"SAIL_STIME", from},
+                    {"SAIL_ETIME", to},
+                    {"SAIL_SDATE", day + QStringLiteral(" 00:00:00")},
+                    {"SAIL_EDATE", arrival.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")},
+                    {"SAIL_ACFLIGHTNO", text(leg.value("KEY"))},
+                    {"SAIL_ACNAME", text(leg.value("a2")).isEmpty() ? text(leg.value("a1")) : text(leg.value("a2"))},
+                    {"SAIL_AC", text(leg.value("CA"))},
+                    {"SAIL_SEAT", seat.isEmpty() ? QStringLiteral("Y") : seat},
+                    {"SAIL_END_SAIL_REBATE", rebatePercent(text(leg.value("h1")))},
+                    {"SAIL_TIME", text(leg.value("f6"))},
+                    {"SAIL_PLANE_FEE", text(leg.value("f13"))},
+                    {"SAIL_T_MINFEE", text(leg.value(QStringLiteral("价格")))},
+                    {"SAIL_ID", sailId},
+                });
+                for (qsizetype t = 0; t < travellers.size(); ++t) {
+                    const QJsonObject traveller = travellers.at(t).toObject();
+                    const int copies = copiesOf(insurance, text(traveller.value("PE_USER_ID")), text(leg.value("KEY")));
+                    passengers.append(QJsonObject{
+                        {"PE_NAME", text(traveller.value("PE_NAME"))},
+                        {"SAIL_ID", sailId},
+                        {"PE_Sign_States", ""},
+                        {"PE_SERVICE_MONEY_FEE", text(leg.value("Service_Money_Fee"))},
+                        {"PE_SALE_FEE", text(leg.value(QStringLiteral("价格")))},
+                        {"PE_PLANE_FEE", text(leg.value("f13"))},
+                        {"PE_FUEL_FEE", text(leg.value("f14"))},
+                        {"PE_SAFETY_FEE", money(30.0 * copies)},
+                        {"PE_ID", QStringLiteral("%1-P%2%3").arg(orderId).arg(s + 1).arg(t + 1)},
+                        {"ORDER_ID", orderId},
+                        {"PE_USER_ID", text(traveller.value("PE_USER_ID"))},
+                        {"PE_NO", text(traveller.value("PE_NO"))},
+                        {"PE_CLASS", text(traveller.value("PE_CLASS"))},
+                        {"PE_PHONE", text(traveller.value("PE_PHONE"))},
+                        {"PE_Org_Name", departmentName(text(traveller.value("PE_OID")))},
+                        {"PE_PROJECTNO", ""},
+                        {"PE_UATP_CARDNO", text(traveller.value("PE_UATP_CARDNO"))},
+                        {"PE_REFOUND", ""},
+                        {"PE_Cost_Name", ""},
+                    });
+                }
+            }
+
+            QString department;
+            const QJsonArray steps = checkSteps(saved, &department);
+            const bool checked = text(p.value("Is_Check")).toInt() != 0 && !steps.isEmpty();
+            QJsonObject ret{
+                {"Sys_Order", order},
+                {"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_PHONE", phone}}}},
+                {"Sys_Passengers", passengers},
+                {"Sys_Sail", sails},
+                {"Is_Check", checked ? "1" : "0"},
+                {"Sys_Order_Check",
+                 QJsonObject{{"CHECK_ORG_NAME", checked ? department : QString()},
+                             {"CHECK_CONTENT", checked ? text(p.value("Check_Content")) : QString()}}},
+                {"Sys_Order_Check_Ex", checked ? steps : QJsonArray{}},
+            };
+            return answer(ret);
+        }
+    }
+    return std::nullopt;
 }
 
 QJsonObject BookingSamples::similarTrips(const Saved &saved) const
@@ -283,7 +400,6 @@ QJsonObject BookingSamples::similarTrips(const Saved &saved) const
 
 QJsonObject BookingSamples::submitOrder(Saved &saved, const QString &type)
 {
-    Q_UNUSED(type); // the saved order already carries its payment nature
     if (saved.retContent.isEmpty()) {
         const QDateTime now = m_clock().toTimeZone(chinaTime());
         const QString serial =
@@ -292,6 +408,7 @@ QJsonObject BookingSamples::submitOrder(Saved &saved, const QString &type)
         QJsonObject order = orderSummary(saved);
         order.insert("ORDER_ID", QStringLiteral("F") + serial);
         order.insert("ORDER_ACCEPTDATE", now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        order.insert("ORDER_ISWEB", type == QLatin1String("2") ? QStringLiteral("因私") : QStringLiteral("因公"));
         m_created.insert(saved.retContent, QJsonArray{order});
     }
     return answer({{"Sys_Ret", QJsonObject{{"Fag", "1"}, {"RetContent", saved.retContent}}}});

@@ -32,6 +32,10 @@ public:
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // The "Get_Order_Detail" reply of an order this run booked, as it stands
+    // in the booking list; nothing for other orders.
+    std::optional<QJsonObject> orderDetail(const QString &orderId) const;
+
 private:
     struct Saved
     {
@@ -50,6 +54,7 @@ private:
     QString departmentName(const QString &orgId) const;
     QString approverName(const QString &orgId, const QString &userId) const;
     QJsonObject orderSummary(const Saved &saved) const;
+    QJsonArray checkSteps(const Saved &saved, QString *department) const;
 
     Files m_files;
     Clock m_clock;

@@ -84,7 +84,7 @@ bool FlightSamples::handles(const QString &funName)
 }
 
 QJsonObject FlightSamples::reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
-                                 const QJsonObject &flightTable)
+                                 const QJsonObject &flightTable, const QJsonObject &seatFares)
 {
     const QJsonObject params = envelope.value("Params").toObject();
     if (funName == "Add_DB")
@@ -93,7 +93,43 @@ QJsonObject FlightSamples::reply(const QString &funName, const QJsonObject &enve
         return listFlights(funName, params, flightTable);
     if (funName == "Get_Seat_Data")
         return listCabins(params, fileReply, flightTable);
-    return registerLeg(params, fileReply);
+    const QJsonObject registered = registerLeg(params, fileReply);
+    if (registered.value("FAG").toString() == "1")
+        rememberLeg(params, seatFares, flightTable);
+    return registered;
+}
+
+void FlightSamples::rememberLeg(const QJsonObject &params, const QJsonObject &seatFares, const QJsonObject &flightTable)
+{
+    const QString code = text(params.value("CODE"));
+    const QString no = text(params.value("NO")).isEmpty() ? QStringLiteral("1") : text(params.value("NO"));
+    const QJsonArray cabins =
+        listCabins(params, seatFares, flightTable).value("RET").toObject().value("Seat_Data").toArray();
+    if (cabins.isEmpty())
+        return;
+    // The cabin of the chosen seat letter; the first one when none matches.
+    QJsonObject chosen = cabins.first().toObject();
+    for (const QJsonValue &cabin : cabins)
+        if (cabin.toObject().value("h7").toString() == text(params.value("SEAT")))
+            chosen = cabin.toObject();
+    chosen.insert("NO", no);
+    QMap<QString, QJsonObject> &legs = m_legs[code];
+    // Choosing the outbound leg again starts the booking over.
+    if (no == QLatin1String("1"))
+        legs.clear();
+    legs.insert(no, chosen);
+}
+
+QJsonArray FlightSamples::registeredLegs(const QString &code, const QJsonObject &legTemplate) const
+{
+    QJsonArray legs;
+    for (const QJsonObject &cabin : m_legs.value(code)) {
+        QJsonObject leg = legTemplate;
+        for (auto it = cabin.begin(); it != cabin.end(); ++it)
+            leg.insert(it.key(), it.value());
+        legs.append(leg);
+    }
+    return legs;
 }
 
 QJsonObject FlightSamples::addSearch(const QJsonObject &params, const QJsonObject &fileReply)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 // The domestic flight search of the sample service: a search registered with
@@ -10,14 +11,21 @@
 // requested day from the table in Get_Air_DB.json (filtered and sorted as
 // asked), the cabins are made from the fare table in Get_Seat_Data.json, and
 // registering the outbound leg of a return search hands back the return leg.
+// A registered leg is remembered under its search code, so that the booking
+// ("Get_Order") shows the flight and cabin chosen.
 class FlightSamples
 {
 public:
     static bool handles(const QString &funName);
 
-    // fileReply: the operation's own data file as the service read it.
+    // fileReply: the operation's own data file as the service read it;
+    // seatFares: the fare table (Get_Seat_Data.json), read when a leg is registered.
     QJsonObject reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
-                      const QJsonObject &flightTable);
+                      const QJsonObject &flightTable, const QJsonObject &seatFares = {});
+
+    // The legs registered under a search code, in leg order, each shaped as
+    // "Get_Order" lists them (template: a leg of that file); empty when none.
+    QJsonArray registeredLegs(const QString &code, const QJsonObject &legTemplate) const;
 
 private:
     struct Search
@@ -29,7 +37,9 @@ private:
     QJsonObject listFlights(const QString &funName, const QJsonObject &params, const QJsonObject &flightTable);
     QJsonObject listCabins(const QJsonObject &params, const QJsonObject &fileReply, const QJsonObject &flightTable);
     QJsonObject registerLeg(const QJsonObject &params, const QJsonObject &fileReply);
+    void rememberLeg(const QJsonObject &params, const QJsonObject &seatFares, const QJsonObject &flightTable);
 
     QHash<QString, Search> m_searches;
+    QHash<QString, QMap<QString, QJsonObject>> m_legs; // by code, then leg number
     int m_next = 1;
 };

@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QString kOnlinePayTypeId = QStringLiteral("ba096167-e5a4-4c34-8135-1f601855c9e2");
@@ -147,8 +149,9 @@ OrderSamples::OrderSamples(QString dataDir)
 bool OrderSamples::handles(const QString &funName)
 {
     static const QSet<QString> names{
-        "Get_Order_Detail", "Get_Sign_DataList_Ex", "Get_Sign_Pay_DataList", "OnLine_Pay_Ticket",
-        "Yee_Pay_Ticket",   "OnLine_Pay_Sign",      "Yee_Pay_Sign",
+        "Get_Order_Detail", "Get_Sign_DataList_Ex", "Get_Sign_Pay_DataList", "OnLine_Pay_Ticket", "Yee_Pay_Ticket",
+        "OnLine_Pay_Sign",  "Yee_Pay_Sign",         "Set_Cannel_Order",      "SubMit_Check",      "Add_Refound",
+        "Add_Sign",
     };
     return names.contains(funName);
 }
@@ -158,6 +161,12 @@ bool OrderSamples::answers(const QString &funName, const QJsonObject &envelope) 
     if (!handles(funName))
         return false;
     const QString data = SampleService::textAt(envelope, QStringLiteral("Params.DATA")).value_or(QString());
+    if (funName == QLatin1String("SubMit_Check"))
+        return storedDetail(SampleService::textAt(envelope, QStringLiteral("Params.ORDER_ID")).value_or(QString()))
+            .has_value();
+    if (funName == QLatin1String("Set_Cannel_Order") || funName.startsWith(QLatin1String("Add_")))
+        return storedDetail(SampleService::textAt(envelope, QStringLiteral("Params.Order_ID")).value_or(QString()))
+            .has_value();
     if (funName == QLatin1String("Get_Order_Detail") || funName.endsWith(QLatin1String("_Pay_Ticket")))
         return storedDetail(data).has_value();
     if (funName.endsWith(QLatin1String("_Pay_Sign")))
@@ -176,7 +185,43 @@ QJsonObject OrderSamples::reply(const QString &funName, const QJsonObject &envel
         return passengerSigns(params, fileReply);
     if (funName == QLatin1String("Get_Sign_Pay_DataList"))
         return pendingFees(fileReply);
-    return payment(funName, data, origin);
+    if (funName.endsWith(QLatin1String("_Ticket")) || funName.endsWith(QLatin1String("_Pay_Sign")))
+        return payment(funName, data, origin);
+    return recordAction(funName, params, fileReply);
+}
+
+QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply)
+{
+    const auto param = [&params](const char *key) {
+        return SampleService::textAt(params, QLatin1String(key)).value_or(QString());
+    };
+    if (funName == QLatin1String("Set_Cannel_Order")) {
+        const QString orderId = param("Order_ID");
+        if (m_paidOrders.contains(orderId))
+            return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", "0"}}}};
+        m_cancelled.insert(orderId);
+        return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", "1"}}}};
+    }
+    // The data file may refuse (a case of its own); only an accepted request counts.
+    if (fileReply.value("FAG").toString() != QLatin1String("1"))
+        return fileReply;
+    if (funName == QLatin1String("SubMit_Check")) {
+        const QString orderId = param("ORDER_ID");
+        if (!m_decisions.contains(orderId))
+            m_decided.prepend(orderId);
+        m_decisions.insert(orderId,
+                           param("Yes_Or_No") == QLatin1String("1") ? QStringLiteral("通过") : QStringLiteral("否决"));
+        m_remarks.insert(orderId, param("Check_Content"));
+    } else if (funName == QLatin1String("Add_Refound")) {
+        for (const QString &peId : param("PE_IDS").split(u',', Qt::SkipEmptyParts))
+            m_refunding.insert(peId.trimmed());
+        m_refundOrders.insert(param("Order_ID"));
+    } else if (funName == QLatin1String("Add_Sign")) {
+        // Eight fields per passenger, the PE_ID first.
+        for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts))
+            m_rebooking.insert(entry.section(u',', 0, 0).trimmed());
+    }
+    return fileReply;
 }
 
 // --- order details
@@ -222,7 +267,7 @@ std::optional<QJsonObject> OrderSamples::storedDetail(const QString &orderId) co
     }
     loadRows();
     if (!m_rows.contains(orderId))
-        return std::nullopt;
+        return m_booked && !orderId.isEmpty() ? m_booked(orderId) : std::nullopt;
     return QJsonObject{
         {"FAG", "1"}, {"Error", ""}, {"RET", detailFromRow(m_rows.value(orderId), m_approvalRows.contains(orderId))}};
 }
@@ -362,10 +407,14 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
     QJsonObject reply = *stored;
     QJsonObject ret = reply.value("RET").toObject();
     QJsonObject order = ret.value("Sys_Order").toObject();
-    if (m_paidOrders.contains(orderId)) {
+    // A booked order keeps the time it was taken.
+    const bool booked = m_booked && m_booked(orderId).has_value();
+    if (m_cancelled.contains(orderId)) {
+        order.insert("ORDER_STATES", QStringLiteral("已取消"));
+    } else if (m_paidOrders.contains(orderId)) {
         order.insert("ORDER_PAYSTATIS", QStringLiteral("已付款"));
         order.insert("ORDER_STATES", QStringLiteral("已出票"));
-    } else if (awaitsPayment(order)) {
+    } else if (awaitsPayment(order) && !booked) {
         // Taken a few minutes ago (a different few for each order), in the service's zone.
         int minutes = 0;
         for (const QChar c : orderId)
@@ -376,6 +425,37 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     ret.insert("Sys_Order", order);
+
+    QJsonArray passengers = ret.value("Sys_Passengers").toArray();
+    for (qsizetype i = 0; i < passengers.size(); ++i) {
+        QJsonObject passenger = passengers.at(i).toObject();
+        const QString peId = passenger.value("PE_ID").toString();
+        if (m_refunding.contains(peId) && passenger.value("PE_REFOUND").toString().isEmpty())
+            passenger.insert("PE_REFOUND", QStringLiteral("退票中"));
+        if (m_rebooking.contains(peId) && passenger.value("PE_Sign_States").toString().isEmpty())
+            passenger.insert("PE_Sign_States", QStringLiteral("改期中"));
+        passengers.replace(i, passenger);
+    }
+    ret.insert("Sys_Passengers", passengers);
+
+    if (m_decisions.contains(orderId)) {
+        QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            QJsonObject step = steps.at(i).toObject();
+            const QString state = step.value("CHECKEX_STATES").toString();
+            if (!state.isEmpty() && state != QStringLiteral("未审批") && state != QStringLiteral("待审批"))
+                continue;
+            step.insert("CHECKEX_STATES", m_decisions.value(orderId));
+            step.insert("CHECKEX_HF_CHECK_CONTENT", m_remarks.value(orderId));
+            step.insert("CHECKEX_HF_TIME",
+                        m_clock()
+                            .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            steps.replace(i, step);
+            break;
+        }
+        ret.insert("Sys_Order_Check_Ex", steps);
+    }
     reply.insert("RET", ret);
     return reply;
 }
@@ -413,22 +493,80 @@ QJsonObject OrderSamples::passengerSigns(const QJsonObject &params, QJsonObject 
 
 // --- payments
 
-QJsonObject OrderSamples::reflectPayments(const QString &funName, QJsonObject reply) const
+QJsonObject OrderSamples::runOrderRow(QJsonObject row) const
 {
-    if (m_paidOrders.isEmpty()
-        || (funName != QLatin1String("Get_Order_DataList") && funName != QLatin1String("Get_Sign_DataList_For_Sign")))
-        return reply;
-    QJsonObject ret = reply.value("RET").toObject();
-    QJsonArray rows = ret.value("Sys_Order").toArray();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QJsonObject row = rows.at(i).toObject();
-        if (!m_paidOrders.contains(row.value("ORDER_ID").toString()))
-            continue;
+    const QString orderId = row.value("ORDER_ID").toString();
+    if (m_cancelled.contains(orderId)) {
+        row.insert("ORDER_STATES", QStringLiteral("已取消"));
+    } else if (m_paidOrders.contains(orderId)) {
         row.insert("ORDER_PAYSTATIS", QStringLiteral("已付款"));
         row.insert("ORDER_STATES", QStringLiteral("已出票"));
-        rows.replace(i, row);
     }
-    ret.insert("Sys_Order", rows);
+    if (m_refundOrders.contains(orderId) && row.value("ORDER_STATES").toString() == QStringLiteral("已出票"))
+        row.insert("ORDER_STATES", QStringLiteral("已出票,退票申请中"));
+    return row;
+}
+
+QList<QJsonObject> OrderSamples::feesOf(const QString &orderId) const
+{
+    QList<QJsonObject> found;
+    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                walk(item);
+        } else if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            if (object.contains("SSID") && object.value("ORDER_ID").toString() == orderId)
+                found << object;
+            for (const QJsonValue &item : object)
+                walk(item);
+        }
+    };
+    walk(readFile(QStringLiteral("Get_Sign_Pay_DataList")));
+    return found;
+}
+
+QJsonObject OrderSamples::reflectRun(const QString &funName, QJsonObject reply) const
+{
+    const bool orderList = funName == QLatin1String("Get_Order_DataList") || funName == QLatin1String("Get_Order_List");
+    const bool rebooked = funName == QLatin1String("Get_Sign_DataList_For_Sign");
+    const bool pending = funName == QLatin1String("Get_Check_DataList");
+    const bool decided = funName == QLatin1String("Get_Check_OK_DataList");
+    if (!orderList && !rebooked && !pending && !decided)
+        return reply;
+    QJsonObject ret = reply.value("RET").toObject();
+    if (!ret.value("Sys_Order").isArray())
+        return reply;
+    const QJsonArray rows = ret.value("Sys_Order").toArray();
+    QJsonArray shown;
+    if (decided) {
+        loadRows();
+        for (const QString &orderId : m_decided) {
+            QJsonObject row = m_rows.value(orderId);
+            if (row.isEmpty())
+                continue;
+            row.insert("ORDER_CHECKSTATES", m_decisions.value(orderId));
+            shown.append(row);
+        }
+    }
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        const QString orderId = row.value("ORDER_ID").toString();
+        if ((pending || decided) && m_decisions.contains(orderId))
+            continue;
+        if (rebooked) {
+            // Off the list once the order is settled or every fee of it is paid.
+            const QList<QJsonObject> fees = feesOf(orderId);
+            const bool feesPaid =
+                !fees.isEmpty() && std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
+                    return m_paidFees.contains(f.value("SSID").toString());
+                });
+            if (feesPaid || m_paidOrders.contains(orderId) || m_cancelled.contains(orderId))
+                continue;
+        }
+        shown.append(orderList ? runOrderRow(row) : row);
+    }
+    ret.insert("Sys_Order", shown);
     reply.insert("RET", ret);
     return reply;
 }
@@ -482,6 +620,8 @@ QJsonObject OrderSamples::payment(const QString &funName, const QString &data, c
         if (!detail)
             return paymentReply("0", QStringLiteral("未找到该订单"));
         const QJsonObject order = detail->value("RET").toObject().value("Sys_Order").toObject();
+        if (m_cancelled.contains(data))
+            return paymentReply("0", QStringLiteral("该订单已取消,无法支付"));
         if (m_paidOrders.contains(data)
             || !order.value("ORDER_PAYSTATIS").toString().contains(QStringLiteral("未付款")))
             return paymentReply("0", QStringLiteral("该订单已付款,无需重复支付"));

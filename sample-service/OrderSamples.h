@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -19,15 +20,24 @@
 // before the reply, so its payment window is open. The payment operations
 // answer a page of this service whose "支付" marks the order (or the
 // rebooking fee) paid for the rest of the run and then goes to the callback
-// address.
+// address. What a traveller does in the run shows from then on: a
+// cancelled order is "已取消", a refund or rebooking application marks its
+// passengers, a decided approval leaves the pending list for the decided one.
+// Orders booked in the run (their details given by setBookedOrders) get
+// details, payment and cancellation here too.
 class OrderSamples
 {
 public:
+    // The "Get_Order_Detail" reply of an order booked during the run.
+    using BookedOrders = std::function<std::optional<QJsonObject>(const QString &orderId)>;
+
     explicit OrderSamples(QString dataDir);
 
+    void setBookedOrders(BookedOrders booked) { m_booked = std::move(booked); }
+
     static bool handles(const QString &funName);
-    // Whether this request is about a sample order or fee (others, such as
-    // orders booked during the run, are answered elsewhere).
+    // Whether this request is about a sample order, an order booked in the
+    // run or a sample fee (others are left to the data files).
     bool answers(const QString &funName, const QJsonObject &envelope) const;
 
     // origin: "http://host:port" the request came to. fileReply: the
@@ -35,9 +45,12 @@ public:
     QJsonObject reply(const QString &funName, const QJsonObject &envelope, const QJsonObject &fileReply,
                       const QString &origin);
 
-    // A list reply of another operation with the run's payments shown in its
-    // order rows ("Get_Order_DataList", "Get_Sign_DataList_For_Sign").
-    QJsonObject reflectPayments(const QString &funName, QJsonObject reply) const;
+    // A list reply of another operation (before paging) with what the run did
+    // shown in its order rows: payments and cancellations in the order lists
+    // ("Get_Order_DataList", "Get_Order_List"), paid rebooking fees taking
+    // orders off "Get_Sign_DataList_For_Sign", decisions moving orders from
+    // "Get_Check_DataList" to "Get_Check_OK_DataList".
+    QJsonObject reflectRun(const QString &funName, QJsonObject reply) const;
 
     // The payment pages under /pay/: the page, its "支付" step and the
     // callback address.
@@ -55,6 +68,7 @@ public:
 
     bool isPaid(const QString &orderId) const { return m_paidOrders.contains(orderId); }
     bool isFeePaid(const QString &ssid) const { return m_paidFees.contains(ssid); }
+    bool isCancelled(const QString &orderId) const { return m_cancelled.contains(orderId); }
 
     static QString payPagePath() { return QStringLiteral("/pay/page"); }
     static QString callbackPath() { return QStringLiteral("/pay/return"); }
@@ -64,6 +78,9 @@ private:
     std::optional<QJsonObject> storedDetail(const QString &orderId) const;
     QJsonObject detailFromRow(const QJsonObject &row, bool approval) const;
     QJsonObject orderDetail(const QString &orderId);
+    QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
+    QJsonObject runOrderRow(QJsonObject row) const;
+    QList<QJsonObject> feesOf(const QString &orderId) const;
     QJsonObject passengerSigns(const QJsonObject &params, QJsonObject fileReply);
     QJsonObject pendingFees(QJsonObject fileReply) const;
     QJsonObject payment(const QString &funName, const QString &data, const QString &origin);
@@ -75,6 +92,14 @@ private:
     std::function<QDateTime()> m_clock;
     QSet<QString> m_paidOrders;
     QSet<QString> m_paidFees;
+    QSet<QString> m_cancelled;
+    QSet<QString> m_refunding; // PE_IDs
+    QSet<QString> m_refundOrders;
+    QSet<QString> m_rebooking;           // PE_IDs
+    QHash<QString, QString> m_decisions; // order → "通过" / "否决"
+    QStringList m_decided;               // orders in the order decided
+    QHash<QString, QString> m_remarks;   // order → the approver's remark
+    BookedOrders m_booked;
     mutable bool m_rowsLoaded = false;
     mutable QHash<QString, QJsonObject> m_rows;
     mutable QSet<QString> m_approvalRows;

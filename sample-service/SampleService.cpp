@@ -87,10 +87,11 @@ SampleService::SampleService(QString dataDir, Login login)
     : m_dataDir(std::move(dataDir))
     , m_login(std::move(login))
     , m_bookings([this](const QString &funName, const QJsonObject &envelope) {
-        return fileReply(QStringLiteral("App"), funName, envelope);
+        return withRegisteredLegs(funName, envelope, fileReply(QStringLiteral("App"), funName, envelope));
     })
     , m_orders(m_dataDir)
 {
+    m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
             QStringLiteral("/App/%1.ashx").arg(endpoint),
@@ -143,17 +144,41 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     }
     if (endpoint == QLatin1String("App") && FlightSamples::handles(funName))
         return m_flights.reply(funName, envelope, fileReply(endpoint, funName, envelope),
-                               fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}));
+                               fileReply(endpoint, QStringLiteral("Get_Air_DB"), {}),
+                               funName == QLatin1String("Add_Ticket_Sail")
+                                   ? fileReply(endpoint, QStringLiteral("Get_Seat_Data"), {})
+                                   : QJsonObject{});
     if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
         if (const auto booked = m_bookings.reply(funName, envelope))
-            return *booked;
+            return m_orders.reflectRun(funName, *booked);
     }
-    QJsonObject answer = fileReply(endpoint, funName, envelope);
-    if (endpoint == QLatin1String("App"))
-        answer = m_orders.reflectPayments(funName, answer);
+    // What the run did shows in the whole list before a page is cut out of it.
+    QJsonObject answer = fileReply(endpoint, funName, envelope, Paging::Later);
+    if (endpoint == QLatin1String("App")) {
+        answer = m_orders.reflectRun(funName, answer);
+        answer = withRegisteredLegs(funName, envelope, answer);
+    }
+    answer = pageReply(answer, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);
+}
+
+QJsonObject SampleService::withRegisteredLegs(const QString &funName, const QJsonObject &envelope,
+                                              QJsonObject reply) const
+{
+    if (funName != QLatin1String("Get_Order"))
+        return reply;
+    QJsonObject ret = reply.value("RET").toObject();
+    const QJsonArray fileLegs = ret.value("Obj_H_SeatList").toArray();
+    const QJsonArray legs =
+        m_flights.registeredLegs(textAt(envelope, QStringLiteral("Params.CODE")).value_or(QString()),
+                                 fileLegs.isEmpty() ? QJsonObject{} : fileLegs.first().toObject());
+    if (legs.isEmpty())
+        return reply;
+    ret.insert("Obj_H_SeatList", legs);
+    reply.insert("RET", ret);
+    return reply;
 }
 
 QJsonObject SampleService::chooseReply(const QJsonObject &file, const QJsonObject &envelope)
@@ -305,7 +330,8 @@ QJsonObject SampleService::loginReply(const QJsonObject &envelope) const
     return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
 }
 
-QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const
+QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,
+                                     Paging paging) const
 {
     // FunName becomes part of a file path: letters, digits and '_' only.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));
@@ -323,7 +349,8 @@ QJsonObject SampleService::fileReply(const QString &endpoint, const QString &fun
         log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
         return failure(QStringLiteral("示例数据有误: ") + relative);
     }
-    return pageReply(chooseReply(document.object(), envelope), envelope);
+    const QJsonObject chosen = chooseReply(document.object(), envelope);
+    return paging == Paging::Now ? pageReply(chosen, envelope) : chosen;
 }
 
 QJsonObject SampleService::pageReply(QJsonObject reply, const QJsonObject &envelope)

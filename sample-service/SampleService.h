@@ -74,7 +74,11 @@ private:
     QHttpServerResponse answerPayPage(const QHttpServerRequest &request);
     QString originOf(const QHttpServerRequest &request);
     QJsonObject loginReply(const QJsonObject &envelope) const;
-    QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope) const;
+    // "Get_Order" of a search code with registered legs lists those legs.
+    QJsonObject withRegisteredLegs(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const;
+    enum class Paging { Now, Later };
+    QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,
+                          Paging paging = Paging::Now) const;
     void log(const QString &line) const;
 
     QString m_dataDir;

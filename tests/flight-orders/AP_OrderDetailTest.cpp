@@ -42,11 +42,7 @@ protected:
         QJsonObject order = samples::order("F1");
         order.insert("ORDER_APTYPE", "会议");
         order.insert("ORDER_TRAVELNO", "TR1");
-        QJsonObject ret = samples::twoSegments(order);
-        ret.insert("Is_Check", "1");
-        ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
-        ret.insert("Sys_Order_Check_Ex", QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}});
-        return ret;
+        return samples::withApproval(samples::twoSegments(order));
     }
 
     QStringList told;

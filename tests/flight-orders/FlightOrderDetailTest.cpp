@@ -62,9 +62,8 @@ TEST(FlightOrderDetail, totalsKeepEveryFraction)
 
 TEST(FlightOrderDetail, approvalPartOnlyWhenChecked)
 {
-    QJsonObject ret = samples::twoSegments();
-    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
-    ret.insert("Sys_Order_Check_Ex", QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}});
+    QJsonObject ret = samples::withApproval(samples::twoSegments());
+    ret.insert("Is_Check", "0");
     const OrderDetail unchecked = readOrderDetail(QJsonValue(ret));
     EXPECT_FALSE(unchecked.isCheck);
     EXPECT_TRUE(unchecked.checkContent.isEmpty());

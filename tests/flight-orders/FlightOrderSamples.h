@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // Replies of one flight order, built the way the service words them.
 namespace samples {
@@ -55,6 +56,18 @@ inline QJsonObject twoSegments(const QJsonObject &theOrder = order("F1"))
             {"Sys_Passengers", QJsonArray{passenger("P1", "S1"), passenger("P2", "S2")}},
             {"Sys_Sail", QJsonArray{sail("S1"), sail("S2", "上海", "北京")}},
             {"Is_Check", "0"}};
+}
+
+// The order waits for approval: "财务部" asked "请批准", one step per approver.
+inline QJsonObject withApproval(QJsonObject ret, const QStringList &approvers = {"赵敏"})
+{
+    QJsonArray steps;
+    for (const QString &name : approvers)
+        steps.append(QJsonObject{{"CHECKEX_USER_NAME", name}});
+    ret.insert("Is_Check", "1");
+    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
+    ret.insert("Sys_Order_Check_Ex", steps);
+    return ret;
 }
 
 inline QJsonObject reply(const QJsonValue &ret, const QString &fag = "1")

@@ -1,7 +1,7 @@
 #include "FlightOrderSamples.h"
 
 #include "flight/orders/approvalDetailsViewController.h"
-#include "flight/orders/detailButton.h"
+#include "flight/orders/changeHeaderBtn.h"
 #include "flight/orders/refundOrderViewController.h"
 #include "flight/orders/refundPathTableViewCell.h"
 
@@ -71,12 +71,12 @@ protected:
             page->refundOrderTabelView()->cellForRowAtIndexPath({section, 0}));
     }
 
-    static detailButton *head(refundOrderViewController *page, int section, const QString &peId)
+    static changeHeaderBtn *head(refundOrderViewController *page, int section, const QString &peId)
     {
         refundPathTableViewCell *row = segmentRow(page, section);
         if (!row)
             return nullptr;
-        for (detailButton *button : row->heads())
+        for (changeHeaderBtn *button : row->heads())
             if (button->SeleModel().PE_ID == peId)
                 return button;
         return nullptr;
@@ -84,7 +84,7 @@ protected:
 
     void tapHead(refundOrderViewController *page, const QString &peId, int section = 1)
     {
-        detailButton *button = head(page, section, peId);
+        changeHeaderBtn *button = head(page, section, peId);
         ASSERT_TRUE(button) << peId.toStdString();
         tap(button);
     }
@@ -199,7 +199,7 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
         refundPathTableViewCell row(platform::TableViewCell::Style::Default, "refundPathCell", list);
         row.resize(375, 266);
         row.show();
-        detailButton *button = row.heads().value(0);
+        changeHeaderBtn *button = row.heads().value(0);
         ASSERT_TRUE(button);
         const std::string trace =
             (c.refound.toString("(absent)") + "/" + c.signState.toString("(absent)")).toStdString();
@@ -207,9 +207,9 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
         if (c.badge)
             EXPECT_EQ(button->detailStatusLabel->text(), c.badgeText) << trace;
         EXPECT_EQ(button->isEnabled(), c.choosable) << trace;
-        EXPECT_EQ(refundPathTableViewCell::selectBtn(button) != nullptr, c.choosable) << trace;
+        EXPECT_EQ(button->selectBtn->isVisibleTo(&row), c.choosable) << trace;
         tap(button);
-        EXPECT_EQ(refundPathTableViewCell::isHeadSelected(button), c.choosable) << trace;
+        EXPECT_EQ(button->isMarked(), c.choosable) << trace;
     }
 }
 
@@ -218,9 +218,9 @@ TEST_F(RefundOrderTest, chosenPassengersAreSentInTheOrderChosen)
     auto *page = open(oneSegment(threeTravellers()));
     for (const QString &peId : {"PA", "PB", "PC", "PB"})
         tapHead(page, peId);
-    detailButton *b = head(page, 1, "PB");
+    changeHeaderBtn *b = head(page, 1, "PB");
     ASSERT_TRUE(b);
-    EXPECT_FALSE(refundPathTableViewCell::isHeadSelected(b));
+    EXPECT_FALSE(b->isMarked());
     EXPECT_TRUE(b->isEnabled()); // tappable again after the toggle
 
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{{"DATA", "1"}}, "2"));
@@ -259,8 +259,11 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
     refundPathTableViewCell *after = segmentRow(page, 1);
     ASSERT_TRUE(after);
     EXPECT_NE(after, before.data());
-    EXPECT_TRUE(refundPathTableViewCell::isHeadSelected(head(page, 1, "PA")));
-    EXPECT_TRUE(refundPathTableViewCell::isHeadSelected(head(page, 1, "PB")));
+    for (const QString &peId : {"PA", "PB"}) {
+        changeHeaderBtn *chosen = head(page, 1, peId);
+        ASSERT_TRUE(chosen) << peId.toStdString();
+        EXPECT_TRUE(chosen->isMarked()) << peId.toStdString();
+    }
     tapHead(page, "PB");
 
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"));

@@ -74,15 +74,10 @@ TEST_F(ApprovalDetailsTest, sendsTheOrderAndShowsItsSections)
 
 TEST_F(ApprovalDetailsTest, approvalAddsMessageAndStepsAndReasonsKeepTheirOrder)
 {
-    samples::order("F1");
     QJsonObject order = samples::order("F1");
     order.insert("ORDER_CONTENT", "备注");
     order.insert("ORDER_TRAVELNO", "TR1");
-    QJsonObject ret = samples::twoSegments(order);
-    ret.insert("Is_Check", "1");
-    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
-    ret.insert("Sys_Order_Check_Ex",
-               QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}}, QJsonObject{{"CHECKEX_USER_NAME", "钱多"}}});
+    const QJsonObject ret = samples::withApproval(samples::twoSegments(order), {"赵敏", "钱多"});
     auto *page =
         open(ret,
              samples::reply(QJsonObject{

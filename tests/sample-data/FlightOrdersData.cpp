@@ -22,6 +22,8 @@ SAMPLE_DATA_KEPT_WHOLE("App/Set_Cannel_Order.json", "RET");
 SAMPLE_DATA_KEPT_WHOLE("App/SubMit_Check.json", "RET");
 SAMPLE_DATA_KEPT_WHOLE("App/Add_Sign.json", "RET");
 SAMPLE_DATA_KEPT_WHOLE("App/Add_Refound.json", "RET");
+// A segment's refund, change and endorsement rules, shown as text.
+SAMPLE_DATA_KEPT_WHOLE("App/Get_Sail_TGQ.json", "RET.Sys_Sail_Gq");
 // A passenger's flight as booked, rebooking applications and refunds.
 SAMPLE_DATA_RECORD(oldModel, "App/Get_Sign_DataList_Ex.json", "RET.Sys_App_Sign");
 SAMPLE_DATA_RECORD(changeModel, "App/Get_Sign_DataList_Ex.json", "RET.Sys_App_Sign_List");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,81 @@ TEST(BookingSamplesService, theServiceWalksTheBookingAndFallsBackToItsFiles)
     ASSERT_TRUE(accepted.isValid());
     accepted.setTimeZone(QTimeZone("Asia/Shanghai"));
     EXPECT_LE(std::abs(accepted.secsTo(QDateTime::currentDateTimeUtc())), 60);
+}
+
+TEST(BookingSamplesService, anOrderBookedInTheRunHasADetailThatPaymentAndCancellationChange)
+{
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+    service.setLogSink([](const QString &) {});
+    const quint16 port = service.listen();
+    ASSERT_NE(port, 0);
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const auto call = [&](const QString &fun, const QJsonObject &params) {
+        return service.reply("App", envelope(fun, params), origin).value("RET").toObject();
+    };
+    const auto book = [&](const QString &searchCode) {
+        call("Add_IBE_Data", order(searchCode));
+        const QString code = call("Add_Order_Data", {{"CODE", searchCode}, {"TYPE", "1"}})
+                                 .value("Sys_Ret")
+                                 .toObject()
+                                 .value("RetContent")
+                                 .toString();
+        return std::make_pair(code,
+                              call("Get_Order_List", {{"CODE", code}}).value("Sys_Order").toArray().at(0).toObject());
+    };
+
+    const auto [code, row] = book("F7");
+    const QString id = row.value("ORDER_ID").toString();
+    const QJsonObject detail = call("Get_Order_Detail", {{"DATA", id}});
+    const QJsonObject order = detail.value("Sys_Order").toObject();
+    EXPECT_EQ(order.value("ORDER_ID").toString(), id);
+    EXPECT_EQ(order.value("ORDER_STATES").toString(), "原始");
+    EXPECT_EQ(order.value("ORDER_PAYSTATIS").toString(), "未付款");
+    EXPECT_EQ(order.value("ORDER_SUBPMTYPE").toString(), "网上支付");
+    EXPECT_EQ(order.value("ORDER_ACCEPTDATE"), row.value("ORDER_ACCEPTDATE"));
+    EXPECT_EQ(order.value("ORDER_SHOULD_FEE"), row.value("ORDER_SHOULD_FEE"));
+    const QJsonArray sails = detail.value("Sys_Sail").toArray();
+    ASSERT_EQ(sails.size(), 1);
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_ACFLIGHTNO").toString(), "CA1501");
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_SCITYNAME").toString(), "北京");
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_SCITYAIRPORT").toString(), "北京首都机场T3");
+    EXPECT_EQ(sails.at(0).toObject().value("SAIL_END_SAIL_REBATE").toString(), "85");
+    const QJsonArray passengers = detail.value("Sys_Passengers").toArray();
+    ASSERT_EQ(passengers.size(), 2);
+    EXPECT_EQ(passengers.at(0).toObject().value("PE_NAME").toString(), "陈思远");
+    EXPECT_EQ(passengers.at(0).toObject().value("SAIL_ID"), sails.at(0).toObject().value("SAIL_ID"));
+    EXPECT_EQ(passengers.at(0).toObject().value("PE_SAFETY_FEE").toString().toDouble(), 30.0);
+    EXPECT_EQ(passengers.at(1).toObject().value("PE_SAFETY_FEE").toString().toDouble(), 0.0);
+    EXPECT_EQ(detail.value("Is_Check").toString(), "1");
+    EXPECT_EQ(detail.value("Sys_Order_Check_Ex").toArray().size(), 2);
+
+    // Paid on the sample page: detail and booking list say so.
+    const QJsonObject payment = call("OnLine_Pay_Ticket", {{"DATA", id}});
+    ASSERT_EQ(payment.value("Fag").toString(), "1");
+    ASSERT_TRUE(payment.value("RETVALUE").toString().startsWith(origin + "/pay/page?"));
+    QUrl confirm(payment.value("RETVALUE").toString());
+    confirm.setPath("/pay/confirm");
+    ASSERT_EQ(service.orders().answerPayPage(confirm).status, 303);
+    EXPECT_EQ(
+        call("Get_Order_Detail", {{"DATA", id}}).value("Sys_Order").toObject().value("ORDER_PAYSTATIS").toString(),
+        "已付款");
+    EXPECT_EQ(
+        call("Get_Order_List", {{"CODE", code}}).value("Sys_Order").toArray().at(0).toObject().value("ORDER_PAYSTATIS"),
+        "已付款");
+
+    // Another booking, cancelled from the result page.
+    const auto [otherCode, other] = book("F8");
+    const QString otherId = other.value("ORDER_ID").toString();
+    EXPECT_EQ(call("Set_Cannel_Order", {{"Order_ID", otherId}}).value("DATA").toString(), "1");
+    EXPECT_EQ(call("Get_Order_List", {{"CODE", otherCode}})
+                  .value("Sys_Order")
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value("ORDER_STATES"),
+              "已取消");
+    EXPECT_EQ(
+        call("Get_Order_Detail", {{"DATA", otherId}}).value("Sys_Order").toObject().value("ORDER_STATES").toString(),
+        "已取消");
+    EXPECT_EQ(call("OnLine_Pay_Ticket", {{"DATA", otherId}}).value("Fag").toString(), "0");
 }

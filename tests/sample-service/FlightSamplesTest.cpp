@@ -107,3 +107,42 @@ TEST_F(FlightSamplesTest, cabinsAndTheReturnLegHandOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FlightSamplesTest, theBookingShowsTheFlightAndCabinRegistered)
+{
+    const QString code = search("PEK", "SHA", "1");
+    const QJsonObject flight =
+        list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", today}}), "Air_Data").at(0).toObject();
+    const QJsonArray cabins =
+        list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", flight.value("KEY")}}), "Seat_Data");
+    ASSERT_GE(cabins.size(), 2);
+    const QJsonObject cabin = cabins.at(1).toObject();
+
+    // Before a leg is registered the booking is the data file's.
+    const QJsonArray before = list(call("Get_Order", {{"CODE", code}}), "Obj_H_SeatList");
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(before.at(0).toObject().value("KEY").toString(), "CA1501");
+
+    ASSERT_EQ(call("Add_Ticket_Sail",
+                   {{"CODE", code}, {"NO", "1"}, {"CANO", flight.value("KEY")}, {"SEAT", cabin.value("h7")}})
+                  .value("FAG")
+                  .toString(),
+              "1");
+    const QJsonArray legs = list(call("Get_Order", {{"CODE", code}}), "Obj_H_SeatList");
+    ASSERT_EQ(legs.size(), 1);
+    const QJsonObject leg = legs.at(0).toObject();
+    EXPECT_EQ(leg.value("KEY"), flight.value("KEY"));
+    EXPECT_EQ(leg.value("f3"), flight.value("f3"));
+    EXPECT_EQ(leg.value("h7"), cabin.value("h7"));
+    EXPECT_EQ(leg.value(QStringLiteral("价格")), cabin.value(QStringLiteral("价格")));
+    EXPECT_EQ(leg.value(QStringLiteral("起飞日期")).toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(leg.value("NO").toString(), "1");
+    EXPECT_FALSE(leg.value("f13").toString().isEmpty()); // kept from the file's leg
+    // Another search code keeps the file's booking.
+    EXPECT_EQ(list(call("Get_Order", {{"CODE", "S-OTHER"}}), "Obj_H_SeatList").at(0).toObject().value("KEY").toString(),
+              "CA1501");
+}
+
+} // namespace

@@ -121,6 +121,31 @@ TEST_F(OrderSamplesTest, everyOrderOfTheSampleListsHasItsOwnDetail)
     EXPECT_EQ(call("Get_Order_Detail", {{"DATA", "F-NONE"}}).value("FAG").toString(), "0");
 }
 
+TEST_F(OrderSamplesTest, aListRowAndItsOrdersDetailAgree)
+{
+    for (const char *file :
+         {"Get_Order_DataList", "Get_Sign_DataList_For_Sign", "Get_Check_DataList", "Get_Check_OK_DataList"}) {
+        const QJsonArray rows = ret(call(QString::fromLatin1(file), {{"Page_Index", "1"}, {"Page_Count", "100"}}))
+                                    .value("Sys_Order")
+                                    .toArray();
+        for (const QJsonValue &value : rows) {
+            const QJsonObject row = value.toObject();
+            const QString id = row.value("ORDER_ID").toString();
+            const QJsonObject order = detail(id);
+            EXPECT_EQ(order.value("Sys_Order").toObject().value("ORDER_SHOULD_FEE").toString().toDouble(),
+                      row.value("ORDER_SHOULD_FEE").toString().toDouble())
+                << file << " " << id.toStdString();
+            QStringList listed;
+            for (const QString &segment : row.value("ORDER_SAIL").toString().split(u'|'))
+                listed << segment.section(u',', 9, 9);
+            QStringList flights;
+            for (const QJsonValue &sail : order.value("Sys_Sail").toArray())
+                flights << sail.toObject().value("SAIL_ACFLIGHTNO").toString();
+            EXPECT_EQ(flights, listed) << file << " " << id.toStdString();
+        }
+    }
+}
+
 TEST_F(OrderSamplesTest, anUnpaidOnlineOrderWasTakenMinutesBeforeTheReplyInShanghaiTime)
 {
     const QDateTime now(QDate(2026, 12, 18), QTime(1, 30, 0), QTimeZone::utc());
@@ -268,6 +293,118 @@ TEST_F(OrderSamplesTest, thePaymentAddressNamesTheHostTheRequestCameTo)
     EXPECT_TRUE(answer.value("RETVALUE").toString().startsWith(origin() + "/pay/page?"));
     EXPECT_TRUE(answer.value("CallbackUrl").toString().startsWith(origin() + "/pay/return?"));
     EXPECT_EQ(fetch(QUrl(origin() + "/pay/page?order=F-NONE")).status, 404);
+}
+
+QJsonObject rowOf(const QJsonObject &list, const QString &orderId)
+{
+    for (const QJsonValue &row : list.value("Sys_Order").toArray())
+        if (row.toObject().value("ORDER_ID").toString() == orderId)
+            return row.toObject();
+    return {};
+}
+
+QJsonObject allRows()
+{
+    return QJsonObject{{"Page_Index", "1"}, {"Page_Count", "100"}};
+}
+
+TEST_F(OrderSamplesTest, aCancelledOrderShowsCancelledInItsDetailAndListRow)
+{
+    const QString id = "F201612090001";
+    ASSERT_EQ(detail(id).value("Sys_Order").toObject().value("ORDER_STATES").toString(), "原始");
+    EXPECT_EQ(ret(call("Set_Cannel_Order", {{"Order_ID", id}})).value("DATA").toString(), "1");
+    EXPECT_TRUE(service.orders().isCancelled(id));
+    EXPECT_EQ(detail(id).value("Sys_Order").toObject().value("ORDER_STATES").toString(), "已取消");
+    EXPECT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), id).value("ORDER_STATES").toString(), "已取消");
+    // Nothing left to pay.
+    EXPECT_EQ(ret(call("OnLine_Pay_Ticket", {{"DATA", id}})).value("Fag").toString(), "0");
+    // Other orders keep their state.
+    EXPECT_EQ(detail("F201612060002").value("Sys_Order").toObject().value("ORDER_STATES").toString(), "原始");
+}
+
+TEST_F(OrderSamplesTest, everySegmentHasRefundAndChangeRules)
+{
+    for (const QString sailId : {"S0040A", "F201612090001-S1", ""}) {
+        const QJsonObject reply = call("Get_Sail_TGQ", {{"SAIL_ID", sailId}});
+        EXPECT_EQ(reply.value("FAG").toString(), "1");
+        const QJsonObject rules = ret(reply).value("Sys_Sail_Gq").toObject();
+        for (const char *key : {"SAIL_GQ_T", "SAIL_GQ_G", "SAIL_GQ_Q"})
+            EXPECT_FALSE(rules.value(key).toString().isEmpty()) << sailId.toStdString() << key;
+    }
+}
+
+TEST_F(OrderSamplesTest, aRebookedOrderLeavesTheUnpaidListOnceItsFeeIsPaid)
+{
+    const QString id = "F201704280114";
+    ASSERT_FALSE(rowOf(ret(call("Get_Sign_DataList_For_Sign", allRows())), id).isEmpty());
+    const QString page = ret(call("OnLine_Pay_Sign", {{"DATA", "SS20161215001"}})).value("RETVALUE").toString();
+    QUrl confirm(page);
+    confirm.setPath("/pay/confirm");
+    EXPECT_EQ(fetch(confirm, true).status, 303);
+    const QJsonObject list = ret(call("Get_Sign_DataList_For_Sign", allRows()));
+    EXPECT_TRUE(rowOf(list, id).isEmpty());
+    EXPECT_FALSE(rowOf(list, "F201704280112").isEmpty());
+    EXPECT_EQ(list.value("Record_Count").toString().toInt(), list.value("Sys_Order").toArray().size());
+}
+
+TEST_F(OrderSamplesTest, applicationsMarkTheirPassengers)
+{
+    const QString id = "F201612120040";
+    const QJsonArray before = detail(id).value("Sys_Passengers").toArray();
+    ASSERT_GE(before.size(), 2);
+    const QString refunded = before.at(0).toObject().value("PE_ID").toString();
+    const QString rebooked = before.at(1).toObject().value("PE_ID").toString();
+    EXPECT_EQ(ret(call("Add_Refound", {{"Order_ID", id}, {"PE_IDS", refunded}})).value("DATA").toString(), "1");
+    EXPECT_EQ(call("Add_Sign", {{"Order_ID", id}, {"PE_IDS", rebooked + ",2026-12-20,08:00,10:00,CA1831,Y,0,0"}})
+                  .value("FAG")
+                  .toString(),
+              "1");
+    QHash<QString, QJsonObject> after;
+    for (const QJsonValue &p : detail(id).value("Sys_Passengers").toArray())
+        after.insert(p.toObject().value("PE_ID").toString(), p.toObject());
+    EXPECT_EQ(after.value(refunded).value("PE_REFOUND").toString(), "退票中");
+    EXPECT_EQ(after.value(rebooked).value("PE_Sign_States").toString(), "改期中");
+    // The order's row says a refund is asked for.
+    const QString listed = "F201612030003";
+    ASSERT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), listed).value("ORDER_STATES").toString(), "已出票");
+    const QString peId = detail(listed).value("Sys_Passengers").toArray().at(0).toObject().value("PE_ID").toString();
+    call("Add_Refound", {{"Order_ID", listed}, {"PE_IDS", peId}});
+    EXPECT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), listed).value("ORDER_STATES").toString(),
+              "已出票,退票申请中");
+
+    // A refusal of the data file marks nobody.
+    const QString refused = "F201611210007";
+    const QString refusedPeId =
+        detail(refused).value("Sys_Passengers").toArray().at(0).toObject().value("PE_ID").toString();
+    EXPECT_EQ(call("Add_Refound", {{"Order_ID", refused}, {"PE_IDS", refusedPeId}}).value("FAG").toString(), "2");
+    EXPECT_NE(detail(refused).value("Sys_Passengers").toArray().at(0).toObject().value("PE_REFOUND").toString(),
+              "退票中");
+}
+
+TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
+{
+    const QStringList pending = orderIds("Get_Check_DataList");
+    ASSERT_GE(pending.size(), 2);
+    struct Case
+    {
+        QString orderId;
+        QString yesOrNo;
+        QString state;
+    };
+    for (const Case &c : {Case{pending.at(0), "1", "通过"}, Case{pending.at(1), "0", "否决"}}) {
+        EXPECT_EQ(
+            ret(call("SubMit_Check", {{"ORDER_ID", c.orderId}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", "好"}}))
+                .value("DATA")
+                .toString(),
+            "1");
+        EXPECT_TRUE(rowOf(ret(call("Get_Check_DataList", allRows())), c.orderId).isEmpty());
+        const QJsonObject decided = ret(call("Get_Check_OK_DataList", allRows()));
+        EXPECT_EQ(decided.value("Sys_Order").toArray().at(0).toObject().value("ORDER_ID").toString(), c.orderId);
+        EXPECT_EQ(rowOf(decided, c.orderId).value("ORDER_CHECKSTATES").toString(), c.state);
+        const QJsonArray steps = detail(c.orderId).value("Sys_Order_Check_Ex").toArray();
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_EQ(steps.at(0).toObject().value("CHECKEX_STATES").toString(), c.state);
+    }
 }
 
 } // namespace

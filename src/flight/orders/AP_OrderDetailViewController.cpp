@@ -1,13 +1,10 @@
 #include "AP_OrderDetailViewController.h"
 
 #include "FlightOrderRequests.h"
-#include "PriceTableViewCell.h"
-#include "UpPassengersViewController.h"
+#include "OrderDetailRows.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
-#include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
@@ -16,7 +13,6 @@
 #include "platform/Screen.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/ValueCell.h"
-#include "ui/readMassageViewController.h"
 #include "ui/writeViewController.h"
 
 #include <QLabel>
@@ -236,63 +232,33 @@ qreal AP_OrderDetailViewController::heightForRowAtIndexPath(platform::TableView 
 platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(platform::TableView *,
                                                                              const platform::IndexPath &indexPath)
 {
-    using Style = platform::TableViewCell::Style;
     const RowRef row = rowAt(indexPath.section);
     platform::TableViewCell *cell = nullptr;
-    const QFont arial = ui::rowFont(QStringLiteral("Arial"));
     switch (row.kind) {
-    case Row::Header: {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (const auto &order = m_detail.order)
-            header->apply(orders::flightOrderHeader(order->ORDER_STATES, order->ORDER_PAYSTATIS, order->ORDER_SUBPMTYPE,
-                                                    order->ORDER_ISWEB, order->ORDER_ID));
-        cell = header;
+    case Row::Header:
+        cell = flightorders::rows::orderHeader(m_detail.order ? &*m_detail.order : nullptr);
         break;
-    }
-    case Row::Segment: {
-        const pathModel segment = m_detail.segments.value(row.index);
-        auto *card =
-            new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
-        card->fillSegment(segment, row.index + 1);
-        const QString sailId = segment.SAIL_ID;
-        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this, false); };
-        card->delegate = this;
-        cell = card;
+    case Row::Segment:
+        // The approver's page asks for a segment's rules without the loading overlay.
+        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this,
+                                               flightorders::rows::RulesLoading::Quiet);
         break;
-    }
-    case Row::Price: {
-        auto *price = new PriceTableViewCell(Style::Value1, QStringLiteral("moneyId"));
-        price->whatTotalAmount->setText(
-            flightorders::totalText(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString()));
-        price->whatTicket->setText(flightorders::amountText(m_detail.totals.ticket));
-        price->whatInfrastructureOrFuel->setText(flightorders::amountText(m_detail.totals.planeAndFuel));
-        price->whatBoatIdea->setText(flightorders::amountText(m_detail.totals.safety));
-        price->whatServiceFee->setText(flightorders::amountText(m_detail.totals.service));
-        cell = price;
+    case Row::Price:
+        cell = flightorders::rows::priceRow(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString(),
+                                            m_detail.totals);
         break;
-    }
     case Row::Contact:
-        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
-        ui::fillValueCell(cell, QStringLiteral("ico_tel"), QStringLiteral("联系手机"), m_OL_phone, arial);
+        cell = flightorders::rows::contactRow(m_OL_phone);
         break;
     case Row::Message:
-        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
-        ui::fillValueCell(cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"),
-                          m_detail.checkContent, arial);
+        cell = flightorders::rows::messageRow(m_detail.checkContent);
         break;
     case Row::Reason:
-        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
-        ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
-                          m_reasons.value(row.index).value, arial);
+        cell = flightorders::rows::reasonRow(m_reasons.value(row.index));
         break;
-    case Row::Approval: {
-        auto *approval =
-            new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
-        approval->approDepartment->setText(m_detail.checkOrgName);
-        approval->delegate = this;
-        cell = approval;
+    case Row::Approval:
+        cell = flightorders::rows::approvalRow(m_detail, this);
         break;
-    }
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->setBorder(0.6, QColor(199, 199, 199));
@@ -304,32 +270,18 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const RowRef row = rowAt(indexPath.section);
-    QString title;
-    QString value;
-    if (row.kind == Row::Message) {
-        title = QStringLiteral("给审批人留言");
-        value = m_detail.checkContent;
-    } else if (row.kind == Row::Reason) {
-        title = m_reasons.value(row.index).title;
-        value = m_reasons.value(row.index).value;
-    }
-    if (value.isEmpty() || !navigationController())
-        return;
-    readMassageViewController::showText(this, title, value);
+    if (row.kind == Row::Message)
+        flightorders::rows::showWholeText(this, flightorders::rows::messageTitle(), m_detail.checkContent);
+    else if (row.kind == Row::Reason)
+        flightorders::rows::showWholeText(this, m_reasons.value(row.index).title, m_reasons.value(row.index).value);
 }
 
 void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
 {
-    if (platform::NavigationController *navigation = navigationController()) {
-        auto *page = new UpPassengersViewController;
-        page->setPe_passenger(headerViewModel);
-        navigation->pushViewController(page, true);
-    }
+    flightorders::rows::openPassenger(this, headerViewModel);
 }
 
 void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
-    if (!navigationController())
-        return;
-    readMassageViewController::showText(this, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
+    flightorders::rows::showApprovalRemark(this, step);
 }

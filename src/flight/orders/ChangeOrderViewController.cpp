@@ -1,20 +1,18 @@
 #include "ChangeOrderViewController.h"
 
 #include "FlightOrderRequests.h"
+#include "OrderDetailRows.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/ValueCell.h"
 #include "ui/servseView.h"
-#include "ui/writeViewController.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -115,16 +113,10 @@ platform::TableViewCell *ChangeOrderViewController::cellForRowAtIndexPath(platfo
     platform::TableViewCell *cell = nullptr;
     const QFont arial = ui::rowFont(QStringLiteral("Arial"));
     switch (row.kind) {
-    case Row::Header: {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (const auto &order = m_detail.order)
-            header->apply(orders::flightApplicationHeader(orders::Application::Rebooking, order->ORDER_STATES,
-                                                          order->ORDER_PAYSTATIS, order->ORDER_SUBPMTYPE_ID,
-                                                          order->ORDER_ISWEB, order->ORDER_ID));
-        header->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell = header;
+    case Row::Header:
+        cell = flightorders::rows::applicationHeader(orders::Application::Rebooking,
+                                                     m_detail.order ? &*m_detail.order : nullptr);
         break;
-    }
     case Row::Segment:
         cell = segmentCell(row.index);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
@@ -185,7 +177,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     const RowRef row = rowAt(indexPath.section);
     QPointer<ChangeOrderViewController> self(this);
     if (row.kind == Row::Phone) {
-        editText(QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
+        flightorders::rows::editText(this, QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
             if (!self)
                 return;
             self->m_OL_phone = text;
@@ -194,7 +186,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     } else if (row.kind == Row::Message) {
         const QString shown =
             m_serviceEdited ? m_ServiceStr : (m_detail.order ? m_detail.order->ORDER_CONTENT : QString());
-        editText(QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
+        flightorders::rows::editText(this, QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
             if (!self)
                 return;
             self->m_ServiceStr = text;
@@ -206,31 +198,15 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     }
 }
 
-void ChangeOrderViewController::editText(const QString &title, const QString &current,
-                                         std::function<void(const QString &)> done)
-{
-    platform::NavigationController *navigation = navigationController();
-    if (!navigation)
-        return;
-    auto *write = new writeViewController;
-    write->titleStr = title;
-    write->seleString = current;
-    write->writeBlock = std::move(done);
-    navigation->pushViewController(write, true);
-}
-
 void ChangeOrderViewController::chooseNature()
 {
-    TableViewPop *pop = TableViewPop::popView();
-    pop->titleLabel()->setText(QStringLiteral("改期原因"));
-    pop->setDataSource(natureArr());
-    pop->setSeleString(m_refundTypeStr);
-    pop->popSelectedBlock = [self = QPointer(this)](const QString &picked) {
-        if (!self)
-            return;
-        self->m_refundTypeStr = picked;
-        self->reloadRow(Row::Nature);
-    };
+    flightorders::rows::choose(QStringLiteral("改期原因"), natureArr(), m_refundTypeStr,
+                               [self = QPointer(this)](const QString &picked) {
+                                   if (!self)
+                                       return;
+                                   self->m_refundTypeStr = picked;
+                                   self->reloadRow(Row::Nature);
+                               });
 }
 
 // --- choosing

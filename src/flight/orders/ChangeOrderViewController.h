@@ -83,7 +83,6 @@ private:
     changePathTableViewCell *visibleSegmentCell(int segment) const;
     void reloadRow(Row kind);
     void dayPicked(int segment, const QDate &day);
-    void editText(const QString &title, const QString &current, std::function<void(const QString &)> done);
     void chooseNature();
 
     QString m_changeOrderData{};

@@ -4,14 +4,11 @@
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
-#include "PriceTableViewCell.h"
-#include "UpPassengersViewController.h"
+#include "OrderDetailRows.h"
 #include "refundOrderViewController.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
-#include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
@@ -23,8 +20,6 @@
 #include "platform/Timer.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIViewGeometry.h"
-#include "ui/ValueCell.h"
-#include "ui/readMassageViewController.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -263,15 +258,9 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(pl
     const RowRef row = rowAt(indexPath.section);
     platform::TableViewCell *cell = nullptr;
     switch (row.kind) {
-    case Row::Header: {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (m_StatusModel)
-            header->apply(orders::flightOrderHeader(m_StatusModel->ORDER_STATES, m_StatusModel->ORDER_PAYSTATIS,
-                                                    m_StatusModel->ORDER_SUBPMTYPE, m_StatusModel->ORDER_ISWEB,
-                                                    m_StatusModel->ORDER_ID));
-        cell = header;
+    case Row::Header:
+        cell = flightorders::rows::orderHeader(m_StatusModel ? &*m_StatusModel : nullptr);
         break;
-    }
     case Row::Fee: {
         const changePayMModel fee = m_changePayArr.value(row.index);
         auto *feeCell = new reschedulingTableViewCell(Style::Default, QStringLiteral("reschedulingCell"));
@@ -286,52 +275,25 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(pl
         cell = feeCell;
         break;
     }
-    case Row::Segment: {
-        const pathModel segment = m_detail.segments.value(row.index);
-        const int k = row.index + 1;
-        auto *card =
-            new detailPathTableViewCell(Style::Value1, QStringLiteral("pathCellID"), segment.passengerModelArr);
-        card->fillSegment(segment, k);
-        const QString sailId = segment.SAIL_ID;
-        card->onRules = [this, sailId] { flightorders::showSailRules(sailId, this); };
-        card->delegate = this;
-        cell = card;
+    case Row::Segment:
+        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this);
         break;
-    }
-    case Row::Price: {
-        auto *price = new PriceTableViewCell(Style::Value1, QStringLiteral("moneyId"));
-        price->whatTotalAmount->setText(
-            flightorders::totalText(m_StatusModel ? m_StatusModel->ORDER_SHOULD_FEE : QString()));
-        price->whatTicket->setText(flightorders::amountText(m_detail.totals.ticket));
-        price->whatInfrastructureOrFuel->setText(flightorders::amountText(m_detail.totals.planeAndFuel));
-        price->whatBoatIdea->setText(flightorders::amountText(m_detail.totals.safety));
-        price->whatServiceFee->setText(flightorders::amountText(m_detail.totals.service));
-        cell = price;
+    case Row::Price:
+        cell =
+            flightorders::rows::priceRow(m_StatusModel ? m_StatusModel->ORDER_SHOULD_FEE : QString(), m_detail.totals);
         break;
-    }
     case Row::Contact:
+        cell = flightorders::rows::contactRow(m_OL_phone);
+        break;
     case Row::Message:
-    case Row::Reason: {
-        cell = new platform::TableViewCell(Style::Value1, QStringLiteral("valueCell"));
-        const QFont font = ui::rowFont(QStringLiteral("Arial"));
-        if (row.kind == Row::Contact)
-            ui::fillValueCell(cell, QStringLiteral("ico_tel"), QStringLiteral("联系手机"), m_OL_phone, font);
-        else if (row.kind == Row::Message)
-            ui::fillValueCell(cell, QStringLiteral("ico_check_remark"), QStringLiteral("给审批人留言"),
-                              m_detail.checkContent, font);
-        else
-            ui::fillValueCell(cell, QStringLiteral("ico_reason"), m_reasons.value(row.index).title,
-                              m_reasons.value(row.index).value, font);
+        cell = flightorders::rows::messageRow(m_detail.checkContent);
         break;
-    }
-    case Row::Approval: {
-        auto *approval =
-            new approInformationTableViewCell(Style::Default, QStringLiteral("approCell"), m_detail.checkSteps);
-        approval->approDepartment->setText(m_detail.checkOrgName);
-        approval->delegate = this;
-        cell = approval;
+    case Row::Reason:
+        cell = flightorders::rows::reasonRow(m_reasons.value(row.index));
         break;
-    }
+    case Row::Approval:
+        cell = flightorders::rows::approvalRow(m_detail, this);
+        break;
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->setBorder(0.6, QColor(199, 199, 199));
@@ -343,34 +305,20 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const RowRef row = rowAt(indexPath.section);
-    QString title;
-    QString value;
-    if (row.kind == Row::Message) {
-        title = QStringLiteral("给审批人留言");
-        value = m_detail.checkContent;
-    } else if (row.kind == Row::Reason) {
-        title = m_reasons.value(row.index).title;
-        value = m_reasons.value(row.index).value;
-    }
-    if (value.isEmpty() || !navigationController())
-        return;
-    readMassageViewController::showText(this, title, value);
+    if (row.kind == Row::Message)
+        flightorders::rows::showWholeText(this, flightorders::rows::messageTitle(), m_detail.checkContent);
+    else if (row.kind == Row::Reason)
+        flightorders::rows::showWholeText(this, m_reasons.value(row.index).title, m_reasons.value(row.index).value);
 }
 
 void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
 {
-    if (platform::NavigationController *navigation = navigationController()) {
-        auto *page = new UpPassengersViewController;
-        page->setPe_passenger(headerViewModel);
-        navigation->pushViewController(page, true);
-    }
+    flightorders::rows::openPassenger(this, headerViewModel);
 }
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
-    if (!navigationController())
-        return;
-    readMassageViewController::showText(this, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
+    flightorders::rows::showApprovalRemark(this, step);
 }
 
 // --- bottom bar

@@ -74,3 +74,12 @@ void changeHeaderBtn::setMarked(bool marked)
 {
     selectBtn->setSelected(marked);
 }
+
+bool changeHeaderBtn::toggleMark()
+{
+    if (!m_choosable)
+        return false;
+    setEnabled(false);
+    setMarked(!isMarked());
+    return true;
+}

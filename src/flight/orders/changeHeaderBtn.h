@@ -36,6 +36,10 @@ public:
     bool isChoosable() const { return m_choosable; }
     bool isMarked() const;
     void setMarked(bool marked);
+    // A tap on a choosable head: flips its mark and takes no further taps
+    // until the page has taken the new choice and enables it again. False
+    // for a head that cannot be chosen.
+    bool toggleMark();
 
 private:
     passengersModel m_SeleModel;

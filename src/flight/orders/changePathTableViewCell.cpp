@@ -1,6 +1,6 @@
 #include "changePathTableViewCell.h"
 
-#include "FlightOrderRules.h"
+#include "SegmentLabels.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
@@ -11,24 +11,17 @@
 #include "ui/Button.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
-constexpr int BandHeight = 32;
+constexpr int BandHeight = SegmentLabels::BandHeight;
 constexpr int HeadHeight = 86;
 constexpr int HeadRowHeight = 96;
 // Where the heads start: under the route, its line and the hint.
 constexpr int HintTop = 137;
 constexpr int HintHeight = 18;
 constexpr int HeadsTop = HintTop + HintHeight + 10;
-
-void fill(QWidget *w, const QString &hex)
-{
-    w->setAutoFillBackground(true);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
-}
 
 int headRows(int passengers)
 {
@@ -63,12 +56,7 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
     QWidget *c = contentView();
 
     // The band: number, date, logo and flight.
-    ChangeheaderView = new QWidget(c);
-    ChangeheaderView->setGeometry(0, 0, W, BandHeight);
-    fill(ChangeheaderView, QStringLiteral("#d7edfb"));
-    ChangedetailPLabel =
-        label(ChangeheaderView, QRect(0, 0, s(38), BandHeight), {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
-    fill(ChangedetailPLabel, QStringLiteral("#079ceb"));
+    ChangeheaderView = SegmentLabels::band(c, s(38), &ChangedetailPLabel);
     const int dateLeft = s(38) + s(5);
     ChangedetailYearDate =
         label(ChangeheaderView, QRect(dateLeft, 0, qRound(0.4 * W), BandHeight), {}, QStringLiteral("#333333"), 14);
@@ -99,11 +87,8 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
                             QStringLiteral("#333333"), 14, Qt::AlignRight | Qt::AlignVCenter);
     separator(c, QRect(0, airportsTop + 18 + 10, W, 1));
 
-    rulesButton = new QPushButton(QStringLiteral("退改签事项▼"), c);
-    rulesButton->setGeometry(W - qRound(0.3813 * W), airportsTop + 18, qRound(0.2667 * W), 18);
-    rulesButton->setFont(platform::Fonts::system(scaled(14)));
-    rulesButton->setStyleSheet(QStringLiteral("QPushButton { color: rgb(58, 175, 251); border: none; "
-                                              "background: transparent; text-align: right; }"));
+    rulesButton = SegmentLabels::rulesButton(c, QRect(W - qRound(0.3813 * W), airportsTop + 18, qRound(0.2667 * W), 18),
+                                             platform::Fonts::system(scaled(14)));
     connect(rulesButton, &QPushButton::clicked, this, [this] {
         if (onRules)
             onRules();
@@ -156,10 +141,8 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
 
 void changePathTableViewCell::changeViewAct(changeHeaderBtn *button)
 {
-    if (!button || !button->isChoosable())
+    if (!button || !button->toggleMark())
         return;
-    button->setEnabled(false);
-    button->setMarked(!button->isMarked());
     if (delegate)
         delegate->changeTabeleViewClick(this, button);
 }
@@ -185,40 +168,12 @@ void changePathTableViewCell::clearChosenDate()
     cleanBtn->hide();
 }
 
-void changePathTableViewCell::fitFlightLabel()
-{
-    const int W = platform::Screen::width();
-    const int width = QFontMetrics(smallFont()).horizontalAdvance(ChangeplanNameLabel->text()) + 2;
-    const int rightEdge = W - qRound(0.1147 * W);
-    ChangeplanNameLabel->setFont(smallFont());
-    ChangeplanNameLabel->setGeometry(rightEdge - width, 0, width, BandHeight);
-    ChangeplanNameImage->setGeometry(rightEdge - width - 22, 7, 18, 18);
-}
-
 void changePathTableViewCell::fillSegment(const pathModel &segment, int k)
 {
     selePathModel = segment;
     indexSeasion = k;
-    ChangedetailPLabel->setText(QString::number(k));
-    ChangedetailYearDate->setText(flightorders::dateLine(segment.SAIL_SDATE));
-    ChangeplanNameLabel->setText(segment.SAIL_ACNAME + segment.SAIL_ACFLIGHTNO);
-    fitFlightLabel();
-    // A new row starts without a logo; only this segment's image may land on it.
-    const QUrl logoUrl = flightorders::airlineLogoUrl(segment.SAIL_AC);
-    const QPixmap cached = platform::Images::cached(logoUrl);
-    ChangeplanNameImage->setImage(cached);
-    if (cached.isNull()) {
-        QPointer<platform::ImageView> logo = ChangeplanNameImage;
-        platform::Images::download(logoUrl, ChangeplanNameImage, [logo](const QPixmap &pixmap) {
-            if (logo && !pixmap.isNull())
-                logo->setImage(pixmap);
-        });
-    }
-    ChangegoCityLabel->setText(segment.SAIL_SCITYNAME);
-    ChangearriveCityLabel->setText(segment.SAIL_ECITYNAME);
-    ChangegoCityDate->setText(segment.SAIL_STIME);
-    ChangearriveCityDate->setText(segment.SAIL_ETIME);
-    ChangegoAirport->setText(flightorders::airportText(segment.SAIL_SCITYAIRPORT, segment.SAIL_SCITYNAME));
-    ChangetoAirport->setText(flightorders::airportText(segment.SAIL_ECITYAIRPORT, segment.SAIL_ECITYNAME));
-    ChangeintervalLabel->setText(flightorders::durationText(segment.SAIL_TIME));
+    SegmentLabels{ChangedetailPLabel, ChangedetailYearDate,  ChangeplanNameLabel, ChangeplanNameImage,
+                  ChangegoCityLabel,  ChangearriveCityLabel, ChangegoCityDate,    ChangearriveCityDate,
+                  ChangegoAirport,    ChangetoAirport,       ChangeintervalLabel}
+        .fill(segment, k);
 }

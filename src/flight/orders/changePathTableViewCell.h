@@ -84,7 +84,5 @@ public:
     void dateBtnAct();
 
 private:
-    void fitFlightLabel();
-
     QList<changeHeaderBtn *> m_heads;
 };

@@ -1,28 +1,17 @@
 #include "detailPathTableViewCell.h"
 
 #include "FlightOrderRules.h"
+#include "SegmentLabels.h"
 #include "detailButton.h"
 #include "pathModel.h"
 
 #include "orders/OrderCellKit.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/Screen.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-
-void fill(QWidget *w, const QString &hex)
-{
-    w->setAutoFillBackground(true);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
-}
-
-} // namespace
 
 detailPathTableViewCell::detailPathTableViewCell(Style style, const QString &reuseIdentifier,
                                                  const QList<passengersModel> &proesonArr, QWidget *parent)
@@ -33,11 +22,7 @@ detailPathTableViewCell::detailPathTableViewCell(Style style, const QString &reu
     const qreal small = 0.0373 * 375; // 0.0373 × W once scaled
     QWidget *c = contentView();
 
-    headerView = new QWidget(c);
-    headerView->setGeometry(0, 0, W, 32);
-    fill(headerView, QStringLiteral("#d7edfb"));
-    detailPLabel = label(headerView, QRect(0, 0, 32, 32), {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
-    fill(detailPLabel, QStringLiteral("#079ceb"));
+    headerView = SegmentLabels::band(c, 32, &detailPLabel);
     detailYearDate = label(headerView, QRect(40, 0, W / 2 - 40, 32), {}, QStringLiteral("#333333"), small);
     planNameLabel = label(headerView, QRect(W / 2, 0, W / 2 - qRound(0.11467 * W), 32), {}, QStringLiteral("#333333"),
                           small, Qt::AlignRight | Qt::AlignVCenter);
@@ -113,36 +98,22 @@ void detailPathTableViewCell::HeadViewAct(detailButton *button)
         delegate->myTabVClick(this, button->SeleModel());
 }
 
+SegmentLabels detailPathTableViewCell::labels() const
+{
+    return {detailPLabel, detailYearDate, planNameLabel, planNameImage, goCityLabel,  arriveCityLabel,
+            goCityDate,   arriveCityDate, goAirport,     toAirport,     intervalLabel};
+}
+
 void detailPathTableViewCell::fitFlightLabel()
 {
-    const int W = platform::Screen::width();
-    const int width = planNameLabel->fontMetrics().horizontalAdvance(planNameLabel->text()) + 2;
-    const int rightEdge = W - qRound(0.11467 * W);
-    planNameLabel->setGeometry(rightEdge - width, 0, width, 32);
-    planNameImage->setGeometry(rightEdge - width - 22, 7, 18, 18);
+    labels().fitFlight();
 }
 
 void detailPathTableViewCell::fillSegment(const pathModel &segment, int k)
 {
-    detailPLabel->setText(QString::number(k));
+    labels().fill(segment, k);
     if (k % 2 == 0)
         detailPLabel->setStyleSheet(QStringLiteral("background-color: #fd8231; color: white;"));
-    detailYearDate->setText(flightorders::dateLine(segment.SAIL_SDATE));
-    planNameLabel->setText(segment.SAIL_ACNAME + segment.SAIL_ACFLIGHTNO);
-    fitFlightLabel();
-    QPointer<platform::ImageView> logo = planNameImage;
-    platform::Images::download(flightorders::airlineLogoUrl(segment.SAIL_AC), planNameImage,
-                               [logo](const QPixmap &pixmap) {
-                                   if (logo)
-                                       logo->setImage(pixmap);
-                               });
-    goCityLabel->setText(segment.SAIL_SCITYNAME);
-    arriveCityLabel->setText(segment.SAIL_ECITYNAME);
-    goCityDate->setText(segment.SAIL_STIME);
-    arriveCityDate->setText(segment.SAIL_ETIME);
-    goAirport->setText(flightorders::airportText(segment.SAIL_SCITYAIRPORT, segment.SAIL_SCITYNAME));
-    toAirport->setText(flightorders::airportText(segment.SAIL_ECITYAIRPORT, segment.SAIL_ECITYNAME));
-    intervalLabel->setText(flightorders::durationText(segment.SAIL_TIME));
     farePlan->setText(QStringLiteral("¥ %1").arg(segment.SAIL_T_MINFEE));
     taxPlan->setText(QStringLiteral("¥ %1").arg(segment.SAIL_PLANE_FEE));
     tankAirport->setText(flightorders::cabinText(segment.SAIL_SEAT, segment.SAIL_END_SAIL_REBATE));

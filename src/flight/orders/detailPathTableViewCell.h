@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class detailButton;
+struct SegmentLabels;
 struct pathModel;
 class detailPathTableViewCell;
 namespace platform {
@@ -65,5 +66,7 @@ public:
     void fitFlightLabel();
 
 private:
+    SegmentLabels labels() const;
+
     QList<detailButton *> m_buttons;
 };

@@ -3,22 +3,18 @@
 #include "FlightOrderDetail.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
-#include "detailButton.h"
+#include "OrderDetailRows.h"
+#include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
 #include "orders/OrderRules.h"
-#include "orders/detailsOneTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
-#include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/ValueCell.h"
 #include "ui/servseView.h"
-#include "ui/writeViewController.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -124,12 +120,12 @@ bool refundOrderViewController::isChosen(const passengersModel &passenger) const
     return false;
 }
 
-void refundOrderViewController::refundTabeleViewClick(refundPathTableViewCell *, detailButton *seledButton)
+void refundOrderViewController::refundTabeleViewClick(refundPathTableViewCell *, changeHeaderBtn *seledButton)
 {
     if (!seledButton)
         return;
     const passengersModel passenger = seledButton->SeleModel();
-    if (refundPathTableViewCell::isHeadSelected(seledButton)) {
+    if (seledButton->isMarked()) {
         if (!isChosen(passenger))
             m_refundHeadViewMutArr.append(passenger);
     } else {
@@ -195,18 +191,6 @@ void refundOrderViewController::takeApplicationReply(const net::Reply &reply)
         ui::showAlertView(tip, QStringLiteral("退票失败,请重试"));
 }
 
-// --- dates
-
-QDate refundOrderViewController::getDateString(const QString &text)
-{
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString refundOrderViewController::weekdayStringFromDate(const QDate &date)
-{
-    return flightorders::weekdayName(date);
-}
-
 // --- table
 
 refundOrderViewController::Row refundOrderViewController::rowAt(int section) const
@@ -254,15 +238,8 @@ platform::TableViewCell *refundOrderViewController::cellForRowAtIndexPath(platfo
     const Row row = rowAt(indexPath.section);
     platform::TableViewCell *cell = nullptr;
     if (row == Row::Header) {
-        auto *header = new detailsOneTableViewCell(Style::Default, QStringLiteral("detailsOneCell"));
-        if (m_refundOrderStatsModel) {
-            const orderStatsModel &order = *m_refundOrderStatsModel;
-            header->apply(orders::flightApplicationHeader(orders::Application::Refund, order.ORDER_STATES,
-                                                          order.ORDER_PAYSTATIS, order.ORDER_SUBPMTYPE_ID,
-                                                          order.ORDER_ISWEB, order.ORDER_ID));
-        }
-        header->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell = header;
+        cell = flightorders::rows::applicationHeader(orders::Application::Refund,
+                                                     m_refundOrderStatsModel ? &*m_refundOrderStatsModel : nullptr);
     } else if (row == Row::Segment) {
         cell = segmentCell(indexPath.section - 1, indexPath.section);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
@@ -283,49 +260,17 @@ platform::TableViewCell *refundOrderViewController::cellForRowAtIndexPath(platfo
 
 platform::TableViewCell *refundOrderViewController::segmentCell(int index, int section)
 {
-    using namespace orders::kit;
     const pathModel segment = m_refundOrderModeArr.value(index);
     auto *cell = new refundPathTableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("refundPathCell"),
                                              segment.passengerModelArr);
     cell->delegate = this;
-    for (detailButton *head : cell->heads())
-        if (isChosen(head->SeleModel()))
-            refundPathTableViewCell::setHeadSelected(head, true);
+    // A row built anew shows what was chosen before it left the view.
+    for (changeHeaderBtn *head : cell->heads())
+        head->setMarked(head->isChoosable() && isChosen(head->SeleModel()));
 
-    const int W = platform::Screen::width();
-    cell->refunddetailPLabel->setText(QString::number(section));
-    cell->refunddetailYearDate->setText(QStringLiteral("%1  %2").arg(
-        segment.SAIL_SDATE.left(10), weekdayStringFromDate(getDateString(segment.SAIL_SDATE))));
-    cell->refundplanNameLabel->setText(segment.SAIL_ACNAME + segment.SAIL_ACFLIGHTNO);
-    cell->refundplanNameLabel->setFont(platform::Fonts::system(scaled(14)));
-    const int width = cell->refundplanNameLabel->fontMetrics().horizontalAdvance(cell->refundplanNameLabel->text()) + 2;
-    const int rightEdge = W - qRound(scaled(43));
-    cell->refundplanNameLabel->setGeometry(rightEdge - width, 0, width, 32);
-    cell->refundplanNameImage->setGeometry(rightEdge - width - 22, 7, 18, 18);
-    // The logo goes with its image view: a row rebuilt meanwhile shows only its own.
-    QPointer<platform::ImageView> logo = cell->refundplanNameImage;
-    platform::Images::download(flightorders::airlineLogoUrl(segment.SAIL_AC), cell->refundplanNameImage,
-                               [logo](const QPixmap &pixmap) {
-                                   if (logo)
-                                       logo->setImage(pixmap);
-                               });
-    cell->refundgoCityLabel->setText(segment.SAIL_SCITYNAME);
-    cell->refundarriveCityLabel->setText(segment.SAIL_ECITYNAME);
-    cell->refundgoCityDate->setText(segment.SAIL_STIME);
-    cell->refundarriveCityDate->setText(segment.SAIL_ETIME);
-    cell->refundgoAirport->setText(flightorders::airportText(segment.SAIL_SCITYAIRPORT, segment.SAIL_SCITYNAME));
-    cell->refundtoAirport->setText(flightorders::airportText(segment.SAIL_ECITYAIRPORT, segment.SAIL_ECITYNAME));
-    cell->refundintervalLabel->setText(flightorders::durationText(segment.SAIL_TIME));
-
-    auto *rules = new QPushButton(QStringLiteral("退改签事项▼"), cell->contentView());
-    rules->setObjectName(QStringLiteral("rulesButton"));
-    rules->setGeometry(W - qRound(scaled(143)), cell->refundtoAirport->geometry().bottom() + 1 + 18,
-                       qRound(scaled(100)), 18);
-    rules->setFont(platform::Fonts::system(14));
-    rules->setStyleSheet(QStringLiteral("QPushButton { color: rgb(58, 175, 251); border: none; background: "
-                                        "transparent; text-align: right; }"));
+    cell->fillSegment(segment, section);
     const QString sailId = segment.SAIL_ID;
-    connect(rules, &QPushButton::clicked, this, [this, sailId] { serviceAct(sailId); });
+    cell->onRules = [this, sailId] { serviceAct(sailId); };
     return cell;
 }
 
@@ -342,36 +287,23 @@ void refundOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
 
 void refundOrderViewController::editText(Row row)
 {
-    platform::NavigationController *navigation = navigationController();
-    if (!navigation)
-        return;
-    auto *write = new writeViewController;
-    write->titleStr = row == Row::Contact ? Contact : Message;
-    write->seleString = row == Row::Contact ? m_OL_phone : m_ServiceStr;
     QPointer<refundOrderViewController> self(this);
-    write->writeBlock = [self, row](const QString &text) {
-        if (!self)
-            return;
-        (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
-        self->m_table->reloadData();
-    };
-    navigation->pushViewController(write, true);
+    flightorders::rows::editText(this, row == Row::Contact ? Contact : Message,
+                                 row == Row::Contact ? m_OL_phone : m_ServiceStr, [self, row](const QString &text) {
+                                     if (!self)
+                                         return;
+                                     (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
+                                     self->m_table->reloadData();
+                                 });
 }
 
 void refundOrderViewController::chooseNature()
 {
-    TableViewPop *pop = TableViewPop::popView();
-    if (!pop)
-        return;
-    pop->setDataSource(m_natureArr);
-    if (pop->titleLabel())
-        pop->titleLabel()->setText(Nature);
-    pop->setSeleString(m_refundTypeStr);
     QPointer<refundOrderViewController> self(this);
-    pop->popSelectedBlock = [self](const QString &nature) {
+    flightorders::rows::choose(Nature, m_natureArr, m_refundTypeStr, [self](const QString &nature) {
         if (!self)
             return;
         self->m_refundTypeStr = nature;
         self->m_table->reloadData();
-    };
+    });
 }

@@ -60,9 +60,6 @@ public:
     void refundAct();
     void submitOrder();
 
-    static QDate getDateString(const QString &text);
-    static QString weekdayStringFromDate(const QDate &date);
-
     // Sections: header, one per segment, contact, nature, message.
     enum class Row { Header, Segment, Contact, Nature, Message };
     Row rowAt(int section) const;
@@ -76,7 +73,7 @@ public:
     qreal heightForFooterInSection(platform::TableView *, int) override { return 2.5; }
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
-    void refundTabeleViewClick(refundPathTableViewCell *cell, detailButton *seledButton) override;
+    void refundTabeleViewClick(refundPathTableViewCell *cell, changeHeaderBtn *seledButton) override;
 
 protected:
     void viewDidLoad() override;

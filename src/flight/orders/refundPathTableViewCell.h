@@ -6,9 +6,12 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
-class detailButton;
+class changeHeaderBtn;
+struct pathModel;
 class refundPathTableViewCell;
 namespace platform {
 class ImageView;
@@ -20,11 +23,11 @@ class refundTabdelegate
 {
 public:
     virtual ~refundTabdelegate() = default;
-    virtual void refundTabeleViewClick(refundPathTableViewCell *cell, detailButton *seledButton) = 0;
+    virtual void refundTabeleViewClick(refundPathTableViewCell *cell, changeHeaderBtn *seledButton) = 0;
 };
 
-// One flight segment on the refund application: band, route, hint and a
-// head per passenger. The row keeps no choice of its own; a head is checked
+// One flight segment on the refund application: band, route, rules, hint and a
+// head per passenger. The row keeps no choice of its own; a head is chosen
 // when its mark is on.
 class refundPathTableViewCell : public platform::TableViewCell
 {
@@ -50,19 +53,18 @@ public:
     QLabel *refundgoAirport = nullptr;
     QLabel *refundtoAirport = nullptr;
     QLabel *refundintervalLabel = nullptr;
-    QLabel *hintLabel = nullptr; // "请点击头像选择"
+    QLabel *hintLabel = nullptr;        // "请点击头像选择"
+    QPushButton *rulesButton = nullptr; // "退改签事项▼"
+    std::function<void()> onRules;
     refundTabdelegate *delegate = nullptr;
     int num = 0;
 
-    QList<detailButton *> heads() const { return m_heads; }
-    // The head's select mark (checked when chosen); null for a head that
-    // cannot be chosen.
-    static QPushButton *selectBtn(detailButton *head);
-    static bool isHeadSelected(detailButton *head);
-    static void setHeadSelected(detailButton *head, bool selected);
+    QList<changeHeaderBtn *> heads() const { return m_heads; }
 
-    void refundViewAct(detailButton *head);
+    // The segment's texts and logo, k its 1-based position in the order.
+    void fillSegment(const pathModel &segment, int k);
+    void refundViewAct(changeHeaderBtn *head);
 
 private:
-    QList<detailButton *> m_heads;
+    QList<changeHeaderBtn *> m_heads;
 };
