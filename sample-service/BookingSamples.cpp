@@ -278,6 +278,68 @@ QJsonArray BookingSamples::checkSteps(const Saved &saved, QString *department) c
     return steps;
 }
 
+QJsonArray BookingSamples::orderRows() const
+{
+    static const QHash<QString, QString> codes{
+        {"北京", "PEK"}, {"上海", "SHA"}, {"广州", "CAN"}, {"深圳", "SZX"}, {"成都", "CTU"}, {"杭州", "HGH"},
+        {"西安", "XIY"}, {"南京", "NKG"}, {"重庆", "CKG"}, {"武汉", "WUH"}, {"天津", "TSN"}, {"厦门", "XMN"},
+    };
+    QJsonArray rows;
+    for (auto code = m_submitted.crbegin(); code != m_submitted.crend(); ++code) {
+        const Saved *saved = nullptr;
+        for (const Saved &candidate : m_saved)
+            if (candidate.retContent == *code)
+                saved = &candidate;
+        if (!saved)
+            continue;
+        QStringList names;
+        for (const QJsonValue &traveller : saved->params.value("Sys_Passengers").toArray())
+            names << text(traveller.toObject().value("PE_NAME"));
+        QStringList segments;
+        for (qsizetype i = 0; i < saved->legs.size(); ++i) {
+            const QJsonObject leg = saved->legs.at(i).toObject();
+            const QString day = text(leg.value(QStringLiteral("起飞日期")));
+            segments << QStringList{QString::number(i + 1),
+                                    text(leg.value("p3")),
+                                    text(leg.value("p33")),
+                                    codes.value(text(leg.value("p3"))),
+                                    codes.value(text(leg.value("p33"))),
+                                    day + u' ' + text(leg.value("f3")),
+                                    day + u' ' + text(leg.value("f5")),
+                                    "2",
+                                    text(leg.value(QStringLiteral("舱位"))),
+                                    text(leg.value("KEY")),
+                                    text(leg.value("h7"))}
+                            .join(u',');
+        }
+        for (const QJsonValue &value : m_created.value(*code)) {
+            const QJsonObject order = value.toObject();
+            const auto detail = orderDetail(text(order.value("ORDER_ID")));
+            const QJsonObject full = detail ? detail->value("RET").toObject().value("Sys_Order").toObject() : order;
+            QJsonObject row{
+                {"ORDER_ID", full.value("ORDER_ID")},
+                {"ORDER_STATES", full.value("ORDER_STATES")},
+                {"ORDER_SHOULD_FEE", full.value("ORDER_SHOULD_FEE")},
+                {"ORDER_ACCEPTDATE", full.value("ORDER_ACCEPTDATE")},
+                {"ORDER_OPSDATE", full.value("ORDER_ACCEPTDATE")},
+                {"ORDER_ISWEB", full.value("ORDER_ISWEB")},
+                {"ORDER_PE", names.join(u',')},
+                {"ORDER_PAYSTATIS", full.value("ORDER_PAYSTATIS")},
+                {"ORDER_LINKPHONE", full.value("ORDER_LINKPHONE")},
+                {"ORDER_SUPPLIER", QStringLiteral("示例航旅")},
+                {"ORDER_SUBPMTYPE", full.value("ORDER_SUBPMTYPE")},
+                {"ORDER_SUBPMTYPE_ID", full.value("ORDER_SUBPMTYPE_ID").toString()},
+                {"ORDER_SAIL", segments.join(u'|')},
+            };
+            for (const char *key : {"ORDER_NDPCONTENT", "ORDER_APCONTENT", "ORDER_NPCONTENT", "ORDER_NSAILCONTENT",
+                                    "ORDER_APTYPE", "ORDER_TRAVELNO", "ORDER_TRAVELCONTENT"})
+                row.insert(QLatin1String(key), text(full.value(QLatin1String(key))));
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
 std::optional<QJsonObject> BookingSamples::orderDetail(const QString &orderId) const
 {
     if (orderId.isEmpty())
@@ -410,6 +472,7 @@ QJsonObject BookingSamples::submitOrder(Saved &saved, const QString &type)
         order.insert("ORDER_ACCEPTDATE", now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         order.insert("ORDER_ISWEB", type == QLatin1String("2") ? QStringLiteral("因私") : QStringLiteral("因公"));
         m_created.insert(saved.retContent, QJsonArray{order});
+        m_submitted.append(saved.retContent);
     }
     return answer({{"Sys_Ret", QJsonObject{{"Fag", "1"}, {"RetContent", saved.retContent}}}});
 }

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     // The "Get_Order_Detail" reply of an order this run booked, as it stands
     // in the booking list; nothing for other orders.
     std::optional<QJsonObject> orderDetail(const QString &orderId) const;
+    // The orders this run booked as the orders tab lists them, newest first.
+    QJsonArray orderRows() const;
 
 private:
     struct Saved
@@ -60,5 +63,6 @@ private:
     Clock m_clock;
     QHash<QString, Saved> m_saved;        // by search code
     QHash<QString, QJsonArray> m_created; // orders by the submission's code
+    QStringList m_submitted;              // submission codes, oldest first
     int m_next = 1;
 };

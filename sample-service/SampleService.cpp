@@ -154,6 +154,9 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     }
     // What the run did shows in the whole list before a page is cut out of it.
     QJsonObject answer = fileReply(endpoint, funName, envelope, Paging::Later);
+    if (endpoint == QLatin1String("App") && funName == QLatin1String("Get_Order_DataList")
+        && textAt(envelope, QStringLiteral("Params.ORDER_STATES")).value_or(QString()).isEmpty())
+        answer = withBookedOrders(answer);
     if (endpoint == QLatin1String("App")) {
         answer = m_orders.reflectRun(funName, answer);
         answer = withRegisteredLegs(funName, envelope, answer);
@@ -162,6 +165,20 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);
+}
+
+QJsonObject SampleService::withBookedOrders(QJsonObject reply) const
+{
+    const QJsonArray booked = m_bookings.orderRows();
+    if (booked.isEmpty())
+        return reply;
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows = booked;
+    for (const QJsonValue &row : ret.value("Sys_Order").toArray())
+        rows.append(row);
+    ret.insert("Sys_Order", rows);
+    reply.insert("RET", ret);
+    return reply;
 }
 
 QJsonObject SampleService::withRegisteredLegs(const QString &funName, const QJsonObject &envelope,

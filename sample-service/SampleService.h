@@ -74,6 +74,8 @@ private:
     QHttpServerResponse answerPayPage(const QHttpServerRequest &request);
     QString originOf(const QHttpServerRequest &request);
     QJsonObject loginReply(const QJsonObject &envelope) const;
+    // The orders tab's whole list with the orders booked in the run first.
+    QJsonObject withBookedOrders(QJsonObject reply) const;
     // "Get_Order" of a search code with registered legs lists those legs.
     QJsonObject withRegisteredLegs(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const;
     enum class Paging { Now, Later };

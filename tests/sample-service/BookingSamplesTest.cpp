@@ -288,6 +288,19 @@ TEST(BookingSamplesService, anOrderBookedInTheRunHasADetailThatPaymentAndCancell
         call("Get_Order_List", {{"CODE", code}}).value("Sys_Order").toArray().at(0).toObject().value("ORDER_PAYSTATIS"),
         "已付款");
 
+    // The orders tab lists it first while no state is asked for.
+    const QJsonObject all{{"Page_Index", "1"}, {"Page_Count", "10"}, {"ORDER_STATES", ""}};
+    const QJsonObject listed = call("Get_Order_DataList", all).value("Sys_Order").toArray().at(0).toObject();
+    EXPECT_EQ(listed.value("ORDER_ID").toString(), id);
+    EXPECT_EQ(listed.value("ORDER_PAYSTATIS").toString(), "已付款");
+    EXPECT_EQ(listed.value("ORDER_PE").toString(), "陈思远,李晓梅");
+    EXPECT_EQ(listed.value("ORDER_SAIL").toString().section(u',', 9, 9), "CA1501");
+    QJsonObject issued = all;
+    issued.insert("ORDER_STATES", "已出票");
+    EXPECT_NE(
+        call("Get_Order_DataList", issued).value("Sys_Order").toArray().at(0).toObject().value("ORDER_ID").toString(),
+        id);
+
     // Another booking, cancelled from the result page.
     const auto [otherCode, other] = book("F8");
     const QString otherId = other.value("ORDER_ID").toString();

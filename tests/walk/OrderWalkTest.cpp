@@ -466,6 +466,30 @@ TEST_F(OrdersTabWalkTest, anOrderAwaitingPaymentIsPaidFromTheOrdersTab)
     EXPECT_EQ(tab->list().flightAt(again)->ORDER_PAYSTATIS, "已付款");
 }
 
+TEST_F(OrdersTabWalkTest, anOrderBookedInTheRunIsFirstOnTheOrdersTab)
+{
+    const QString code = book("S-WALK-TAB");
+    const QString orderId = call("Get_Order_List", {{"CODE", code}})
+                                .value("Sys_Order")
+                                .toArray()
+                                .at(0)
+                                .toObject()
+                                .value("ORDER_ID")
+                                .toString();
+    ASSERT_FALSE(orderId.isEmpty());
+    auto *tab = new AP_OfferingHelpViewController;
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { show(tab); }));
+    ASSERT_GT(tab->list().count(), 1);
+    ASSERT_TRUE(tab->list().flightAt(0));
+    EXPECT_EQ(tab->list().flightAt(0)->ORDER_ID, orderId);
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapRow(tab->ticketTabelView(), {0, 0}); }));
+    auto *detail = waitForTop<approvalDetailsViewController>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->StatusModel());
+    EXPECT_EQ(detail->StatusModel()->ORDER_ID, orderId);
+    EXPECT_TRUE(detail->isCountdown());
+}
+
 TEST_F(OrdersTabWalkTest, aRebookingFeeIsPaidFromTheRebookedOrdersList)
 {
     auto *list = new AP_WaitPayOrderViewController;
