@@ -17,6 +17,8 @@ QString style(const RichText::Span &span)
         parts << QStringLiteral("font-size:%1px").arg(span.fontSize);
     if (span.bold)
         parts << QStringLiteral("font-weight:bold");
+    if (!span.family.isEmpty())
+        parts << QStringLiteral("font-family:'%1'").arg(span.family);
     return parts.join(u';');
 }
 

@@ -19,6 +19,7 @@ public:
         QColor color;       // invalid: the label's own colour
         qreal fontSize = 0; // 0: the label's own size
         bool bold = false;
+        QString family; // empty: the label's own family
     };
 
     static QString html(const QList<Span> &spans);

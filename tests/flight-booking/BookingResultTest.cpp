@@ -7,7 +7,9 @@
 
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RoundedCorners.h"
 #include "platform/TableView.h"
+#include "platform/TableViewCell.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
@@ -174,6 +176,36 @@ TEST_F(BookingResultTest, aRowOpensTheDetailWhoseBackButtonReloads)
                     ret(QJsonObject{{"Sys_Order", QJsonArray{anOrder("F-1", "已取消", "网上支付", kOneLeg)}}}));
     ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { detail->popBlock()(); }));
     EXPECT_EQ(page->mainDataArray.size(), 1);
+}
+
+TEST_F(BookingResultTest, aTappedRowStaysWhite)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kTwoLegs), anOrder("F-2", "原始", "网上支付", kTwoLegs)});
+    ASSERT_TRUE(page->isReturnTicketRow(0));
+    platform::TableViewCell *cell = page->mainTableView->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(tapRow(page->mainTableView, {0, 0}));
+    ASSERT_NE(waitForTop<approvalDetailsViewController>(), nullptr);
+    EXPECT_EQ(cell->backgroundColor(), QColor(Qt::white));
+    EXPECT_FALSE(cell->isSelected());
+    EXPECT_FALSE(page->mainTableView->indexPathForSelectedRow().has_value());
+}
+
+TEST_F(BookingResultTest, theListItsHeaderAndItsFooterHaveRoundedCorners)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg), anOrder("F-2", "原始", "月结", kOneLeg)});
+    for (int section = 0; section < 2; ++section)
+        EXPECT_EQ(page->heightForFooterInSection(page->mainTableView, section), 5);
+    for (QWidget *view : {static_cast<QWidget *>(page->mainTableView), page->mainTableView->tableHeaderView(),
+                          page->mainTableView->tableFooterView()}) {
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE(view->metaObject()->className());
+        EXPECT_EQ(platform::roundedCornerRadius(view), 5);
+        // Clipped: the very corner is cut off, the middle is kept.
+        EXPECT_FALSE(view->mask().contains(QPoint(0, 0)));
+        EXPECT_FALSE(view->mask().contains(QPoint(view->width() - 1, view->height() - 1)));
+        EXPECT_TRUE(view->mask().contains(view->rect().center()));
+    }
 }
 
 TEST_F(BookingResultTest, beforeAnyOrderTheDetailIsRefused)

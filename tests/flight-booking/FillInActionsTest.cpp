@@ -11,9 +11,12 @@
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSections.h"
 #include "flight/booking/FillInSetup.h"
+#include "flight/booking/FillInSubmission.h"
 #include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
 #include "flight/booking/TableViewTELCell.h"
+
+#include <QToolButton>
 
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "platform/Cover.h"
@@ -698,6 +701,22 @@ TEST_F(FillInFormTest, authorisationFieldStopsAtTwelve)
     EXPECT_EQ(cell->textFild->text(), "ABCDEFGHIJKL");
     actions()->hideKeyBoard();
     EXPECT_EQ(subTitle("9"), "ABCDEFGHIJKL");
+}
+
+TEST_F(FillInFormTest, theAuthorisationNumberGoesIntoTheOrderParametersAndItsClearButtonEmptiesThem)
+{
+    openForm();
+    auto *cell = qobject_cast<TableViewTELCell *>(cellOf("9"));
+    ASSERT_TRUE(cell);
+    type(cell->textFild, "AB123");
+    actions()->hideKeyBoard();
+    EXPECT_EQ(page->submission()->nextDict.value("ORDER_TRAVELNO").toString(), "AB123");
+    EXPECT_EQ(subTitle("9"), "AB123");
+
+    tap(cell->delectImg);
+    EXPECT_EQ(cell->textFild->text(), "");
+    EXPECT_EQ(page->submission()->nextDict.value("ORDER_TRAVELNO").toString(), "");
+    EXPECT_EQ(subTitle("9"), "");
 }
 
 TEST_F(FillInFormTest, headerAddButtonOpensThePicker)

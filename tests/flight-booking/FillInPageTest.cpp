@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace testing_support;
 
 namespace {
@@ -69,6 +71,18 @@ protected:
                                     {"ORG_ISDEFAULT", "1"},
                                     {"ORG_RUL", "R-" + org}});
         return ret(QJsonObject{{"Sys_Org_Check", list}});
+    }
+
+    // Every row the company asks for is answered, so only what a test breaks stops the order.
+    void fillEveryAskedRow()
+    {
+        auto &sections = page->setup()->totalArr;
+        sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
+        sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
+        for (const QString type : {"5", "6", "8"})
+            sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
+        sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
+        page->reloadTable();
     }
 
     AP_FillInTheOrderTableViewController *page = nullptr;
@@ -486,5 +500,85 @@ TEST_F(FillInPageTest, theNextButtonIsUsableAgainAfterEachOutcome)
     EXPECT_NE(nextAlertTitle(), "");
     EXPECT_TRUE(page->nextButton()->isEnabled());
 }
+
+TEST_F(FillInPageTest, withoutAnOrderSetUpNextIsDisabledAndSaysNothing)
+{
+    service().queue("App", "Get_User", FakeService::reply(QJsonObject{}, "0"));
+    open("Get_User");
+    ASSERT_TRUE(waitUntil([&] { return !page->backImage()->isHidden(); }));
+    ASSERT_TRUE(page->setup()->mainDataArray.isEmpty());
+    ASSERT_TRUE(page->nextButton()->isEnabled());
+    tap(page->nextButton());
+    EXPECT_FALSE(page->nextButton()->isEnabled());
+    runQueued();
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(service().count("Add_IBE_Data"), 0);
+}
+
+TEST_F(FillInPageTest, aFailedReloadAfterATravellerChangeKeepsTheFormAndStopsTheOrder)
+{
+    queueBusinessChain();
+    open();
+    fillEveryAskedRow();
+    service().setDefault("App", "Right_User_Seat", verdict("1"));
+    service().queue("App", "Get_Org_Of_UserID", departmentOf("ORG-5", "研发部"));
+    service().queue("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0", "服务忙"));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
+    EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
+    EXPECT_FALSE(page->tableView()->isHidden());
+    EXPECT_FALSE(page->footerView()->isHidden());
+    EXPECT_TRUE(page->backImage()->isHidden());
+    EXPECT_EQ(page->setup()->totalArr[sectionOf("9")].model[0].value("subTitle").toString(), "SQ2027");
+    ASSERT_TRUE(lastAlert());
+    lastAlert()->press(0);
+
+    waitForIdleNetwork();
+    tap(page->nextButton());
+    EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
+    EXPECT_EQ(service().count("Add_IBE_Data"), 0);
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+}
+
+struct SaveFailure
+{
+    const char *name;
+    std::function<void(FakeService &)> answer;
+};
+
+class FillInPageSaveFailureTest : public FillInPageTest, public testing::WithParamInterface<SaveFailure>
+{};
+
+TEST_P(FillInPageSaveFailureTest, aFailedSaveSaysSoAndLetsTheUserRetry)
+{
+    queueBusinessChain();
+    open();
+    fillEveryAskedRow();
+    GetParam().answer(service());
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    EXPECT_EQ(nextAlertTitle(), "添加订单失败，请稍后重试！");
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+    EXPECT_EQ(topPage(), page);
+
+    // The retry saves under the same search code.
+    service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    EXPECT_EQ(service().last("Add_IBE_Data")->params().value("CODE").toString(), "S-9");
+    EXPECT_NE(waitForTop<AP_MakeSureOrderViewController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, FillInPageSaveFailureTest,
+    testing::Values(
+        SaveFailure{"refused",
+                    [](FakeService &service) {
+                        service.queue("App", "Add_IBE_Data", FakeService::reply(QJsonObject{{"DATA", "1"}}, "0"));
+                    }},
+        SaveFailure{"notSaved",
+                    [](FakeService &service) {
+                        service.queue("App", "Add_IBE_Data", FakeService::reply(QJsonObject{{"DATA", "0"}}));
+                    }},
+        SaveFailure{"connectionDropped", [](FakeService &service) { service.queueDrop("App", "Add_IBE_Data"); }}),
+    [](const testing::TestParamInfo<SaveFailure> &info) { return std::string(info.param.name); });
 
 } // namespace

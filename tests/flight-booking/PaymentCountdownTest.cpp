@@ -11,6 +11,8 @@
 
 #include <QTimeZone>
 
+#include <ctime>
+
 namespace {
 
 // "now" as a device in the given zone reads it.
@@ -53,6 +55,68 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"unreadable", "昨天", "2027-03-01 10:00:00", "Asia/Shanghai", 0},
         CountCase{"missing", "", "2027-03-01 10:00:00", "Asia/Shanghai", 0}),
     [](const testing::TestParamInfo<CountCase> &info) { return std::string(info.param.name); });
+
+// The process runs in another zone for one test, as a device set to it would.
+class ProcessZone
+{
+public:
+    explicit ProcessZone(const char *zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ProcessZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+struct ZoneCase
+{
+    const char *name;
+    const char *zone;
+    QString accepted;
+    QString nowInShanghai;
+    int remaining;
+};
+
+class PaymentCountdownZoneTest : public testing::TestWithParam<ZoneCase>
+{};
+
+TEST_P(PaymentCountdownZoneTest, readsTheStampInChinaWhateverTheDevicesZone)
+{
+    const ZoneCase c = GetParam();
+    const ProcessZone zone(c.zone);
+    ASSERT_EQ(QTimeZone::systemTimeZoneId(), QByteArray(c.zone));
+    const QDateTime now = at(c.nowInShanghai, "Asia/Shanghai").toLocalTime();
+    const QDateTime accepted = PaymentCountdown::acceptanceTime(c.accepted);
+    ASSERT_TRUE(accepted.isValid());
+    EXPECT_EQ(accepted, at(c.accepted.left(19), "Asia/Shanghai"));
+    PaymentCountdown countdown([now] { return now; });
+    countdown.start(c.accepted);
+    EXPECT_EQ(countdown.remainingSeconds(), c.remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, PaymentCountdownZoneTest,
+    testing::Values(
+        ZoneCase{"berlin", "Europe/Berlin", "2027-03-01 10:00:00.5", "2027-03-01 10:00:01", 2699},
+        // 02:00 to 03:00 of that day does not exist in Berlin.
+        ZoneCase{"berlinSpringForwardHour", "Europe/Berlin", "2027-03-28 02:30:00", "2027-03-28 02:40:00", 2100},
+        ZoneCase{"newYork", "America/New_York", "2027-03-01 10:00:00", "2027-03-01 10:30:00", 900},
+        // 02:00 to 03:00 of that day does not exist in New York.
+        ZoneCase{"newYorkSpringForwardGap", "America/New_York", "2027-03-14 02:30:00", "2027-03-14 02:30:01", 2699}),
+    [](const testing::TestParamInfo<ZoneCase> &info) { return std::string(info.param.name); });
 
 TEST(PaymentCountdownText, showsTwoDigitMinutesAndSeconds)
 {

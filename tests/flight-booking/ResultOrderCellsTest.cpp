@@ -105,6 +105,19 @@ TEST_F(ResultOrderCellsTest, aOneLegRowNamesItsLegAndFollowsItsState)
     EXPECT_EQ(cell.go->text(), "返        程:");
 }
 
+TEST_F(ResultOrderCellsTest, theCancelButtonInThePayButtonsPlaceIsShorter)
+{
+    AP_SuccessfulCell cell;
+    cell.resize(365, 170);
+    cell.setModel(anOrder("原始", "网上支付", kOneLeg));
+    cell.showState();
+    EXPECT_EQ(cell.payBtn->geometry(), QRect(375 - 105, 170 - 36, 80, 31));
+    EXPECT_EQ(cell.button->geometry(), QRect(375 - 195, 170 - 36, 80, 31));
+    cell.setModel(anOrder("原始", "月结", kOneLeg));
+    cell.showState();
+    EXPECT_EQ(cell.button->geometry(), QRect(375 - 105, 170 - 36, 80, 26));
+}
+
 TEST_F(ResultOrderCellsTest, eachResultRowIsOfItsOwnOrdersKind)
 {
     service().queue("App", "Get_Order_List",

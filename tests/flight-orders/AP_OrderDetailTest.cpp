@@ -1,12 +1,17 @@
 #include "FlightOrderSamples.h"
 
 #include "flight/orders/AP_OrderDetailViewController.h"
+#include "flight/orders/PriceTableViewCell.h"
+#include "flight/orders/detailPathTableViewCell.h"
+
+#include "pickers/approInformationTableViewCell.h"
 
 #include "platform/Alert.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
+#include "ui/readMassageViewController.h"
 #include "ui/writeViewController.h"
 
 #include <QLabel>
@@ -140,4 +145,90 @@ TEST_F(AP_OrderDetailTest, theRemarkComesBackFromTheWritingPage)
     EXPECT_EQ(page->remarkText(), "同意出行");
     write->writeBlock("");
     EXPECT_EQ(page->remarkText(), "请填写备注");
+}
+
+TEST_F(AP_OrderDetailTest, totalsKeepEveryFraction)
+{
+    QJsonObject ret = samples::twoSegments();
+    ret.insert("Sys_Passengers",
+               QJsonArray{samples::passenger("P1", "S1", "王伟", "350.8", "20"),
+                          samples::passenger("P2", "S2", "王伟", "980", "20.9")});
+    auto *page = open(ret);
+    auto *table = page->approvalOrderTabelView();
+    table->scrollToRowAtIndexPath({3, 0}, platform::TableView::ScrollPosition::Top, false);
+    QCoreApplication::processEvents();
+    auto *price = qobject_cast<PriceTableViewCell *>(table->cellForRowAtIndexPath({3, 0}));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->whatTicket->text(), "¥  1330.8");
+    EXPECT_EQ(price->whatBoatIdea->text(), "¥  40.9");
+    EXPECT_EQ(price->whatInfrastructureOrFuel->text(), "¥  100.0");
+    EXPECT_EQ(price->whatServiceFee->text(), "¥  40.0");
+    EXPECT_EQ(price->whatTotalAmount->text(), "¥ 2040.9");
+}
+
+TEST_F(AP_OrderDetailTest, eachCardsRulesAskForItsOwnSegmentFromUnderItsLine)
+{
+    auto *page = open(withReasons());
+    auto *table = page->approvalOrderTabelView();
+    for (int k = 1; k <= 2; ++k) {
+        table->scrollToRowAtIndexPath({k, 0}, platform::TableView::ScrollPosition::Top, false);
+        QCoreApplication::processEvents();
+        auto *card = qobject_cast<detailPathTableViewCell *>(table->cellForRowAtIndexPath({k, 0}));
+        ASSERT_TRUE(card) << k;
+        const QLabel *anchor = k == 1 ? card->servicePlan : card->farePlan;
+        EXPECT_EQ(card->rulesButton->y(), anchor->geometry().bottom() + 1 + 2) << k;
+        service().queue("App", "Get_Sail_TGQ", samples::reply(QJsonObject{}));
+        EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(card->rulesButton); }));
+        EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", k == 1 ? "S1" : "S2"}})) << k;
+    }
+}
+
+TEST_F(AP_OrderDetailTest, theTableSitsAsTheOrderNeeds)
+{
+    auto *pending = open(withReasons(), 0);
+    EXPECT_EQ(pending->approvalOrderTabelView()->separatorColor(), QColor("#c7c7c7"));
+    EXPECT_EQ(pending->approvalOrderTabelView()->y(), 0);
+    auto *approved = open(withReasons(), 1);
+    EXPECT_EQ(approved->approvalOrderTabelView()->separatorColor(), QColor("#c7c7c7"));
+    EXPECT_EQ(approved->approvalOrderTabelView()->y(), qRound(2.5));
+}
+
+TEST_F(AP_OrderDetailTest, rowsOpenTheirTextsAndTheContactRowNothing)
+{
+    QJsonObject ret = withReasons();
+    ret.insert(
+        "Sys_Order_Check_Ex",
+        QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}, {"CHECKEX_HF_CHECK_CONTENT", "同意，注意控制费用"}}});
+    auto *page = open(ret, 1);
+    auto *table = page->approvalOrderTabelView();
+    ASSERT_EQ(page->rowAt(4).kind, Row::Contact);
+    struct Case
+    {
+        int section;
+        QString title, text;
+    };
+    const Case cases[] = {{5, "给审批人留言", "请批准"}, {6, "选择全价票原因", "会议"}, {7, "差旅单号", "TR1"}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(tapRow(table, {c.section, 0}));
+        auto *text = waitForTop<readMassageViewController>();
+        ASSERT_TRUE(text) << c.section;
+        EXPECT_EQ(text->titleStr, c.title);
+        EXPECT_EQ(text->seleString, c.text);
+        text->navigationController()->popViewControllerAnimated(false);
+        ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+    }
+    ASSERT_TRUE(tapRow(table, {4, 0}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topPage(), page);
+
+    table->scrollToRowAtIndexPath({8, 0}, platform::TableView::ScrollPosition::Top, false);
+    QCoreApplication::processEvents();
+    auto *approval = qobject_cast<approInformationTableViewCell *>(table->cellForRowAtIndexPath({8, 0}));
+    ASSERT_TRUE(approval);
+    ASSERT_EQ(approval->stepViews().size(), 1);
+    tap(approval->stepViews().first()->approvalnote.data());
+    auto *remark = waitForTop<readMassageViewController>();
+    ASSERT_TRUE(remark);
+    EXPECT_EQ(remark->titleStr, "审批备注");
+    EXPECT_EQ(remark->seleString, "同意，注意控制费用");
 }

@@ -115,3 +115,26 @@ TEST_F(OnlinePayTest, aFailedReplyTellsNoOne)
     EXPECT_EQ(stackDepth(), 1);
     EXPECT_TRUE(told.isEmpty());
 }
+
+TEST_F(OnlinePayTest, aRefusedFeePaymentIsTitledAsNothingFound)
+{
+    struct Case
+    {
+        QString funName, payType;
+    };
+    const Case cases[] = {{"OnLine_Pay_Sign", "网上支付"}, {"Yee_Pay_Sign", "易宝支付"}};
+    for (const Case &c : cases) {
+        auto *page = open(c.funName, samples::reply(QJsonObject{{"Fag", "0"}, {"RETVALUE", "改签费已支付"}}),
+                          [&](OnlinePayViewController *p) {
+                              p->setChangePaySSid("SS1");
+                              p->setOnlinePayType(c.payType);
+                          });
+        EXPECT_EQ(nextAlertTitle(), "未查询到相关数据!") << c.funName.toStdString();
+        EXPECT_EQ(nextAlertMessage(), "改签费已支付");
+        EXPECT_TRUE(page->OnelineWebView()->requestedUrls().isEmpty());
+        platform::Alert::last()->press(0);
+        waitUntil([&] { return stackDepth() == 1; });
+        EXPECT_EQ(stackDepth(), 1);
+        EXPECT_TRUE(told.isEmpty());
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "platform/Dialler.h"
 #include "platform/ImageView.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "support/ScreenTest.h"
@@ -17,6 +18,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <memory>
 
 using namespace testing_support;
 using Section = UpPassengersViewController::Section;
@@ -452,4 +455,20 @@ TEST_F(UpPassengersTest, aPassengerOnTheApproversPageOpensTheirPage)
     auto *page = waitForTop<UpPassengersViewController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pe_passenger().SAIL_ID, card->passengerButtons().first()->SeleModel().SAIL_ID);
+}
+
+TEST_F(UpPassengersTest, headerWordsAndRebookingCardsScaleTheirTextWithTheScreenWidth)
+{
+    platform::Screen::setSize(540, 960);
+    auto *page = open(signs({change("有改升")}), noRefunds);
+    const int expected = qRound(0.0373 * 540);
+    std::unique_ptr<QWidget> header(page->viewForHeaderInSection(page->passengerTabel(), 2));
+    ASSERT_TRUE(header);
+    auto *word = header->findChild<QLabel *>("headerWord");
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->font().pixelSize(), expected);
+    auto *card = qobject_cast<endorseTableViewCell *>(cellAt(page, 2));
+    ASSERT_TRUE(card);
+    for (QLabel *label : {card->endorseStatus, card->endorseDate, card->endorse_Sign_Date, card->enderse_Fee})
+        EXPECT_EQ(label->font().pixelSize(), expected) << label->text().toStdString();
 }

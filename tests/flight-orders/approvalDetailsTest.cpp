@@ -4,15 +4,19 @@
 #include "flight/orders/PriceTableViewCell.h"
 #include "flight/orders/approvalDetailsViewController.h"
 
+#include "pickers/approInformationTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
+#include "ui/readMassageViewController.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeZone>
+
+#include <optional>
 
 using namespace testing_support;
 using Row = approvalDetailsViewController::Row;
@@ -165,17 +169,24 @@ TEST_F(ApprovalDetailsTest, bottomBarFollowsTheOrder)
 
 TEST_F(ApprovalDetailsTest, aFailedCancelIsNeverSilent)
 {
-    const QJsonObject replies[] = {samples::reply(QJsonObject{{"DATA", "0"}}, "0"),
-                                   samples::reply(QJsonObject{{"DATA", "2"}}), samples::reply(QJsonObject{})};
-    for (const QJsonObject &reply : replies) {
+    // No reply: the connection drops.
+    const std::optional<QJsonObject> replies[] = {samples::reply(QJsonObject{{"DATA", "0"}}, "0"),
+                                                  samples::reply(QJsonObject{{"DATA", "2"}}),
+                                                  samples::reply(QJsonObject{}), std::nullopt};
+    for (const std::optional<QJsonObject> &reply : replies) {
         auto *page = open(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款")));
-        service().queue("App", "Set_Cannel_Order", reply);
+        if (reply)
+            service().queue("App", "Set_Cannel_Order", *reply);
+        else
+            service().queueDrop("App", "Set_Cannel_Order");
         tap(page->cancelBtn());
         EXPECT_EQ(nextAlertTitle(), "确定要取消订单吗?");
         EXPECT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
         EXPECT_EQ(nextAlertTitle(), "取消订单发生错误,请重试");
         platform::Alert::dismissAll();
         EXPECT_EQ(service().last("Set_Cannel_Order")->params(), (QJsonObject{{"Order_ID", "F1"}}));
+        EXPECT_TRUE(page->cancelBtn());
+        EXPECT_FALSE(page->isRefresh());
     }
 }
 
@@ -203,8 +214,9 @@ TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
         QString tickSuccess;
         bool changed;
         int refreshes;
+        bool callback = true; // the rebooked-orders list gives none
     };
-    const Case cases[] = {{"", true, 1}, {"", false, 0}, {"TickSuccess", true, 0}};
+    const Case cases[] = {{"", true, 1}, {"", false, 0}, {"TickSuccess", true, 0}, {"", true, 0, false}};
     for (const Case &c : cases) {
         show(new platform::ViewController);
         service().queue("App", "Get_Order_Detail",
@@ -212,7 +224,8 @@ TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
         auto *page = new approvalDetailsViewController;
         page->setOrderData("F1");
         int refreshes = 0;
-        page->setAirTickets_block([&] { ++refreshes; });
+        if (c.callback)
+            page->setAirTickets_block([&] { ++refreshes; });
         page->setTickSuccessString(c.tickSuccess);
         int pops = 0;
         page->setController(c.tickSuccess.isEmpty() ? "" : "预定成功");
@@ -250,4 +263,170 @@ TEST_F(ApprovalDetailsTest, payButtonsOpenThePaymentPageForTheOrderOrTheFee)
     EXPECT_FALSE(pay->changePaySSid());
     pay->List_Block()("刷新");
     EXPECT_TRUE(page->isRefresh());
+}
+
+TEST_F(ApprovalDetailsTest, aFeeRowPaysTheFeeByItsOwnIdentifier)
+{
+    struct Case
+    {
+        QString ssid, payType, funName;
+    };
+    const Case cases[] = {{"", "网上支付", "OnLine_Pay_Sign"},
+                          {"SS7", "网上支付", "OnLine_Pay_Sign"},
+                          {"", "易宝支付", "Yee_Pay_Sign"},
+                          {"SS7", "易宝支付", "Yee_Pay_Sign"}};
+    for (const Case &c : cases) {
+        const std::string label = (c.ssid + "/" + c.payType).toStdString();
+        auto *page = open(samples::twoSegments(samples::order("F1", "已出票", c.payType)),
+                          samples::reply(QJsonObject{{"Sys_Sign",
+                                                      QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"},
+                                                                             {"Sign_All_Fee", "120"},
+                                                                             {"SSID", c.ssid},
+                                                                             {"ORDER_ID", "F1"}}}}}));
+        ASSERT_TRUE(waitUntil([&] { return page->changePayArr().size() == 1; })) << label;
+        auto *fee = qobject_cast<reschedulingTableViewCell *>(cellAt(page, 1));
+        ASSERT_TRUE(fee) << label;
+        service().queue("App", c.funName, samples::reply(QJsonObject{}, "0"));
+        EXPECT_TRUE(waitForReplies(c.funName, [&] { tap(fee->sign_money); })) << label;
+        auto *pay = topPageAs<OnlinePayViewController>();
+        ASSERT_TRUE(pay) << label;
+        ASSERT_TRUE(pay->changePaySSid()) << label;
+        EXPECT_EQ(*pay->changePaySSid(), c.ssid) << label;
+        EXPECT_TRUE(pay->onlinePayOrderData().isEmpty()) << label;
+        EXPECT_EQ(pay->onlinePayType(), c.payType) << label;
+        EXPECT_EQ(service().last(c.funName)->params(), (QJsonObject{{"DATA", c.ssid}})) << label;
+        EXPECT_TRUE(service().requests("OnLine_Pay_Ticket").isEmpty() && service().requests("Yee_Pay_Ticket").isEmpty())
+            << label;
+        pay->List_Block()("刷新");
+        EXPECT_TRUE(page->isRefresh()) << label;
+        platform::Alert::dismissAll();
+    }
+}
+
+TEST_F(ApprovalDetailsTest, theSecondCardsRulesAskForTheSecondSegment)
+{
+    const QJsonObject noFees = samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{}}});
+    const QJsonObject twoFees =
+        samples::reply(QJsonObject{{"Sys_Sign",
+                                    QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"}, {"SSID", "SS1"}},
+                                               QJsonObject{{"Sign_CONTENT", "李娜|A改期到B"}, {"SSID", "SS2"}}}}});
+    struct Case
+    {
+        QJsonObject fees;
+        int fees_;
+    };
+    const Case cases[] = {{noFees, 0}, {twoFees, 2}};
+    for (const Case &c : cases) {
+        auto *page = open(samples::twoSegments(), c.fees);
+        ASSERT_TRUE(waitUntil([&] { return page->changePayArr().size() == c.fees_; }));
+        for (int k = 1; k <= 2; ++k) {
+            auto *card = qobject_cast<detailPathTableViewCell *>(cellAt(page, c.fees_ + k));
+            ASSERT_TRUE(card) << c.fees_ << "/" << k;
+            service().queue("App", "Get_Sail_TGQ", samples::reply(QJsonObject{}));
+            EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(card->rulesButton); }));
+            EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", k == 1 ? "S1" : "S2"}}))
+                << c.fees_ << "/" << k;
+        }
+    }
+}
+
+TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
+{
+    QJsonObject order = samples::order("F1");
+    order.insert("ORDER_TRAVELNO", "TR1");
+    order.insert("ORDER_CONTENT", "出差开会，需要早班机");
+    QJsonObject ret = samples::twoSegments(order);
+    ret.insert("Is_Check", "1");
+    ret.insert("Sys_Order_Check", QJsonObject{{"CHECK_ORG_NAME", "财务部"}, {"CHECK_CONTENT", "请批准"}});
+    ret.insert(
+        "Sys_Order_Check_Ex",
+        QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}, {"CHECKEX_HF_CHECK_CONTENT", "同意，注意控制费用"}}});
+    show(new platform::ViewController);
+    service().setDefault("App", "Get_Sign_Pay_DataList", samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{}}}));
+    service().setDefault("App", "Get_Order_Detail", samples::reply(ret));
+    auto *page = new approvalDetailsViewController;
+    page->setOrderData("F1");
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+    ASSERT_EQ(page->rowAt(4).kind, Row::Contact);
+    auto *table = page->approvalDetailsTabelView();
+
+    struct Case
+    {
+        int section;
+        QString title, text;
+    };
+    const Case cases[] = {
+        {5, "给审批人留言", "请批准"}, {6, "差旅单号", "TR1"}, {7, "订单备注", "出差开会，需要早班机"}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(tapRow(table, {c.section, 0}));
+        auto *text = waitForTop<readMassageViewController>();
+        ASSERT_TRUE(text) << c.section;
+        EXPECT_EQ(text->titleStr, c.title);
+        EXPECT_EQ(text->seleString, c.text);
+        EXPECT_TRUE(waitForReplies("Get_Order_Detail",
+                                   [&] { text->navigationController()->popViewControllerAnimated(false); }));
+    }
+
+    ASSERT_TRUE(tapRow(table, {4, 0}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_EQ(topPage(), page);
+
+    auto *approval = qobject_cast<approInformationTableViewCell *>(cellAt(page, 8));
+    ASSERT_TRUE(approval);
+    ASSERT_EQ(approval->stepViews().size(), 1);
+    tap(approval->stepViews().first()->approvalnote.data());
+    auto *remark = waitForTop<readMassageViewController>();
+    ASSERT_TRUE(remark);
+    EXPECT_EQ(remark->titleStr, "审批备注");
+    EXPECT_EQ(remark->seleString, "同意，注意控制费用");
+}
+
+TEST_F(ApprovalDetailsTest, theCountdownLivesWithThePage)
+{
+    show(new platform::ViewController);
+    service().setDefault("App", "Get_Sign_Pay_DataList", samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{}}}));
+    service().setDefault(
+        "App", "Get_Order_Detail",
+        samples::reply(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10)))));
+    auto *page = new approvalDetailsViewController;
+    page->setOrderData("F1");
+    page->setClock([] { return now(); });
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+    ASSERT_TRUE(page->countdownTimerRuns());
+
+    // Covered by a pushed page it keeps ticking.
+    push(new platform::ViewController);
+    EXPECT_TRUE(page->countdownTimerRuns());
+    const qint64 before = page->remainingTimer();
+    EXPECT_TRUE(waitUntil([&] { return page->remainingTimer() < before; }));
+    EXPECT_TRUE(page->countdownTimerRuns());
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail",
+                               [&] { topPage()->navigationController()->popViewControllerAnimated(false); }));
+    EXPECT_TRUE(page->countdownTimerRuns());
+
+    // Closed, it stops at once, nothing changed or not.
+    page->returnTopController();
+    EXPECT_FALSE(page->countdownTimerRuns());
+}
+
+TEST_F(ApprovalDetailsTest, theTickedCountdownShowsMinutesAndSecondsInCourierOrange)
+{
+    auto *page = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))));
+    auto *header = qobject_cast<QLabel *>(page->viewForHeaderInSection(page->approvalDetailsTabelView(), 0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(), "    请您在  分  秒之内进行支付，否则此订单将被取消。");
+    page->addTime();
+    QLabel *label = page->countdownLab();
+    ASSERT_EQ(label, header);
+    EXPECT_EQ(label->textFormat(), Qt::RichText);
+    const QString html = label->text();
+    EXPECT_TRUE(html.startsWith("    请您在<span ")) << html.toStdString();
+    EXPECT_TRUE(html.contains("color:#ec6a41")) << html.toStdString();
+    EXPECT_TRUE(html.contains("font-size:16px")) << html.toStdString();
+    EXPECT_TRUE(html.contains("font-family:'Courier'")) << html.toStdString();
+    const qint64 left = page->remainingTimer();
+    const QString shown = QString("%1分%2秒").arg(left / 60, 2, 10, QChar('0')).arg(left % 60, 2, 10, QChar('0'));
+    EXPECT_TRUE(html.contains(">" + shown + "</span>之内进行支付")) << html.toStdString();
+    delete header;
 }

@@ -261,6 +261,9 @@ void AP_FillInTheOrderTableViewController::nextController()
         if (!self)
             return;
         self->m_submitting = false;
+        // Without an order set-up there is nothing to send, now or later.
+        if (outcome.disablesSubmit)
+            return;
         if (self->m_next)
             self->m_next->setEnabled(true);
         switch (outcome.kind) {

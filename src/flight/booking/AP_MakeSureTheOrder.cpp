@@ -15,6 +15,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RoundedCorners.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -171,6 +172,7 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     mainTableView->setDelegate(this);
     const bool failed = type == QLatin1String("0");
     mainTableView->setGeometry(5, failed ? 5 : top, W - 10, failed ? H - 64 : H - top);
+    platform::setRoundedCorners(mainTableView, 5);
     setTitle(failed ? QStringLiteral("6/6 预定失败") : QStringLiteral("6/6 预定成功"));
 
     // The header survives rebuilds: a title set earlier stays until a later one replaces it.
@@ -189,6 +191,7 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     }
     header->setImageName(headerImage);
     header->resize(W, 100);
+    platform::setRoundedCorners(header, 5);
     mainTableView->setTableHeaderView(header);
 
     orderListButton = new QPushButton(QStringLiteral("订单列表"));
@@ -196,6 +199,7 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     orderListButton->resize(W, 44);
     orderListButton->setStyleSheet(QStringLiteral("color: white; background-color: #079ceb; border: none;"));
     connect(orderListButton, &QPushButton::clicked, this, [this] { finish(); });
+    platform::setRoundedCorners(orderListButton, 5);
     mainTableView->setTableFooterView(orderListButton);
     mainTableView->show();
     return mainTableView;
@@ -296,8 +300,12 @@ void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
     });
 }
 
-void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
+    // The tapped row stays white: no grey highlight is left behind the detail page.
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (platform::TableViewCell *cell = tableView->cellForRowAtIndexPath(indexPath))
+        cell->setBackgroundColor(Qt::white);
     post(mainDataArray.value(indexPath.section).ORDER_ID);
 }
 

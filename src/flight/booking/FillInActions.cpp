@@ -6,6 +6,7 @@
 #include "AP_FillInTheOrderTableViewController.h"
 #include "AP_PayView.h"
 #include "FillInSetup.h"
+#include "FillInSubmission.h"
 
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/ApproverLevels.h"
@@ -580,6 +581,8 @@ void FillInActions::fieldEnded(platform::TextField *field, int tag)
     if (tag == AuthorisationField) {
         if (FillInSection *number = sectionOfType(QStringLiteral("9")); number && !number->model.isEmpty())
             number->model[0].insert(QStringLiteral("subTitle"), field->text());
+        if (m_page && m_page->submission())
+            m_page->submission()->nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), field->text());
     } else if (tag == ContactField) {
         if (FillInSection *contact = sectionOfType(QStringLiteral("2")); contact && !contact->model.isEmpty())
             contact->model[0].insert(QStringLiteral("linkerUser"), field->text());

@@ -15,10 +15,15 @@ QDateTime PaymentCountdown::now() const
 QDateTime PaymentCountdown::acceptanceTime(const QString &acceptDate)
 {
     const QString whole = acceptDate.section(QLatin1Char('.'), 0, 0).trimmed();
-    const QDateTime local = QDateTime::fromString(whole, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!local.isValid())
+    // Read as a bare wall time: the device's own zone (and its daylight-saving
+    // gaps) must not touch a stamp made in China.
+    const QString datePart = whole.section(QLatin1Char(' '), 0, 0);
+    const QString timePart = whole.section(QLatin1Char(' '), 1);
+    const QDate date = QDate::fromString(datePart, QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(timePart, QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(local.date(), local.time(), QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+    return QDateTime(date, time, QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
 }
 
 void PaymentCountdown::start(const QString &acceptDate)

@@ -2,6 +2,7 @@
 
 #include "FlightOrderRequests.h"
 #include "OrderDetailRows.h"
+#include "detailPathTableViewCell.h"
 
 #include "net/DataBase.h"
 #include "orders/OrderCellKit.h"
@@ -42,6 +43,7 @@ void AP_OrderDetailViewController::viewDidLoad()
     m_table = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_table->setBackgroundColor(QColor(QStringLiteral("#ebebeb")));
     m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    m_table->setSeparatorColor(QColor(QStringLiteral("#c7c7c7")));
     m_table->setShowsVerticalScrollIndicator(false);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
@@ -49,7 +51,7 @@ void AP_OrderDetailViewController::viewDidLoad()
         m_table->setGeometry(0, 0, W, H - PanelHeight);
         buildPanel(W, H - PanelHeight);
     } else {
-        m_table->setGeometry(0, 2, W, H);
+        m_table->setGeometry(0, qRound(2.5), W, H);
     }
 }
 
@@ -238,11 +240,16 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
     case Row::Header:
         cell = flightorders::rows::orderHeader(m_detail.order ? &*m_detail.order : nullptr);
         break;
-    case Row::Segment:
+    case Row::Segment: {
         // The approver's page asks for a segment's rules without the loading overlay.
-        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this,
-                                               flightorders::rows::RulesLoading::Quiet);
+        detailPathTableViewCell *card = flightorders::rows::segmentCard(
+            m_detail.segments.value(row.index), row.index + 1, this, this, flightorders::rows::RulesLoading::Quiet);
+        // The first card's rules sit under the service fee, later ones' under the fare.
+        const QLabel *anchor = row.index == 0 ? card->servicePlan : card->farePlan;
+        card->rulesButton->move(card->rulesButton->x(), anchor->geometry().bottom() + 1 + 2);
+        cell = card;
         break;
+    }
     case Row::Price:
         cell = flightorders::rows::priceRow(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString(),
                                             m_detail.totals);

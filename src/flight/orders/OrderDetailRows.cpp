@@ -50,7 +50,7 @@ platform::TableViewCell *applicationHeader(orders::Application application, cons
     return header;
 }
 
-platform::TableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
+detailPathTableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
                                      myTabVdelegate *delegate, RulesLoading loading)
 {
     auto *card = new detailPathTableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("pathCellID"),

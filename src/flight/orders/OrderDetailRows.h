@@ -11,6 +11,7 @@
 #include <functional>
 
 class approTabVdelegate;
+class detailPathTableViewCell;
 class myTabVdelegate;
 struct approInforModel;
 namespace platform {
@@ -31,7 +32,7 @@ platform::TableViewCell *applicationHeader(orders::Application application, cons
 // A segment card, k its 1-based position; its rules button shows the
 // segment's rules over page, with the loading overlay or without.
 enum class RulesLoading { Overlay, Quiet };
-platform::TableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
+detailPathTableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
                                      myTabVdelegate *delegate, RulesLoading loading = RulesLoading::Overlay);
 // Amount due and the exact totals.
 platform::TableViewCell *priceRow(const QString &shouldFee, const OrderTotals &totals);

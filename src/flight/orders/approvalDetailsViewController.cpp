@@ -16,6 +16,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
+#include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "platform/Timer.h"
 #include "ui/LoadAnimation.h"
@@ -29,6 +30,21 @@ namespace {
 
 constexpr int BarHeight = 44;
 constexpr int NavigationBarHeight = 64;
+
+// Once the clock ticks, the minutes and seconds stand out in Courier orange.
+void setCountdownText(QLabel *label, const QString &text, bool ticked)
+{
+    if (!label)
+        return;
+    if (!ticked) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        return;
+    }
+    platform::RichText::apply(
+        label,
+        {{text.left(7)}, {text.mid(7, 6), QColor(236, 106, 65), 16, false, QStringLiteral("Courier")}, {text.mid(13)}});
+}
 
 } // namespace
 
@@ -160,13 +176,22 @@ void approvalDetailsViewController::addTime()
 {
     m_remainingTimer -= 1;
     m_countdownText = flightorders::countdownText(qMax<qint64>(0, m_remainingTimer));
-    if (m_countdownLab)
-        m_countdownLab->setText(m_countdownText);
+    setCountdownText(m_countdownLab, m_countdownText, true);
     if (m_remainingTimer > 0)
         return;
     m_isCountdown = false;
     stopTimer();
     readDetailData();
+}
+
+QLabel *approvalDetailsViewController::countdownLab() const
+{
+    return m_countdownLab;
+}
+
+bool approvalDetailsViewController::countdownTimerRuns() const
+{
+    return m_timer && m_timer->isValid();
 }
 
 void approvalDetailsViewController::stopTimer()
@@ -244,9 +269,10 @@ QWidget *approvalDetailsViewController::viewForHeaderInSection(platform::TableVi
 {
     if (section != 0 || !showsCountdownHeader())
         return nullptr;
-    auto *label = new QLabel(m_countdownText);
+    auto *label = new QLabel;
     label->setFont(platform::Fonts::system(14));
     orders::kit::setTextColor(label, QColor(QStringLiteral("#6d6d6d")));
+    setCountdownText(label, m_countdownText, m_countdownText != flightorders::countdownPlaceholder());
     m_countdownLab = label;
     return label;
 }
@@ -437,10 +463,12 @@ void approvalDetailsViewController::openPayment(const std::optional<QString> &fe
     if (!navigation)
         return;
     auto *page = new OnlinePayViewController;
-    page->setOnlinePayOrderData(m_orderData);
-    page->setOnlinePayType(m_StatusModel ? m_StatusModel->ORDER_SUBPMTYPE : QString());
+    // A fee is paid by its own identifier alone; the order's stays unset.
     if (feeSsid)
         page->setChangePaySSid(*feeSsid);
+    else
+        page->setOnlinePayOrderData(m_orderData);
+    page->setOnlinePayType(m_StatusModel ? m_StatusModel->ORDER_SUBPMTYPE : QString());
     QPointer<approvalDetailsViewController> self(this);
     page->setList_Block([self](const QString &) {
         if (self)

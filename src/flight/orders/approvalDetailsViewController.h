@@ -67,6 +67,8 @@ public:
     QPushButton *changeBtn() const { return m_changeBtn; }
     QPushButton *refundBtn() const { return m_refundBtn; }
     QString countdownLabText() const { return m_countdownText; }
+    QLabel *countdownLab() const;
+    bool countdownTimerRuns() const;
 
     void readDetailData();
     void readChangeData();
