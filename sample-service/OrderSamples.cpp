@@ -550,8 +550,39 @@ QList<QJsonObject> OrderSamples::feesOf(const QString &orderId) const
     return found;
 }
 
+QJsonObject OrderSamples::reflectMessages(QJsonObject reply) const
+{
+    QJsonObject ret = reply.value("RET").toObject();
+    // Each count goes with its list of orders: a decided approval and a
+    // settled rebooking fee leave theirs.
+    const auto keep = [&ret](const char *count, const char *value, const std::function<bool(const QString &)> &left) {
+        if (!ret.contains(QLatin1String(value)))
+            return;
+        QStringList ids = ret.value(QLatin1String(value)).toString().split(u'|', Qt::SkipEmptyParts);
+        const qsizetype before = ids.size();
+        ids.removeIf([&left](const QString &id) { return !left(id); });
+        if (ids.size() == before)
+            return;
+        ret.insert(QLatin1String(value), ids.join(u'|'));
+        const int total = ret.value(QLatin1String(count)).toString().toInt() - int(before - ids.size());
+        ret.insert(QLatin1String(count), QString::number(qMax(0, total)));
+    };
+    keep("CheckCount", "CheckValue", [this](const QString &id) { return !m_decisions.contains(id); });
+    keep("Sign_Pay_Count", "Sign_Pay_Value", [this](const QString &id) {
+        const QList<QJsonObject> fees = feesOf(id);
+        const bool feesPaid = !fees.isEmpty() && std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
+            return m_paidFees.contains(f.value("SSID").toString());
+        });
+        return !feesPaid && !m_paidOrders.contains(id) && !m_cancelled.contains(id);
+    });
+    reply.insert("RET", ret);
+    return reply;
+}
+
 QJsonObject OrderSamples::reflectRun(const QString &funName, QJsonObject reply) const
 {
+    if (funName == QLatin1String("Get_Message_Data_Ex"))
+        return reflectMessages(reply);
     const bool orderList = funName == QLatin1String("Get_Order_DataList") || funName == QLatin1String("Get_Order_List");
     const bool rebooked = funName == QLatin1String("Get_Sign_DataList_For_Sign");
     const bool pending = funName == QLatin1String("Get_Check_DataList");

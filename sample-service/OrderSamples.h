@@ -50,7 +50,8 @@ public:
     // shown in its order rows: payments and cancellations in the order lists
     // ("Get_Order_DataList", "Get_Order_List"), paid rebooking fees taking
     // orders off "Get_Sign_DataList_For_Sign", decisions moving orders from
-    // "Get_Check_DataList" to "Get_Check_OK_DataList".
+    // "Get_Check_DataList" to "Get_Check_OK_DataList" and out of the home
+    // page's counts ("Get_Message_Data_Ex").
     QJsonObject reflectRun(const QString &funName, QJsonObject reply) const;
 
     // The payment pages under /pay/: the page, its "支付" step and the
@@ -81,6 +82,7 @@ private:
     QJsonObject orderDetail(const QString &orderId);
     QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
     QJsonObject runOrderRow(QJsonObject row) const;
+    QJsonObject reflectMessages(QJsonObject reply) const;
     QList<QJsonObject> feesOf(const QString &orderId) const;
     QJsonObject passengerSigns(const QJsonObject &params, QJsonObject fileReply);
     QJsonObject pendingFees(QJsonObject fileReply) const;

@@ -414,4 +414,23 @@ TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
     }
 }
 
+TEST_F(OrderSamplesTest, theHomeCountsLeaveDecidedApprovalsAndPaidFees)
+{
+    const auto messages = [this] { return ret(call("Get_Message_Data_Ex", {{"DATA", "u"}})); };
+    const QJsonObject before = messages();
+    ASSERT_EQ(before.value("CheckCount").toString(), "2");
+    const QString decided = before.value("CheckValue").toString().section(u'|', 0, 0);
+    call("SubMit_Check", {{"ORDER_ID", decided}, {"Yes_Or_No", "1"}, {"Check_Content", ""}});
+    EXPECT_EQ(messages().value("CheckCount").toString(), "1");
+    EXPECT_FALSE(messages().value("CheckValue").toString().contains(decided));
+
+    ASSERT_EQ(before.value("Sign_Pay_Value").toString(), "F201704280114");
+    const QString page = ret(call("OnLine_Pay_Sign", {{"DATA", "SS20161215001"}})).value("RETVALUE").toString();
+    QUrl confirm(page);
+    confirm.setPath("/pay/confirm");
+    ASSERT_EQ(fetch(confirm, true).status, 303);
+    EXPECT_EQ(messages().value("Sign_Pay_Count").toString(), "0");
+    EXPECT_EQ(messages().value("TicketCount"), before.value("TicketCount"));
+}
+
 } // namespace
