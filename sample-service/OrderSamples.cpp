@@ -151,7 +151,7 @@ bool OrderSamples::handles(const QString &funName)
     static const QSet<QString> names{
         "Get_Order_Detail", "Get_Sign_DataList_Ex", "Get_Sign_Pay_DataList", "OnLine_Pay_Ticket", "Yee_Pay_Ticket",
         "OnLine_Pay_Sign",  "Yee_Pay_Sign",         "Set_Cannel_Order",      "SubMit_Check",      "Add_Refound",
-        "Add_Sign",
+        "Add_Sign",         "Get_Refound_DataList",
     };
     return names.contains(funName);
 }
@@ -183,6 +183,8 @@ QJsonObject OrderSamples::reply(const QString &funName, const QJsonObject &envel
         return orderDetail(data);
     if (funName == QLatin1String("Get_Sign_DataList_Ex"))
         return passengerSigns(params, fileReply);
+    if (funName == QLatin1String("Get_Refound_DataList"))
+        return passengerRefunds(params, fileReply);
     if (funName == QLatin1String("Get_Sign_Pay_DataList"))
         return pendingFees(fileReply);
     if (funName.endsWith(QLatin1String("_Ticket")) || funName.endsWith(QLatin1String("_Pay_Sign")))
@@ -213,14 +215,14 @@ QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject
                            param("Yes_Or_No") == QLatin1String("1") ? QStringLiteral("通过") : QStringLiteral("否决"));
         m_remarks.insert(orderId, param("Check_Content"));
     } else if (funName == QLatin1String("Add_Refound")) {
-        for (const QString &peId : param("PE_IDS").split(u',', Qt::SkipEmptyParts))
+        for (const QString &peId : param("PE_IDS").split(u',', Qt::SkipEmptyParts)) {
             m_refunding.insert(peId.trimmed());
+            m_refundApplied.insert(peId.trimmed(), now());
+        }
         m_refundOrders.insert(param("Order_ID"));
     } else if (funName == QLatin1String("Add_Sign")) {
         // Eight fields per passenger, the PE_ID first.
-        const QString now = m_clock()
-                                .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString now = this->now();
         for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts)) {
             const QStringList f = entry.split(u',');
             const QString peId = f.value(0).trimmed();
@@ -472,6 +474,31 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
     }
     reply.insert("RET", ret);
     return reply;
+}
+
+QString OrderSamples::now() const
+{
+    return m_clock()
+        .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QJsonObject OrderSamples::passengerRefunds(const QJsonObject &params, QJsonObject fileReply) const
+{
+    // A refund applied for in this run is under way: no amounts yet, only when it was asked for.
+    const QString peId = SampleService::textAt(params, QStringLiteral("PE_ID")).value_or(QString());
+    if (!m_refundApplied.contains(peId) || fileReply.value("FAG").toString() != QLatin1String("1"))
+        return fileReply;
+    const QJsonObject pending{{"RP_S_OR_T", QStringLiteral("退款")},
+                              {"RP_SERVICE_FEE", ""},
+                              {"RP_R_FEE", ""},
+                              {"RP_R_BX_FEE", ""},
+                              {"RP_JJ_FEE", ""}};
+    fileReply.insert("RET",
+                     QJsonObject{{"IsNew", "1"},
+                                 {"Sys_Refound_Apply", QJsonObject{{"RA_DATE", m_refundApplied.value(peId)}}},
+                                 {"Sys_Refound_Passengers", QJsonArray{pending}}});
+    return fileReply;
 }
 
 QJsonObject OrderSamples::passengerSigns(const QJsonObject &params, QJsonObject fileReply)

@@ -85,6 +85,8 @@ private:
     QJsonObject reflectMessages(QJsonObject reply) const;
     QList<QJsonObject> feesOf(const QString &orderId) const;
     QJsonObject passengerSigns(const QJsonObject &params, QJsonObject fileReply);
+    QJsonObject passengerRefunds(const QJsonObject &params, QJsonObject fileReply) const;
+    QString now() const;
     QJsonObject pendingFees(QJsonObject fileReply) const;
     QJsonObject payment(const QString &funName, const QString &data, const QString &origin);
     std::optional<QJsonObject> fee(const QString &ssid) const;
@@ -98,6 +100,7 @@ private:
     QSet<QString> m_cancelled;
     QSet<QString> m_refunding; // PE_IDs
     QSet<QString> m_refundOrders;
+    QHash<QString, QString> m_refundApplied;               // PE_ID → when the run applied for its refund
     QSet<QString> m_rebooking;                             // PE_IDs
     QHash<QString, QList<QJsonObject>> m_signApplications; // by PE_ID
     QHash<QString, QString> m_decisions;                   // order → "通过" / "否决"

@@ -25,8 +25,11 @@ void ApprovalOneTableViewCell::loadUI()
     const QString value = QStringLiteral("#333333");
 
     ApprovalTimer = label(content, QRect(15, 15, W * 32 / 75, 20), QString(), value, 16);
-    approvalMoney = label(content, QRect(int(W * 0.64), 15, W * 4 / 15, 20), QString(), QStringLiteral("#FD8231"), 16,
-                          Qt::AlignRight | Qt::AlignVCenter);
+    // The content ends left of the disclosure indicator; the amount ends there too rather than under the indicator,
+    // where its last digits would be cut off.
+    const int moneyWidth = W * 4 / 15;
+    approvalMoney = label(content, QRect(qMin(int(W * 0.64), contentRight() - moneyWidth), 15, moneyWidth, 20),
+                          QString(), QStringLiteral("#FD8231"), 16, Qt::AlignRight | Qt::AlignVCenter);
     separator(content, QRect(15, 43, W - 40, 1));
 
     const int numberTop = 54;

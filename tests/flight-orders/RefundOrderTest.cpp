@@ -204,8 +204,10 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
         const std::string trace =
             (c.refound.toString("(absent)") + "/" + c.signState.toString("(absent)")).toStdString();
         EXPECT_EQ(button->detailStatusLabel->isVisibleTo(&row), c.badge) << trace;
-        if (c.badge)
+        if (c.badge) {
             EXPECT_EQ(button->detailStatusLabel->text(), c.badgeText) << trace;
+            EXPECT_TRUE(textFits(button->detailStatusLabel)) << trace;
+        }
         EXPECT_EQ(button->isEnabled(), c.choosable) << trace;
         EXPECT_EQ(button->selectBtn->isVisibleTo(&row), c.choosable) << trace;
         tap(button);

@@ -28,6 +28,7 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
         passengers << net::recordFrom<passengersModel>(samples::passenger(QString("P%1").arg(i), "S1"));
     passengers[1].PE_REFOUND = "已退票";
     passengers[2].PE_Sign_States = "有改升";
+    passengers[3].PE_Sign_States = "改期中";
     passengers[0].PE_SERVICE_MONEY_FEE = "30";
     detailPathTableViewCell card(platform::TableViewCell::Style::Value1, "pathCellID", passengers);
     card.delegate = this;
@@ -45,6 +46,10 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
     EXPECT_TRUE(card.servicePlan->text().contains("¥  30"));
     tap(buttons[2]);
     EXPECT_EQ(tapped, QStringList{"P2"});
+
+    EXPECT_EQ(buttons[3]->detailStatusLabel->text(), "改期中");
+    for (int i : {1, 2, 3})
+        EXPECT_TRUE(textFits(buttons[i]->detailStatusLabel)) << i;
 
     pathModel segment = net::recordFrom<pathModel>(samples::sail("S1"));
     for (int k : {1, 2}) {

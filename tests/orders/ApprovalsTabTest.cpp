@@ -112,6 +112,25 @@ TEST_F(ApprovalsTabTest, approvedHotelsAskTheHotelEndpointWithTheirFilters)
     EXPECT_EQ(tab->heightForRowAtIndexPath(tab->RefreshView(), {0, 0}), 174);
 }
 
+TEST_F(ApprovalsTabTest, theWholeAmountShowsLeftOfTheDisclosureIndicator)
+{
+    QJsonArray list;
+    for (const char *fee : {"597", "980", "12345.6"}) {
+        QJsonObject order = approval(fee);
+        order["ORDER_SHOULD_FEE"] = fee;
+        list.append(order);
+    }
+    auto *tab = open(page("Sys_Order", list, "3"));
+    const QStringList shown{"¥  597.0", "¥  980.0", "¥  12345.6"};
+    for (int section = 0; section < shown.size(); ++section) {
+        auto *cell = cellAt<ApprovalOneTableViewCell>(tab, section);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->approvalMoney->text(), shown[section]);
+        EXPECT_TRUE(textFits(cell->approvalMoney)) << shown[section].toStdString();
+        EXPECT_TRUE(textFits(cell->ApprovalTimer));
+    }
+}
+
 TEST_F(ApprovalsTabTest, flightRowsAndTheApprovedState)
 {
     QJsonArray list{approval("A1", "未审批", 2), approval("A2", "否决", 1), approval("A3", "通过", 0)};

@@ -82,6 +82,26 @@ TEST(Images, KeepTheSizeTheyWereDrawnAt)
     EXPECT_EQ(Images::named(QStringLiteral("ico_catalog-0")).deviceIndependentSize(), QSizeF(22, 16));
 }
 
+// The flight pages' back buttons: an arrow and a white tag whose word must stand out from the tag.
+TEST(FlightSearchImages, BackTagsShowTheirWord)
+{
+    for (const char *name :
+         {"ico_dancheng_fanhui", "ico_qycheng_fanhui", "ico_fancheng_fanhui", "ico_wangfan_wangfan"}) {
+        const QImage image = Images::named(QString::fromUtf8(name)).toImage();
+        ASSERT_EQ(image.width() * 24, image.height() * 60) << name;
+        const qreal f = image.width() / 60.0;
+        int inked = 0; // pixels of the tag that are not its white
+        for (int y = qRound(6 * f); y < qRound(18 * f); ++y) {
+            for (int x = qRound(24 * f); x < qRound(50 * f); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 200 && qMin(c.red(), qMin(c.green(), c.blue())) < 160)
+                    ++inked;
+            }
+        }
+        EXPECT_GT(inked, int(20 * f * f)) << name;
+    }
+}
+
 TEST(Images, UnknownNameGivesAPlaceholderAndEmptyNameNone)
 {
     EXPECT_FALSE(Images::contains(QStringLiteral("no-such-image")));

@@ -371,6 +371,14 @@ TEST_F(OrderSamplesTest, applicationsMarkTheirPassengers)
     EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_Date").toString(), "2026-12-20");
     EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_FlightNo").toString(), "CA1831");
     EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_States").toString(), "改期中");
+    // The refunded passenger's records show the refund under way, and only theirs.
+    const QJsonObject refunds = ret(call("Get_Refound_DataList", {{"ORDER_ID", id}, {"PE_ID", refunded}}));
+    EXPECT_EQ(refunds.value("IsNew").toString(), "1");
+    EXPECT_EQ(refunds.value("Sys_Refound_Apply").toObject().value("RA_DATE").toString().size(), 19);
+    ASSERT_EQ(refunds.value("Sys_Refound_Passengers").toArray().size(), 1);
+    EXPECT_EQ(refunds.value("Sys_Refound_Passengers").toArray().at(0).toObject().value("RP_R_FEE").toString(), "");
+    EXPECT_NE(ret(call("Get_Refound_DataList", {{"ORDER_ID", id}, {"PE_ID", rebooked}})).value("IsNew").toString(),
+              "1");
     // The order's row says a refund is asked for.
     const QString listed = "F201612030003";
     ASSERT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), listed).value("ORDER_STATES").toString(), "已出票");
@@ -386,6 +394,9 @@ TEST_F(OrderSamplesTest, applicationsMarkTheirPassengers)
     EXPECT_EQ(call("Add_Refound", {{"Order_ID", refused}, {"PE_IDS", refusedPeId}}).value("FAG").toString(), "2");
     EXPECT_NE(detail(refused).value("Sys_Passengers").toArray().at(0).toObject().value("PE_REFOUND").toString(),
               "退票中");
+    EXPECT_NE(
+        ret(call("Get_Refound_DataList", {{"ORDER_ID", refused}, {"PE_ID", refusedPeId}})).value("IsNew").toString(),
+        "1");
 }
 
 TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)

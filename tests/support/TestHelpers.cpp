@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
 #include <QNetworkReply>
 #include <QTest>
 #include <QWidget>
@@ -148,6 +149,30 @@ QString lastAlertText()
 {
     platform::Alert *alert = platform::Alert::last();
     return alert ? alert->title() + '|' + alert->message() : QString();
+}
+
+QRect unclippedRect(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    QPoint offset; // the widget's origin in the ancestor's coordinates
+    for (const QWidget *w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= w->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
+}
+
+bool textFits(const QLabel *label)
+{
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    const QRect box = label->contentsRect();
+    int left = box.left();
+    if (label->alignment() & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    else if (label->alignment() & Qt::AlignHCenter)
+        left = box.left() + (box.width() - width) / 2;
+    const QRect shown = unclippedRect(label);
+    return box.width() >= width && left >= shown.left() && left + width - 1 <= shown.right();
 }
 
 bool grabToPng(QWidget *widget, const QString &path)

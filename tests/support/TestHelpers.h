@@ -7,6 +7,8 @@
 
 class QWidget;
 class QImage;
+class QLabel;
+class QRect;
 
 namespace platform {
 class Alert;
@@ -57,6 +59,10 @@ platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"
 
 bool grabToPng(QWidget *widget, const QString &path);
+// The part of the widget that its ancestors leave uncut, in the widget's own coordinates.
+QRect unclippedRect(const QWidget *widget);
+// True when the label's text, as aligned in it, is wholly inside its unclipped part.
+bool textFits(const QLabel *label);
 // True when every pixel has one colour.
 bool isBlank(const QImage &image);
 

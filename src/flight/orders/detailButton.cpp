@@ -32,10 +32,20 @@ detailButton::detailButton(const QRect &frame, const QString &detailStatus, cons
     detailNameLabel->setAlignment(Qt::AlignCenter);
     orders::kit::setTextColor(detailNameLabel, QColor(QStringLiteral("#333333")));
     detailNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    detailStatusLabel = new QLabel(detailStatus, this);
-    detailStatusLabel->setGeometry(left + qRound(0.0267 * W), 0, qRound(0.1467 * W), 18);
+    // The badge is wider than the head and reaches past the button's right edge, so it stands on the button's
+    // parent, beside the head rather than inside it, where three characters would be cut off.
+    QWidget *badgeParent = parent ? parent : this;
+    const QPoint badgeOrigin = (parent ? frame.topLeft() : QPoint()) + QPoint(left + qRound(0.0267 * W), 0);
+    detailStatusLabel = new QLabel(detailStatus, badgeParent);
+    detailStatusLabel->setGeometry(QRect(badgeOrigin, QSize(qRound(0.1467 * W), 18)));
     detailStatusLabel->setAlignment(Qt::AlignCenter);
     detailStatusLabel->setStyleSheet(QStringLiteral("color: white; border-radius: 5px;"));
     detailStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     detailStatusLabel->setFont(platform::Fonts::system(10));
+}
+
+detailButton::~detailButton()
+{
+    if (detailStatusLabel && detailStatusLabel->parent() != this)
+        delete detailStatusLabel;
 }

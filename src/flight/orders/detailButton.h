@@ -17,6 +17,7 @@ class detailButton : public QPushButton
 public:
     detailButton(const QRect &frame, const QString &detailStatus, const QString &name, const passengersModel &model,
                  QWidget *parent = nullptr);
+    ~detailButton() override;
 
     const passengersModel &SeleModel() const { return m_SeleModel; }
     void setSeleModel(const passengersModel &model) { m_SeleModel = model; }
