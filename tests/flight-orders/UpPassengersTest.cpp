@@ -381,7 +381,7 @@ TEST_F(UpPassengersTest, statusButtonBadgeFollowsRefundThenRebookingState)
     for (int i = 0; i < buttons.size(); ++i) {
         const auto &c = cases[i];
         QLabel *badge = buttons[i]->detailStatusLabel;
-        EXPECT_EQ(badge->isVisibleTo(buttons[i]), c.shown) << i;
+        EXPECT_EQ(badge->isVisibleTo(&card), c.shown) << i;
         if (!c.shown)
             continue;
         EXPECT_EQ(badge->text(), c.text) << i;
