@@ -218,8 +218,22 @@ QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject
         m_refundOrders.insert(param("Order_ID"));
     } else if (funName == QLatin1String("Add_Sign")) {
         // Eight fields per passenger, the PE_ID first.
-        for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts))
-            m_rebooking.insert(entry.section(u',', 0, 0).trimmed());
+        const QString now = m_clock()
+                                .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        for (const QString &entry : param("PE_IDS").split(u'|', Qt::SkipEmptyParts)) {
+            const QStringList f = entry.split(u',');
+            const QString peId = f.value(0).trimmed();
+            m_rebooking.insert(peId);
+            m_signApplications[peId].append(QJsonObject{{"PE_Sign_States", QStringLiteral("改期中")},
+                                                        {"PE_Sign_Time", now},
+                                                        {"PE_Sign_Date", f.value(1)},
+                                                        {"PE_Sign_S_Time", f.value(2)},
+                                                        {"PE_Sign_E_Time", f.value(3)},
+                                                        {"PE_Sign_FlightNo", f.value(4)},
+                                                        {"PE_Sign_Seat", f.value(5)},
+                                                        {"PE_Sign_Fee", "0.00"}});
+        }
     }
     return fileReply;
 }
@@ -462,6 +476,16 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
 
 QJsonObject OrderSamples::passengerSigns(const QJsonObject &params, QJsonObject fileReply)
 {
+    // This run's applications follow the data file's.
+    const QString applicant = SampleService::textAt(params, QStringLiteral("PE_ID")).value_or(QString());
+    if (m_signApplications.contains(applicant)) {
+        QJsonObject ret = fileReply.value("RET").toObject();
+        QJsonArray list = ret.value("Sys_App_Sign_List").toArray();
+        for (const QJsonObject &application : m_signApplications.value(applicant))
+            list.append(application);
+        ret.insert("Sys_App_Sign_List", list);
+        fileReply.insert("RET", ret);
+    }
     QJsonObject ret = fileReply.value("RET").toObject();
     if (!ret.value("Sys_App_Sign").toObject().isEmpty())
         return fileReply;
@@ -526,8 +550,39 @@ QList<QJsonObject> OrderSamples::feesOf(const QString &orderId) const
     return found;
 }
 
+QJsonObject OrderSamples::reflectMessages(QJsonObject reply) const
+{
+    QJsonObject ret = reply.value("RET").toObject();
+    // Each count goes with its list of orders: a decided approval and a
+    // settled rebooking fee leave theirs.
+    const auto keep = [&ret](const char *count, const char *value, const std::function<bool(const QString &)> &left) {
+        if (!ret.contains(QLatin1String(value)))
+            return;
+        QStringList ids = ret.value(QLatin1String(value)).toString().split(u'|', Qt::SkipEmptyParts);
+        const qsizetype before = ids.size();
+        ids.removeIf([&left](const QString &id) { return !left(id); });
+        if (ids.size() == before)
+            return;
+        ret.insert(QLatin1String(value), ids.join(u'|'));
+        const int total = ret.value(QLatin1String(count)).toString().toInt() - int(before - ids.size());
+        ret.insert(QLatin1String(count), QString::number(qMax(0, total)));
+    };
+    keep("CheckCount", "CheckValue", [this](const QString &id) { return !m_decisions.contains(id); });
+    keep("Sign_Pay_Count", "Sign_Pay_Value", [this](const QString &id) {
+        const QList<QJsonObject> fees = feesOf(id);
+        const bool feesPaid = !fees.isEmpty() && std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
+            return m_paidFees.contains(f.value("SSID").toString());
+        });
+        return !feesPaid && !m_paidOrders.contains(id) && !m_cancelled.contains(id);
+    });
+    reply.insert("RET", ret);
+    return reply;
+}
+
 QJsonObject OrderSamples::reflectRun(const QString &funName, QJsonObject reply) const
 {
+    if (funName == QLatin1String("Get_Message_Data_Ex"))
+        return reflectMessages(reply);
     const bool orderList = funName == QLatin1String("Get_Order_DataList") || funName == QLatin1String("Get_Order_List");
     const bool rebooked = funName == QLatin1String("Get_Sign_DataList_For_Sign");
     const bool pending = funName == QLatin1String("Get_Check_DataList");

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -49,7 +50,8 @@ public:
     // shown in its order rows: payments and cancellations in the order lists
     // ("Get_Order_DataList", "Get_Order_List"), paid rebooking fees taking
     // orders off "Get_Sign_DataList_For_Sign", decisions moving orders from
-    // "Get_Check_DataList" to "Get_Check_OK_DataList".
+    // "Get_Check_DataList" to "Get_Check_OK_DataList" and out of the home
+    // page's counts ("Get_Message_Data_Ex").
     QJsonObject reflectRun(const QString &funName, QJsonObject reply) const;
 
     // The payment pages under /pay/: the page, its "支付" step and the
@@ -80,6 +82,7 @@ private:
     QJsonObject orderDetail(const QString &orderId);
     QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
     QJsonObject runOrderRow(QJsonObject row) const;
+    QJsonObject reflectMessages(QJsonObject reply) const;
     QList<QJsonObject> feesOf(const QString &orderId) const;
     QJsonObject passengerSigns(const QJsonObject &params, QJsonObject fileReply);
     QJsonObject pendingFees(QJsonObject fileReply) const;
@@ -95,10 +98,11 @@ private:
     QSet<QString> m_cancelled;
     QSet<QString> m_refunding; // PE_IDs
     QSet<QString> m_refundOrders;
-    QSet<QString> m_rebooking;           // PE_IDs
-    QHash<QString, QString> m_decisions; // order → "通过" / "否决"
-    QStringList m_decided;               // orders in the order decided
-    QHash<QString, QString> m_remarks;   // order → the approver's remark
+    QSet<QString> m_rebooking;                             // PE_IDs
+    QHash<QString, QList<QJsonObject>> m_signApplications; // by PE_ID
+    QHash<QString, QString> m_decisions;                   // order → "通过" / "否决"
+    QStringList m_decided;                                 // orders in the order decided
+    QHash<QString, QString> m_remarks;                     // order → the approver's remark
     BookedOrders m_booked;
     mutable bool m_rowsLoaded = false;
     mutable QHash<QString, QJsonObject> m_rows;

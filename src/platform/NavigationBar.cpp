@@ -48,7 +48,6 @@ NavigationBar::NavigationBar(QWidget *parent)
     , m_backButton(new QToolButton(this))
     , m_titleLabel(new QLabel(this))
 {
-    m_backButton->setAccessibleName(QStringLiteral("返回"));
     m_backButton->setIconSize(QSize(13, 22));
     m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->hide();
@@ -125,6 +124,9 @@ bool NavigationBar::isBackButtonVisible() const
 void NavigationBar::setBackButtonVisible(bool visible)
 {
     m_backButton->setVisible(visible);
+    // A hidden button stays in the accessibility tree; without a name a screen
+    // reader has nothing to offer on a root page.
+    m_backButton->setAccessibleName(visible ? QStringLiteral("返回") : QString());
     layout();
 }
 

@@ -1,5 +1,7 @@
 #include "CertificatesView.h"
 
+#include "CertificateListParts.h"
+
 #include "platform/ImageView.h"
 #include "ui/Button.h"
 #include "ui/DatePoor.h"
@@ -10,17 +12,10 @@
 CertificatesView::CertificatesView(QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
-    title_1 = new QLabel(this);
-    title_1->setAlignment(Qt::AlignCenter);
-    dataTableView = new platform::TableView(platform::TableView::Style::Plain, this);
-    dataTableView->setTableFooterView(new QWidget);
-    dataTableView->setDataSource(this);
-    dataTableView->setDelegate(this);
-    cancel = new ui::Button(this);
-    cancel->setTitle(QStringLiteral("取消"));
-    connect(cancel, &QPushButton::clicked, this, [this] { dissMiss(); });
+    const CertificateListParts parts = CertificateListParts::build(this, this, this, [this] { dissMiss(); });
+    title_1 = parts.title;
+    dataTableView = parts.table;
+    cancel = parts.cancel;
 }
 
 void CertificatesView::dissMiss()
@@ -54,7 +49,5 @@ void CertificatesView::didSelectRowAtIndexPath(platform::TableView *, const plat
 void CertificatesView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    title_1->setGeometry(0, 0, width(), 40);
-    dataTableView->setGeometry(0, 40, width(), height() - 80);
-    cancel->setGeometry(0, height() - 40, width(), 40);
+    CertificateListParts{title_1, dataTableView, cancel}.layout(width(), height(), 40);
 }

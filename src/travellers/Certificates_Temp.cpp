@@ -1,5 +1,7 @@
 #include "Certificates_Temp.h"
 
+#include "CertificateListParts.h"
+
 #include "Certificates_TempCell.h"
 
 #include "ui/Button.h"
@@ -10,17 +12,10 @@
 Certificates_Temp::Certificates_Temp(QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
-    title_1 = new QLabel(this);
-    title_1->setAlignment(Qt::AlignCenter);
-    dataTableView = new platform::TableView(platform::TableView::Style::Plain, this);
-    dataTableView->setTableFooterView(new QWidget);
-    dataTableView->setDataSource(this);
-    dataTableView->setDelegate(this);
-    cancelBtn = new ui::Button(this);
-    cancelBtn->setTitle(QStringLiteral("取消"));
-    connect(cancelBtn, &QPushButton::clicked, this, [this] { dissMiss(); });
+    const CertificateListParts parts = CertificateListParts::build(this, this, this, [this] { dissMiss(); });
+    title_1 = parts.title;
+    dataTableView = parts.table;
+    cancelBtn = parts.cancel;
 }
 
 void Certificates_Temp::dissMiss()
@@ -41,7 +36,5 @@ platform::TableViewCell *Certificates_Temp::cellForRowAtIndexPath(platform::Tabl
 void Certificates_Temp::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    title_1->setGeometry(0, 0, width(), 44);
-    dataTableView->setGeometry(0, 44, width(), height() - 88);
-    cancelBtn->setGeometry(0, height() - 44, width(), 44);
+    CertificateListParts{title_1, dataTableView, cancelBtn}.layout(width(), height(), 44);
 }

@@ -60,8 +60,8 @@ void LookUpViewController::viewDidLoad()
 
     for (const QJsonValue &entry : std::as_const(pushUserArray)) {
         const QJsonObject chosen = entry.toObject();
-        m_chosen.insert(chosen.contains("IP_UID") ? chosen.value("IP_UID").toString()
-                                                  : chosen.value("USER_UID").toString());
+        m_marks[chosen.contains("IP_UID") ? chosen.value("IP_UID").toString() : chosen.value("USER_UID").toString()]
+            .chosen = true;
     }
 
     search = new platform::SearchBar(view());
@@ -153,14 +153,15 @@ void LookUpViewController::showEmployees(const QList<AP_User_NameModel> &employe
     mainDataArray = employees;
     isOpenArray.clear();
     isOpenArray.reserve(employees.size());
-    m_knownIndex.reserve(m_knownIndex.size() + employees.size());
+    m_marks.reserve(m_marks.size() + employees.size());
+    const QString marked = QStringLiteral("1"), unmarked = QStringLiteral("0");
     for (const AP_User_NameModel &employee : employees) {
-        const auto known = m_knownIndex.constFind(employee.USER_UID);
-        if (known == m_knownIndex.constEnd()) {
-            m_knownIndex.insert(employee.USER_UID, m_known.size());
+        Mark &mark = m_marks[employee.USER_UID]; // one look-up answers both questions
+        if (!mark.known) {
+            mark.known = true;
             m_known.append(employee);
         }
-        isOpenArray.append(m_chosen.contains(employee.USER_UID) ? QStringLiteral("1") : QStringLiteral("0"));
+        isOpenArray.append(mark.chosen ? marked : unmarked);
     }
     mainTableView->reloadData();
 }
@@ -180,13 +181,9 @@ void LookUpViewController::toggle(int index)
 {
     if (index < 0 || index >= mainDataArray.size())
         return;
-    const QString uid = mainDataArray.at(index).USER_UID;
-    const bool mark = !m_chosen.contains(uid);
-    if (mark)
-        m_chosen.insert(uid);
-    else
-        m_chosen.remove(uid);
-    isOpenArray[index] = mark ? QStringLiteral("1") : QStringLiteral("0");
+    Mark &mark = m_marks[mainDataArray.at(index).USER_UID];
+    mark.chosen = !mark.chosen;
+    isOpenArray[index] = mark.chosen ? QStringLiteral("1") : QStringLiteral("0");
     mainTableView->reloadData();
 }
 
@@ -194,7 +191,7 @@ QJsonArray LookUpViewController::chosenEmployees() const
 {
     QJsonArray result;
     for (const AP_User_NameModel &employee : m_known)
-        if (m_chosen.contains(employee.USER_UID))
+        if (m_marks.value(employee.USER_UID).chosen)
             result.append(resultFor(employee));
     return result;
 }

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -80,9 +79,14 @@ private:
     void enterNoInformation();
     void endEditing();
 
-    QSet<QString> m_chosen;
+    // What the page knows of each employee, by "USER_UID".
+    struct Mark
+    {
+        bool known = false; // kept in m_known
+        bool chosen = false;
+    };
+    QHash<QString, Mark> m_marks;
     QList<AP_User_NameModel> m_known;
-    QHash<QString, qsizetype> m_knownIndex;
     int m_generation = 0;
     bool m_noInformation = false;
 };

@@ -1,6 +1,8 @@
 #include "PlatformFixture.h"
 
 #include "platform/Alert.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using testing_support::accessibleNames;
 using testing_support::accessibleText;
 
 namespace platform::testing {
@@ -16,6 +19,24 @@ namespace {
 
 class AccessibilityTest : public PlatformTest
 {};
+
+// Every name in the tree, hidden nodes included: some readers list those too.
+void collectAllNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
+{
+    if (!node || depth > 40)
+        return;
+    if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
+        names << name;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectAllNames(node->child(i), names, depth + 1);
+}
+
+QStringList allNames(QWidget *root)
+{
+    QStringList names;
+    collectAllNames(QAccessible::queryAccessibleInterface(root), names);
+    return names;
+}
 
 TEST_F(AccessibilityTest, textFieldsAreReadByTheirPlaceholderUnlessNamed)
 {
@@ -59,6 +80,32 @@ TEST_F(AccessibilityTest, alertIsReadAsAnAlertWithTitleMessageAndButtons)
     EXPECT_EQ(read->text(QAccessible::Description), "确定注销登录吗?");
     EXPECT_EQ(accessibleText(alert->button(0)), "取消");
     EXPECT_EQ(accessibleText(alert->button(1)), "确定");
+}
+
+TEST_F(AccessibilityTest, backButtonIsOfferedOnlyAbovePushedPages)
+{
+    QList<NavigationController *> navigations;
+    for (const char *name : {"home", "mine"})
+        navigations << new NavigationController(controller(name));
+    auto *tabs = new TabBarController;
+    tabs->setViewControllers(QList<ViewController *>(navigations.begin(), navigations.end()));
+    window->setRootViewController(tabs);
+    runDeferred();
+
+    EXPECT_EQ(allNames(window.get()).count("返回"), 0);
+
+    navigations[0]->pushViewController(controller("detail"), false);
+    runDeferred();
+    EXPECT_EQ(accessibleNames(window.get()).count("返回"), 1);
+    EXPECT_EQ(allNames(window.get()).count("返回"), 1);
+
+    navigations[0]->topViewController()->navigationItem().setHidesBackButton(true);
+    EXPECT_EQ(allNames(window.get()).count("返回"), 0);
+
+    navigations[0]->topViewController()->navigationItem().setHidesBackButton(false);
+    navigations[0]->popViewControllerAnimated(false);
+    runDeferred();
+    EXPECT_EQ(allNames(window.get()).count("返回"), 0);
 }
 
 } // namespace

@@ -364,6 +364,13 @@ TEST_F(OrderSamplesTest, applicationsMarkTheirPassengers)
         after.insert(p.toObject().value("PE_ID").toString(), p.toObject());
     EXPECT_EQ(after.value(refunded).value("PE_REFOUND").toString(), "退票中");
     EXPECT_EQ(after.value(rebooked).value("PE_Sign_States").toString(), "改期中");
+    // The passenger's records list the application.
+    const QJsonArray applications =
+        ret(call("Get_Sign_DataList_Ex", {{"ORDER_ID", id}, {"PE_ID", rebooked}})).value("Sys_App_Sign_List").toArray();
+    ASSERT_EQ(applications.size(), 1);
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_Date").toString(), "2026-12-20");
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_FlightNo").toString(), "CA1831");
+    EXPECT_EQ(applications.at(0).toObject().value("PE_Sign_States").toString(), "改期中");
     // The order's row says a refund is asked for.
     const QString listed = "F201612030003";
     ASSERT_EQ(rowOf(ret(call("Get_Order_DataList", allRows())), listed).value("ORDER_STATES").toString(), "已出票");
@@ -405,6 +412,25 @@ TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
         ASSERT_FALSE(steps.isEmpty());
         EXPECT_EQ(steps.at(0).toObject().value("CHECKEX_STATES").toString(), c.state);
     }
+}
+
+TEST_F(OrderSamplesTest, theHomeCountsLeaveDecidedApprovalsAndPaidFees)
+{
+    const auto messages = [this] { return ret(call("Get_Message_Data_Ex", {{"DATA", "u"}})); };
+    const QJsonObject before = messages();
+    ASSERT_EQ(before.value("CheckCount").toString(), "2");
+    const QString decided = before.value("CheckValue").toString().section(u'|', 0, 0);
+    call("SubMit_Check", {{"ORDER_ID", decided}, {"Yes_Or_No", "1"}, {"Check_Content", ""}});
+    EXPECT_EQ(messages().value("CheckCount").toString(), "1");
+    EXPECT_FALSE(messages().value("CheckValue").toString().contains(decided));
+
+    ASSERT_EQ(before.value("Sign_Pay_Value").toString(), "F201704280114");
+    const QString page = ret(call("OnLine_Pay_Sign", {{"DATA", "SS20161215001"}})).value("RETVALUE").toString();
+    QUrl confirm(page);
+    confirm.setPath("/pay/confirm");
+    ASSERT_EQ(fetch(confirm, true).status, 303);
+    EXPECT_EQ(messages().value("Sign_Pay_Count").toString(), "0");
+    EXPECT_EQ(messages().value("TicketCount"), before.value("TicketCount"));
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "flight/orders/approvalDetailsViewController.h"
 #include "flight/orders/changeHeaderBtn.h"
 #include "flight/orders/changePathTableViewCell.h"
-#include "flight/orders/detailButton.h"
 #include "flight/orders/orderStatsModel.h"
 #include "flight/orders/refundOrderViewController.h"
 #include "flight/orders/refundPathTableViewCell.h"

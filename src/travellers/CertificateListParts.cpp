@@ -1,0 +1,31 @@
+#include "CertificateListParts.h"
+
+#include "platform/TableView.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+
+CertificateListParts CertificateListParts::build(QWidget *owner, platform::TableViewDataSource *dataSource,
+                                                 platform::TableViewDelegate *delegate, std::function<void()> dismiss)
+{
+    owner->setAutoFillBackground(true);
+    owner->setPalette(QPalette(Qt::white));
+    CertificateListParts parts;
+    parts.title = new QLabel(owner);
+    parts.title->setAlignment(Qt::AlignCenter);
+    parts.table = new platform::TableView(platform::TableView::Style::Plain, owner);
+    parts.table->setTableFooterView(new QWidget);
+    parts.table->setDataSource(dataSource);
+    parts.table->setDelegate(delegate);
+    parts.cancel = new ui::Button(owner);
+    parts.cancel->setTitle(QStringLiteral("取消"));
+    QObject::connect(parts.cancel, &QPushButton::clicked, owner, std::move(dismiss));
+    return parts;
+}
+
+void CertificateListParts::layout(int W, int H, int barHeight) const
+{
+    title->setGeometry(0, 0, W, barHeight);
+    table->setGeometry(0, barHeight, W, H - 2 * barHeight);
+    cancel->setGeometry(0, H - barHeight, W, barHeight);
+}
