@@ -467,13 +467,7 @@ TEST_F(FillInPageTest, aHeldSaveKeepsNextDisabledAndSavesOnce)
 {
     queueBusinessChain();
     open();
-    auto &sections = page->setup()->totalArr;
-    sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
-    sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
-    for (const QString type : {"5", "6", "8"})
-        sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
-    sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
-    page->reloadTable();
+    fillEveryAskedRow();
 
     service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] {
