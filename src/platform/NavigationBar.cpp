@@ -234,6 +234,8 @@ QWidget *NavigationBar::makeButton(BarButtonItem *item)
     button->setText(item->title());
     button->setIcon(item->icon());
     button->setToolButtonStyle(item->imageName().isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    if (!item->accessibilityLabel().isEmpty())
+        button->setAccessibleName(item->accessibilityLabel());
     button->setEnabled(item->isEnabled());
     button->setMinimumSize(BarHeight, BarHeight);
     connect(button, &QToolButton::clicked, item, &BarButtonItem::trigger);

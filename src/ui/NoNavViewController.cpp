@@ -40,12 +40,18 @@ void NoNavViewController::buttonOF()
         navigation->popViewControllerAnimated(true);
 }
 
+platform::BarButtonItem *NoNavViewController::backItem(std::function<void()> action, QObject *parent)
+{
+    auto *back = platform::BarButtonItem::withImage(QStringLiteral("ico_fanhui"), std::move(action), parent);
+    back->setAccessibilityLabel(QStringLiteral("返回"));
+    return back;
+}
+
 void NoNavViewController::viewDidLoad()
 {
     m_isRefult = false;
     ui::applyBaseLook(*this);
-    auto *back = platform::BarButtonItem::withImage(QStringLiteral("ico_fanhui"), [this] { buttonOF(); });
-    navigationItem().setLeftBarButtonItem(back);
+    navigationItem().setLeftBarButtonItem(backItem([this] { buttonOF(); }));
 }
 
 void NoNavViewController::viewDidAppear(bool)

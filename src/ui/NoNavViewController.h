@@ -4,6 +4,12 @@
 
 #include <QList>
 
+#include <functional>
+
+namespace platform {
+class BarButtonItem;
+}
+
 // The base of most pushed pages: the shared look, the back button, a swipe
 // back from anywhere on the page, and no tab bar.
 class NoNavViewController : public platform::ViewController
@@ -23,6 +29,9 @@ public:
 
     // The back button's action.
     void buttonOF();
+
+    // The back arrow of the bar, read out as "返回".
+    static platform::BarButtonItem *backItem(std::function<void()> action, QObject *parent = nullptr);
 
     bool isRefult() const { return m_isRefult; }
 

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/TestHelpers.h"
 
 #include "ui/AppRoutes.h"
 #include "ui/NoLeftSlidViewController.h"
@@ -129,6 +130,13 @@ TEST_F(BaseScreensTest, BackButtonPopsExactlyOnePage)
     items.first()->trigger();
     EXPECT_EQ(navigation->topViewController(), first);
     EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
+TEST_F(BaseScreensTest, TheBackArrowIsReadAsBack)
+{
+    navigation->pushViewController(new Page, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::accessibleNames(window.get()).count("返回"), 1);
 }
 
 TEST_F(BaseScreensTest, PagesHideTheTabBarAndTabRootsBringItBack)

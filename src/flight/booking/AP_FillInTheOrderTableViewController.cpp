@@ -74,8 +74,7 @@ void AP_FillInTheOrderTableViewController::viewDidLoad()
 void AP_FillInTheOrderTableViewController::setNavControllerTitleLeftTitlr()
 {
     setTitle(QStringLiteral("4/6 填写订单"));
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
-        QStringLiteral("ico_fanhui"), [this] { buttonOF(); }, this));
+    navigationItem().setLeftBarButtonItem(backItem([this] { buttonOF(); }, this));
     m_footerView = new QWidget(view());
     m_footerView->setObjectName(QStringLiteral("footerView"));
     m_footerView->setAttribute(Qt::WA_StyledBackground, true);

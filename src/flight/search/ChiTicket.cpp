@@ -169,8 +169,7 @@ void ChiTicket::readRecentRoutes()
 void ChiTicket::setTitleAndNavgation()
 {
     setTitle(QStringLiteral("1/6 查询航班"));
-    navigationItem().setLeftBarButtonItem(
-        platform::BarButtonItem::withImage(QStringLiteral("ico_fanhui"), [this] { popToLeftClick(); }));
+    navigationItem().setLeftBarButtonItem(backItem([this] { popToLeftClick(); }));
 }
 
 void ChiTicket::popToLeftClick()
