@@ -1,5 +1,7 @@
 #include "KeyCustomerTravellerCell.h"
 
+#include "InsuranceCopiesButton.h"
+
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NotificationCenter.h"
@@ -7,7 +9,6 @@
 #include "ui/DatePoor.h"
 
 #include <QLabel>
-#include <QTransform>
 
 const QString SpecialTravellerCell::DeleteUserNotification = QStringLiteral("AP_User_NameTableViewCelldeleteUser");
 
@@ -22,19 +23,6 @@ QLabel *label(QWidget *parent, int size, const QString &color = {})
     if (!color.isEmpty())
         l->setStyleSheet(QStringLiteral("color: %1;").arg(color));
     return l;
-}
-
-ui::Button *copiesButton(QWidget *parent, const QPixmap &image)
-{
-    auto *button = new ui::Button(parent);
-    button->setImage(image);
-    button->setTitle(QStringLiteral("0份X30元▼"));
-    button->setTitleColor(QColor(0x6d, 0x6d, 0x6d));
-    QFont font = button->font();
-    font.setPixelSize(12);
-    button->setFont(font);
-    button->setContentHorizontalAlignment(Qt::AlignLeft);
-    return button;
 }
 
 } // namespace
@@ -53,9 +41,8 @@ SpecialTravellerCell::SpecialTravellerCell(Style style, const QString &reuseIden
     costcenter = label(content, 12);
     hyx_BX = label(content, 12, QStringLiteral("#6d6d6d"));
     hyx_BX->setText(QStringLiteral("航意险"));
-    const QPixmap go = platform::Images::named(QStringLiteral("ico_go"));
-    go_BX = copiesButton(content, go);
-    to_BX = copiesButton(content, go.transformed(QTransform().rotate(180)));
+    go_BX = travellers::insuranceCopiesButton(content, false);
+    to_BX = travellers::insuranceCopiesButton(content, true);
     triangle = new platform::ImageView(content);
     triangle->setImageNamed(QStringLiteral("icon_log_select"));
     connect(deleget, &QPushButton::clicked, this, [this] { pressDelete(); });

@@ -118,6 +118,56 @@ QSize Button::sizeHint() const
     return contentSize().expandedTo(QSize(1, 1));
 }
 
+void Button::setImageEdgeInsets(const QMargins &insets)
+{
+    m_imageInsets = insets;
+    update();
+}
+
+void Button::setTitleEdgeInsets(const QMargins &insets)
+{
+    m_titleInsets = insets;
+    update();
+}
+
+QPoint Button::insetShift(const QMargins &insets) const
+{
+    int dx = (insets.left() - insets.right()) / 2;
+    if (m_alignment & Qt::AlignLeft)
+        dx = insets.left();
+    else if (m_alignment & Qt::AlignRight)
+        dx = -insets.right();
+    return {dx, (insets.top() - insets.bottom()) / 2};
+}
+
+QRect Button::imageRect() const
+{
+    const QSize content = contentSize();
+    const QSize imageSize = this->imageSize();
+    const int x = m_alignment & Qt::AlignLeft ? 0
+        : m_alignment & Qt::AlignRight        ? width() - content.width()
+                                              : (width() - content.width()) / 2;
+    QRect rect(QPoint(x, (height() - imageSize.height()) / 2), imageSize);
+    if (m_imageAboveTitle)
+        rect.moveTo(x + (content.width() - imageSize.width()) / 2, (height() - content.height()) / 2);
+    return rect.translated(insetShift(m_imageInsets));
+}
+
+QRect Button::titleRect() const
+{
+    const QSize content = contentSize();
+    const QSize imageSize = this->imageSize();
+    const int x = m_alignment & Qt::AlignLeft ? 0
+        : m_alignment & Qt::AlignRight        ? width() - content.width()
+                                              : (width() - content.width()) / 2;
+    QRect rect(x + imageSize.width(), 0, content.width() - imageSize.width(), height());
+    if (m_imageAboveTitle) {
+        const int y = (height() - content.height()) / 2;
+        rect = QRect(x, y + imageSize.height(), content.width(), content.height() - imageSize.height());
+    }
+    return rect.translated(insetShift(m_titleInsets));
+}
+
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -126,27 +176,12 @@ void Button::paintEvent(QPaintEvent *)
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize content = contentSize();
-    int x = (width() - content.width()) / 2;
-    if (m_alignment & Qt::AlignLeft)
-        x = 0;
-    else if (m_alignment & Qt::AlignRight)
-        x = width() - content.width();
-    const int y = (height() - content.height()) / 2;
-
-    const QPixmap image = currentImage();
-    const QSize imageSize = this->imageSize();
-    QRect imageRect(QPoint(x, (height() - imageSize.height()) / 2), imageSize);
-    QRect titleRect(x + imageSize.width(), 0, content.width() - imageSize.width(), height());
-    if (m_imageAboveTitle) {
-        imageRect.moveTo(x + (content.width() - imageSize.width()) / 2, y);
-        titleRect = QRect(x, y + imageSize.height(), content.width(), content.height() - imageSize.height());
-    }
     painter.setOpacity(isDown() ? 0.5 : 1.0);
+    const QPixmap image = currentImage();
     if (!image.isNull())
-        painter.drawPixmap(imageRect, image);
+        painter.drawPixmap(imageRect(), image);
     painter.setPen(currentTitleColor());
-    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine, currentTitle());
+    painter.drawText(titleRect(), Qt::AlignCenter | Qt::TextSingleLine, currentTitle());
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -44,6 +45,18 @@ public:
     // Where the content sits across the button; centred by default.
     void setContentHorizontalAlignment(Qt::Alignment alignment);
 
+    // Moves the image or the title off its place as the phone's buttons do:
+    // centred content by half the difference of opposite insets, aligned
+    // content by the inset on its own side.
+    QMargins imageEdgeInsets() const { return m_imageInsets; }
+    void setImageEdgeInsets(const QMargins &insets);
+    QMargins titleEdgeInsets() const { return m_titleInsets; }
+    void setTitleEdgeInsets(const QMargins &insets);
+
+    // Where the image and the title are drawn now.
+    QRect imageRect() const;
+    QRect titleRect() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -61,6 +74,7 @@ private:
     QSize imageSize() const;
     void nameForReaders();
     QSize contentSize() const;
+    QPoint insetShift(const QMargins &insets) const;
 
     QHash<int, QString> m_titles;
     QHash<int, QColor> m_colors;
@@ -68,6 +82,8 @@ private:
     bool m_selected = false;
     bool m_imageAboveTitle = false;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
+    QMargins m_imageInsets;
+    QMargins m_titleInsets;
 };
 
 } // namespace ui

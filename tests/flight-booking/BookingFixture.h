@@ -119,6 +119,16 @@ public:
         service().queue("App", "Get_Passenger_Data", passengers());
     }
 
+    // Queues a whole business-trip set-up in which failingStep answers with reply.
+    void queueBusinessChainFailingAt(const QString &failingStep, const QJsonObject &reply)
+    {
+        const QStringList chain{"Get_User",     "Get_Order",          "Right_User_Seat",
+                                "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"};
+        const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
+        for (int i = 0; i < chain.size(); ++i)
+            service().queue("App", chain[i], chain[i] == failingStep ? reply : good[i]);
+    }
+
     QStringList funNames() const
     {
         QStringList names;

@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 
+#include "flight/booking/AP_HeaderViewSuccessful.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/booking/CountDownHeaderView.h"
 #include "flight/orders/OnlinePayViewController.h"
@@ -10,6 +11,7 @@
 #include "platform/RoundedCorners.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
@@ -228,3 +230,27 @@ TEST_F(BookingResultTest, paymentOpensWithTheOrdersPaymentType)
 }
 
 } // namespace
+
+TEST_F(BookingResultTest, theGapsBetweenOrdersShowThePageGrey)
+{
+    auto *page = open({anOrder("F-1", "原始", "月结", kOneLeg), anOrder("F-2", "原始", "月结", kOneLeg),
+                       anOrder("F-3", "原始", "月结", kOneLeg)});
+    platform::TableView *list = page->mainTableView;
+    const QImage shot = list->grab().toImage();
+    const QRect first = list->rectForRowAtIndexPath({0, 0}).toRect();
+    // The footer of section 0 and the header of section 2, between the rows.
+    const QColor grey(235, 235, 235);
+    EXPECT_EQ(shot.pixelColor(list->width() / 2, first.bottom() + 3), grey);
+    const QRect third = list->rectForRowAtIndexPath({2, 0}).toRect();
+    EXPECT_EQ(shot.pixelColor(list->width() / 2, third.top() - 3), grey);
+}
+
+TEST_F(BookingResultTest, theHeadersImageStandsClearOfItsTitle)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    // As a failed or refused order shows it.
+    page->header->setImageName("icon_pay_wrong");
+    ui::Button *title = page->headerTitle;
+    ASSERT_FALSE(title->currentImage().isNull());
+    EXPECT_EQ(title->titleRect().left() - title->imageRect().right() - 1, 10);
+}

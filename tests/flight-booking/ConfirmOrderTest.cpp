@@ -7,6 +7,8 @@
 #include "flight/booking/SimilarStroke.h"
 #include "flight/booking/SimilarStrokeCell.h"
 
+#include <QGraphicsDropShadowEffect>
+
 #include "net/DataBase.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
@@ -385,3 +387,16 @@ TEST_F(ConfirmOrderTest, aFailedSubmissionKeepsConfirmDisabled)
 }
 
 } // namespace
+
+TEST_F(ConfirmOrderTest, theBottomBarCastsAShadowAndTheWarningsImageStandsClearOfItsTitle)
+{
+    auto *page = open();
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(page->backViewfooter->graphicsEffect());
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->color(), QColor(0, 0, 0, 204));
+    EXPECT_EQ(shadow->offset(), QPointF(1, 1));
+
+    SimilarStroke warning(QRect(0, 0, 300, 240));
+    ASSERT_FALSE(warning.title->currentImage().isNull());
+    EXPECT_EQ(warning.title->titleRect().left() - warning.title->imageRect().right() - 1, 7);
+}

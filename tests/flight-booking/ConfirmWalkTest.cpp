@@ -1,6 +1,4 @@
-#include "support/ScreenTest.h"
-
-#include "SampleService.h"
+#include "SampleFixture.h"
 
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
@@ -28,29 +26,14 @@ QJsonObject traveller(const QString &name, const QString &id)
 }
 
 // The confirm page onwards, walked against the sample service's own data.
-class ConfirmWalkTest : public ScreenTest
+class ConfirmWalkTest : public SampleBookingTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
-        sample->setLogSink([](const QString &) {});
-        const quint16 port = sample->listen();
-        ASSERT_NE(port, 0);
-        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
-        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
+        SampleBookingTest::SetUp();
         platform::Preferences::standard().setString("CODE", "F-WALK");
-        platform::Preferences::standard().setString("publiLabel", "0");
     }
-
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        sample.reset();
-    }
-
-    std::unique_ptr<SampleService> sample;
 };
 
 TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)

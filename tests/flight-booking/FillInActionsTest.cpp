@@ -1,4 +1,5 @@
 #include "BookingFixture.h"
+#include "FillInStates.h"
 
 #include "flight/booking/AP_ApprovalTableView.h"
 #include "flight/booking/AP_BackTableView.h"
@@ -41,31 +42,19 @@ namespace {
 // types and the signed-in user as the one traveller.
 FillInState businessState()
 {
-    FillInState state;
-    state.order.User_ID = "U-1001";
-    state.order.User_Name = "陈思远";
+    FillInState state = signedInBusinessTrip();
     state.order.User_Type = "身份证";
     state.order.User_No = "110101198805120017";
-    state.order.Org_Name = "市场部";
-    state.order.Link_User = "13800138000";
-    state.order.Is_Check = "1";
-    AP_IsShowIsWriteModel flags;
-    flags.Is_Show_Order_Content = "1";
-    flags.Is_Show_TRAVELCONTENT = "1";
-    flags.Is_Show_AccpectContent = "1";
-    flags.Is_Show_LowerPrice = "1";
-    flags.Is_Show_AllPrice = "1";
-    flags.Is_Show_AccpectContent_Data = "行程临时变更,会议通知较晚";
-    flags.Is_Show_AllPrice_Data = "无折扣舱位,客户要求";
-    flags.Is_Show_Seat_Data = "";
-    state.flags = flags;
+    state.flags->Is_Show_TRAVELCONTENT = "1";
+    state.flags->Is_Show_AccpectContent_Data = "行程临时变更,会议通知较晚";
+    state.flags->Is_Show_AllPrice_Data = "无折扣舱位,客户要求";
+    state.flags->Is_Show_Seat_Data = "";
     AP_PayModel online;
     online.PT_NAME = "网上支付";
     AP_PayModel monthly;
     monthly.PT_NAME = "月结";
     state.payArray = {online, monthly};
     state.header = {AP_Obj_H_SeatListModel{}, AP_Obj_H_SeatListModel{}};
-    state.userName = "CHEN SIYUAN";
     state.rightUserSeat = 1;
     return state;
 }

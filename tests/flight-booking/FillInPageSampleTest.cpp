@@ -1,6 +1,4 @@
-#include "support/ScreenTest.h"
-
-#include "SampleService.h"
+#include "SampleFixture.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
@@ -14,26 +12,13 @@ using namespace testing_support;
 namespace {
 
 // The fill-in page against the sample service's own data, as scripts/run shows it.
-class FillInPageSampleTest : public ScreenTest
+class FillInPageSampleTest : public SampleBookingTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
-        sample->setLogSink([](const QString &) {});
-        const quint16 port = sample->listen();
-        ASSERT_NE(port, 0);
-        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
-        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
+        SampleBookingTest::SetUp();
         platform::Preferences::standard().setString("CODE", "S-SAMPLE");
-        platform::Preferences::standard().setString("publiLabel", "0");
-    }
-
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        sample.reset();
     }
 
     QStringList sectionTypes() const
@@ -52,7 +37,6 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<SampleService> sample;
     AP_FillInTheOrderTableViewController *page = nullptr;
 };
 

@@ -154,11 +154,7 @@ class FillInPageFailureTest : public FillInPageTest, public testing::WithParamIn
 TEST_P(FillInPageFailureTest, aFailedStepShowsTheEmptyPage)
 {
     const PageFailure failure = GetParam();
-    const QStringList chain{"Get_User",     "Get_Order",          "Right_User_Seat",
-                            "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"};
-    const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
-    for (int i = 0; i < chain.size(); ++i)
-        service().queue("App", chain[i], chain[i] == failure.failingStep ? failure.reply : good[i]);
+    queueBusinessChainFailingAt(failure.failingStep, failure.reply);
     open(failure.failingStep);
     EXPECT_EQ(funNames().last(), failure.failingStep);
     EXPECT_TRUE(waitUntil([&] { return !page->backImage()->isHidden(); }));
@@ -471,13 +467,7 @@ TEST_F(FillInPageTest, aHeldSaveKeepsNextDisabledAndSavesOnce)
 {
     queueBusinessChain();
     open();
-    auto &sections = page->setup()->totalArr;
-    sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
-    sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
-    for (const QString type : {"5", "6", "8"})
-        sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
-    sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
-    page->reloadTable();
+    fillEveryAskedRow();
 
     service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] {

@@ -1,3 +1,5 @@
+#include "FillInStates.h"
+
 #include "flight/booking/FillInSections.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +16,12 @@ QStringList kinds(const QList<FillInSection> &sections)
 
 FillInState businessState()
 {
-    FillInState state;
-    state.order.User_ID = "U-1001";
-    state.order.User_Name = "陈思远";
-    state.order.Org_Name = "市场部";
-    state.order.Link_User = "13800138000";
-    state.order.Is_Check = "1";
-    AP_IsShowIsWriteModel flags;
-    flags.Is_Show_Order_Content = "1";
-    flags.Is_Write_TRAVELCONTENT = "1";
-    flags.Is_Show_AccpectContent = "1";
-    flags.Is_Show_LowerPrice = "1";
-    flags.Is_Show_AllPrice = "1";
-    state.flags = flags;
+    FillInState state = signedInBusinessTrip();
+    state.flags->Is_Write_TRAVELCONTENT = "1";
     AP_PayModel pay;
     pay.PT_NAME = "月结";
     state.payArray = {pay};
     state.header = {AP_Obj_H_SeatListModel{}};
-    state.userName = "CHEN SIYUAN";
     return state;
 }
 

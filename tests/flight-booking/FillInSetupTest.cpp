@@ -119,11 +119,7 @@ class FillInFailureTest : public FillInSetupTest, public testing::WithParamInter
 TEST_P(FillInFailureTest, aFailedStepStopsTheChainAndShowsTheEmptyPage)
 {
     const Failure failure = GetParam();
-    const QStringList chain{"Get_User",     "Get_Order",          "Right_User_Seat",
-                            "Get_Org_Data", "Get_Org_Check_Data", "Get_Passenger_Data"};
-    const QList<QJsonObject> good{user(), order(), verdict("1"), orgs(), approvers(), passengers()};
-    for (int i = 0; i < chain.size(); ++i)
-        service().queue("App", chain[i], chain[i] == failure.failingStep ? failure.reply : good[i]);
+    queueBusinessChainFailingAt(failure.failingStep, failure.reply);
     open(failure.failingStep);
     EXPECT_EQ(funNames().last(), failure.failingStep);
     EXPECT_EQ(outcomes,

@@ -1,6 +1,7 @@
 #include "flight/booking/PaymentCountdown.h"
 #include "flight/booking/CountDownHeaderView.h"
 
+#include "support/DeviceTimeZone.h"
 #include "support/ScreenTest.h"
 
 #include "platform/NotificationCenter.h"
@@ -56,31 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"missing", "", "2027-03-01 10:00:00", "Asia/Shanghai", 0}),
     [](const testing::TestParamInfo<CountCase> &info) { return std::string(info.param.name); });
 
-// The process runs in another zone for one test, as a device set to it would.
-class ProcessZone
-{
-public:
-    explicit ProcessZone(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ProcessZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
 struct ZoneCase
 {
     const char *name;
@@ -96,7 +72,7 @@ class PaymentCountdownZoneTest : public testing::TestWithParam<ZoneCase>
 TEST_P(PaymentCountdownZoneTest, readsTheStampInChinaWhateverTheDevicesZone)
 {
     const ZoneCase c = GetParam();
-    const ProcessZone zone(c.zone);
+    const testing_support::DeviceTimeZone zone(c.zone);
     ASSERT_EQ(QTimeZone::systemTimeZoneId(), QByteArray(c.zone));
     const QDateTime now = at(c.nowInShanghai, "Asia/Shanghai").toLocalTime();
     const QDateTime accepted = PaymentCountdown::acceptanceTime(c.accepted);

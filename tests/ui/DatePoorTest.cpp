@@ -1,5 +1,7 @@
 #include "ui/DatePoor.h"
 
+#include "support/DeviceTimeZone.h"
+
 #include <QByteArray>
 #include <QTimeZone>
 
@@ -9,30 +11,7 @@
 
 namespace {
 
-// Puts the device in a time zone for the life of the object.
-class DeviceTimeZone
-{
-public:
-    explicit DeviceTimeZone(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~DeviceTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
+using testing_support::DeviceTimeZone;
 
 const char *const Zones[] = {"Asia/Shanghai", "America/New_York", "UTC"};
 

@@ -19,6 +19,8 @@ AP_HeaderViewSuccessful::AP_HeaderViewSuccessful(QWidget *parent)
     headerTitle->setFont(font);
     headerTitle->setTitleColor(QColor(0x33, 0x33, 0x33));
     headerTitle->setFocusPolicy(Qt::NoFocus);
+    // Keeps the warning image clear of the title.
+    headerTitle->setImageEdgeInsets(QMargins(0, 0, 20, 0));
     // Until a list is built: the order is made.
     headerTitle->setTitle(QStringLiteral("预定成功"));
 }

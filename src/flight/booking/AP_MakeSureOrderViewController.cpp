@@ -30,6 +30,7 @@
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,11 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     backViewfooter->setObjectName(QStringLiteral("backViewfooter"));
     backViewfooter->setAttribute(Qt::WA_StyledBackground);
     backViewfooter->setStyleSheet(QStringLiteral("QWidget#backViewfooter { background-color: #f9f9f9; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(backViewfooter);
+    shadow->setColor(QColor(0, 0, 0, qRound(0.8 * 255)));
+    shadow->setOffset(1, 1);
+    shadow->setBlurRadius(3);
+    backViewfooter->setGraphicsEffect(shadow);
     _totalAmount = new QPushButton(QStringLiteral("上一步"), backViewfooter);
     _totalAmount->setObjectName(QStringLiteral("totalAmount"));
     _totalAmount->setFlat(true);

@@ -167,6 +167,9 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     const int H = view()->height();
     mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
     mainTableView->setObjectName(QStringLiteral("mainTableView"));
+    // Polished first: the page's style sheet would otherwise hand the list
+    // back a white background, and the gaps between orders show it.
+    mainTableView->ensurePolished();
     mainTableView->setBackgroundColor(QColor(235, 235, 235));
     mainTableView->setDataSource(this);
     mainTableView->setDelegate(this);

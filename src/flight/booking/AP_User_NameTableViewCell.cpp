@@ -1,5 +1,7 @@
 #include "AP_User_NameTableViewCell.h"
 
+#include "travellers/InsuranceCopiesButton.h"
+
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NotificationCenter.h"
@@ -7,7 +9,6 @@
 #include "ui/Button.h"
 
 #include <QLabel>
-#include <QTransform>
 
 const QString AP_User_NameTableViewCell::DeleteUserNotification = QStringLiteral("AP_User_NameTableViewCelldeleteUser");
 
@@ -21,19 +22,6 @@ QLabel *label(QWidget *parent, int size, const QString &color)
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(color));
     return l;
-}
-
-ui::Button *copiesButton(QWidget *parent, const QPixmap &image)
-{
-    auto *button = new ui::Button(parent);
-    button->setImage(image);
-    button->setTitle(QStringLiteral("0份X30元▼"));
-    button->setTitleColor(QColor(0x6d, 0x6d, 0x6d));
-    QFont font = button->font();
-    font.setPixelSize(12);
-    button->setFont(font);
-    button->setContentHorizontalAlignment(Qt::AlignLeft);
-    return button;
 }
 
 } // namespace
@@ -54,9 +42,8 @@ AP_User_NameTableViewCell::AP_User_NameTableViewCell(const QString &reuseIdentif
     deleter->setAccessibleName(QStringLiteral("删除"));
     casualty = label(content, 12, QStringLiteral("#a4a4a4"));
     casualty->setText(QStringLiteral("航意险"));
-    const QPixmap go = platform::Images::named(QStringLiteral("ico_go"));
-    insurance = copiesButton(content, go);
-    returnTrip = copiesButton(content, go.transformed(QTransform().rotate(180)));
+    insurance = travellers::insuranceCopiesButton(content, false);
+    returnTrip = travellers::insuranceCopiesButton(content, true);
     connect(insurance, &QPushButton::clicked, this, [this] { pressInsurance(); });
     connect(returnTrip, &QPushButton::clicked, this, [this] { pressReturnTrip(); });
     connect(deleter, &QPushButton::clicked, this, [this] { deleteUser(); });

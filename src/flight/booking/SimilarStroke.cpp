@@ -32,6 +32,7 @@ SimilarStroke::SimilarStroke(const QRect &frame, QWidget *parent)
     title->setImage(platform::Images::named(QStringLiteral("icon_warnning")));
     title->setTitle(QStringLiteral("相似行程"));
     title->setTitleColor(Qt::black);
+    title->setImageEdgeInsets(QMargins(0, 0, 15, 0));
     title->setFocusPolicy(Qt::NoFocus);
 
     line_1 = hairline(this);

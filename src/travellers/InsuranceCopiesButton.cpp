@@ -1,0 +1,24 @@
+#include "InsuranceCopiesButton.h"
+
+#include "platform/Images.h"
+#include "ui/Button.h"
+
+#include <QTransform>
+
+namespace travellers {
+
+ui::Button *insuranceCopiesButton(QWidget *parent, bool returnLeg)
+{
+    const QPixmap go = platform::Images::named(QStringLiteral("ico_go"));
+    auto *button = new ui::Button(parent);
+    button->setImage(returnLeg ? go.transformed(QTransform().rotate(180)) : go);
+    button->setTitle(QStringLiteral("0份X30元▼"));
+    button->setTitleColor(QColor(0x6d, 0x6d, 0x6d));
+    QFont font = button->font();
+    font.setPixelSize(12);
+    button->setFont(font);
+    button->setContentHorizontalAlignment(Qt::AlignLeft);
+    return button;
+}
+
+} // namespace travellers
