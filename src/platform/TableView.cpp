@@ -1008,9 +1008,41 @@ void TableView::setSeparatorColor(const QColor &color)
 void TableView::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
-    QPalette palette = viewport()->palette();
-    palette.setColor(viewport()->backgroundRole(), color);
-    viewport()->setPalette(palette);
+    applyBackgroundColor();
+}
+
+void TableView::applyBackgroundColor()
+{
+    QWidget *area = viewport();
+    QPalette palette = area->palette();
+    if (palette.color(area->backgroundRole()) != m_backgroundColor) {
+        palette.setColor(area->backgroundRole(), m_backgroundColor);
+        area->setPalette(palette);
+    }
+    // Under a page's style sheet the background is drawn from the sheet, not
+    // the palette; the list's own rule for its own area wins over the page's.
+    if (area->testAttribute(Qt::WA_StyledBackground) || !area->styleSheet().isEmpty()) {
+        if (area->objectName().isEmpty())
+            area->setObjectName(QStringLiteral("tableViewArea"));
+        const QString rule = QStringLiteral("#%1 { background-color: rgba(%2, %3, %4, %5); }")
+                                 .arg(area->objectName())
+                                 .arg(m_backgroundColor.red())
+                                 .arg(m_backgroundColor.green())
+                                 .arg(m_backgroundColor.blue())
+                                 .arg(m_backgroundColor.alpha());
+        if (area->styleSheet() != rule)
+            area->setStyleSheet(rule);
+    }
+}
+
+bool TableView::viewportEvent(QEvent *event)
+{
+    // A page's style sheet repaints every widget below it, the list's
+    // background included, when it is polished: the list's own colour wins.
+    const bool handled = QAbstractScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        applyBackgroundColor();
+    return handled;
 }
 
 void TableView::setSectionIndexColor(const QColor &color)

@@ -178,6 +178,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private slots:
@@ -185,6 +186,8 @@ private slots:
     void onCellEditingControlTapped();
 
 private:
+    void applyBackgroundColor();
+
     struct SectionGeometry
     {
         qreal top = 0; // relative to the end of the table header view

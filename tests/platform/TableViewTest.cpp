@@ -504,3 +504,22 @@ TEST_F(TableViewTest, RendersAGroupedTableWithChineseText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableViewBackground, KeepsItsColourUnderAStyledPage)
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("page"));
+    page.setStyleSheet(QStringLiteral("QWidget { background: white; }"));
+    page.resize(200, 200);
+    auto *table = new TableView(TableView::Style::Grouped, &page);
+    table->setGeometry(0, 0, 200, 200);
+    table->setBackgroundColor(QColor(235, 235, 235));
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage image = table->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(100, 150)), QColor(235, 235, 235));
+}
+
+} // namespace
