@@ -1,5 +1,7 @@
 #include "BookingSamples.h"
 
+#include "JsonText.h"
+
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
@@ -8,11 +10,7 @@ namespace {
 
 QString text(const QJsonValue &value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
+    return samples::plainText(value);
 }
 
 double number(const QJsonValue &value)

@@ -1,5 +1,7 @@
 #include "FlightSamples.h"
 
+#include "JsonText.h"
+
 #include <QDate>
 #include <QJsonValue>
 #include <QStringList>
@@ -10,11 +12,7 @@ namespace {
 
 QString text(const QJsonValue &value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
+    return samples::plainText(value);
 }
 
 QString cityName(const QString &code)

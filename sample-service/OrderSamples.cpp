@@ -138,6 +138,26 @@ QByteArray html(const QString &title, const QString &body)
         .toUtf8();
 }
 
+// Every fee entry (an object with "SSID") anywhere in a reply that passes the test.
+QList<QJsonObject> feeEntries(const QJsonValue &root, const std::function<bool(const QJsonObject &)> &wanted)
+{
+    QList<QJsonObject> found;
+    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                walk(item);
+        } else if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            if (object.contains("SSID") && wanted(object))
+                found << object;
+            for (const QJsonValue &item : object)
+                walk(item);
+        }
+    };
+    walk(root);
+    return found;
+}
+
 } // namespace
 
 OrderSamples::OrderSamples(QString dataDir)
@@ -560,21 +580,8 @@ QJsonObject OrderSamples::runOrderRow(QJsonObject row) const
 
 QList<QJsonObject> OrderSamples::feesOf(const QString &orderId) const
 {
-    QList<QJsonObject> found;
-    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
-        if (value.isArray()) {
-            for (const QJsonValue &item : value.toArray())
-                walk(item);
-        } else if (value.isObject()) {
-            const QJsonObject object = value.toObject();
-            if (object.contains("SSID") && object.value("ORDER_ID").toString() == orderId)
-                found << object;
-            for (const QJsonValue &item : object)
-                walk(item);
-        }
-    };
-    walk(readFile(QStringLiteral("Get_Sign_Pay_DataList")));
-    return found;
+    return feeEntries(readFile(QStringLiteral("Get_Sign_Pay_DataList")),
+                      [&orderId](const QJsonObject &fee) { return fee.value("ORDER_ID").toString() == orderId; });
 }
 
 QJsonObject OrderSamples::reflectMessages(QJsonObject reply) const
@@ -667,21 +674,9 @@ QJsonObject OrderSamples::pendingFees(QJsonObject fileReply) const
 
 std::optional<QJsonObject> OrderSamples::fee(const QString &ssid) const
 {
-    QList<QJsonObject> found;
-    const QJsonObject file = readFile(QStringLiteral("Get_Sign_Pay_DataList"));
-    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
-        if (value.isArray()) {
-            for (const QJsonValue &item : value.toArray())
-                walk(item);
-        } else if (value.isObject()) {
-            const QJsonObject object = value.toObject();
-            if (object.contains("SSID") && object.value("SSID").toString() == ssid)
-                found << object;
-            for (const QJsonValue &item : object)
-                walk(item);
-        }
-    };
-    walk(file);
+    const QList<QJsonObject> found =
+        feeEntries(readFile(QStringLiteral("Get_Sign_Pay_DataList")),
+                   [&ssid](const QJsonObject &fee) { return fee.value("SSID").toString() == ssid; });
     if (ssid.isEmpty() || found.isEmpty())
         return std::nullopt;
     return found.first();

@@ -1,4 +1,4 @@
-#include "support/ScreenTest.h"
+#include "support/SampleServiceScreenTest.h"
 
 #include "SampleService.h"
 
@@ -27,29 +27,17 @@ using namespace testing_support;
 namespace {
 
 // The flow as a person walks it against the sample service's own data.
-class SampleWalkTest : public ScreenTest
+class SampleWalkTest : public SampleServiceScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
-        sample->setLogSink([](const QString &) {});
-        const quint16 port = sample->listen();
-        ASSERT_NE(port, 0);
-        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
-        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
+        SampleServiceScreenTest::SetUp();
         ui::AppRoutes::shared().makeFlightFillIn = [](const QString &type) {
             auto *page = new AP_FillInTheOrderTableViewController;
             page->setType(type);
             return page;
         };
-    }
-
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        sample.reset();
     }
 
     template <class Cell>
@@ -68,8 +56,6 @@ protected:
         EXPECT_TRUE(waitForReplyCount("Get_Air_DB", 1));
         return list;
     }
-
-    std::unique_ptr<SampleService> sample;
 };
 
 TEST_F(SampleWalkTest, oneWaySearchSortFilterStopsCabinsRulesFillIn)

@@ -1,5 +1,7 @@
 #include "TravellersFixture.h"
 
+#include "support/SampleServiceScreenTest.h"
+
 #include "SampleService.h"
 
 #include "travellers/AP_AddUserName.h"
@@ -17,26 +19,9 @@ using namespace testing_support;
 namespace {
 
 // "旅客信息" as a person walks it against the sample service's own data.
-class TravellersSampleWalk : public ScreenTest
+class TravellersSampleWalk : public SampleServiceScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
-        sample->setLogSink([](const QString &) {});
-        const quint16 port = sample->listen();
-        ASSERT_NE(port, 0);
-        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(port));
-        signIn("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13", "0061");
-    }
-
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        sample.reset();
-    }
-
     static QStringList names(commonPassengerVC *page)
     {
         QStringList list;
@@ -44,8 +29,6 @@ protected:
             list.append(passenger->USER_NAME);
         return list;
     }
-
-    std::unique_ptr<SampleService> sample;
 };
 
 TEST_F(TravellersSampleWalk, addDeleteEditAndViewPassengers)

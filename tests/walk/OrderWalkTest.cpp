@@ -1,4 +1,4 @@
-#include "support/ScreenTest.h"
+#include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
 #include "SampleService.h"
@@ -52,28 +52,14 @@ const QString kUserId = QStringLiteral("6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13");
 
 // The flight order pages walked against the sample service, as scripts/run
 // shows them.
-class OrderWalkTest : public ScreenTest
+class OrderWalkTest : public SampleServiceScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
-        sample->setLogSink([](const QString &) {});
-        port = sample->listen();
-        ASSERT_NE(port, 0);
-        platform::Settings::set("service", origin());
-        signIn(kUserId, "0061");
-    }
-
     void TearDown() override
     {
         platform::Clock::reset();
-        ScreenTest::TearDown();
-        sample.reset();
+        SampleServiceScreenTest::TearDown();
     }
-
-    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 
     QJsonObject call(const QString &fun, const QJsonObject &params)
     {
@@ -149,8 +135,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return topPage() == detail; }));
     }
 
-    std::unique_ptr<SampleService> sample;
-    quint16 port = 0;
     QNetworkAccessManager network;
 };
 

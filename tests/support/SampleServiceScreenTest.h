@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScreenTest.h"
+
+#include "SampleService.h"
+
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Pages against the sample service's own data, as scripts/run shows them,
+// signed in as the sample company's user. The test target links the sample
+// service's library.
+class SampleServiceScreenTest : public ScreenTest
+{
+protected:
+    static constexpr const char *kSampleUserId = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
+        sample->setLogSink([](const QString &) {});
+        port = sample->listen();
+        ASSERT_NE(port, 0);
+        platform::Settings::set("service", origin());
+        signIn(kSampleUserId, "0061");
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        sample.reset();
+    }
+
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    std::unique_ptr<SampleService> sample;
+    quint16 port = 0;
+};
