@@ -34,10 +34,6 @@ public:
     void setImageName(const QString &imageName);
     QIcon icon() const;
 
-    // What a screen reader says for an image-only item ("返回" for a back arrow).
-    QString accessibilityLabel() const { return m_accessibilityLabel; }
-    void setAccessibilityLabel(const QString &label) { m_accessibilityLabel = label; }
-
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
@@ -61,7 +57,6 @@ private:
 
     QString m_title;
     QString m_imageName;
-    QString m_accessibilityLabel;
     bool m_enabled = true;
     Action m_action;
     QPointer<QWidget> m_customView;

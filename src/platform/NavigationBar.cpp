@@ -1,5 +1,7 @@
 #include "NavigationBar.h"
 
+#include "Images.h"
+
 #include "BarButtonItem.h"
 
 #include <QEvent>
@@ -234,8 +236,12 @@ QWidget *NavigationBar::makeButton(BarButtonItem *item)
     button->setText(item->title());
     button->setIcon(item->icon());
     button->setToolButtonStyle(item->imageName().isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    if (!item->accessibilityLabel().isEmpty())
-        button->setAccessibleName(item->accessibilityLabel());
+    // An image-only item is read by the words its image shows or names.
+    if (!item->imageName().isEmpty()) {
+        const QString spoken = Images::spokenText(item->imageName());
+        if (spoken != item->imageName())
+            button->setAccessibleName(spoken);
+    }
     button->setEnabled(item->isEnabled());
     button->setMinimumSize(BarHeight, BarHeight);
     connect(button, &QToolButton::clicked, item, &BarButtonItem::trigger);

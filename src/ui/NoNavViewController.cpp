@@ -42,9 +42,7 @@ void NoNavViewController::buttonOF()
 
 platform::BarButtonItem *NoNavViewController::backItem(std::function<void()> action, QObject *parent)
 {
-    auto *back = platform::BarButtonItem::withImage(QStringLiteral("ico_fanhui"), std::move(action), parent);
-    back->setAccessibilityLabel(QStringLiteral("返回"));
-    return back;
+    return platform::BarButtonItem::withImage(QStringLiteral("ico_fanhui"), std::move(action), parent);
 }
 
 void NoNavViewController::viewDidLoad()

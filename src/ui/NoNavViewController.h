@@ -30,7 +30,7 @@ public:
     // The back button's action.
     void buttonOF();
 
-    // The back arrow of the bar, read out as "返回".
+    // The back arrow of the bar (its image is read out as "返回").
     static platform::BarButtonItem *backItem(std::function<void()> action, QObject *parent = nullptr);
 
     bool isRefult() const { return m_isRefult; }

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/TableViewCell.h"
@@ -106,6 +107,19 @@ TEST_F(AccessibilityTest, backButtonIsOfferedOnlyAbovePushedPages)
     navigations[0]->popViewControllerAnimated(false);
     runDeferred();
     EXPECT_EQ(allNames(window.get()).count("返回"), 0);
+}
+
+TEST_F(AccessibilityTest, imageOnlyBarItemsAreReadByTheirImagesWords)
+{
+    auto *page = controller("page");
+    page->navigationItem().setLeftBarButtonItem(BarButtonItem::withImage("ico_left_white_max", [] {}));
+    page->navigationItem().setRightBarButtonItem(BarButtonItem::withImage("ico_catalog-0", [] {}));
+    window->setRootViewController(new NavigationController(page));
+    runDeferred();
+
+    const QStringList names = allNames(window.get());
+    EXPECT_EQ(names.count("返回"), 1);
+    EXPECT_FALSE(names.contains("ico_catalog-0")); // a file name is no word
 }
 
 } // namespace
