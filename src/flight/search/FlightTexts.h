@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QString>
 
+#include "ui/TextNumbers.h"
+
 namespace flight {
 
-// A flag or count sent as text: its leading decimal integer, 0 for none.
-int integerValue(const QString &text);
-// Its leading decimal number, 0 for none.
-double decimalValue(const QString &text);
+using ui::decimalValue;
+using ui::integerValue;
 
 // The flight flow's date texts come in two forms: "yyyy年MM月dd日" (the search
 // form, the calendar, the outbound list) and "yyyy-MM-dd" (the service).
