@@ -90,6 +90,9 @@ SampleService::SampleService(QString dataDir, Login login)
         return withRegisteredLegs(funName, envelope, fileReply(QStringLiteral("App"), funName, envelope));
     })
     , m_orders(m_dataDir)
+    , m_hotels([this](const QString &funName, const QJsonObject &envelope) {
+        return fileReply(QStringLiteral("HotelApp"), funName, envelope);
+    })
 {
     m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
     for (const QString &endpoint : kEndpoints) {
@@ -148,6 +151,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
                                funName == QLatin1String("Add_Ticket_Sail")
                                    ? fileReply(endpoint, QStringLiteral("Get_Seat_Data"), {})
                                    : QJsonObject{});
+    if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
+        return m_hotels.reply(funName, envelope);
     if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
         if (const auto booked = m_bookings.reply(funName, envelope))
             return m_orders.reflectRun(funName, *booked);

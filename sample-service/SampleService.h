@@ -2,6 +2,7 @@
 
 #include "BookingSamples.h"
 #include "FlightSamples.h"
+#include "HotelSamples.h"
 #include "OrderSamples.h"
 #include "SavedEdits.h"
 
@@ -90,5 +91,6 @@ private:
     FlightSamples m_flights;
     BookingSamples m_bookings;
     OrderSamples m_orders;
+    HotelSamples m_hotels;
     QHttpServer m_server;
 };

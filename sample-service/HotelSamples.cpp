@@ -1,0 +1,245 @@
+#include "HotelSamples.h"
+
+#include "JsonText.h"
+
+#include <algorithm>
+
+namespace {
+
+QString text(const QJsonValue &value)
+{
+    return samples::plainText(value);
+}
+
+QJsonObject answer(const QJsonObject &ret, const QString &fag = QStringLiteral("1"), const QString &error = {})
+{
+    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
+}
+
+QStringList listOf(const QString &joined)
+{
+    return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The stars a star code of the form stands for ("5" is the apartments).
+bool starMatches(const QJsonObject &hotel, const QString &code)
+{
+    const int stars = text(hotel.value("HO_XGREAD")).toInt();
+    if (code == QLatin1String("1"))
+        return stars <= 2 && !text(hotel.value("HO_HOTEL_NAME")).contains(QStringLiteral("公寓"));
+    if (code == QLatin1String("5"))
+        return text(hotel.value("HO_HOTEL_NAME")).contains(QStringLiteral("公寓"));
+    return stars == code.toInt() + 1;
+}
+
+const QString kExpired = QStringLiteral("查询已过期，请重新查询");
+
+} // namespace
+
+HotelSamples::HotelSamples(Files files)
+    : m_files(std::move(files))
+{
+}
+
+bool HotelSamples::handles(const QString &funName)
+{
+    static const QStringList names{"Add_Hotel_Query_Cache",   "Select_Hotel_Data",
+                                   "Select_Hotel_Where_Data", "Select_Hotel_InAndOutAndKey_Data",
+                                   "Query_City_Data",         "Get_SYS_HOTEL_LANDMARK_Data",
+                                   "Get_Districts_Data",      "Get_Sys_Hotel_Landmark",
+                                   "Get_Sys_Hotel_Districts"};
+    return names.contains(funName);
+}
+
+QString HotelSamples::cityOf(const QString &code)
+{
+    return code == QLatin1String("0101") ? QStringLiteral("110100") : code;
+}
+
+QJsonObject HotelSamples::reply(const QString &funName, const QJsonObject &envelope)
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    if (funName == QLatin1String("Add_Hotel_Query_Cache"))
+        return addSearch(params);
+    if (funName == QLatin1String("Select_Hotel_Data"))
+        return page(text(params.value("DATA")), text(params.value("PageCount")).toInt());
+    if (funName == QLatin1String("Select_Hotel_Where_Data")) {
+        const QString code = text(params.value("Code"));
+        if (!m_searches.contains(code))
+            return answer({}, QStringLiteral("0"), kExpired);
+        Search &search = m_searches[code];
+        search.desc = text(params.value("DESC"));
+        search.zones = listOf(text(params.value("XZQ")));
+        search.price1 = text(params.value("Price1"));
+        search.price2 = text(params.value("Price2"));
+        search.stars = listOf(text(params.value("XJ")));
+        search.brands = listOf(text(params.value("Hotel_Name")));
+        search.services = listOf(text(params.value("Service")));
+        return page(code, 1);
+    }
+    if (funName == QLatin1String("Select_Hotel_InAndOutAndKey_Data")) {
+        const QString code = text(params.value("CODE"));
+        if (!m_searches.contains(code))
+            return answer({}, QStringLiteral("0"), kExpired);
+        m_searches[code].keyword = text(params.value("Key_Content"));
+        return page(code, qMax(1, text(params.value("PageCount")).toInt()));
+    }
+    if (funName == QLatin1String("Query_City_Data"))
+        return queryCity(params);
+    if (funName == QLatin1String("Get_SYS_HOTEL_LANDMARK_Data")) {
+        if (text(params.value("FAG")) == QLatin1String("2"))
+            return m_files(funName, envelope); // the brands, alike in every city
+        const QStringList names =
+            namesOf(QStringLiteral("Get_Sys_Hotel_Landmark"), QStringLiteral("Sys_Hotel_Landmark"),
+                    QStringLiteral("HL_NAME"), cityOf(text(params.value("CITYCODE"))));
+        return answer({{"DATA", names.join(QLatin1Char(','))}});
+    }
+    if (funName == QLatin1String("Get_Districts_Data")) {
+        // The districts by city name: the name's code in the hotel-city table.
+        const QJsonArray cities =
+            m_files(QStringLiteral("Hotel_City"), {}).value("RET").toObject().value("SYS_HOTEL_GEOLIST").toArray();
+        QString city;
+        for (const QJsonValue &entry : cities)
+            if (text(entry.toObject().value("BASENAME")) == text(params.value("DATA")))
+                city = text(entry.toObject().value("CITYCODE"));
+        return cityList(QStringLiteral("Get_Sys_Hotel_Districts"), QStringLiteral("Sys_Hotel_Districts"), city);
+    }
+    // The filter page's lists: the city of the search code.
+    const QString code = text(params.value("CODE"));
+    const QString city = m_searches.value(code).city;
+    if (funName == QLatin1String("Get_Sys_Hotel_Landmark"))
+        return cityList(funName, QStringLiteral("Sys_Hotel_Landmark"), city);
+    return cityList(funName, QStringLiteral("Sys_Hotel_Districts"), city);
+}
+
+QJsonObject HotelSamples::addSearch(const QJsonObject &params)
+{
+    Search search;
+    search.city = cityOf(text(params.value("CITYCODE")));
+    search.keyword = text(params.value("GJZ_TXT"));
+    search.price1 = text(params.value("PRICE1"));
+    search.price2 = text(params.value("PRICE2"));
+    search.stars = listOf(text(params.value("GRADE")));
+    const QString code = QStringLiteral("HQ%1").arg(m_next++, 6, 10, QLatin1Char('0'));
+    m_searches.insert(code, search);
+    return answer({{"DATA", code}});
+}
+
+QJsonObject HotelSamples::page(const QString &code, int page)
+{
+    if (!m_searches.contains(code))
+        return answer({}, QStringLiteral("0"), kExpired);
+    const QJsonArray all = hotelsOf(m_searches.value(code));
+    QJsonArray rows;
+    const qsizetype from = qsizetype(qMax(1, page) - 1) * 10;
+    for (qsizetype i = from; i < all.size() && i < from + 10; ++i) {
+        QJsonObject hotel = all.at(i).toObject();
+        for (const char *key : {"CITYCODE", "HL_NO", "HT_NO"})
+            hotel.remove(QLatin1String(key));
+        rows.append(hotel);
+    }
+    return answer({{"Record_Count", QString::number(all.size())}, {"Sys_Hotel_Order", rows}});
+}
+
+QJsonArray HotelSamples::hotelsOf(const Search &search) const
+{
+    const QJsonArray table =
+        m_files(QStringLiteral("Select_Hotel_Data"), {}).value("RET").toObject().value("Sys_Hotel_Order").toArray();
+    QList<QJsonObject> found;
+    for (const QJsonValue &value : table)
+        if (matches(value.toObject(), search))
+            found.append(value.toObject());
+    if (!search.desc.isEmpty()) {
+        const bool rising = search.desc == QLatin1String("2");
+        std::stable_sort(found.begin(), found.end(), [rising](const QJsonObject &a, const QJsonObject &b) {
+            const double pa = text(a.value("HO_MIN_FEE")).toDouble();
+            const double pb = text(b.value("HO_MIN_FEE")).toDouble();
+            return rising ? pa < pb : pa > pb;
+        });
+    }
+    QJsonArray out;
+    for (const QJsonObject &hotel : found)
+        out.append(hotel);
+    return out;
+}
+
+bool HotelSamples::matches(const QJsonObject &hotel, const Search &search) const
+{
+    if (text(hotel.value("CITYCODE")) != search.city)
+        return false;
+    const QString name = text(hotel.value("HO_HOTEL_NAME"));
+    const QString address = text(hotel.value("HO_HOTEL_ADDRESS"));
+    if (!search.keyword.isEmpty() && !name.contains(search.keyword) && !address.contains(search.keyword)) {
+        // A trading area or district named as the keyword finds its hotels.
+        const QJsonArray areas =
+            cityList(QStringLiteral("Get_Sys_Hotel_Landmark"), QStringLiteral("Sys_Hotel_Landmark"), search.city)
+                .value("RET")
+                .toObject()
+                .value("Sys_Hotel_Landmark")
+                .toArray();
+        bool named = false;
+        for (const QJsonValue &area : areas)
+            named = named
+                || (text(area.toObject().value("HL_NAME")) == search.keyword
+                    && text(area.toObject().value("HL_NO")) == text(hotel.value("HL_NO")));
+        if (!named)
+            return false;
+    }
+    const double price = text(hotel.value("HO_MIN_FEE")).toDouble();
+    if (!search.price1.isEmpty() && price < search.price1.toDouble())
+        return false;
+    if (!search.price2.isEmpty() && price > search.price2.toDouble())
+        return false;
+    if (!search.stars.isEmpty() && std::none_of(search.stars.begin(), search.stars.end(), [&](const QString &code) {
+            return starMatches(hotel, code);
+        }))
+        return false;
+    for (const QString &zone : search.zones)
+        if (zone != text(hotel.value("HL_NO")) && zone != text(hotel.value("HT_NO")))
+            return false;
+    if (!search.brands.isEmpty() && std::none_of(search.brands.begin(), search.brands.end(), [&](const QString &brand) {
+            return name.contains(brand);
+        }))
+        return false;
+    const QStringList services = listOf(text(hotel.value("HO_SS1")));
+    for (const QString &service : search.services)
+        if (!services.contains(service))
+            return false;
+    return true;
+}
+
+QJsonObject HotelSamples::cityList(const QString &funName, const QString &listKey, const QString &city) const
+{
+    const QJsonObject file = m_files(funName, {{"Params", QJsonObject{{"CITYCODE", city}}}});
+    const QJsonArray list = file.value("RET").toObject().value(listKey).toArray();
+    return answer({{listKey, list}});
+}
+
+QStringList HotelSamples::namesOf(const QString &funName, const QString &listKey, const QString &nameKey,
+                                  const QString &city) const
+{
+    QStringList names;
+    for (const QJsonValue &item : cityList(funName, listKey, city).value("RET").toObject().value(listKey).toArray())
+        names << text(item.toObject().value(nameKey));
+    return names;
+}
+
+QJsonObject HotelSamples::queryCity(const QJsonObject &params) const
+{
+    const QString city = cityOf(text(params.value("CITYCODE")));
+    const QString typed = text(params.value("QUERY_TXT"));
+    QStringList names = namesOf(QStringLiteral("Get_Sys_Hotel_Landmark"), QStringLiteral("Sys_Hotel_Landmark"),
+                                QStringLiteral("HL_NAME"), city)
+        + namesOf(QStringLiteral("Get_Sys_Hotel_Districts"), QStringLiteral("Sys_Hotel_Districts"),
+                  QStringLiteral("HT_NAME"), city);
+    const QJsonArray table =
+        m_files(QStringLiteral("Select_Hotel_Data"), {}).value("RET").toObject().value("Sys_Hotel_Order").toArray();
+    for (const QJsonValue &hotel : table)
+        if (text(hotel.toObject().value("CITYCODE")) == city)
+            names << text(hotel.toObject().value("HO_HOTEL_NAME"));
+    QStringList found;
+    for (const QString &name : names)
+        if (!typed.isEmpty() && name.contains(typed) && !found.contains(name))
+            found << name;
+    return answer({{"DATA", found.join(QLatin1Char(','))}});
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The hotel search of the sample service: "Add_Hotel_Query_Cache" issues a
+// code and keeps the search under it; the sort, filter, keyword and stay
+// requests change the kept search; "Select_Hotel_Data" pages its hotels,
+// taken from the hotel table (Select_Hotel_Data.json) by city, keyword,
+// prices, stars, zones, brands and services. The keyword and filter pages'
+// areas and districts come from the filter pages' files, by city.
+class HotelSamples
+{
+public:
+    // The reply of an operation's data file for an envelope.
+    using Files = std::function<QJsonObject(const QString &funName, const QJsonObject &envelope)>;
+
+    explicit HotelSamples(Files files);
+
+    static bool handles(const QString &funName);
+    QJsonObject reply(const QString &funName, const QJsonObject &envelope);
+
+    // The city code a search's "CITYCODE" stands for ("0101" is 北京's).
+    static QString cityOf(const QString &code);
+
+private:
+    struct Search
+    {
+        QString city;
+        QString keyword;
+        QString price1, price2;
+        QStringList stars;
+        QStringList zones;
+        QStringList brands;
+        QStringList services;
+        QString desc; // empty until sorted: "2" rising, "1" falling price
+    };
+
+    QJsonObject addSearch(const QJsonObject &params);
+    QJsonObject page(const QString &code, int page);
+    QJsonArray hotelsOf(const Search &search) const;
+    bool matches(const QJsonObject &hotel, const Search &search) const;
+    QStringList namesOf(const QString &funName, const QString &listKey, const QString &nameKey,
+                        const QString &city) const;
+    QJsonObject cityList(const QString &funName, const QString &listKey, const QString &city) const;
+    QJsonObject queryCity(const QJsonObject &params) const;
+
+    Files m_files;
+    QHash<QString, Search> m_searches;
+    int m_next = 1;
+};

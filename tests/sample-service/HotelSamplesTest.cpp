@@ -1,0 +1,183 @@
+#include "SampleService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HotelSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("HotelApp", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}});
+    }
+    static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+    static QStringList names(const QJsonObject &reply)
+    {
+        QStringList out;
+        for (const QJsonValue &hotel : ret(reply).value("Sys_Hotel_Order").toArray())
+            out << hotel.toObject().value("HO_HOTEL_NAME").toString();
+        return out;
+    }
+    QString search(const QString &city, const QString &keyword = {}, const QString &grade = {})
+    {
+        return ret(call("Add_Hotel_Query_Cache",
+                        {{"CITYCODE", city},
+                         {"CITYNAME", ""},
+                         {"GJZ_TXT", keyword},
+                         {"GRADE", grade},
+                         {"PRICE1", ""},
+                         {"PRICE2", ""},
+                         {"S_DATE", "2027-01-05"},
+                         {"E_DATE", "2027-01-06"},
+                         {"G_OR_S", "1"}}))
+            .value("DATA")
+            .toString();
+    }
+    QJsonObject page(const QString &code, int page)
+    {
+        return call("Select_Hotel_Data", {{"DATA", code}, {"PageCount", QString::number(page)}, {"RecrodCount", "10"}});
+    }
+    QJsonObject where(const QString &code, const QJsonObject &changes)
+    {
+        QJsonObject params{{"Code", code},     {"PageCount", "1"}, {"RecrodCount", "10"}, {"DESC", "1"},
+                           {"XZQ", ""},        {"Price1", ""},     {"Price2", ""},        {"XJ", ""},
+                           {"Hotel_Name", ""}, {"Service", ""}};
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            params.insert(it.key(), it.value());
+        return call("Select_Hotel_Where_Data", params);
+    }
+
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+};
+
+TEST_F(HotelSamplesTest, SearchesPageTheirCityByTen)
+{
+    struct Case
+    {
+        QString city;
+        int page;
+        int rows;
+        QString count;
+    };
+    const Case cases[] = {
+        {"110100", 1, 10, "25"}, {"0101", 2, 10, "25"}, {"110100", 3, 5, "25"},
+        {"110100", 4, 0, "25"},  {"310100", 1, 6, "6"}, {"440300", 1, 0, "0"},
+    };
+    for (const Case &c : cases) {
+        const QString code = search(c.city);
+        ASSERT_FALSE(code.isEmpty());
+        const QJsonObject reply = page(code, c.page);
+        EXPECT_EQ(reply.value("FAG").toString(), "1") << c.city.toStdString();
+        EXPECT_EQ(ret(reply).value("Record_Count").toString(), c.count) << c.city.toStdString();
+        EXPECT_EQ(ret(reply).value("Sys_Hotel_Order").toArray().size(), c.rows) << c.city.toStdString();
+    }
+}
+
+TEST_F(HotelSamplesTest, CodesAreTheirOwnAndUnknownOnesFail)
+{
+    EXPECT_NE(search("110100"), search("110100"));
+    const QJsonObject reply = page("nothing", 1);
+    EXPECT_EQ(reply.value("FAG").toString(), "0");
+    EXPECT_FALSE(reply.value("Error").toString().isEmpty());
+}
+
+TEST_F(HotelSamplesTest, RowsCarryNoKeysOfTheTableItself)
+{
+    const QJsonObject hotel = ret(page(search("110100"), 1)).value("Sys_Hotel_Order").toArray().first().toObject();
+    EXPECT_FALSE(hotel.contains("CITYCODE"));
+    EXPECT_FALSE(hotel.contains("HL_NO"));
+    EXPECT_TRUE(hotel.contains("HO_HG_GUID"));
+}
+
+TEST_F(HotelSamplesTest, SortAndFilterChangeTheKeptSearch)
+{
+    const QString code = search("110100");
+    const auto prices = [](const QJsonObject &reply) {
+        QList<double> out;
+        for (const QJsonValue &hotel : ret(reply).value("Sys_Hotel_Order").toArray())
+            out << hotel.toObject().value("HO_MIN_FEE").toString().toDouble();
+        return out;
+    };
+    const QList<double> rising = prices(where(code, {{"DESC", "2"}}));
+    ASSERT_EQ(rising.size(), 10);
+    EXPECT_TRUE(std::is_sorted(rising.begin(), rising.end()));
+    // The kept order holds for the next page.
+    const QList<double> next = prices(page(code, 2));
+    EXPECT_LE(rising.last(), next.first());
+    const QList<double> falling = prices(where(code, {{"DESC", "1"}}));
+    EXPECT_TRUE(std::is_sorted(falling.rbegin(), falling.rend()));
+
+    struct Case
+    {
+        QJsonObject changes;
+        int count;
+    };
+    const Case cases[] = {
+        {{{"XZQ", "L1101"}}, 3},
+        {{{"XZQ", "L1101,D1103"}}, 3},
+        {{{"XZQ", "D1104"}}, 4},
+        {{{"Price1", "1000"}}, 3},
+        {{{"Price1", "300"}, {"Price2", "600"}}, 8},
+        {{{"XJ", "4"}}, 4},
+        {{{"Hotel_Name", "如家,7天"}}, 2},
+        {{{"Service", "11,1"}}, 9},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ret(where(code, c.changes)).value("Record_Count").toString().toInt(), c.count)
+            << QJsonDocument(c.changes).toJson().toStdString();
+}
+
+TEST_F(HotelSamplesTest, KeywordAndStayRequestsChangeTheKeyword)
+{
+    const QString code = search("110100", "王府井");
+    EXPECT_EQ(ret(page(code, 1)).value("Record_Count").toString(), "3");
+    const QJsonObject reply =
+        call("Select_Hotel_InAndOutAndKey_Data",
+             {{"CODE", code}, {"IN_DAY", "2027-01-05"}, {"OUT_DAY", "2027-01-07"}, {"Key_Content", "建国"}});
+    EXPECT_EQ(ret(reply).value("Record_Count").toString(), "2");
+    EXPECT_EQ(names(reply), (QStringList{"北京建国饭店", "富润大酒店(国贸店)"}));
+}
+
+TEST_F(HotelSamplesTest, KeywordPageListsByCity)
+{
+    const QStringList areas = ret(call("Get_SYS_HOTEL_LANDMARK_Data", {{"CITYCODE", "110100"}, {"FAG", "1"}}))
+                                  .value("DATA")
+                                  .toString()
+                                  .split(',');
+    EXPECT_GE(areas.size(), 5);
+    EXPECT_TRUE(areas.contains("王府井"));
+    const QStringList brands = ret(call("Get_SYS_HOTEL_LANDMARK_Data", {{"CITYCODE", "110100"}, {"FAG", "2"}}))
+                                   .value("DATA")
+                                   .toString()
+                                   .split(',');
+    EXPECT_EQ(brands.size(), 31);
+    struct Case
+    {
+        QString name;
+        int count;
+    };
+    for (const Case &c : {Case{"北京", 10}, Case{"上海", 7}, Case{"深圳", 0}})
+        EXPECT_EQ(ret(call("Get_Districts_Data", {{"DATA", c.name}})).value("Sys_Hotel_Districts").toArray().size(),
+                  c.count)
+            << c.name.toStdString();
+    const QString found =
+        ret(call("Query_City_Data", {{"CITYCODE", "110100"}, {"QUERY_TXT", "国贸"}})).value("DATA").toString();
+    EXPECT_TRUE(found.split(',').contains("国贸CBD")) << found.toStdString();
+}
+
+TEST_F(HotelSamplesTest, FilterPageListsTheSearchCity)
+{
+    const QString code = search("0101");
+    EXPECT_GE(ret(call("Get_Sys_Hotel_Landmark", {{"CODE", code}})).value("Sys_Hotel_Landmark").toArray().size(), 5);
+    EXPECT_GE(ret(call("Get_Sys_Hotel_Districts", {{"CODE", code}})).value("Sys_Hotel_Districts").toArray().size(), 9);
+    EXPECT_TRUE(
+        ret(call("Get_Sys_Hotel_Landmark", {{"CODE", "nothing"}})).value("Sys_Hotel_Landmark").toArray().isEmpty());
+}
+
+} // namespace
