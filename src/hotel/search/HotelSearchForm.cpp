@@ -45,8 +45,8 @@ const HotelCity *HotelSearchForm::cityNamed(const QString &name) const
 
 void HotelSearchForm::setCity(const QString &code, const QString &name)
 {
-    m_params.insert("CITYCODE", code);
-    m_params.insert("CITYNAME", name);
+    m_params->insert("CITYCODE", code);
+    m_params->insert("CITYNAME", name);
 }
 
 void HotelSearchForm::takePickedCity(const QString &name)
@@ -57,7 +57,7 @@ void HotelSearchForm::takePickedCity(const QString &name)
 
 void HotelSearchForm::ensureCityForKeywordPage()
 {
-    if (m_params.contains("CITYNAME"))
+    if (m_params->contains("CITYNAME"))
         return;
     if (const HotelCity *city = cityNamed(kBeijing))
         setCity(city->CITYCODE, city->BASENAME);
@@ -65,9 +65,9 @@ void HotelSearchForm::ensureCityForKeywordPage()
 
 void HotelSearchForm::setPriceStar(const QStringList &starCodes, const QStringList &bounds)
 {
-    m_params.insert("GRADE", starCodes.join(QLatin1Char(',')));
-    m_params.insert("PRICE1", bounds.value(0));
-    m_params.insert("PRICE2", bounds.size() > 1 ? bounds.at(1) : QString());
+    m_params->insert("GRADE", starCodes.join(QLatin1Char(',')));
+    m_params->insert("PRICE1", bounds.value(0));
+    m_params->insert("PRICE2", bounds.size() > 1 ? bounds.at(1) : QString());
 }
 
 void HotelSearchForm::clearPriceStar()
@@ -125,15 +125,15 @@ std::optional<QString> HotelSearchForm::validate() const
 
 QJsonObject HotelSearchForm::completeForQuery()
 {
-    m_params.insert("G_OR_S", m_nature == Nature::Business ? QStringLiteral("1") : QStringLiteral("2"));
-    if (!m_params.contains("CITYNAME"))
+    m_params->insert("G_OR_S", m_nature == Nature::Business ? QStringLiteral("1") : QStringLiteral("2"));
+    if (!m_params->contains("CITYNAME"))
         setCity(QStringLiteral("0101"), kBeijing);
     for (const char *key : {"GRADE", "GJZ_TXT", "PRICE1", "PRICE2"})
-        if (!m_params.contains(QLatin1String(key)))
-            m_params.insert(QLatin1String(key), QString());
-    m_params.insert("S_DATE", m_checkIn.toString(QStringLiteral("yyyy-MM-dd")));
-    m_params.insert("E_DATE", m_checkOut.toString(QStringLiteral("yyyy-MM-dd")));
-    return m_params;
+        if (!m_params->contains(QLatin1String(key)))
+            m_params->insert(QLatin1String(key), QString());
+    m_params->insert("S_DATE", m_checkIn.toString(QStringLiteral("yyyy-MM-dd")));
+    m_params->insert("E_DATE", m_checkOut.toString(QStringLiteral("yyyy-MM-dd")));
+    return *m_params;
 }
 
 QJsonObject HotelSearchForm::cityDictionary() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 // The hotel search form without its widgets: the search parameters, the
@@ -36,10 +37,12 @@ public:
 
     // The search parameters as they grow; what the registration sends once
     // completed, and the keyword page's city context.
-    QJsonObject &params() { return m_params; }
-    const QJsonObject &params() const { return m_params; }
-    QString cityName() const { return m_params.value("CITYNAME").toString(); }
-    QString cityCode() const { return m_params.value("CITYCODE").toString(); }
+    QJsonObject &params() { return *m_params; }
+    const QJsonObject &params() const { return *m_params; }
+    // The same dictionary, for a page that reads it after the form changed it.
+    std::shared_ptr<QJsonObject> sharedParams() const { return m_params; }
+    QString cityName() const { return m_params->value("CITYNAME").toString(); }
+    QString cityCode() const { return m_params->value("CITYCODE").toString(); }
 
     // --- city
     void setCity(const QString &code, const QString &name);
@@ -49,7 +52,7 @@ public:
     void ensureCityForKeywordPage();
 
     // --- keyword and price/star
-    void setKeyword(const QString &keyword) { m_params.insert("GJZ_TXT", keyword); }
+    void setKeyword(const QString &keyword) { m_params->insert("GJZ_TXT", keyword); }
     void clearKeyword() { setKeyword(QString()); }
     // Stars and price bounds as the sheet reports them.
     void setPriceStar(const QStringList &starCodes, const QStringList &bounds);
@@ -85,7 +88,7 @@ public:
     QJsonObject cityDictionary() const;
 
 private:
-    QJsonObject m_params;
+    std::shared_ptr<QJsonObject> m_params = std::make_shared<QJsonObject>();
     QList<HotelCity> m_cities;
     QDate m_checkIn;
     QDate m_checkOut;
