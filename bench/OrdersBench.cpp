@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,20 +45,42 @@ QJsonArray pageOf(int first)
     return page;
 }
 
+// Pages are taken one after another into one list; every kRefill pages the
+// list is built again from the held pages, so that it holds from `held` to
+// `held` + 10 × kRefill orders and the rebuild stays out of nearly every round.
+constexpr int kRefill = 20;
+
+// The pages a list holding `held` orders took, built once.
+std::vector<QJsonArray> heldPages(int held)
+{
+    std::vector<QJsonArray> pages;
+    for (int first = 0; first < held; first += 10)
+        pages.push_back(pageOf(first));
+    return pages;
+}
+
 // Mapping and placing one page while `held` orders are already held.
 void BM_OrderPageAppend(benchmark::State &state)
 {
     const int held = int(state.range(0));
-    const QJsonArray next = pageOf(held);
+    const std::vector<QJsonArray> pages = heldPages(held);
+    std::vector<QJsonArray> next;
+    for (int i = 0; i < kRefill; ++i)
+        next.push_back(pageOf(held + 10 * i));
+    constexpr int total = 1 << 30;
     std::optional<FlightOrderList> list;
+    int round = kRefill;
     for (auto _ : state) {
-        state.PauseTiming();
-        list.reset(); // the last round's orders go away outside the measure
-        list.emplace(true);
-        for (int first = 0; first < held; first += 10)
-            list->takePage(pageOf(first), 1000);
-        state.ResumeTiming();
-        list->takePage(next, 1000);
+        if (round == kRefill) {
+            state.PauseTiming();
+            list.reset(); // the last rounds' orders go away outside the measure
+            list.emplace(true);
+            for (const QJsonArray &page : pages)
+                list->takePage(page, total);
+            round = 0;
+            state.ResumeTiming();
+        }
+        list->takePage(next[size_t(round++)], total);
         benchmark::DoNotOptimize(list->count());
     }
 }
@@ -91,11 +114,12 @@ public:
 
 net::Reply replyOf(int page)
 {
-    const QJsonObject ret{{"Record_Count", "1000"}, {"Sys_Order", pageOf((page - 1) * 10)}};
+    const QJsonObject ret{{"Record_Count", QString::number(1 << 30)}, {"Sys_Order", pageOf((page - 1) * 10)}};
     return net::Reply::answered({{"FAG", "1"}, {"Error", ""}, {"RET", ret}});
 }
 
-// The tab taking in page 100 of 1,000 orders, the table drawn again.
+// The tab taking in page 100 and on (the list built again every kRefill
+// pages), the table drawn again.
 void BM_OrdersTabTakePage(benchmark::State &state)
 {
     OrdersTable source;
@@ -104,20 +128,29 @@ void BM_OrdersTabTakePage(benchmark::State &state)
     table.setDataSource(&source);
     table.setDelegate(&source);
     table.show();
-    const net::Reply last = replyOf(100);
+    std::vector<net::Reply> held;
+    for (int page = 1; page < 100; ++page)
+        held.push_back(replyOf(page));
+    std::vector<net::Reply> next;
+    for (int page = 100; page < 100 + kRefill; ++page)
+        next.push_back(replyOf(page));
+    int round = kRefill;
     for (auto _ : state) {
-        state.PauseTiming();
-        source.list.reset(OrderKind::Flights, false);
-        for (int page = 1; page < 100; ++page) {
-            source.list.nextPageParams();
-            source.list.take(replyOf(page));
+        if (round == kRefill) {
+            state.PauseTiming();
+            source.list.reset(OrderKind::Flights, false);
+            for (const net::Reply &reply : held) {
+                source.list.nextPageParams();
+                source.list.take(reply);
+            }
+            table.reloadData();
+            table.setContentOffset(QPointF(0, 100 * 1000));
+            QCoreApplication::processEvents();
+            round = 0;
+            state.ResumeTiming();
         }
-        table.reloadData();
-        table.setContentOffset(QPointF(0, 100 * 1000));
-        QCoreApplication::processEvents();
         source.list.nextPageParams();
-        state.ResumeTiming();
-        source.list.take(last);
+        source.list.take(next[size_t(round++)]);
         table.reloadData();
         QCoreApplication::processEvents();
     }
