@@ -2,6 +2,7 @@
 
 #include "AP_Org_NameTableViewController.h"
 #include "PickersRequests.h"
+#include "booking/OrderForm.h"
 #include "platform/NavigationController.h"
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
@@ -20,13 +21,27 @@ QString levelTitle(int level)
     return level >= 1 && level <= 3 ? QStringLiteral("%1级审批人").arg(level) : QString();
 }
 
+using booking::Kind;
+
+// The department row of a section; null without one.
+const booking::FormRow *departmentRow(const booking::OrderForm &form, int section)
+{
+    const booking::FormRow *row = form.rowAt(section, 0);
+    return row && row->kind == Kind::Department ? row : nullptr;
+}
+
 } // namespace
 
-ApproverLevels::ApproverLevels(Profile profile, ApproverLevelsHost *host, QObject *parent)
+ApproverLevels::ApproverLevels(Profile profile, booking::OrderForm *form, QObject *parent)
     : QObject(parent)
     , m_profile(profile)
-    , m_host(host)
+    , m_form(form)
 {
+}
+
+QList<int> ApproverLevels::approvalSections() const
+{
+    return m_form->sectionsOf(Kind::Department);
 }
 
 int ApproverLevels::levelOf(const AP_ORG_NAMEmodel &entry)
@@ -94,9 +109,9 @@ void ApproverLevels::load(const std::optional<QString> &department, bool afterCh
         if (serial != m_load)
             return;
         answer(reply, afterChoice, choice);
-        m_host->reloadApprovalRows();
+        emit changed();
         LoadAnimation::hideLoadAnimation();
-        m_host->approversLoaded(afterChoice, failed(reply));
+        emit loaded(afterChoice, failed(reply));
     });
 }
 
@@ -120,7 +135,7 @@ bool ApproverLevels::accepted(const net::Reply &reply, bool afterChoice) const
     const bool fagOne = reply.fag().trimmed().toInt() == 1;
     switch (m_profile) {
     case Profile::Flight:
-        return fagOne && retFilled && reply.error().isEmpty() && (afterChoice || m_host->approvalRequired());
+        return fagOne && retFilled && reply.error().isEmpty() && (afterChoice || m_approvalRequired);
     case Profile::Hotel:
         return fagOne && retFilled && reply.error().isEmpty();
     case Profile::AgreementHotel:
@@ -135,7 +150,7 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
 {
     if (!accepted(reply, afterChoice)) {
         if (m_profile == Profile::Flight)
-            m_host->showLoadFailure();
+            emit loadRefused();
         return;
     }
     const QList<AP_ORG_NAMEmodel> entries = reply.list<AP_ORG_NAMEmodel>(QStringLiteral("Sys_Org_Check"));
@@ -155,16 +170,10 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
     if (afterChoice) {
         const QString name = choice.value(QStringLiteral("ORG_CHECKUSER")).toString();
         const bool showName = m_profile == Profile::Hotel || m_profile == Profile::AgreementHotel
-            || (!name.isEmpty() && (m_profile == Profile::Train || m_host->approvalRequired()));
+            || (!name.isEmpty() && (m_profile == Profile::Train || m_approvalRequired));
         if (showName) {
-            for (int section : m_host->approvalSections()) {
-                QVariantList &rows = m_host->approvalRows(section);
-                if (rows.isEmpty())
-                    continue;
-                QVariantMap department = rows[0].toMap();
-                department[QStringLiteral("subTitle")] = name.isNull() ? QStringLiteral("") : name;
-                rows[0] = department;
-            }
+            for (int section : approvalSections())
+                m_form->setAt(section, 0, name);
         }
     }
 
@@ -176,9 +185,9 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
     orgArray = QJsonArray();
     if (entries.isEmpty()) {
         if (afterChoice) {
-            const bool alert = m_profile != Profile::Flight || m_host->approvalRequired();
+            const bool alert = m_profile != Profile::Flight || m_approvalRequired;
             if (alert) {
-                const int times = m_profile == Profile::Flight ? 1 : int(m_host->approvalSections().size());
+                const int times = m_profile == Profile::Flight ? 1 : int(approvalSections().size());
                 for (int i = 0; i < times; ++i)
                     ui::showAlertView(NoApprovers, QString());
             }
@@ -190,31 +199,26 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
 
 void ApproverLevels::cutBack()
 {
-    for (int section : m_host->approvalSections()) {
-        QVariantList &rows = m_host->approvalRows(section);
-        while (rows.size() > 1)
-            rows.removeLast();
-    }
+    m_form->setApprovers({});
 }
 
 void ApproverLevels::fillDefaultRows(bool afterChoice)
 {
     const int highestRow = m_profile == Profile::Flight && !afterChoice ? 4 : 3;
-    QVariantList made;
+    QList<booking::FormRow> made;
     for (const AP_ORG_NAMEmodel &entry : std::as_const(testArray)) {
         const int level = levelOf(entry);
         if (!isDefault(entry) || level < 1 || level > highestRow)
             continue;
-        made.append(QVariantMap{
-            {QStringLiteral("subTitle"), entry.ORG_CHECKUSER_NAME},
-            {QStringLiteral("title"), levelTitle(level)},
-            {QStringLiteral("number"), QString::number(level + 1)},
-            {QStringLiteral("ORG_CHECKUSER"), entry.ORG_CHECKUSER},
-            {QStringLiteral("ORG_CHECK_NO"), entry.ORG_CHECK_NO},
-            {QStringLiteral("ORG_ID"), entry.ORG_ID},
-            {QStringLiteral("ORG_ISDEFAULT"), entry.ORG_ISDEFAULT},
-            {QStringLiteral("ORG_RUL"), QStringLiteral("")},
-        });
+        booking::FormRow row;
+        row.kind = Kind::Approver;
+        row.title = levelTitle(level);
+        row.value = entry.ORG_CHECKUSER_NAME;
+        row.image = QStringLiteral("kongbai_18x18dp");
+        row.id = entry.ORG_CHECKUSER;
+        row.level = level;
+        row.orgId = entry.ORG_ID;
+        made.append(row);
         orgArray.append(QJsonObject{
             {QStringLiteral("ORG_CHECK_NO"), QString::number(level)},
             {QStringLiteral("ORG_CHECKUSER"), entry.ORG_CHECKUSER},
@@ -223,8 +227,7 @@ void ApproverLevels::fillDefaultRows(bool afterChoice)
             {QStringLiteral("ORG_RUL"), QStringLiteral("")},
         });
     }
-    for (int section : m_host->approvalSections())
-        m_host->approvalRows(section).append(made);
+    m_form->setApprovers(made);
 }
 
 void ApproverLevels::fillLevelRows()
@@ -248,17 +251,15 @@ int ApproverLevels::approverRowCount(int section) const
 {
     if (m_profile == Profile::Train)
         return int(show_userCheckArr.size());
-    return std::max(0, int(m_host->approvalRows(section).size()) - 1);
+    return std::max(0, m_form->rowCount(section) - 1);
 }
 
 int ApproverLevels::levelOfRow(int section, int row) const
 {
     if (m_profile == Profile::Train)
         return row >= 1 && row <= show_userCheckArr.size() ? row : 0;
-    const QVariantList &rows = m_host->approvalRows(section);
-    if (row < 1 || row >= rows.size())
-        return 0;
-    return rows[row].toMap().value(QStringLiteral("ORG_CHECK_NO")).toString().trimmed().toInt();
+    const booking::FormRow *shown = row >= 1 ? m_form->rowAt(section, row) : nullptr;
+    return shown && shown->kind == Kind::Approver ? shown->level : 0;
 }
 
 QString ApproverLevels::departmentLabel() const
@@ -274,39 +275,36 @@ QString ApproverLevels::rowLabel(int section, int row) const
         return QStringLiteral("         %1级审批人").arg(row);
     if (m_profile == Profile::Flight)
         return levelTitle(levelOfRow(section, row));
-    return m_host->approvalRows(section).value(row).toMap().value(QStringLiteral("title")).toString();
+    const booking::FormRow *shown = m_form->rowAt(section, row);
+    return shown ? shown->title : QString();
 }
 
 QString ApproverLevels::rowDetail(int section, int row) const
 {
     if (m_profile == Profile::Train) {
-        if (row == 0)
-            return m_host->approvalRows(section).value(0).toMap().value(QStringLiteral("subTitle")).toString();
+        if (row == 0) {
+            const booking::FormRow *department = departmentRow(*m_form, section);
+            return department ? department->value : QString();
+        }
         const auto &chosen = show_userCheckArr.value(row - 1);
         return chosen ? chosen->ORG_CHECKUSER_NAME : QString();
     }
-    return m_host->approvalRows(section).value(row).toMap().value(QStringLiteral("subTitle")).toString();
+    const booking::FormRow *shown = m_form->rowAt(section, row);
+    return shown ? shown->value : QString();
 }
 
-void ApproverLevels::openDepartmentPicker(int section)
+void ApproverLevels::openDepartmentPicker(int section, platform::NavigationController *navigation)
 {
-    platform::NavigationController *navigation = m_host->approvalNavigation();
     if (!navigation)
         return;
     auto *picker = new AP_Org_NameTableViewController;
-    picker->seleStr_ID = m_host->approvalRows(section).value(0).toMap().value(QStringLiteral("O_ID")).toString();
+    const booking::FormRow *department = departmentRow(*m_form, section);
+    picker->seleStr_ID = department ? department->id : QString();
     QPointer<ApproverLevels> self(this);
     picker->setBlockOrg_Name([self, section](const QVariantMap &department) {
         if (!self)
             return;
-        for (int s : self->m_host->approvalSections()) {
-            QVariantList &rows = self->m_host->approvalRows(s);
-            if (rows.isEmpty())
-                continue;
-            QVariantMap row = rows[0].toMap();
-            row[QStringLiteral("O_ID")] = department.value(QStringLiteral("ORG_ID"));
-            rows[0] = row;
-        }
+        self->m_form->setDepartmentId(department.value(QStringLiteral("ORG_ID")).toString());
         self->HTTPhierarchyPOP(department, section);
     });
     navigation->pushViewController(picker, true);
@@ -335,14 +333,9 @@ void ApproverLevels::chooseApproverForRow(int section, int row)
                 }
             }
         } else {
-            QVariantList &rows = self->m_host->approvalRows(section);
-            if (row < rows.size()) {
-                QVariantMap map = rows[row].toMap();
-                map[QStringLiteral("subTitle")] = name;
-                rows[row] = map;
-            }
+            self->m_form->setAt(section, row, name);
         }
-        self->m_host->reloadApprovalRows();
+        emit self->changed();
     };
 }
 
@@ -374,18 +367,19 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
     const bool levelOneEmpty = allCheckerArray.isEmpty() || allCheckerArray.first().isEmpty();
     if (levelOneEmpty && (m_profile != Profile::Flight || businessTrip)) {
         if (m_profile == Profile::Flight)
-            m_host->revealApprovalSection();
+            emit approvalSectionNeeded();
         result.stop = NoApprovers;
         return result;
     }
     orgArray = QJsonArray();
-    const QList<int> sections = m_host->approvalSections();
-    const int section = sections.isEmpty() ? 0 : sections.first();
-    const QVariantList &rows = m_host->approvalRows(section);
-    for (int r = 1; r < rows.size(); ++r) {
-        const QVariantMap row = rows[r].toMap();
-        const QString shown = row.value(QStringLiteral("subTitle")).toString();
-        const int level = row.value(QStringLiteral("ORG_CHECK_NO")).toString().trimmed().toInt();
+    const QList<int> sections = approvalSections();
+    const int section = sections.isEmpty() ? -1 : sections.first();
+    for (int r = 1; r < m_form->rowCount(section); ++r) {
+        const booking::FormRow *row = m_form->rowAt(section, r);
+        if (!row || row->kind != Kind::Approver)
+            continue;
+        const QString shown = row->value;
+        const int level = row->level;
         for (const AP_ORG_NAMEmodel &entry : std::as_const(testArray)) {
             if (entry.ORG_CHECKUSER_NAME != shown || levelOf(entry) != level)
                 continue;
@@ -407,8 +401,8 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
             });
         }
     }
-    if (m_profile == Profile::Flight && orgArray.size() <= 1
-        && rows.value(0).toMap().value(QStringLiteral("subTitle")).toString().isEmpty()) {
+    const booking::FormRow *department = departmentRow(*m_form, section);
+    if (m_profile == Profile::Flight && orgArray.size() <= 1 && (!department || department->value.isEmpty())) {
         result.stop = QStringLiteral("请选择审批部门");
         return result;
     }

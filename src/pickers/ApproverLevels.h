@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AP_ORG_NAMEmodel.h"
-#include "ApproverLevelsHost.h"
 
 #include <QJsonArray>
 #include <QObject>
@@ -11,15 +10,23 @@
 
 #include <optional>
 
+namespace booking {
+class OrderForm;
+}
 namespace net {
 class Reply;
 }
+namespace platform {
+class NavigationController;
+}
 
 // The approver levels of a fill-in page: loads a department's approvers,
-// supplies the "审批人" rows of the approval section and their choice lists,
-// and builds the order's "Sys_Org_Check" list. One profile per page kind.
-// Every approver row keeps its level ("ORG_CHECK_NO"): its label, choice
-// list and place in the order follow the level, not the row's position.
+// writes the approver rows of the order form's approval sections (the
+// sections that hold a department row) and offers their choice lists, and
+// builds the order's "Sys_Org_Check" list. One profile per page kind. Every
+// approver row keeps its level: its label, choice list and place in the
+// order follow the level, not the row's position. What the page does about
+// a load, it hears through the signals.
 class ApproverLevels : public QObject
 {
     Q_OBJECT
@@ -32,9 +39,12 @@ public:
         QJsonArray list;             // "Sys_Org_Check"
     };
 
-    ApproverLevels(Profile profile, ApproverLevelsHost *host, QObject *parent = nullptr);
+    ApproverLevels(Profile profile, booking::OrderForm *form, QObject *parent = nullptr);
 
     Profile profile() const { return m_profile; }
+    // The company's approval flag (flight and hotel pages); asked unless told otherwise.
+    void setApprovalRequired(bool required) { m_approvalRequired = required; }
+    bool approvalRequired() const { return m_approvalRequired; }
 
     QList<AP_ORG_NAMEmodel> testArray;
     QList<QStringList> allCheckerArray;
@@ -49,7 +59,7 @@ public:
     // The load after a department choice ({"ORG_CHECKUSER": name, "ORG_ID": id}).
     void HTTPhierarchyPOP(const QVariantMap &department, int section);
     // Opens the department tree from the department row of the section.
-    void openDepartmentPicker(int section);
+    void openDepartmentPicker(int section, platform::NavigationController *navigation);
     // The choice list of an approver row.
     void chooseApproverForRow(int section, int row);
     OrderApprovers orgArrayForOrder(bool needsApproval, bool businessTrip = true);
@@ -62,6 +72,20 @@ public:
     // The level of an approver row (row ≥ 1); 0 when it has none.
     int levelOfRow(int section, int row) const;
 
+signals:
+    // The approver rows or choices changed: the page draws them again.
+    void changed();
+    // A load's reply has been applied. failed: no reply, or one whose "FAG" is
+    // not 1, whose "RET" is empty or whose "Error" is set (a reply refused only
+    // for the company's flag is not a failure). The flight page goes on with
+    // its own loading after its first load unless it failed.
+    void loaded(bool afterChoice, bool failed);
+    // Flight profile: a reply was not taken; the page shows its error image.
+    void loadRefused();
+    // Flight profile: the order is refused for want of approvers; the page
+    // brings its approval section into view.
+    void approvalSectionNeeded();
+
 private:
     void load(const std::optional<QString> &department, bool afterChoice, const QVariantMap &choice);
     void answer(const net::Reply &reply, bool afterChoice, const QVariantMap &choice);
@@ -73,8 +97,10 @@ private:
     void fillLevelRows();
     void cutBack();
     static int levelOf(const AP_ORG_NAMEmodel &entry);
+    QList<int> approvalSections() const;
 
     Profile m_profile;
-    ApproverLevelsHost *m_host;
+    booking::OrderForm *m_form;
+    bool m_approvalRequired = true;
     quint64 m_load = 0;
 };

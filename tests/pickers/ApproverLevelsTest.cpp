@@ -1,4 +1,5 @@
 #include "pickers/ApproverLevels.h"
+#include "booking/OrderForm.h"
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "support/ScreenTest.h"
 #include "ui/PopTableView.h"
@@ -19,42 +20,48 @@ QJsonObject approvers(const QJsonArray &entries)
     return FakeService::reply(QJsonObject{{"Sys_Org_Check", entries}});
 }
 
-// A fill-in page with one or two approval sections.
-class Page : public platform::ViewController, public ApproverLevelsHost
+// A fill-in page with one or two approval sections in its order form.
+class Page : public platform::ViewController
 {
 public:
     explicit Page(int sections = 1)
     {
+        booking::FormRow department;
+        department.kind = booking::Kind::Department;
+        department.title = "审批部门";
+        department.value = "总部";
+        department.id = "D1";
+        QList<booking::FormSection> list;
         for (int i = 0; i < sections; ++i)
-            m_sections.append(QVariantList{QVariantMap{{"title", "审批部门"}, {"subTitle", "总部"}, {"O_ID", "D1"}}});
+            list.append({booking::Kind::Department, booking::FormSection::Header::Approval, {department}});
+        form.setSections(list);
     }
-    QList<int> approvalSections() const override
+
+    // What the page hears from its approver levels.
+    void watch(ApproverLevels *levels)
     {
-        QList<int> list;
-        for (int i = 0; i < m_sections.size(); ++i)
-            list.append(i);
-        return list;
+        connect(levels, &ApproverLevels::changed, this, [this] { ++reloads; });
+        connect(levels, &ApproverLevels::loadRefused, this, [this] { ++failures; });
+        connect(levels, &ApproverLevels::approvalSectionNeeded, this, [this] { ++reveals; });
+        connect(levels, &ApproverLevels::loaded, this, [this](bool afterChoice, bool failed) {
+            loads.append({afterChoice, failed});
+        });
     }
-    QVariantList &approvalRows(int section) override { return m_sections[section]; }
-    bool approvalRequired() const override { return flag; }
-    void reloadApprovalRows() override { ++reloads; }
-    void showLoadFailure() override { ++failures; }
-    void revealApprovalSection() override { ++reveals; }
-    platform::NavigationController *approvalNavigation() const override { return navigationController(); }
 
     QStringList shown(int section = 0) const
     {
         QStringList names;
-        for (int r = 1; r < m_sections[section].size(); ++r)
-            names.append(m_sections[section][r].toMap().value("subTitle").toString());
+        for (int r = 1; r < form.rowCount(section); ++r)
+            names.append(form.rowAt(section, r)->value);
         return names;
     }
+    const booking::FormRow &department(int section = 0) const { return *form.rowAt(section, 0); }
 
-    QList<QVariantList> m_sections;
-    bool flag = true;
+    booking::OrderForm form;
     int reloads = 0;
     int failures = 0;
     int reveals = 0;
+    QList<std::pair<bool, bool>> loads;
 };
 
 class ApproverLevelsTest : public ScreenTest
@@ -67,7 +74,12 @@ protected:
         page = show(new Page(2));
     }
 
-    ApproverLevels *levels(ApproverLevels::Profile profile) { return new ApproverLevels(profile, page, page); }
+    ApproverLevels *levels(ApproverLevels::Profile profile)
+    {
+        auto *made = new ApproverLevels(profile, &page->form, page);
+        page->watch(made);
+        return made;
+    }
 
     void firstLoad(ApproverLevels *levels, const QJsonObject &reply, const QString &department = "D1")
     {
@@ -173,7 +185,7 @@ TEST_F(ApproverLevelsTest, DepartmentChoiceWithoutApprovers)
     choose(flight, approvers({}), {{"ORG_CHECKUSER", "空部门"}, {"ORG_ID", "D9"}});
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "D9"}}));
     EXPECT_TRUE(page->shown().isEmpty());
-    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "空部门");
+    EXPECT_EQ(page->department().value, "空部门");
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
     const auto order = flight->orgArrayForOrder(true, true);
     EXPECT_EQ(order.stop.value_or(""), "此部门没有审批人，请选择其它部门");
@@ -189,18 +201,18 @@ TEST_F(ApproverLevelsTest, FlightRefusedReplyAndNoDepartment)
     firstLoad(flight, FakeService::reply(QJsonObject{}, "0", "失败"), QString());
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
     EXPECT_EQ(page->failures, 1);
-    page->flag = false;
+    flight->setApprovalRequired(false);
     firstLoad(flight, approvers(abc));
     EXPECT_EQ(page->failures, 2); // the approval flag is off
+    // Refused only for the flag is not a failed load.
+    EXPECT_EQ(page->loads, (QList<std::pair<bool, bool>>{{false, true}, {false, false}}));
 }
 
 TEST_F(ApproverLevelsTest, FlightNeedsADepartmentName)
 {
     auto *flight = levels(ApproverLevels::Profile::Flight);
     firstLoad(flight, approvers({entry("A", "1", "1")}));
-    QVariantMap department = page->approvalRows(0)[0].toMap();
-    department["subTitle"] = "";
-    page->approvalRows(0)[0] = department;
+    page->form.setAt(0, 0, "");
     EXPECT_EQ(flight->orgArrayForOrder(true, true).stop.value_or(""), "请选择审批部门");
 }
 
@@ -220,17 +232,17 @@ TEST_F(ApproverLevelsTest, LaterDepartmentWinsAndLateRepliesAreDropped)
     const auto order = hotel->orgArrayForOrder(true);
     ASSERT_EQ(order.list.size(), 1);
     EXPECT_EQ(sent(order.list, 0).value("ORG_ID"), "D2");
-    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "二部");
+    EXPECT_EQ(page->department().value, "二部");
 }
 
 TEST_F(ApproverLevelsTest, HotelAlertsOncePerSectionAndSendsEmptyData)
 {
     auto *hotel = levels(ApproverLevels::Profile::Hotel);
     firstLoad(hotel, approvers(abc));
-    page->flag = false;
+    hotel->setApprovalRequired(false);
     choose(hotel, approvers({}), {{"ORG_CHECKUSER", QVariant()}});
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", ""}}));
-    EXPECT_EQ(page->approvalRows(1)[0].toMap().value("subTitle"), "");
+    EXPECT_EQ(page->department(1).value, "");
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
 }
 
@@ -284,7 +296,7 @@ TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
     service().queue("App", "Get_Org_Data",
                     FakeService::reply(QJsonObject{
                         {"Sys_Org", QJsonArray{QJsonObject{{"O_ID", "D2"}, {"O_NAME", "分部"}, {"O_PID", "-1"}}}}}));
-    flight->openDepartmentPicker(0);
+    flight->openDepartmentPicker(0, page->navigationController());
     auto *picker = waitForTop<AP_Org_NameTableViewController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->seleStr_ID, "D1");
@@ -293,6 +305,6 @@ TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
         picker->blockOrg_Name({{"ORG_CHECKUSER", "分部"}, {"ORG_ID", "D2"}});
     }));
-    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("O_ID"), "D2");
-    EXPECT_EQ(page->approvalRows(0)[0].toMap().value("subTitle"), "分部");
+    EXPECT_EQ(page->department().id, "D2");
+    EXPECT_EQ(page->department().value, "分部");
 }

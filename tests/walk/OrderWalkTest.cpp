@@ -1,6 +1,8 @@
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
+#include "flight/booking/FormRows.h"
+
 #include "SampleService.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
@@ -179,16 +181,11 @@ TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere
     platform::Preferences::standard().setString("publiLabel", "0");
     auto *fillIn = new AP_FillInTheOrderTableViewController;
     ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { show(fillIn); }));
-    QStringList kinds;
-    for (FillInSection &section : fillIn->setup()->totalArr) {
-        kinds << section.type;
-        const int kind = section.type.toInt();
-        if (kind >= 5 && kind <= 8)
-            section.model[0]["subTitle"] = "紧急公务";
-        if (kind == 9)
-            section.model[0]["subTitle"] = "SQ2027";
-    }
-    EXPECT_TRUE(kinds.contains("7")) << "the sample traveller is asked for a reason";
+    booking::OrderForm *form = fillIn->setup()->form();
+    for (const QString type : {"5", "6", "7", "8"})
+        form_rows::put(*form, type, 0, "紧急公务");
+    form_rows::put(*form, "9", 0, "SQ2027");
+    EXPECT_TRUE(form->has(booking::Kind::LowestFareReason)) << "the sample traveller is asked for a reason";
     fillIn->reloadTable();
     ASSERT_TRUE(waitForReplies("Get_Order_Data", [&] { tap(fillIn->nextButton()); })) << alertText().toStdString();
     auto *confirm = waitForTop<AP_MakeSureOrderViewController>();

@@ -22,7 +22,6 @@
 namespace {
 
 const QString DataError = QStringLiteral("数据异常，请稍后重试");
-constexpr int DepartmentSection = 3;
 
 } // namespace
 
@@ -30,15 +29,35 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
     : NoNavViewController(parent)
 {
     m_setup = new FillInSetup(this);
-    m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, this, this);
-    m_actions = new FillInActions(this);
+    m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, m_setup->form(), this);
+    m_actions = new FillInActions(m_setup, m_levels, this);
     m_submission = new FillInSubmission(m_setup, m_levels, this);
-    m_rows = new FillInRows(this);
+    m_rows = new FillInRows(m_setup, m_levels, m_actions);
     // The set-up department's approvers are the chain's fifth step.
     m_setup->loadApprovers = [this](const QString &department) {
-        rowsFromSections();
+        m_levels->setApprovalRequired(approvalRequired());
         m_levels->HTTPhierarchy(department);
     };
+    connect(m_levels, &ApproverLevels::changed, this, &AP_FillInTheOrderTableViewController::reloadTable);
+    connect(m_levels, &ApproverLevels::loaded, this, &AP_FillInTheOrderTableViewController::approversLoaded);
+    connect(m_levels, &ApproverLevels::approvalSectionNeeded, this,
+            &AP_FillInTheOrderTableViewController::revealApprovalSection);
+    connect(m_actions, &FillInActions::travellersChanged, this,
+            &AP_FillInTheOrderTableViewController::afterTravellerChange);
+    connect(m_actions, &FillInActions::departmentChosen, this,
+            [this](const QVariantMap &department) { departmentChosen(department); });
+    connect(m_actions, &FillInActions::totalChanged, this, &AP_FillInTheOrderTableViewController::setTotalText);
+    connect(m_setup->form(), &booking::OrderForm::changed, this, &AP_FillInTheOrderTableViewController::formChanged);
+    connect(m_setup->form(), &booking::OrderForm::sectionsChanged, this,
+            &AP_FillInTheOrderTableViewController::reloadTable);
+}
+
+void AP_FillInTheOrderTableViewController::formChanged(booking::Kind kind)
+{
+    // The two text fields are typed in place; drawing their rows again would take the field away.
+    if (kind == booking::Kind::Contact || kind == booking::Kind::AuthorisationNumber)
+        return;
+    reloadTable();
 }
 
 void AP_FillInTheOrderTableViewController::viewDidLoad()
@@ -53,6 +72,7 @@ void AP_FillInTheOrderTableViewController::viewDidLoad()
     m_tableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_actions->setTable(m_tableView);
     setNavControllerTitleLeftTitlr();
     m_backImage = new platform::ImageView(view());
     m_backImage->setImageNamed(QStringLiteral("noinformation"));
@@ -107,12 +127,11 @@ void AP_FillInTheOrderTableViewController::layout(int W, int H)
 void AP_FillInTheOrderTableViewController::setUpFinished(int outcome)
 {
     LoadAnimation::hideLoadAnimation();
-    if (!m_setup->totalArr.isEmpty()) {
+    if (m_setup->form()->sectionCount() > 0) {
         setTotalText(m_setup->totalText());
         navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
             m_setup->backImage(), [this] { buttonOF(); }, this));
     }
-    rowsFromSections();
     switch (FillInSetup::Outcome(outcome)) {
     case FillInSetup::Outcome::Ready:
         m_backImage->hide();
@@ -140,47 +159,10 @@ void AP_FillInTheOrderTableViewController::showFailedLook(bool hideBar)
 
 // ---------------------------------------------------------------- approvers
 
-QList<int> AP_FillInTheOrderTableViewController::approvalSections() const
-{
-    if (m_setup->hasDepartmentSection())
-        return {DepartmentSection};
-    return {};
-}
-
-QVariantList &AP_FillInTheOrderTableViewController::approvalRows(int)
-{
-    return m_approvalRows;
-}
-
 bool AP_FillInTheOrderTableViewController::approvalRequired() const
 {
     return !m_setup->privateTrip() && !m_setup->mainDataArray.isEmpty()
         && m_setup->mainDataArray.first().needsApproval();
-}
-
-void AP_FillInTheOrderTableViewController::rowsFromSections()
-{
-    m_approvalRows.clear();
-    if (const QList<QVariantMap> *rows = m_setup->departmentRows())
-        for (const QVariantMap &row : *rows)
-            m_approvalRows.append(row);
-}
-
-void AP_FillInTheOrderTableViewController::sectionsFromRows()
-{
-    QList<QVariantMap> *rows = m_setup->departmentRows();
-    if (!rows)
-        return;
-    rows->clear();
-    for (const QVariant &row : std::as_const(m_approvalRows))
-        rows->append(row.toMap());
-}
-
-void AP_FillInTheOrderTableViewController::reloadApprovalRows()
-{
-    sectionsFromRows();
-    if (m_tableView)
-        m_tableView->reloadData();
 }
 
 void AP_FillInTheOrderTableViewController::approversLoaded(bool afterChoice, bool failed)
@@ -196,16 +178,16 @@ void AP_FillInTheOrderTableViewController::approversLoaded(bool afterChoice, boo
 
 void AP_FillInTheOrderTableViewController::revealApprovalSection()
 {
-    if (m_tableView && m_setup->hasDepartmentSection())
-        m_tableView->scrollToRowAtIndexPath({DepartmentSection, 0}, platform::TableView::ScrollPosition::Top, true);
+    const int section = m_setup->form()->sectionOf(booking::Kind::Department);
+    if (m_tableView && section >= 0)
+        m_tableView->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, true);
 }
 
-void AP_FillInTheOrderTableViewController::departmentChosen(const QVariantMap &department, int section)
+void AP_FillInTheOrderTableViewController::departmentChosen(const QVariantMap &department)
 {
-    if (QList<QVariantMap> *rows = m_setup->departmentRows(); rows && !rows->isEmpty())
-        (*rows)[0].insert(QStringLiteral("O_ID"), department.value(QStringLiteral("ORG_ID")).toString());
-    rowsFromSections();
-    m_levels->HTTPhierarchyPOP(department, section);
+    m_setup->form()->setDepartmentId(department.value(QStringLiteral("ORG_ID")).toString());
+    m_levels->setApprovalRequired(approvalRequired());
+    m_levels->HTTPhierarchyPOP(department, m_setup->form()->sectionOf(booking::Kind::Department));
 }
 
 void AP_FillInTheOrderTableViewController::afterTravellerChange()
@@ -220,10 +202,8 @@ void AP_FillInTheOrderTableViewController::afterTravellerChange()
     });
     m_setup->approvalUser_ID(travellers.first().value(QStringLiteral("userID")).toString(),
                              [self](const QVariantMap &department) {
-                                 if (!self)
-                                     return;
-                                 self->rowsFromSections();
-                                 self->m_levels->HTTPhierarchyPOP(department, DepartmentSection);
+                                 if (self)
+                                     self->departmentChosen(department);
                              });
 }
 
@@ -289,7 +269,6 @@ void AP_FillInTheOrderTableViewController::nextController()
 
 void AP_FillInTheOrderTableViewController::reloadTable()
 {
-    rowsFromSections();
     if (m_tableView)
         m_tableView->reloadData();
 }
@@ -310,12 +289,12 @@ QString AP_FillInTheOrderTableViewController::totalText() const
 
 int AP_FillInTheOrderTableViewController::numberOfSections(platform::TableView *)
 {
-    return int(m_setup->totalArr.size());
+    return m_setup->form()->sectionCount();
 }
 
 int AP_FillInTheOrderTableViewController::numberOfRowsInSection(platform::TableView *, int section)
 {
-    return section < m_setup->totalArr.size() ? int(m_setup->totalArr[section].model.size()) : 0;
+    return m_setup->form()->rowCount(section);
 }
 
 platform::TableViewCell *AP_FillInTheOrderTableViewController::cellForRowAtIndexPath(

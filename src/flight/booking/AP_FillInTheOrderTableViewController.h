@@ -1,7 +1,7 @@
 #pragma once
 
+#include "booking/FormRow.h"
 #include "pickers/ApproverLevels.h"
-#include "pickers/ApproverLevelsHost.h"
 #include "platform/ImageView.h"
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
@@ -19,9 +19,9 @@ class QLabel;
 // approvers, remarks, policy reasons, authorisation number and payment type
 // in one grouped table, with the total and "下一步" in a bar below. The
 // booking's legs are read from the service under the search code; the cabin
-// lists hand over only the trip type.
+// lists hand over only the trip type. The table draws the set-up's order
+// form; the actions and the approver levels write into it.
 class AP_FillInTheOrderTableViewController : public NoNavViewController,
-                                             public ApproverLevelsHost,
                                              public platform::TableViewDataSource,
                                              public platform::TableViewDelegate
 {
@@ -50,11 +50,6 @@ public:
     // The bottom bar's running total.
     void setTotalText(const QString &text);
     QString totalText() const;
-    // After the traveller list changed: the cabin-limit verdict and the
-    // approvers of the first traveller's department again.
-    void afterTravellerChange();
-    // A department chosen in the tree from the department row of the section.
-    void departmentChosen(const QVariantMap &department, int section);
     // The validation alert ("确定"); with a section the traveller section is
     // reloaded and, from section 2 on, row 0 of that section selected.
     void examination(const QString &message, int section = -1);
@@ -62,15 +57,6 @@ public:
     void setAlertController(const QString &message);
     // "下一步": the checks and the saving of the order, then the confirm page.
     void nextController();
-
-    // ApproverLevelsHost
-    QList<int> approvalSections() const override;
-    QVariantList &approvalRows(int section) override;
-    bool approvalRequired() const override;
-    void reloadApprovalRows() override;
-    void approversLoaded(bool afterChoice, bool failed) override;
-    void revealApprovalSection() override;
-    platform::NavigationController *approvalNavigation() const override { return navigationController(); }
 
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
@@ -90,13 +76,16 @@ private:
     void setNavControllerTitleLeftTitlr();
     void setUpFinished(int outcome);
     void showFailedLook(bool hideBar);
-    // The department section's rows are lent to the approver levels as one
-    // list; these keep the section list and that list the same.
-    void rowsFromSections();
-    void sectionsFromRows();
+    // After the traveller list changed: the cabin-limit verdict and the
+    // approvers of the first traveller's department again.
+    void afterTravellerChange();
+    void departmentChosen(const QVariantMap &department);
+    void approversLoaded(bool afterChoice, bool failed);
+    void revealApprovalSection();
+    void formChanged(booking::Kind kind);
+    bool approvalRequired() const;
 
     QString m_type;
-    QVariantList m_approvalRows;
     QPointer<ApproverLevels> m_levels;
     QPointer<platform::TableView> m_tableView;
     QPointer<QWidget> m_footerView;

@@ -3,11 +3,10 @@
 #include "AP_ApprovalTableView.h"
 #include "AP_BackTableView.h"
 #include "AP_ChooseBackTableView.h"
-#include "AP_FillInTheOrderTableViewController.h"
 #include "AP_PayView.h"
 #include "FillInSetup.h"
-#include "FillInSubmission.h"
 
+#include "booking/OrderForm.h"
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Animations.h"
@@ -17,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
+#include "platform/ViewController.h"
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/AP_TextEditingTwo.h"
@@ -46,42 +46,41 @@ bool isLetterOrDigit(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-// A row's value for the reason chooser: its placeholders count as nothing chosen.
-QString chosenValue(const QVariantMap &row)
-{
-    const QString value = row.value(QStringLiteral("subTitle")).toString();
-    if (value == QStringLiteral("请选择原因") || value == QStringLiteral("请选择说明"))
-        return QString();
-    return value;
-}
+using booking::Kind;
 
 struct ReasonRow
 {
-    QString kind;
     QString AP_IsShowIsWriteModel::*options;
 };
 
-// Rows that open the reason chooser, by their caption.
-std::optional<ReasonRow> reasonRowOf(const QString &title)
+// Rows that open the reason chooser, with the company's reasons they offer.
+std::optional<ReasonRow> reasonRowOf(Kind kind)
 {
-    static const QHash<QString, ReasonRow> rows{
-        {QStringLiteral("订单备注"), {QStringLiteral("4"), &AP_IsShowIsWriteModel::Is_Show_Order_Content_Data}},
-        {QStringLiteral("差旅事项说明"), {QStringLiteral("4"), &AP_IsShowIsWriteModel::Is_Show_TRAVELCONTENT_Data}},
-        {QStringLiteral("未按规定天数提前预定原因"),
-         {QStringLiteral("5"), &AP_IsShowIsWriteModel::Is_Show_AccpectContent_Data}},
-        {QStringLiteral("未接受舱位限制原因"), {QStringLiteral("6"), &AP_IsShowIsWriteModel::Is_Show_Seat_Data}},
-        {QStringLiteral("未选最低票价原因"), {QStringLiteral("7"), &AP_IsShowIsWriteModel::Is_Show_LowerPrice_Data}},
-    };
-    const auto found = rows.constFind(title);
-    if (found == rows.constEnd())
+    switch (kind) {
+    case Kind::OrderRemark:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_Order_Content_Data};
+    case Kind::TravelMatter:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_TRAVELCONTENT_Data};
+    case Kind::AdvanceReason:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_AccpectContent_Data};
+    case Kind::CabinLimitReason:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_Seat_Data};
+    case Kind::LowestFareReason:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_LowerPrice_Data};
+    // The full-fare row offers its reasons whatever its caption says.
+    case Kind::FullFareReason:
+        return ReasonRow{&AP_IsShowIsWriteModel::Is_Show_AllPrice_Data};
+    default:
         return std::nullopt;
-    return *found;
+    }
 }
 
 } // namespace
 
-FillInActions::FillInActions(AP_FillInTheOrderTableViewController *page)
+FillInActions::FillInActions(FillInSetup *setup, ApproverLevels *levels, platform::ViewController *page)
     : QObject(page)
+    , m_setup(setup)
+    , m_levels(levels)
     , m_page(page)
 {
     platform::NotificationCenter::defaultCenter().addObserver(
@@ -89,158 +88,116 @@ FillInActions::FillInActions(AP_FillInTheOrderTableViewController *page)
         [this](const platform::Notification &notification) { moveChooserUp(notification.object); });
 }
 
-// ---------------------------------------------------------------- section list
-
-QList<FillInSection> *FillInActions::sections() const
+booking::OrderForm *FillInActions::form() const
 {
-    return m_page && m_page->setup() ? &m_page->setup()->totalArr : nullptr;
-}
-
-FillInSection *FillInActions::section(int index) const
-{
-    QList<FillInSection> *all = sections();
-    return all && index >= 0 && index < all->size() ? &(*all)[index] : nullptr;
-}
-
-FillInSection *FillInActions::sectionOfType(const QString &type) const
-{
-    if (QList<FillInSection> *all = sections())
-        for (FillInSection &candidate : *all)
-            if (candidate.type == type)
-                return &candidate;
-    return nullptr;
-}
-
-QVariantMap *FillInActions::paymentRow() const
-{
-    QList<FillInSection> *all = sections();
-    if (!all || all->isEmpty() || all->last().type != QLatin1String("10") || all->last().model.isEmpty())
-        return nullptr;
-    return &all->last().model[0];
+    return m_setup->form();
 }
 
 void FillInActions::updateTotal()
 {
-    if (!m_page)
-        return;
-    const FillInSection *travellers = sectionOfType(QStringLiteral("1"));
-    if (!travellers || travellers->model.isEmpty())
-        m_page->setTotalText(NoTravellerTotal);
-    else
-        m_page->setTotalText(m_page->setup()->totalText());
+    emit totalChanged(form()->travellers().isEmpty() ? NoTravellerTotal : m_setup->totalText());
 }
 
 // ---------------------------------------------------------------- row taps
 
 void FillInActions::didSelectRow(const platform::IndexPath &indexPath)
 {
-    const FillInSection *tapped = section(indexPath.section);
-    if (!m_page || !tapped || indexPath.row < 0 || indexPath.row >= tapped->model.size())
+    const booking::FormSection *tapped = form()->section(indexPath.section);
+    if (!m_page || !tapped || indexPath.row < 0 || indexPath.row >= form()->rowCount(indexPath.section))
         return;
-    const AP_IsShowIsWriteModel flags = m_page->setup()->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    const QString type = tapped->type;
-    if (type == QLatin1String("1")) {
+    if (tapped->kind == Kind::Traveller) {
         editTraveller(indexPath.row);
         return;
     }
-    if (type == QLatin1String("0")) {
+    const booking::FormRow *row = form()->rowAt(indexPath.section, indexPath.row);
+    if (!row)
+        return;
+    const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
+    switch (row->kind) {
+    case Kind::Leg:
         hideKeyBoard();
         return;
-    }
-    // The full-fare row offers its reasons whatever its caption says.
-    if (type == QLatin1String("8")) {
-        chooseReason(indexPath, QStringLiteral("8"), flags.Is_Show_AllPrice_Data);
+    case Kind::Department:
+        openDepartment(indexPath.section);
         return;
-    }
-    if (type == QLatin1String("3")) {
-        if (indexPath.row == 0)
-            openDepartment(indexPath.section);
-        else if (m_page->approverLevels())
-            m_page->approverLevels()->chooseApproverForRow(indexPath.section, indexPath.row);
+    case Kind::Approver:
+        if (m_levels)
+            m_levels->chooseApproverForRow(indexPath.section, indexPath.row);
         return;
-    }
-    const QString title = tapped->model[indexPath.row].value(QStringLiteral("title")).toString();
-    if (title == MessageTitle) {
+    case Kind::Message:
         openMessageEditor(indexPath);
-    } else if (title == QStringLiteral("支付方式")) {
+        return;
+    case Kind::Payment:
         openPayment();
-    } else if (const auto reason = reasonRowOf(title)) {
-        chooseReason(indexPath, reason->kind, flags.*(reason->options));
+        return;
+    default:
+        break;
     }
+    if (const auto reason = reasonRowOf(row->kind))
+        chooseReason(indexPath, flags.*(reason->options));
 }
 
 // ---------------------------------------------------------------- travellers
 
 void FillInActions::editTraveller(int row)
 {
-    FillInSection *travellers = sectionOfType(QStringLiteral("1"));
-    if (!m_page || !travellers || row >= travellers->model.size() || !m_page->navigationController())
+    if (!m_page || row >= form()->travellers().size() || !m_page->navigationController())
         return;
     auto *editor = new AP_UserControllerViewController;
     editor->titleName = QStringLiteral("请修改乘机人信息");
-    editor->isType = m_page->setup()->privateTrip() ? QStringLiteral("因私") : QStringLiteral("因公");
+    editor->isType = m_setup->privateTrip() ? QStringLiteral("因私") : QStringLiteral("因公");
     editor->userDataArray.clear();
-    editor->showWriteArray = m_page->setup()->showWriteArray;
-    editor->userDict = QJsonObject::fromVariantMap(travellers->model[row]);
+    editor->showWriteArray = m_setup->showWriteArray;
+    editor->userDict = QJsonObject::fromVariantMap(form()->travellers()[row]);
     QPointer<FillInActions> self(this);
     editor->block_User = [self, row](const QList<QJsonObject> &, const QJsonObject &result) {
-        if (!self || !self->m_page)
-            return;
-        FillInSection *list = self->sectionOfType(QStringLiteral("1"));
-        if (list && row < list->model.size())
-            list->model[row] = result.toVariantMap();
-        self->m_page->reloadTable();
+        if (self)
+            self->form()->setTraveller(row, result.toVariantMap());
     };
     m_page->navigationController()->pushViewController(editor, true);
 }
 
 void FillInActions::addUserName()
 {
-    FillInSection *travellers = sectionOfType(QStringLiteral("1"));
-    if (!m_page || !travellers || !m_page->navigationController())
+    if (!m_page || !form()->has(Kind::Traveller) || !m_page->navigationController())
         return;
-    FillInSetup *setup = m_page->setup();
+    QList<QVariantMap> travellers = form()->travellers();
     // The signed-in user goes to the picker under the name of the order set-up.
-    if (!setup->mainDataArray.isEmpty()) {
-        for (QVariantMap &traveller : travellers->model)
-            if (traveller.value(QStringLiteral("userID")).toString() == setup->userNameID)
-                traveller.insert(QStringLiteral("userName"), setup->mainDataArray.first().User_Name);
+    if (!m_setup->mainDataArray.isEmpty()) {
+        for (QVariantMap &traveller : travellers)
+            if (traveller.value(QStringLiteral("userID")).toString() == m_setup->userNameID)
+                traveller.insert(QStringLiteral("userName"), m_setup->mainDataArray.first().User_Name);
+        form()->setTravellers(travellers);
     }
     auto *picker = new AP_User_NameTableViewController;
     picker->titleName = QStringLiteral("请选择乘机人");
     QJsonArray chosen;
-    for (const QVariantMap &traveller : std::as_const(travellers->model))
+    for (const QVariantMap &traveller : std::as_const(travellers))
         chosen.append(QJsonObject::fromVariantMap(traveller));
     picker->mainUserArray = chosen;
     QPointer<FillInActions> self(this);
     picker->block = [self](const QJsonArray &list) {
-        if (!self || !self->m_page)
+        if (!self)
             return;
-        FillInSection *section = self->sectionOfType(QStringLiteral("1"));
-        if (!section)
-            return;
-        section->model.clear();
+        QList<QVariantMap> travellers;
         for (const QJsonValue &traveller : list)
-            section->model.append(traveller.toObject().toVariantMap());
+            travellers.append(traveller.toObject().toVariantMap());
+        self->form()->setTravellers(travellers);
         self->updateTotal();
-        self->m_page->reloadTable();
-        if (!section->model.isEmpty())
-            self->m_page->afterTravellerChange();
+        if (!travellers.isEmpty())
+            emit self->travellersChanged();
     };
     m_page->navigationController()->pushViewController(picker, true);
 }
 
 void FillInActions::deleteUser(int row)
 {
-    FillInSection *travellers = sectionOfType(QStringLiteral("1"));
-    if (!m_page || !travellers)
+    if (!m_page || !form()->has(Kind::Traveller))
         return;
-    if (row >= 0 && row < travellers->model.size())
-        travellers->model.removeAt(row);
+    form()->removeTraveller(row);
     updateTotal();
-    m_page->reloadTable();
-    if (!travellers->model.isEmpty())
-        m_page->afterTravellerChange();
+    if (!form()->travellers().isEmpty())
+        emit travellersChanged();
 }
 
 // ---------------------------------------------------------------- insurance
@@ -272,75 +229,63 @@ void FillInActions::insuranceChosen(int copies)
         return;
     const bool outbound = m_backInsurance->to == 1;
     const int index = m_backInsurance->go - (outbound ? 9300 : 9400);
-    FillInSection *travellers = sectionOfType(QStringLiteral("1"));
-    if (travellers && index >= 0 && index < travellers->model.size())
-        travellers->model[index].insert(outbound ? QStringLiteral("userGO") : QStringLiteral("userTO"), copies);
+    form()->updateTraveller(index, outbound ? QStringLiteral("userGO") : QStringLiteral("userTO"), copies);
     updateTotal();
     m_backInsurance->hide();
     m_backView->hide();
-    m_page->reloadTable();
 }
 
 // ---------------------------------------------------------------- department, approvers, message
 
 void FillInActions::openDepartment(int sectionIndex)
 {
-    const FillInSection *department = section(sectionIndex);
-    if (!m_page || !department || department->model.isEmpty() || !m_page->navigationController())
+    const booking::FormRow *department = form()->rowAt(sectionIndex, 0);
+    if (!m_page || !department || !m_page->navigationController())
         return;
     auto *tree = new AP_Org_NameTableViewController;
-    tree->seleStr_ID = department->model[0].value(QStringLiteral("O_ID")).toString();
+    tree->seleStr_ID = department->id;
     QPointer<FillInActions> self(this);
     tree->setBlockOrg_Name([self, sectionIndex](const QVariantMap &chosen) {
-        if (!self || !self->m_page)
+        if (!self)
             return;
-        if (FillInSection *row = self->section(sectionIndex); row && !row->model.isEmpty())
-            row->model[0].insert(QStringLiteral("O_ID"), chosen.value(QStringLiteral("ORG_ID")));
-        self->m_page->departmentChosen(chosen, sectionIndex);
+        self->form()->setDepartmentId(chosen.value(QStringLiteral("ORG_ID")).toString());
+        emit self->departmentChosen(chosen, sectionIndex);
     });
     m_page->navigationController()->pushViewController(tree, true);
 }
 
 void FillInActions::openMessageEditor(const platform::IndexPath &indexPath)
 {
-    const FillInSection *remarks = section(indexPath.section);
-    if (!m_page || !remarks || !m_page->navigationController())
+    const booking::FormRow *message = form()->rowAt(indexPath.section, indexPath.row);
+    if (!m_page || !message || !m_page->navigationController())
         return;
     auto *editor = new AP_TextEditingTwo;
     editor->setTitle(MessageTitle);
     editor->setContentText(MessagePlaceholder);
     editor->setIsEdg(true);
-    editor->setTheTextContent(remarks->model.value(indexPath.row).value(QStringLiteral("subTitle")).toString());
+    editor->setTheTextContent(message->shown());
     QPointer<FillInActions> self(this);
-    const int sectionIndex = indexPath.section;
-    editor->blockText = [self, sectionIndex](const QString &text) {
+    editor->blockText = [self](const QString &text) {
         if (self)
-            self->messageWritten(sectionIndex, text);
+            self->messageWritten(text);
     };
     m_page->navigationController()->pushViewController(editor, true);
 }
 
-void FillInActions::messageWritten(int sectionIndex, const QString &text)
+void FillInActions::messageWritten(const QString &text)
 {
-    if (!m_page)
-        return;
     if (text.isEmpty())
         m_text2.reset();
     else
         m_text2 = text;
-    if (FillInSection *remarks = section(sectionIndex)) {
-        for (QVariantMap &row : remarks->model)
-            if (row.value(QStringLiteral("title")).toString() == MessageTitle)
-                row.insert(QStringLiteral("subTitle"), text.isEmpty() ? MessagePlaceholder : text);
-    }
-    m_page->reloadTable();
+    form()->set(Kind::Message, 0, text);
 }
 
 // ---------------------------------------------------------------- payment
 
 void FillInActions::openPayment()
 {
-    const QVariantMap *row = paymentRow();
+    const booking::FormRow *row = form()->row(Kind::Payment);
     if (!m_page || !row)
         return;
     platform::Cover *cover = ensureChooseCover();
@@ -358,10 +303,10 @@ void FillInActions::openPayment()
     }
     m_popView->title_1()->setText(QStringLiteral("请选择支付方式"));
     QStringList names;
-    for (const AP_PayModel &type : std::as_const(m_page->setup()->payArray))
+    for (const AP_PayModel &type : std::as_const(m_setup->payArray))
         names << type.PT_NAME;
     m_popView->setDataSource(names);
-    m_popView->setSeleStr(row->value(QStringLiteral("subTitle")).toString());
+    m_popView->setSeleStr(row->value);
     layoutPopUps(m_page->view()->width(), m_page->view()->height());
     cover->setVisible(true);
     cover->raise();
@@ -374,9 +319,7 @@ void FillInActions::paymentChosen(const QString &payment)
 {
     if (!m_page)
         return;
-    if (QVariantMap *row = paymentRow())
-        row->insert(QStringLiteral("subTitle"), payment);
-    m_page->reloadTable();
+    form()->set(Kind::Payment, 0, payment);
     if (m_popView)
         m_popView->hide();
     if (m_chooseCover)
@@ -394,9 +337,7 @@ AP_PayView *FillInActions::pay()
         m_pay->blockPay = [self](const QString &payment) {
             if (!self || !self->m_page)
                 return;
-            if (QList<FillInSection> *all = self->sections(); all && !all->isEmpty() && !all->last().model.isEmpty())
-                all->last().model[0].insert(QStringLiteral("subTitle"), payment);
-            self->m_page->reloadTable();
+            self->form()->set(Kind::Payment, 0, payment);
             self->m_pay->hide();
             self->m_topPay->hide();
         };
@@ -417,10 +358,10 @@ AP_ApprovalTableView *FillInActions::oneApproval()
 
 // ---------------------------------------------------------------- reason chooser
 
-void FillInActions::chooseReason(const platform::IndexPath &indexPath, const QString &kind, const QString &options)
+void FillInActions::chooseReason(const platform::IndexPath &indexPath, const QString &options)
 {
-    const FillInSection *tapped = section(indexPath.section);
-    if (!m_page || !tapped || indexPath.row < 0 || indexPath.row >= tapped->model.size())
+    const booking::FormRow *tapped = form()->rowAt(indexPath.section, indexPath.row);
+    if (!m_page || !tapped)
         return;
     platform::Cover *cover = ensureChooseCover();
     // Each opening starts from a fresh chooser; the row's value is its memory.
@@ -428,12 +369,12 @@ void FillInActions::chooseReason(const platform::IndexPath &indexPath, const QSt
         m_chooseVC->deleteLater();
     m_chooseVC = new AP_ChooseBackTableView(cover);
     QPointer<FillInActions> self(this);
-    m_chooseVC->blockChooseView = [self, indexPath, kind](const QString &reason) {
+    m_chooseVC->blockChooseView = [self, indexPath](const QString &reason) {
         if (self)
-            self->reasonChosen(indexPath, kind, reason);
+            self->reasonChosen(indexPath, reason);
     };
 
-    const QString current = chosenValue(tapped->model[indexPath.row]);
+    const QString current = tapped->value;
     const QStringList entries =
         (options.isEmpty() ? AP_ChooseBackTableView::other() : options + u',' + AP_ChooseBackTableView::other())
             .split(u',');
@@ -458,18 +399,13 @@ void FillInActions::chooseReason(const platform::IndexPath &indexPath, const QSt
     m_chooseVC->reload();
 }
 
-void FillInActions::reasonChosen(const platform::IndexPath &indexPath, const QString &kind, const QString &reason)
+void FillInActions::reasonChosen(const platform::IndexPath &indexPath, const QString &reason)
 {
     if (m_chooseCover)
         m_chooseCover->hide();
     if (!m_page || reason.isEmpty())
         return;
-    if (QList<FillInSection> *all = sections()) {
-        for (FillInSection &candidate : *all)
-            if (candidate.type == kind && indexPath.row < candidate.model.size())
-                candidate.model[indexPath.row].insert(QStringLiteral("subTitle"), reason);
-    }
-    m_page->reloadTable();
+    form()->setAt(indexPath.section, indexPath.row, reason);
 }
 
 void FillInActions::moveChooserUp(QObject *chooser)
@@ -532,7 +468,7 @@ bool FillInActions::acceptsEdit(const QString &before, int start, int length, co
 
 bool FillInActions::authorisationLaterAllowed() const
 {
-    return m_page && CustomerRoles::has(m_page->setup()->userNumber, QStringLiteral("travelAuthorisationNo"));
+    return CustomerRoles::has(m_setup->userNumber, QStringLiteral("travelAuthorisationNo"));
 }
 
 void FillInActions::attachTextField(platform::TextField *field, int tag)
@@ -555,8 +491,8 @@ void FillInActions::attachTextField(platform::TextField *field, int tag)
             return;
         }
         // The authorisation row sits low: keep it above the keyboard.
-        if (!self->m_keyboard && self->m_page->tableView()) {
-            QPointer<QWidget> table(self->m_page->tableView());
+        if (!self->m_keyboard && self->m_table) {
+            QPointer<QWidget> table(self->m_table);
             self->m_keyboard = new platform::KeyboardAvoidance(table, 0);
             // The field's cell may not be the table's any more: measure on the screen.
             self->m_keyboard->setFieldBottom([table](QWidget *field) {
@@ -578,15 +514,10 @@ void FillInActions::fieldEnded(platform::TextField *field, int tag)
 {
     if (m_keyboard)
         m_keyboard->editingEnded();
-    if (tag == AuthorisationField) {
-        if (FillInSection *number = sectionOfType(QStringLiteral("9")); number && !number->model.isEmpty())
-            number->model[0].insert(QStringLiteral("subTitle"), field->text());
-        if (m_page && m_page->submission())
-            m_page->submission()->nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), field->text());
-    } else if (tag == ContactField) {
-        if (FillInSection *contact = sectionOfType(QStringLiteral("2")); contact && !contact->model.isEmpty())
-            contact->model[0].insert(QStringLiteral("linkerUser"), field->text());
-    }
+    if (tag == AuthorisationField)
+        form()->set(Kind::AuthorisationNumber, 0, field->text());
+    else if (tag == ContactField)
+        form()->set(Kind::Contact, 0, field->text());
 }
 
 void FillInActions::hideKeyBoard()

@@ -17,18 +17,23 @@
 
 #include <optional>
 
-class AP_FillInTheOrderTableViewController;
-struct FillInSection;
+class ApproverLevels;
+class FillInSetup;
 
+namespace booking {
+class OrderForm;
+}
 namespace platform {
 class TextField;
-}
+class ViewController;
+} // namespace platform
 
 // What the user does on the fill-in page between its set-up and "下一步":
-// a row tap opens its chooser and writes the choice back into the page's
-// section list; travellers are chosen, edited and deleted; insurance copies,
-// payment type, approvers, department and the message to the approvers are
-// chosen; the two text fields are filtered and stored.
+// a row tap opens its chooser and writes the choice into the order form;
+// travellers are chosen, edited and deleted; insurance copies, payment type,
+// approvers, department and the message to the approvers are chosen; the two
+// text fields are filtered and stored. The page draws the form and hears the
+// rest through the signals.
 class FillInActions : public QObject
 {
     Q_OBJECT
@@ -38,7 +43,10 @@ public:
     static constexpr int ContactField = 222;
     static constexpr int MaxFieldLength = 12;
 
-    explicit FillInActions(AP_FillInTheOrderTableViewController *page);
+    // page: the screen whose view holds the pop-ups and whose stack takes the pickers.
+    FillInActions(FillInSetup *setup, ApproverLevels *levels, platform::ViewController *page);
+    // The table the authorisation field sits in, kept above the keyboard.
+    void setTable(QWidget *table) { m_table = table; }
 
     // A tap on a row of the page's table.
     void didSelectRow(const platform::IndexPath &indexPath);
@@ -54,10 +62,9 @@ public:
     // Ends every editing on the page.
     void hideKeyBoard();
 
-    // The reason chooser over the row at indexPath; the choice goes into the
-    // row of that index in every section of the kind. options: the company's
-    // comma-separated reasons ("其它" is added last).
-    void chooseReason(const platform::IndexPath &indexPath, const QString &kind, const QString &options);
+    // The reason chooser over the row at indexPath; the choice goes into that
+    // row. options: the company's comma-separated reasons ("其它" is added last).
+    void chooseReason(const platform::IndexPath &indexPath, const QString &options);
 
     // Whether a field keeps an edit: the range [start, start + length) of
     // before becoming replacement. Letters and digits only, at most 12 in
@@ -70,6 +77,15 @@ public:
     // The message to the approvers; none while the row shows its placeholder.
     std::optional<QString> text2() const { return m_text2; }
 
+signals:
+    // The travellers were chosen again or one was deleted (and some are left).
+    void travellersChanged();
+    // A department was chosen in the tree from the department row of a section.
+    void departmentChosen(const QVariantMap &department, int section);
+    // The bottom bar's total after a change of travellers or insurance.
+    void totalChanged(const QString &text);
+
+public:
     // The pop-ups, null until first opened.
     platform::Cover *chooseBackTableView() const { return m_chooseCover; }
     paymentView *popView() const { return m_popView; }
@@ -90,22 +106,22 @@ private:
     void openPayment();
     void paymentChosen(const QString &payment);
     void insuranceChosen(int copies);
-    void messageWritten(int section, const QString &text);
-    void reasonChosen(const platform::IndexPath &indexPath, const QString &kind, const QString &reason);
+    void messageWritten(const QString &text);
+    void reasonChosen(const platform::IndexPath &indexPath, const QString &reason);
     void fieldEnded(platform::TextField *field, int tag);
     void moveChooserUp(QObject *chooser);
 
-    QList<FillInSection> *sections() const;
-    FillInSection *section(int index) const;
-    FillInSection *sectionOfType(const QString &type) const;
-    QVariantMap *paymentRow() const;
+    booking::OrderForm *form() const;
     void updateTotal();
 
     platform::Cover *ensureChooseCover();
     platform::Cover *makeCover();
     void layoutPopUps(int w, int h);
 
-    QPointer<AP_FillInTheOrderTableViewController> m_page;
+    FillInSetup *m_setup;
+    QPointer<ApproverLevels> m_levels;
+    QPointer<platform::ViewController> m_page;
+    QPointer<QWidget> m_table;
     std::optional<QString> m_text2;
     QPointer<platform::Cover> m_chooseCover;
     QPointer<paymentView> m_popView;

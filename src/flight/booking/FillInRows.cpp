@@ -1,14 +1,14 @@
 #include "FillInRows.h"
 
-#include "AP_FillInTheOrderTableViewController.h"
 #include "AP_Get_OrderHeaderTableViewCell.h"
 #include "AP_User_NameTableViewCell.h"
 #include "FillInActions.h"
 #include "FillInSetup.h"
-#include "FillInSubmission.h"
 #include "FillInTravellerHeaderView.h"
 #include "TableViewTELCell.h"
 
+#include "booking/OrderForm.h"
+#include "pickers/ApproverLevels.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
@@ -26,7 +26,8 @@
 
 namespace {
 
-const QString Placeholder = QStringLiteral("请选择原因");
+using booking::Kind;
+
 const QString Grey = QStringLiteral("#c7c7c7");
 const QString Dark = QStringLiteral("#333333");
 const QString Red = QStringLiteral("#FF0000");
@@ -36,27 +37,24 @@ void colour(QLabel *label, const QString &color)
     label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
 }
 
-bool on(const QString &flag)
-{
-    return flag.toInt() != 0;
-}
-
 } // namespace
 
-FillInRows::FillInRows(AP_FillInTheOrderTableViewController *page)
-    : m_page(page)
+FillInRows::FillInRows(FillInSetup *setup, ApproverLevels *levels, FillInActions *actions)
+    : m_setup(setup)
+    , m_levels(levels)
+    , m_actions(actions)
 {
 }
 
 QString FillInRows::goString() const
 {
-    const auto &legs = m_page->setup()->header;
+    const auto &legs = m_setup->header;
     return legs.isEmpty() ? QString() : legs[0].a2 + legs[0].KEY;
 }
 
 QString FillInRows::toString() const
 {
-    const auto &legs = m_page->setup()->header;
+    const auto &legs = m_setup->header;
     return legs.size() < 2 ? QString() : legs[1].a2 + legs[1].KEY;
 }
 
@@ -72,79 +70,71 @@ QString FillInRows::shownReason(const QString &reason)
 
 bool FillInRows::keyCustomerRows() const
 {
-    const FillInSetup *setup = m_page->setup();
+    const FillInSetup *setup = m_setup;
     return !setup->privateTrip() && CustomerRoles::has(setup->userNumber, QStringLiteral("keyCustomer"));
 }
 
 platform::TableViewCell *FillInRows::cell(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
-    FillInSetup *setup = m_page->setup();
-    if (indexPath.section >= setup->totalArr.size())
+    const booking::OrderForm *form = m_setup->form();
+    const booking::FormSection *section = form->section(indexPath.section);
+    if (!section)
         return nullptr;
-    const FillInSection &section = setup->totalArr[indexPath.section];
-    const QVariantMap row = section.model.value(indexPath.row);
-    const int kind = section.type.toInt();
-    switch (kind) {
-    case 0:
-        return legCell(tableView, indexPath.row);
-    case 1:
+    if (section->kind == Kind::Traveller)
         return travellerCell(tableView, indexPath.row);
-    case 2:
-        return contactCell(tableView, indexPath);
-    case 9:
+    const booking::FormRow *row = form->rowAt(indexPath.section, indexPath.row);
+    const Kind kind = row ? row->kind : section->kind;
+    switch (kind) {
+    case Kind::Leg:
+        return legCell(tableView, indexPath.row);
+    case Kind::Contact:
+        return contactCell(tableView);
+    case Kind::AuthorisationNumber:
         return authorisationCell(tableView);
     default:
         break;
     }
+    if (!row) {
+        platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Empty"));
+        return cell ? cell
+                    : new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
+    }
 
     platform::TableViewCell *cell = nullptr;
-    const AP_IsShowIsWriteModel flags = setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    const QString subTitle = row.value(QStringLiteral("subTitle")).toString();
-    if (kind == 3) {
+    if (kind == Kind::Department || kind == Kind::Approver) {
         cell = valueCell(tableView, QStringLiteral("Header5"));
         cell->imageView()->setPixmap(platform::Images::named(QStringLiteral("kongbai_18x18dp")));
-        cell->textLabel()->setText(m_page->approverLevels()->rowLabel(indexPath.section, indexPath.row));
-        cell->detailTextLabel()->setText(subTitle);
+        cell->textLabel()->setText(m_levels->rowLabel(indexPath.section, indexPath.row));
+        cell->detailTextLabel()->setText(row->value);
         colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
         colour(cell->detailTextLabel(), Dark);
-    } else if (kind == 4) {
+    } else if (kind == Kind::Message || kind == Kind::OrderRemark || kind == Kind::TravelMatter) {
         cell = valueCell(tableView, QStringLiteral("Header6"));
-        cell->imageView()->setPixmap(platform::Images::named(row.value(QStringLiteral("headImg")).toString()));
-        const QString title = row.value(QStringLiteral("title")).toString();
-        cell->textLabel()->setText(title);
-        QString placeholder = QStringLiteral("请选择原因");
-        bool required = false;
-        if (title == QStringLiteral("给审批部门留言")) {
-            placeholder = QStringLiteral("请输入留言");
-        } else if (title == QStringLiteral("差旅事项说明")) {
-            placeholder = QStringLiteral("请选择说明");
-            required = on(flags.Is_Write_TRAVELCONTENT) && !setup->privateTrip();
-        } else {
-            required = on(flags.Is_Write_Order_Content);
-        }
-        const bool unset = subTitle.isEmpty() || subTitle == placeholder;
-        cell->detailTextLabel()->setText(unset ? placeholder : subTitle);
-        colour(cell->detailTextLabel(), unset ? Grey : Dark);
-        colour(cell->textLabel(), required ? Red : QStringLiteral("#6d6d6d"));
-    } else if (kind >= 5 && kind <= 8) {
-        cell = valueCell(tableView, QStringLiteral("Header%1").arg(kind + 2));
-        cell->imageView()->setPixmap(platform::Images::named(QStringLiteral("ico_reason")));
-        const QString shown = kind == 5 ? subTitle : shownReason(subTitle);
-        cell->textLabel()->setText(row.value(QStringLiteral("title")).toString());
-        cell->detailTextLabel()->setText(shown);
-        colour(cell->detailTextLabel(), shown == Placeholder ? Grey : Dark);
-        colour(cell->textLabel(), Red);
-    } else if (kind == 10) {
+        cell->imageView()->setPixmap(platform::Images::named(row->image));
+        cell->textLabel()->setText(row->title);
+        cell->detailTextLabel()->setText(row->shown());
+        colour(cell->detailTextLabel(), row->value.isEmpty() ? Grey : Dark);
+        colour(cell->textLabel(), row->required ? Red : QStringLiteral("#6d6d6d"));
+    } else if (kind == Kind::Payment) {
         cell = valueCell(tableView, QStringLiteral("Header11"));
-        cell->imageView()->setPixmap(platform::Images::named(QStringLiteral("icon_selectpay")));
-        cell->textLabel()->setText(row.value(QStringLiteral("title")).toString());
-        cell->detailTextLabel()->setText(subTitle);
+        cell->imageView()->setPixmap(platform::Images::named(row->image));
+        cell->textLabel()->setText(row->title);
+        cell->detailTextLabel()->setText(row->value);
         colour(cell->detailTextLabel(), Dark);
         colour(cell->textLabel(), Red);
     } else {
-        cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Empty"));
-        if (!cell)
-            cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
+        // The reasons: their captions are always marked.
+        static const QHash<Kind, QString> identifiers{{Kind::AdvanceReason, QStringLiteral("Header7")},
+                                                      {Kind::CabinLimitReason, QStringLiteral("Header8")},
+                                                      {Kind::LowestFareReason, QStringLiteral("Header9")},
+                                                      {Kind::FullFareReason, QStringLiteral("Header10")}};
+        cell = valueCell(tableView, identifiers.value(kind, QStringLiteral("Header7")));
+        cell->imageView()->setPixmap(platform::Images::named(row->image));
+        const QString shown = kind == Kind::AdvanceReason ? row->shown() : shownReason(row->shown());
+        cell->textLabel()->setText(row->title);
+        cell->detailTextLabel()->setText(shown);
+        colour(cell->detailTextLabel(), row->value.isEmpty() ? Grey : Dark);
+        colour(cell->textLabel(), Red);
     }
     return cell;
 }
@@ -171,7 +161,7 @@ platform::TableViewCell *FillInRows::legCell(platform::TableView *tableView, int
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
         cell->setBorder(0.5 * platform::Screen::height() / 667, QColor(199, 199, 199));
     }
-    const auto &legs = m_page->setup()->header;
+    const auto &legs = m_setup->header;
     if (row < legs.size()) {
         cell->setModel(legs[row]);
         cell->setDataSource(legs[row].h9);
@@ -182,20 +172,20 @@ platform::TableViewCell *FillInRows::legCell(platform::TableView *tableView, int
 
 platform::TableViewCell *FillInRows::travellerCell(platform::TableView *tableView, int row)
 {
-    FillInSetup *setup = m_page->setup();
+    FillInSetup *setup = m_setup;
     const QVariantMap traveller = setup->travellers().value(row);
     const bool offered = setup->Is_Show_BX != 0;
     const int legs = int(setup->header.size());
     const QString goTitle = insuranceTitle(goString(), traveller.value(QStringLiteral("userGO")).toString());
     const QString toTitle = insuranceTitle(toString(), traveller.value(QStringLiteral("userTO")).toString());
-    QPointer<AP_FillInTheOrderTableViewController> page(m_page);
-    auto openInsurance = [page](int tag, int leg) {
-        if (page)
-            page->actions()->openInsurance(tag, leg);
+    QPointer<FillInActions> actions(m_actions);
+    auto openInsurance = [actions](int tag, int leg) {
+        if (actions)
+            actions->openInsurance(tag, leg);
     };
-    auto deleteUser = [page](int tag) {
-        if (page)
-            page->actions()->deleteUser(tag);
+    auto deleteUser = [actions](int tag) {
+        if (actions)
+            actions->deleteUser(tag);
     };
 
     if (keyCustomerRows()) {
@@ -241,7 +231,7 @@ platform::TableViewCell *FillInRows::travellerCell(platform::TableView *tableVie
     return cell;
 }
 
-platform::TableViewCell *FillInRows::contactCell(platform::TableView *tableView, const platform::IndexPath &indexPath)
+platform::TableViewCell *FillInRows::contactCell(platform::TableView *tableView)
 {
     auto *cell =
         static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header4")));
@@ -251,59 +241,49 @@ platform::TableViewCell *FillInRows::contactCell(platform::TableView *tableView,
         colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
         cell->textFileRight()->setStyleSheet(QStringLiteral("background: transparent; color: #333333;"));
         cell->textFileRight()->setProperty("tag", 222);
-        m_page->actions()->attachTextField(cell->textFileRight(), 222);
+        m_actions->attachTextField(cell->textFileRight(), 222);
     }
-    QPointer<AP_FillInTheOrderTableViewController> page(m_page);
-    cell->blockTEL = [page, indexPath](const QString &text) {
-        if (!page || indexPath.section >= page->setup()->totalArr.size())
-            return;
-        QList<QVariantMap> &rows = page->setup()->totalArr[indexPath.section].model;
-        if (indexPath.row < rows.size())
-            rows[indexPath.row].insert(QStringLiteral("linkerUser"), text);
+    QPointer<booking::OrderForm> form(m_setup->form());
+    cell->blockTEL = [form](const QString &text) {
+        if (form)
+            form->set(Kind::Contact, 0, text);
     };
-    const QVariantMap row = m_page->setup()->totalArr[indexPath.section].model.value(indexPath.row);
-    cell->textFileRight()->setText(row.value(QStringLiteral("linkerUser")).toString());
+    cell->textFileRight()->setText(m_setup->form()->value(Kind::Contact));
     return cell;
 }
 
 platform::TableViewCell *FillInRows::authorisationCell(platform::TableView *tableView)
 {
-    FillInSetup *setup = m_page->setup();
     auto *cell =
         static_cast<TableViewTELCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header12")));
     if (!cell) {
         cell = new TableViewTELCell(QStringLiteral("Header12"));
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
         cell->textFild->setProperty("tag", 111);
-        m_page->actions()->attachTextField(cell->textFild, 111);
-        QPointer<AP_FillInTheOrderTableViewController> page(m_page);
-        cell->telBlock = [page](const QString &text) {
-            if (!page)
-                return;
-            for (FillInSection &section : page->setup()->totalArr)
-                if (section.type == QLatin1String("9") && !section.model.isEmpty())
-                    section.model[0].insert(QStringLiteral("subTitle"), text);
-            page->submission()->nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), QStringLiteral(""));
+        m_actions->attachTextField(cell->textFild, 111);
+        QPointer<booking::OrderForm> form(m_setup->form());
+        cell->telBlock = [form](const QString &text) {
+            if (form)
+                form->set(Kind::AuthorisationNumber, 0, text);
         };
     }
-    const FillInSection *section = setup->sectionOfType(QStringLiteral("9"));
-    const QString number = section ? section->model.value(0).value(QStringLiteral("subTitle")).toString() : QString();
+    const QString number = m_setup->form()->value(Kind::AuthorisationNumber);
     if (!number.isEmpty())
         cell->textFild->setText(number);
-    if (CustomerRoles::has(setup->userNumber, QStringLiteral("aboveEightyReason")))
+    if (CustomerRoles::has(m_setup->userNumber, QStringLiteral("aboveEightyReason")))
         colour(cell->title, Red);
     return cell;
 }
 
 qreal FillInRows::rowHeight(const platform::IndexPath &indexPath) const
 {
-    const FillInSetup *setup = m_page->setup();
-    if (indexPath.section >= setup->totalArr.size())
+    const FillInSetup *setup = m_setup;
+    const booking::FormSection *section = setup->form()->section(indexPath.section);
+    if (!section)
         return 44;
-    const QString type = setup->totalArr[indexPath.section].type;
-    if (type == QLatin1String("0"))
+    if (section->kind == Kind::Leg)
         return AP_Get_OrderHeaderTableViewCell::rowHeight(platform::Screen::height());
-    if (type == QLatin1String("1")) {
+    if (section->kind == Kind::Traveller) {
         qreal height = 70;
         if (setup->Is_Show_BX != 0)
             height = setup->header.size() == 2 ? 110 : 90;
@@ -316,8 +296,8 @@ qreal FillInRows::rowHeight(const platform::IndexPath &indexPath) const
 
 qreal FillInRows::headerHeight(int section) const
 {
-    const FillInSetup *setup = m_page->setup();
-    if (setup->totalArr.isEmpty())
+    const FillInSetup *setup = m_setup;
+    if (setup->form()->sectionCount() == 0)
         return 5;
     if (section == 1)
         return 44;
@@ -337,20 +317,20 @@ qreal FillInRows::footerHeight(int section) const
 
 QWidget *FillInRows::headerView(int section) const
 {
-    const FillInSetup *setup = m_page->setup();
-    if (section >= setup->totalArr.size())
+    const FillInSetup *setup = m_setup;
+    const booking::FormSection *shown = setup->form()->section(section);
+    if (!shown)
         return nullptr;
-    const QString head = setup->totalArr[section].head;
-    if (head == QLatin1String("1")) {
+    if (shown->header == booking::FormSection::Header::Travellers) {
         auto *view = new FillInTravellerHeaderView(int(setup->travellers().size()), platform::Screen::width());
-        QPointer<AP_FillInTheOrderTableViewController> page(m_page);
-        view->addUserName = [page] {
-            if (page)
-                page->actions()->addUserName();
+        QPointer<FillInActions> actions(m_actions);
+        view->addUserName = [actions] {
+            if (actions)
+                actions->addUserName();
         };
         return view;
     }
-    if (head == QLatin1String("2"))
+    if (shown->header == booking::FormSection::Header::Approval)
         return ui::header();
     return nullptr;
 }

@@ -4,20 +4,22 @@
 
 #include <QString>
 
-class AP_FillInTheOrderTableViewController;
+class ApproverLevels;
+class FillInActions;
+class FillInSetup;
 class QWidget;
 namespace platform {
 class TableView;
 class TableViewCell;
 } // namespace platform
 
-// How the fill-in page's table draws its section list: one cell kind per
-// section kind, the row, header and footer heights and the section headers.
-// The texts come from the page's set-up state; taps and typing go to its actions.
+// How the fill-in page's table draws its order form: one cell kind per row
+// kind, the row, header and footer heights and the section headers. The texts
+// come from the form and the set-up state; taps and typing go to the actions.
 class FillInRows
 {
 public:
-    explicit FillInRows(AP_FillInTheOrderTableViewController *page);
+    FillInRows(FillInSetup *setup, ApproverLevels *levels, FillInActions *actions);
 
     platform::TableViewCell *cell(platform::TableView *tableView, const platform::IndexPath &indexPath);
     qreal rowHeight(const platform::IndexPath &indexPath) const;
@@ -36,10 +38,12 @@ public:
 private:
     platform::TableViewCell *legCell(platform::TableView *tableView, int row);
     platform::TableViewCell *travellerCell(platform::TableView *tableView, int row);
-    platform::TableViewCell *contactCell(platform::TableView *tableView, const platform::IndexPath &indexPath);
+    platform::TableViewCell *contactCell(platform::TableView *tableView);
     platform::TableViewCell *authorisationCell(platform::TableView *tableView);
     platform::TableViewCell *valueCell(platform::TableView *tableView, const QString &identifier);
     bool keyCustomerRows() const;
 
-    AP_FillInTheOrderTableViewController *m_page;
+    FillInSetup *m_setup;
+    ApproverLevels *m_levels;
+    FillInActions *m_actions;
 };

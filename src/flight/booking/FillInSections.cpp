@@ -2,16 +2,43 @@
 
 namespace fill_in {
 
+using booking::FormRow;
+using booking::FormSection;
+using booking::Gap;
+using booking::Kind;
+
 namespace {
+
+const QString Unchosen = QStringLiteral("请选择原因");
 
 bool on(const QString &flag)
 {
-    return flag.toInt() != 0;
+    return flag.trimmed().toInt() != 0;
 }
 
-QVariantMap reasonRow(const QString &title)
+FormRow row(Kind kind, const QString &title, const QString &image, const QString &key)
 {
-    return {{"title", title}, {"subTitle", QStringLiteral("请选择原因")}, {"headImg", QStringLiteral("ico_reason")}};
+    FormRow made;
+    made.kind = kind;
+    made.title = title;
+    made.image = image;
+    made.key = key;
+    return made;
+}
+
+// A reason row: asked when required, its message shown with section 5.
+FormRow reasonRow(Kind kind, const QString &title, const QString &key, bool required, const QString &message)
+{
+    FormRow made = row(kind, title, QStringLiteral("ico_reason"), key);
+    made.placeholder = Unchosen;
+    made.required = required;
+    made.gap = Gap{message, 5};
+    return made;
+}
+
+FormSection single(const FormRow &row)
+{
+    return FormSection{row.kind, FormSection::Header::None, {row}};
 }
 
 } // namespace
@@ -36,90 +63,99 @@ QVariantMap signedInTraveller(const AP_Get_OrderModel &order, const QString &use
     return row;
 }
 
-QList<FillInSection> makeupDataSource(const FillInState &state)
+FormSection cabinLimitReason()
+{
+    return single(reasonRow(Kind::CabinLimitReason, QStringLiteral("未接受舱位限制原因"),
+                            QStringLiteral("ORDER_NSAILTYPE"), true, QStringLiteral("请选择未接受舱位限制原因")));
+}
+
+QList<FormSection> makeupDataSource(const FillInState &state)
 {
     const bool business = !state.privateTrip;
     const bool check = state.order.needsApproval();
     const AP_IsShowIsWriteModel flags = state.flags.value_or(AP_IsShowIsWriteModel{});
 
-    QList<FillInSection> sections;
-    FillInSection legs{QString(), QStringLiteral("0"), {}};
+    QList<FormSection> sections;
+    FormSection legs{Kind::Leg, FormSection::Header::None, {}};
     for (int i = 0; i < state.header.size(); ++i)
-        legs.model << QVariantMap{{"leg", i}};
+        legs.rows << row(Kind::Leg, QString(), QString(), QString());
     sections << legs;
-    sections << FillInSection{
-        QStringLiteral("1"), QStringLiteral("1"), {signedInTraveller(state.order, state.userName)}};
-    sections << FillInSection{QString(),
-                              QStringLiteral("2"),
-                              {{{"linkerUser", state.order.Link_User}, {"title", QStringLiteral("联系人手机")}}}};
-    if (business && check)
-        sections << FillInSection{QStringLiteral("2"),
-                                  QStringLiteral("3"),
-                                  {{{"title", QStringLiteral("审批部门")},
-                                    {"O_ID", QString()},
-                                    {"subTitle", state.order.Org_Name},
-                                    {"number", QStringLiteral("1")}}}};
+    sections << FormSection{Kind::Traveller, FormSection::Header::Travellers, {}};
+    FormRow contact = row(Kind::Contact, QStringLiteral("联系人手机"), QString(), QStringLiteral("OL_PHONE"));
+    contact.value = state.order.Link_User;
+    sections << single(contact);
+    if (business && check) {
+        FormRow department = row(Kind::Department, QStringLiteral("审批部门"), QStringLiteral("kongbai_18x18dp"),
+                                 QStringLiteral("Sys_Org_Check"));
+        department.value = state.order.Org_Name;
+        sections << FormSection{Kind::Department, FormSection::Header::Approval, {department}};
+    }
 
-    FillInSection remarks{QString(), QStringLiteral("4"), {}};
-    if (business && check)
-        remarks.model << QVariantMap{{"headImg", QStringLiteral("ico_check_remark")},
-                                     {"title", QStringLiteral("给审批部门留言")},
-                                     {"subTitle", QStringLiteral("请输入留言")}};
-    if (on(flags.Is_Show_Order_Content) || on(flags.Is_Write_Order_Content))
-        remarks.model << QVariantMap{{"headImg", QStringLiteral("ico_service_remark")},
-                                     {"title", QStringLiteral("订单备注")},
-                                     {"subTitle", QStringLiteral("请选择原因")}};
-    if (on(flags.Is_Show_TRAVELCONTENT) || on(flags.Is_Write_TRAVELCONTENT))
-        remarks.model << QVariantMap{{"headImg", QStringLiteral("ico_shixiang")},
-                                     {"title", QStringLiteral("差旅事项说明")},
-                                     {"subTitle", QStringLiteral("请选择说明")}};
-    if (!remarks.model.isEmpty())
+    FormSection remarks{Kind::Message, FormSection::Header::None, {}};
+    if (business && check) {
+        FormRow message = row(Kind::Message, QStringLiteral("给审批部门留言"), QStringLiteral("ico_check_remark"),
+                              QStringLiteral("Check_Content"));
+        message.placeholder = QStringLiteral("请输入留言");
+        remarks.rows << message;
+    }
+    if (on(flags.Is_Show_Order_Content) || on(flags.Is_Write_Order_Content)) {
+        FormRow remark = row(Kind::OrderRemark, QStringLiteral("订单备注"), QStringLiteral("ico_service_remark"),
+                             QStringLiteral("ORDER_CONTENT"));
+        remark.placeholder = Unchosen;
+        remark.required = on(flags.Is_Write_Order_Content);
+        remark.gap = Gap{QStringLiteral("请选择订单备注"), 4};
+        remarks.rows << remark;
+    }
+    if (on(flags.Is_Show_TRAVELCONTENT) || on(flags.Is_Write_TRAVELCONTENT)) {
+        FormRow matter = row(Kind::TravelMatter, QStringLiteral("差旅事项说明"), QStringLiteral("ico_shixiang"),
+                             QStringLiteral("ORDER_TRAVELCONTENT"));
+        matter.placeholder = QStringLiteral("请选择说明");
+        matter.required = business && on(flags.Is_Write_TRAVELCONTENT);
+        matter.gap = Gap{QStringLiteral("请选择差旅事项说明"), 4};
+        remarks.rows << matter;
+    }
+    if (!remarks.rows.isEmpty()) {
+        remarks.kind = remarks.rows.first().kind;
         sections << remarks;
+    }
 
     if (business && on(flags.Is_Show_AccpectContent))
-        sections << FillInSection{
-            QString(), QStringLiteral("5"), {reasonRow(QStringLiteral("未按规定天数提前预定原因"))}};
+        sections << single(reasonRow(Kind::AdvanceReason, QStringLiteral("未按规定天数提前预定原因"),
+                                     QStringLiteral("ORDER_NDPCONTENT"), on(flags.Is_Write_AccpectContent),
+                                     QStringLiteral("请选择未按规定天数提前预定原因")));
     if (business && state.rightUserSeat != 0)
-        sections << FillInSection{QString(), QStringLiteral("6"), {reasonRow(QStringLiteral("未接受舱位限制原因"))}};
+        sections << cabinLimitReason();
     if (business && on(flags.Is_Show_LowerPrice))
-        sections << FillInSection{QString(), QStringLiteral("7"), {reasonRow(QStringLiteral("未选最低票价原因"))}};
+        sections << single(reasonRow(Kind::LowestFareReason, QStringLiteral("未选最低票价原因"),
+                                     QStringLiteral("ORDER_NPTYPE"), on(flags.Is_Write_LowerPrice),
+                                     QStringLiteral("请输入未选最低价原因")));
     if (business && on(flags.Is_Show_AllPrice))
-        sections << FillInSection{QString(),
-                                  QStringLiteral("8"),
-                                  {reasonRow(state.fullFareAbove80 ? QStringLiteral("请选择高于8折机票原因")
-                                                                   : QStringLiteral("选择全价票原因"))}};
-    if (business && !state.noAuthorisationNo)
-        sections << FillInSection{QString(),
-                                  QStringLiteral("9"),
-                                  {{{"title", QStringLiteral("差旅授权号")},
-                                    {"subTitle", QString()},
-                                    {"headImg", QStringLiteral("ico_reason")}}}};
-    if (!state.payArray.isEmpty())
-        sections << FillInSection{
-            QString(),
-            QStringLiteral("10"),
-            {{{"title", QStringLiteral("支付方式")},
-              {"subTitle", state.privateTrip ? QStringLiteral("网上支付") : state.payArray.first().PT_NAME},
-              {"headImg", QStringLiteral("icon_selectpay")}}}};
+        sections << single(reasonRow(
+            Kind::FullFareReason,
+            state.fullFareAbove80 ? QStringLiteral("请选择高于8折机票原因") : QStringLiteral("选择全价票原因"),
+            QStringLiteral("ORDER_APTYPE"), on(flags.Is_Write_AllPrice),
+            state.fullFareAbove80 ? QStringLiteral("选择高于8折票的原因") : QStringLiteral("选择全价票原因")));
+    if (business && !state.noAuthorisationNo) {
+        FormRow number = row(Kind::AuthorisationNumber, QStringLiteral("差旅授权号"), QStringLiteral("ico_reason"),
+                             QStringLiteral("ORDER_TRAVELNO"));
+        number.required = state.authorisationAsked;
+        number.accepts = [](const QString &value) { return value == QStringLiteral("后补") || value.size() == 5; };
+        number.gap = Gap{QStringLiteral("差旅授权号必须是五位,可以填写后补！"), 5};
+        sections << single(number);
+    }
+    if (!state.payArray.isEmpty()) {
+        FormRow payment = row(Kind::Payment, QStringLiteral("支付方式"), QStringLiteral("icon_selectpay"),
+                              QStringLiteral("ORDER_SUBPMTYPE"));
+        payment.value = state.privateTrip ? QStringLiteral("网上支付") : state.payArray.first().PT_NAME;
+        sections << single(payment);
+    }
     return sections;
 }
 
-bool insertCabinLimitReason(QList<FillInSection> &sections)
+void makeupForm(const FillInState &state, booking::OrderForm &form)
 {
-    int at = int(sections.size());
-    for (int i = 0; i < sections.size(); ++i) {
-        const int type = sections[i].type.toInt();
-        if (type == 6)
-            return false;
-        if (type > 6) {
-            at = i;
-            break;
-        }
-    }
-    // The payment section is always last, whatever else is missing.
-    sections.insert(at,
-                    FillInSection{QString(), QStringLiteral("6"), {reasonRow(QStringLiteral("未接受舱位限制原因"))}});
-    return true;
+    form.setTravellers({signedInTraveller(state.order, state.userName)});
+    form.setSections(makeupDataSource(state));
 }
 
 double legSum(const AP_Obj_H_SeatListModel &leg)

@@ -3,6 +3,7 @@
 #include "AP_Get_OrderModel.h"
 #include "AP_PayModel.h"
 
+#include "booking/OrderForm.h"
 #include "flight/search/AP_Obj_H_SeatListModel.h"
 #include "travellers/AP_IsShowIsWriteModel.h"
 
@@ -12,16 +13,7 @@
 
 #include <optional>
 
-// One section of the fill-in page's list: its header kind, its kind "0"–"10"
-// and its row dictionaries, changed in place by the page.
-struct FillInSection
-{
-    QString head;
-    QString type;
-    QList<QVariantMap> model;
-};
-
-// What the section list is built from.
+// What the fill-in page's order form is made from.
 struct FillInState
 {
     bool privateTrip = false;
@@ -32,19 +24,23 @@ struct FillInState
     QString userName;
     int rightUserSeat = 0;
     // Customer roles that change the rows.
-    bool fullFareAbove80 = false;   // the full-fare reason asks for fares above 80%
-    bool noAuthorisationNo = false; // no travel authorisation number row
+    bool fullFareAbove80 = false;    // the full-fare reason asks for fares above 80%
+    bool noAuthorisationNo = false;  // no travel authorisation number row
+    bool authorisationAsked = false; // the number is required: five characters or "后补"
 };
 
 namespace fill_in {
 
-// The section list, in kind order; the flight, traveller and contact sections
-// come first, so the department section (when there is one) is at index 3.
-QList<FillInSection> makeupDataSource(const FillInState &state);
+// The sections of the flight order, in kind order: the flights, the
+// travellers and the contact come first, so the department section (when
+// there is one) is at index 3. Which rows are required, their placeholders
+// and the messages that stop the order are settled here.
+QList<booking::FormSection> makeupDataSource(const FillInState &state);
+// The sections and the signed-in user as the one traveller.
+void makeupForm(const FillInState &state, booking::OrderForm &form);
 
-// Adds the cabin-limit reason section in its place among the kinds (after
-// "5", before "7") unless the list has one; true when it was added.
-bool insertCabinLimitReason(QList<FillInSection> &sections);
+// The cabin-limit reason section, asked while the verdict is non-zero.
+booking::FormSection cabinLimitReason();
 
 // The first traveller: the signed-in user as the set-up record describes them.
 QVariantMap signedInTraveller(const AP_Get_OrderModel &order, const QString &userName);

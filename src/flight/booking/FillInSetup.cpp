@@ -48,6 +48,7 @@ QString searchCode()
 
 FillInSetup::FillInSetup(QObject *parent)
     : QObject(parent)
+    , m_form(new booking::OrderForm(this))
 {
 }
 
@@ -66,28 +67,6 @@ void FillInSetup::finish(Outcome outcome)
 {
     if (m_done)
         m_done(outcome);
-}
-
-QList<QVariantMap> FillInSetup::travellers() const
-{
-    const FillInSection *section = sectionOfType(QStringLiteral("1"));
-    return section ? section->model : QList<QVariantMap>();
-}
-
-QVariantMap *FillInSetup::travellerRow(int row)
-{
-    for (FillInSection &section : totalArr)
-        if (section.type == QLatin1String("1"))
-            return row >= 0 && row < section.model.size() ? &section.model[row] : nullptr;
-    return nullptr;
-}
-
-const FillInSection *FillInSetup::sectionOfType(const QString &type) const
-{
-    for (const FillInSection &section : totalArr)
-        if (section.type == type)
-            return &section;
-    return nullptr;
 }
 
 QString FillInSetup::backImage() const
@@ -179,7 +158,8 @@ void FillInSetup::makeupDataSource()
     state.rightUserSeat = Right_User_Seat;
     state.fullFareAbove80 = CustomerRoles::has(userNumber, QStringLiteral("aboveEightyReason"));
     state.noAuthorisationNo = CustomerRoles::has(userNumber, QStringLiteral("keyCustomer"));
-    totalArr = fill_in::makeupDataSource(state);
+    state.authorisationAsked = CustomerRoles::has(userNumber, QStringLiteral("travelAuthorisationNo"));
+    fill_in::makeupForm(state, *m_form);
 }
 
 void FillInSetup::httpNetWorking_Get_Org_Data()
@@ -193,12 +173,9 @@ void FillInSetup::httpNetWorking_Get_Org_Data()
         for (const AP_Sys_OrgModel &org : orgs) {
             if (org.O_ID != ORG_ID)
                 continue;
-            if (QVariantMap *first = travellerRow(0)) {
-                first->insert(QStringLiteral("orgCenterID"), org.O_ID);
-                first->insert(QStringLiteral("orgName"), org.O_NAME);
-            }
-            if (QList<QVariantMap> *rows = departmentRows(); rows && !rows->isEmpty())
-                (*rows)[0].insert(QStringLiteral("O_ID"), org.O_ID);
+            m_form->updateTraveller(0, QStringLiteral("orgCenterID"), org.O_ID);
+            m_form->updateTraveller(0, QStringLiteral("orgName"), org.O_NAME);
+            m_form->setDepartmentId(org.O_ID);
         }
         HTTPhierarchy(ORG_ID);
     });
@@ -229,23 +206,18 @@ void FillInSetup::approversLoaded(bool failed)
 
 bool FillInSetup::hasDepartmentSection() const
 {
-    return totalArr.size() > 3 && totalArr[3].type == QLatin1String("3");
-}
-
-QList<QVariantMap> *FillInSetup::departmentRows()
-{
-    return hasDepartmentSection() ? &totalArr[3].model : nullptr;
+    return m_form->has(booking::Kind::Department);
 }
 
 void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 {
-    const QVariantMap *first = travellerRow(0);
-    const QString userId = first ? first->value(QStringLiteral("userID")).toString() : QString();
+    const QString userId = travellers().value(0).value(QStringLiteral("userID")).toString();
     booking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
         Right_User_Seat = accepted(reply, false) ? reply.retData().toInt() : 0;
         // A verdict turning non-zero asks its reason, so its row must be there;
         // one turning back to zero leaves the row.
-        const bool added = !privateTrip() && Right_User_Seat != 0 && fill_in::insertCabinLimitReason(totalArr);
+        const bool added = !privateTrip() && Right_User_Seat != 0 && m_form->insertSection(fill_in::cabinLimitReason());
+        m_form->setRequired(booking::Kind::CabinLimitReason, Right_User_Seat != 0);
         if (done)
             done(added);
     });
@@ -267,12 +239,7 @@ void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(cons
             department = {{QStringLiteral("ORG_ID"), QStringLiteral("")},
                           {QStringLiteral("ORG_CHECKUSER"), QStringLiteral("")}};
         }
-        if (QList<QVariantMap> *rows = departmentRows(); rows && !rows->isEmpty()) {
-            if (org.contains(QStringLiteral("O_ID")))
-                (*rows)[0].insert(QStringLiteral("O_ID"), id);
-            else
-                (*rows)[0].remove(QStringLiteral("O_ID"));
-        }
+        m_form->setDepartmentId(org.contains(QStringLiteral("O_ID")) ? id : QString());
         if (done)
             done(department);
     });
@@ -290,19 +257,20 @@ void FillInSetup::httpUserNameID()
             if (user.USER_UID != me)
                 continue;
             const QStringList fields = user.Sys_User_NO.split(QLatin1Char(','));
-            QVariantMap *first = travellerRow(0);
-            if (!first)
+            if (travellers().isEmpty())
                 break;
-            first->insert(QStringLiteral("email"), user.USER_EMAIL);
-            first->insert(QStringLiteral("orgID"), user.USER_ORGID);
-            first->insert(QStringLiteral("orgCenterID"), user.USER_CONSTCENTERID);
-            first->insert(QStringLiteral("costName"), user.USER_CONSTCENTERNAME);
-            first->insert(QStringLiteral("userName"), userName);
-            first->insert(QStringLiteral("orgName"), user.USER_ORGNAME);
-            first->insert(QStringLiteral("userType"), fields.value(2));
-            first->insert(QStringLiteral("userNo"), fields.value(3));
-            first->insert(QStringLiteral("userID"), user.USER_UID);
-            first->insert(QStringLiteral("USER_PHONE"), user.USER_PHONE);
+            QVariantMap first = travellers().first();
+            first.insert(QStringLiteral("email"), user.USER_EMAIL);
+            first.insert(QStringLiteral("orgID"), user.USER_ORGID);
+            first.insert(QStringLiteral("orgCenterID"), user.USER_CONSTCENTERID);
+            first.insert(QStringLiteral("costName"), user.USER_CONSTCENTERNAME);
+            first.insert(QStringLiteral("userName"), userName);
+            first.insert(QStringLiteral("orgName"), user.USER_ORGNAME);
+            first.insert(QStringLiteral("userType"), fields.value(2));
+            first.insert(QStringLiteral("userNo"), fields.value(3));
+            first.insert(QStringLiteral("userID"), user.USER_UID);
+            first.insert(QStringLiteral("USER_PHONE"), user.USER_PHONE);
+            m_form->setTraveller(0, first);
         }
         finish(Outcome::Ready);
     });

@@ -2,6 +2,8 @@
 
 #include "FillInSections.h"
 
+#include "booking/OrderForm.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -47,16 +49,14 @@ public:
     void userRight_User_Seat(std::function<void(bool sectionAdded)> done);
     // After a change of travellers: the first traveller's department. done gets
     // the department to load approvers for ({"ORG_ID", "ORG_CHECKUSER"}, both
-    // empty when the look-up failed); the department row's "O_ID" follows it.
+    // empty when the look-up failed); the department row's id follows it.
     void approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &department)> done);
 
+    // The order form the chain fills: its sections are made once the
+    // order set-up and the cabin-limit verdict are in.
+    booking::OrderForm *form() const { return m_form; }
     bool hasDepartmentSection() const;
-    // The department section's rows (row 0 the department), or null without one.
-    QList<QVariantMap> *departmentRows();
-
-    QList<QVariantMap> travellers() const;
-    QVariantMap *travellerRow(int row);
-    const FillInSection *sectionOfType(const QString &type) const;
+    QList<QVariantMap> travellers() const { return m_form->travellers(); }
     bool privateTrip() const { return trapStr == 1; }
     QString totalText() const { return fill_in::totalText(travellers(), totalPrice); }
     // The back button's image once the legs are known.
@@ -76,7 +76,6 @@ public:
     int Is_Show_BX = 0;
     QString ORG_ID;
     int Right_User_Seat = 0;
-    QList<FillInSection> totalArr;
 
 private:
     void httpAdd_Ticket_Sail();
@@ -88,6 +87,7 @@ private:
     void makeupDataSource();
     void finish(Outcome outcome);
 
+    booking::OrderForm *m_form;
     Done m_done;
     bool m_awaitingApprovers = false;
 };

@@ -13,18 +13,12 @@
 
 namespace {
 
-const QString kUnchosen = QStringLiteral("请选择原因");
-const QString kNoExplanation = QStringLiteral("请选择说明");
-const QString kNoMessage = QStringLiteral("请输入留言");
 const QString kNotSaved = QStringLiteral("添加订单失败，请稍后重试！");
 const QString kNoApprovers = QStringLiteral("此部门没有审批人，请选择其它部门");
 
 using Outcome = FillInSubmission::Outcome;
-
-Outcome gap(const QString &message, int section = -1)
-{
-    return Outcome{Outcome::Kind::Gap, message, section};
-}
+using booking::Gap;
+using booking::Kind;
 
 bool on(const QString &flag)
 {
@@ -48,18 +42,15 @@ QString withoutOther(const QString &reason)
     return reason.contains(QStringLiteral("/其它")) ? reason.chopped(3) : reason;
 }
 
-QVariantMap firstRow(const FillInSection &section)
+// Some row that stands first in its section, shows no placeholder and is
+// empty (in practice the department name or the authorisation number).
+bool someValueEmpty(const booking::OrderForm &form)
 {
-    return section.model.value(0);
-}
-
-// Some section after the first whose first row has a value, and that value is
-// empty (in practice the authorisation number or the department name).
-bool someValueEmpty(const QList<FillInSection> &sections)
-{
-    for (qsizetype i = 1; i < sections.size(); ++i) {
-        const QVariantMap row = firstRow(sections[i]);
-        if (row.contains(QStringLiteral("subTitle")) && text(row, QStringLiteral("subTitle")).isEmpty())
+    for (int i = 1; i < form.sectionCount(); ++i) {
+        const booking::FormRow *row = form.rowAt(i, 0);
+        if (!row || row->kind == Kind::Contact || row->kind == Kind::Leg)
+            continue;
+        if (row->placeholder.isEmpty() && row->value.isEmpty())
             return true;
     }
     return false;
@@ -82,6 +73,12 @@ FillInSubmission::FillInSubmission(FillInSetup *setup, ApproverLevels *levels, Q
     , m_setup(setup)
     , m_levels(levels)
 {
+    installChecks();
+}
+
+booking::OrderForm *FillInSubmission::form() const
+{
+    return m_setup->form();
 }
 
 bool FillInSubmission::businessTrip() const
@@ -99,125 +96,156 @@ void FillInSubmission::submit(Done done)
     // One order per search code: a second tap while the first is on its way sends nothing.
     if (m_sending)
         return;
-    if (const std::optional<Outcome> stop = checkAndBuild()) {
-        if (done)
-            done(*stop);
-        return;
-    }
-    send(std::move(done));
-}
-
-std::optional<Outcome> FillInSubmission::checkAndBuild()
-{
     for (const char *key : {"ORDER_CONTENTTYPE", "ORDER_NDPTYPE", "ORDER_TRAVELTYPE"})
         nextDict.insert(QLatin1String(key), QString());
     if (m_setup->mainDataArray.isEmpty()) {
         Outcome unready;
         unready.disablesSubmit = true;
-        return unready;
+        if (done)
+            done(unready);
+        return;
     }
-    if (!m_setup->totalArr.isEmpty() && m_setup->travellers().isEmpty())
-        return gap(QStringLiteral("请添加乘机人"), 1);
+    if (const std::optional<Gap> gap = form()->firstGap()) {
+        if (done)
+            done(Outcome{Outcome::Kind::Gap, gap->message, gap->section});
+        return;
+    }
+    build();
+    send(std::move(done));
+}
 
-    for (auto step :
-         {&FillInSubmission::checkReasons, &FillInSubmission::checkCompanyFields, &FillInSubmission::checkTravellers,
-          &FillInSubmission::buildLists, &FillInSubmission::buildRemarks, &FillInSubmission::buildApprovers,
-          &FillInSubmission::buildFareReasons, &FillInSubmission::buildPayment,
-          &FillInSubmission::buildAuthorisationNo}) {
-        if (std::optional<Outcome> stop = (this->*step)())
-            return stop;
-    }
+// ---------------------------------------------------------------- checks
+
+void FillInSubmission::installChecks()
+{
+    using Check = booking::OrderForm::Check;
+    const auto rule = [this](std::optional<Gap> (FillInSubmission::*check)() const) {
+        return Check::by([this, check] { return (this->*check)(); });
+    };
+    form()->setChecks({
+        rule(&FillInSubmission::noTraveller),
+        // Advance booking comes before the cabin limit.
+        Check::of(Kind::AdvanceReason),
+        Check::of(Kind::CabinLimitReason),
+        rule(&FillInSubmission::companyFields),
+        rule(&FillInSubmission::travellerFields),
+        rule(&FillInSubmission::projectNumbers),
+        Check::of(Kind::OrderRemark),
+        Check::of(Kind::TravelMatter),
+        rule(&FillInSubmission::approvers),
+        Check::of(Kind::LowestFareReason),
+        Check::of(Kind::FullFareReason),
+        rule(&FillInSubmission::paymentTypes),
+        Check::of(Kind::AuthorisationNumber),
+    });
+}
+
+std::optional<Gap> FillInSubmission::noTraveller() const
+{
+    if (form()->sectionCount() > 0 && form()->travellers().isEmpty())
+        return Gap{QStringLiteral("请添加乘机人"), 1};
     return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::checkReasons()
-{
-    nextDict.insert(QStringLiteral("ORDER_NSAILCONTENT"), QString());
-    nextDict.insert(QStringLiteral("ORDER_NSAILTYPE"), QString());
-    if (!businessTrip())
-        return std::nullopt;
-    const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    // Advance booking comes before the cabin limit in the section list.
-    for (const FillInSection &section : std::as_const(m_setup->totalArr)) {
-        const QString reason = text(firstRow(section), QStringLiteral("subTitle"));
-        const bool unchosen = reason == kUnchosen;
-        if (section.type == QLatin1String("5")) {
-            if ((unchosen || reason.isEmpty()) && on(flags.Is_Write_AccpectContent))
-                return gap(QStringLiteral("请选择未按规定天数提前预定原因"), 5);
-            if (!unchosen)
-                nextDict.insert(QStringLiteral("ORDER_NDPCONTENT"), reason);
-        } else if (section.type == QLatin1String("6")) {
-            // Asked whenever the verdict is non-zero, whatever the company's seat flag;
-            // a reason chosen under an earlier verdict is still sent.
-            if (unchosen && m_setup->Right_User_Seat != 0)
-                return gap(QStringLiteral("请选择未接受舱位限制原因"), 5);
-            if (!unchosen)
-                nextDict.insert(QStringLiteral("ORDER_NSAILTYPE"), withoutOther(reason));
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Outcome> FillInSubmission::checkCompanyFields()
+std::optional<Gap> FillInSubmission::companyFields() const
 {
     const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    const QList<FillInSection> &sections = m_setup->totalArr;
-    const int count = int(sections.size());
+    const int last = form()->sectionCount() - 1;
     if (businessTrip()) {
-        const bool valueMissing = someValueEmpty(sections);
+        const bool valueMissing = someValueEmpty(*form());
         if (on(flags.Is_Write_UATP_CARDNO) && valueMissing)
-            return gap(QStringLiteral("请输入UATP卡号"));
+            return Gap{QStringLiteral("请输入UATP卡号")};
         if (on(flags.Is_Write_UATP_CARDTIME) && valueMissing)
-            return gap(QStringLiteral("请输入UATP有效期"));
+            return Gap{QStringLiteral("请输入UATP有效期")};
         if (on(flags.Is_Write_CHECKUSER) && valueMissing)
-            return gap(QStringLiteral("请选择审核人"), 1);
+            return Gap{QStringLiteral("请选择审核人"), 1};
         if (!on(flags.Is_Write_ConstCenter)) {
-            for (const QVariantMap &traveller : m_setup->travellers()) {
+            for (const QVariantMap &traveller : form()->travellers()) {
                 if (text(traveller, QStringLiteral("orgCenterID")).isEmpty())
-                    return gap(QStringLiteral("请选择(%1)的成本中心").arg(text(traveller, QStringLiteral("userName"))));
+                    return Gap{QStringLiteral("请选择(%1)的成本中心").arg(text(traveller, QStringLiteral("userName")))};
             }
         }
         if (on(flags.Is_Write_AREA) && valueMissing)
-            return gap(QStringLiteral("请选择区域"));
+            return Gap{QStringLiteral("请选择区域")};
         if (customerHas(authorisationRole()) && valueMissing)
-            return gap(QStringLiteral("请填写差旅授权号"), count - 1);
+            return Gap{QStringLiteral("请填写差旅授权号"), last};
     }
-    for (qsizetype i = 1; i < sections.size(); ++i) {
-        if (text(firstRow(sections[i]), QStringLiteral("subTitle")) == QStringLiteral("支付"))
-            return gap(QStringLiteral("请选择支付方式"), count - 1);
-    }
+    if (form()->value(Kind::Payment) == QStringLiteral("支付"))
+        return Gap{QStringLiteral("请选择支付方式"), last};
     return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::checkTravellers()
+std::optional<Gap> FillInSubmission::travellerFields() const
 {
     if (!businessTrip())
         return std::nullopt;
     const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    for (const QVariantMap &traveller : m_setup->travellers()) {
+    for (const QVariantMap &traveller : form()->travellers()) {
         if (text(traveller, QStringLiteral("userType")).isEmpty()
             || text(traveller, QStringLiteral("userNo")).isEmpty())
-            return gap(QStringLiteral("请正确选择证件信息"));
+            return Gap{QStringLiteral("请正确选择证件信息")};
         if (text(traveller, QStringLiteral("PE_PROJECTNO")).isEmpty() && on(flags.Is_Write_ProjectNo))
-            return gap(QStringLiteral("请填写项目编号"));
+            return Gap{QStringLiteral("请填写项目编号")};
         if (text(traveller, QStringLiteral("orgCenterID")).isEmpty() && on(flags.Is_Write_ConstCenter))
-            return gap(QStringLiteral("请选择乘机人的成本中心"));
+            return Gap{QStringLiteral("请选择乘机人的成本中心")};
     }
     return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::buildLists()
+std::optional<Gap> FillInSubmission::projectNumbers() const
 {
+    // Asked on a private trip too.
     const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    const FillInSection *legs = m_setup->sectionOfType(QStringLiteral("0"));
-    const bool returnLeg = legs && legs->model.size() > 1;
+    for (const QVariantMap &traveller : form()->travellers())
+        if (text(traveller, QStringLiteral("PE_PROJECTNO")).isEmpty() && on(flags.Is_Write_ProjectNo))
+            return Gap{QStringLiteral("请填写项目编号")};
+    return std::nullopt;
+}
+
+std::optional<Gap> FillInSubmission::approvers() const
+{
+    if (!m_setup->mainDataArray.first().needsApproval() || !form()->has(Kind::Department))
+        return std::nullopt;
+    if (!m_levels)
+        return Gap{kNoApprovers, 3};
+    const ApproverLevels::OrderApprovers approvers = m_levels->orgArrayForOrder(true, businessTrip());
+    if (approvers.stop)
+        return Gap{*approvers.stop, *approvers.stop == kNoApprovers ? 3 : 2};
+    return std::nullopt;
+}
+
+std::optional<Gap> FillInSubmission::paymentTypes() const
+{
+    if (m_setup->payArray.isEmpty())
+        return Gap{QStringLiteral("请您配置正确的支付方式"), 5};
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- parameters
+
+void FillInSubmission::build()
+{
+    nextDict.insert(QStringLiteral("ORDER_NSAILCONTENT"), QString());
+    nextDict.insert(QStringLiteral("ORDER_NSAILTYPE"),
+                    businessTrip() ? withoutOther(form()->value(Kind::CabinLimitReason)) : QString());
+    buildLists();
+    buildRemarks();
+    buildApprovers();
+    buildFareReasons();
+    buildPayment();
+    buildAuthorisationNo();
+}
+
+void FillInSubmission::buildLists()
+{
+    const bool returnLeg = form()->rows(Kind::Leg).size() > 1;
     const QString outboundKey = m_setup->header.value(0).KEY;
     const QString returnKey = m_setup->header.value(1).KEY;
     const bool business = businessTrip();
 
     QJsonArray insurance;
     QJsonArray passengers;
-    for (const QVariantMap &traveller : m_setup->travellers()) {
+    for (const QVariantMap &traveller : form()->travellers()) {
         const QString userId = text(traveller, QStringLiteral("userID"));
         insurance.append(QJsonObject{{"KEY", outboundKey},
                                      {"MONEYO", QStringLiteral("30")},
@@ -229,8 +257,6 @@ std::optional<Outcome> FillInSubmission::buildLists()
                                          {"NUMBER", copies(traveller, QStringLiteral("userTO"))},
                                          {"USER_ID", userId}});
 
-        if (text(traveller, QStringLiteral("PE_PROJECTNO")).isEmpty() && on(flags.Is_Write_ProjectNo))
-            return gap(QStringLiteral("请填写项目编号"));
         // A private trip is charged to nobody in the company.
         const auto company = [&](const char *key) {
             return business ? text(traveller, QLatin1String(key)) : QString();
@@ -261,67 +287,27 @@ std::optional<Outcome> FillInSubmission::buildLists()
     nextDict.insert(QStringLiteral("Sys_Passengers"), passengers);
 
     const AP_Get_OrderModel &order = m_setup->mainDataArray.first();
-    const FillInSection *contact = m_setup->sectionOfType(QStringLiteral("2"));
     QJsonObject link = QJsonObject::fromVariantMap(m_setup->userDict);
     link.insert(QStringLiteral("OL_ID"), order.User_ID);
     link.insert(QStringLiteral("OL_NAME"), order.User_Name);
-    link.insert(QStringLiteral("OL_PHONE"),
-                contact ? text(firstRow(*contact), QStringLiteral("linkerUser")) : QString());
+    link.insert(QStringLiteral("OL_PHONE"), form()->value(Kind::Contact));
     link.insert(QStringLiteral("ORDER_ID"), QString());
     if (!link.contains(QStringLiteral("OL_EMAIL")))
         link.insert(QStringLiteral("OL_EMAIL"), QString());
     nextDict.insert(QStringLiteral("Sys_Order_Link"), QJsonArray{link});
-    return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::buildRemarks()
+void FillInSubmission::buildRemarks()
 {
-    const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    nextDict.insert(QStringLiteral("ORDER_TRAVELCONTENT"), QString());
-    nextDict.insert(QStringLiteral("ORDER_CONTENT"), QString());
-    for (const FillInSection &section : std::as_const(m_setup->totalArr)) {
-        if (section.type != QLatin1String("4"))
-            continue;
-        for (const QVariantMap &row : section.model) {
-            const QString title = text(row, QStringLiteral("title"));
-            const QString value = text(row, QStringLiteral("subTitle"));
-            if (title == QStringLiteral("给审批部门留言"))
-                nextDict.insert(QStringLiteral("Check_Content"), value);
-            else if (title == QStringLiteral("订单备注"))
-                nextDict.insert(QStringLiteral("ORDER_CONTENT"), value);
-            else if (title == QStringLiteral("差旅事项说明"))
-                nextDict.insert(QStringLiteral("ORDER_TRAVELCONTENT"), value == kNoExplanation ? QString() : value);
-        }
-    }
-    // Placeholders are not values.
-    const auto clear = [this](const QString &key, const QString &placeholder) {
-        if (nextDict.contains(key) && nextDict.value(key).toString() == placeholder)
-            nextDict.insert(key, QString());
-    };
-    clear(QStringLiteral("Check_Content"), kNoMessage);
-    clear(QStringLiteral("ORDER_CONTENT"), kUnchosen);
-    clear(QStringLiteral("ORDER_TRAVELCONTENT"), kUnchosen);
-
-    if (on(flags.Is_Write_Order_Content) && nextDict.value(QStringLiteral("ORDER_CONTENT")).toString().isEmpty())
-        return gap(QStringLiteral("请选择订单备注"), 4);
-    if (businessTrip() && on(flags.Is_Write_TRAVELCONTENT)
-        && nextDict.value(QStringLiteral("ORDER_TRAVELCONTENT")).toString().isEmpty())
-        return gap(QStringLiteral("请选择差旅事项说明"), 4);
-
-    QString advance;
-    for (qsizetype i = 1; i < m_setup->totalArr.size(); ++i) {
-        const QVariantMap row = firstRow(m_setup->totalArr[i]);
-        if (text(row, QStringLiteral("title")) == QStringLiteral("未按规定天数提前预定原因")) {
-            const QString value = text(row, QStringLiteral("subTitle"));
-            advance = value == kUnchosen ? QString() : value;
-            break;
-        }
-    }
-    nextDict.insert(QStringLiteral("ORDER_NDPCONTENT"), advance);
-    return std::nullopt;
+    // Rows left at their placeholders send nothing.
+    nextDict.insert(QStringLiteral("ORDER_TRAVELCONTENT"), form()->value(Kind::TravelMatter));
+    nextDict.insert(QStringLiteral("ORDER_CONTENT"), form()->value(Kind::OrderRemark));
+    if (form()->has(Kind::Message))
+        nextDict.insert(QStringLiteral("Check_Content"), form()->value(Kind::Message));
+    nextDict.insert(QStringLiteral("ORDER_NDPCONTENT"), form()->value(Kind::AdvanceReason));
 }
 
-std::optional<Outcome> FillInSubmission::buildApprovers()
+void FillInSubmission::buildApprovers()
 {
     const AP_Get_OrderModel &order = m_setup->mainDataArray.first();
     const bool business = businessTrip();
@@ -330,59 +316,26 @@ std::optional<Outcome> FillInSubmission::buildApprovers()
     // Without approval: the one empty entry the service expects.
     QJsonArray list = m_levels ? m_levels->orgArrayForOrder(false, business).list : QJsonArray{QString()};
     if (order.needsApproval()) {
-        if (m_setup->sectionOfType(QStringLiteral("3"))) {
-            if (!m_levels)
-                return gap(kNoApprovers, 3);
-            const ApproverLevels::OrderApprovers approvers = m_levels->orgArrayForOrder(true, business);
-            if (approvers.stop)
-                return gap(*approvers.stop, *approvers.stop == kNoApprovers ? 3 : 2);
-            list = approvers.list;
-        } else {
-            // No department section (a private trip): nobody to name.
-            list = QJsonArray{};
-        }
+        // No department section (a private trip): nobody to name.
+        list =
+            form()->has(Kind::Department) && m_levels ? m_levels->orgArrayForOrder(true, business).list : QJsonArray{};
     }
     nextDict.insert(QStringLiteral("Sys_Org_Check"), list);
-    return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::buildFareReasons()
+void FillInSubmission::buildFareReasons()
 {
-    const AP_IsShowIsWriteModel flags = m_setup->showWriteArray.value_or(AP_IsShowIsWriteModel{});
-    const auto reasonOf = [this](const QString &type) -> std::optional<QString> {
-        const FillInSection *section = m_setup->sectionOfType(type);
-        if (!section)
-            return QString();
-        const QString reason = text(firstRow(*section), QStringLiteral("subTitle"));
-        if (reason == kUnchosen)
-            return std::nullopt;
-        return withoutOther(reason);
-    };
-
-    nextDict.insert(QStringLiteral("ORDER_NPTYPE"), QString());
-    const std::optional<QString> lowest = reasonOf(QStringLiteral("7"));
-    if (!lowest && on(flags.Is_Write_LowerPrice))
-        return gap(QStringLiteral("请输入未选最低价原因"), 5);
-    nextDict.insert(QStringLiteral("ORDER_NPTYPE"), lowest.value_or(QString()));
+    nextDict.insert(QStringLiteral("ORDER_NPTYPE"), withoutOther(form()->value(Kind::LowestFareReason)));
     nextDict.insert(QStringLiteral("ORDER_NPCONTENT"), QString());
-
-    nextDict.insert(QStringLiteral("ORDER_APTYPE"), QString());
-    const std::optional<QString> fullFare = reasonOf(QStringLiteral("8"));
-    if (!fullFare && on(flags.Is_Write_AllPrice))
-        return gap(customerHas(aboveEightyRole()) ? QStringLiteral("选择高于8折票的原因")
-                                                  : QStringLiteral("选择全价票原因"),
-                   5);
-    nextDict.insert(QStringLiteral("ORDER_APTYPE"), fullFare.value_or(QString()));
+    nextDict.insert(QStringLiteral("ORDER_APTYPE"), withoutOther(form()->value(Kind::FullFareReason)));
     nextDict.insert(QStringLiteral("ORDER_APCONTENT"), QString());
-    return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::buildPayment()
+void FillInSubmission::buildPayment()
 {
     const bool business = businessTrip();
     nextDict.insert(QStringLiteral("ORDER_PMTYPE"), business ? QStringLiteral("公司支付") : QStringLiteral("个人支付"));
-    const QString chosen =
-        m_setup->totalArr.isEmpty() ? QString() : text(firstRow(m_setup->totalArr.last()), QStringLiteral("subTitle"));
+    const QString chosen = form()->value(Kind::Payment);
     for (const AP_PayModel &pay : std::as_const(m_setup->payArray)) {
         if (pay.PT_NAME == chosen) {
             nextDict.insert(QStringLiteral("ORDER_SUBPMTYPE"), pay.PT_NAME);
@@ -394,24 +347,14 @@ std::optional<Outcome> FillInSubmission::buildPayment()
                                 "ORDER_NPTYPE", "ORDER_NPCONTENT", "ORDER_APTYPE", "ORDER_APCONTENT"})
             nextDict.insert(QLatin1String(key), QString());
     }
-    if (m_setup->payArray.isEmpty())
-        return gap(QStringLiteral("请您配置正确的支付方式"), 5);
-    return std::nullopt;
 }
 
-std::optional<Outcome> FillInSubmission::buildAuthorisationNo()
+void FillInSubmission::buildAuthorisationNo()
 {
-    nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), QString());
-    const FillInSection *section = m_setup->sectionOfType(QStringLiteral("9"));
     // Only the customer that asks for the number sends it; without its row
     // (a private trip) there is nothing to give.
-    if (!customerHas(authorisationRole()) || !section)
-        return std::nullopt;
-    const QString number = text(firstRow(*section), QStringLiteral("subTitle"));
-    if (number != QStringLiteral("后补") && number.size() != 5)
-        return gap(QStringLiteral("差旅授权号必须是五位,可以填写后补！"), 5);
-    nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), number);
-    return std::nullopt;
+    const bool asked = customerHas(authorisationRole()) && form()->has(Kind::AuthorisationNumber);
+    nextDict.insert(QStringLiteral("ORDER_TRAVELNO"), asked ? form()->value(Kind::AuthorisationNumber) : QString());
 }
 
 void FillInSubmission::send(Done done)

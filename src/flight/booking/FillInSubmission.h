@@ -1,5 +1,7 @@
 #pragma once
 
+#include "booking/FormRow.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -10,12 +12,18 @@
 class ApproverLevels;
 class FillInSetup;
 
+namespace booking {
+class OrderForm;
+}
+
 namespace net {
 class Reply;
 }
 
-// "下一步" of the fill-in page: the company's checks in their fixed order,
-// the order parameters, and "Add_IBE_Data".
+// "下一步" of the fill-in page: the company's checks in their fixed order
+// (the order form's rows and the rules of the travellers, the company's
+// fields and the approvers), the order parameters read from the form, and
+// "Add_IBE_Data".
 class FillInSubmission : public QObject
 {
     Q_OBJECT
@@ -55,23 +63,29 @@ public:
     static QString aboveEightyRole() { return QStringLiteral("aboveEightyReason"); }
 
 private:
-    // The first check that fails, building nextDict on the way; none when the
-    // order may be sent.
-    std::optional<Outcome> checkAndBuild();
-    std::optional<Outcome> checkReasons();
-    std::optional<Outcome> checkCompanyFields();
-    std::optional<Outcome> checkTravellers();
-    std::optional<Outcome> buildLists();
-    std::optional<Outcome> buildRemarks();
-    std::optional<Outcome> buildApprovers();
-    std::optional<Outcome> buildFareReasons();
-    std::optional<Outcome> buildPayment();
-    std::optional<Outcome> buildAuthorisationNo();
+    // The order's checks, in the order they are asked, given to the form.
+    void installChecks();
+    std::optional<booking::Gap> noTraveller() const;
+    std::optional<booking::Gap> companyFields() const;
+    std::optional<booking::Gap> travellerFields() const;
+    std::optional<booking::Gap> projectNumbers() const;
+    std::optional<booking::Gap> approvers() const;
+    std::optional<booking::Gap> paymentTypes() const;
+    // The order parameters of a form that passed every check.
+    void build();
+    void buildLists();
+    void buildRemarks();
+    void buildApprovers();
+    void buildFareReasons();
+    void buildPayment();
+    void buildAuthorisationNo();
     void send(Done done);
     static Outcome answer(const net::Reply &reply);
 
     bool businessTrip() const;
     bool customerHas(const QString &role) const;
+
+    booking::OrderForm *form() const;
 
     FillInSetup *m_setup;
     ApproverLevels *m_levels;

@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 #include "FillInStates.h"
+#include "FormRows.h"
 
 #include "flight/booking/AP_ApprovalTableView.h"
 #include "flight/booking/AP_BackTableView.h"
@@ -72,7 +73,7 @@ protected:
     {
         queueBusinessChain();
         page = show(new AP_FillInTheOrderTableViewController);
-        EXPECT_TRUE(waitUntil([this] { return !page->setup()->totalArr.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([this] { return page->setup()->form()->sectionCount() > 0; }));
         waitForIdleNetwork();
         FillInSetup *setup = page->setup();
         setup->trapStr = state.privateTrip ? 1 : 0;
@@ -82,7 +83,7 @@ protected:
         setup->header = state.header;
         setup->userNameID = state.order.User_ID;
         setup->totalPrice = 850;
-        setup->totalArr = fill_in::makeupDataSource(state);
+        fill_in::makeupForm(state, *setup->form());
         page->reloadTable();
         sentBefore = service().requests().size();
         return page;
@@ -92,15 +93,15 @@ protected:
     FillInSetup *setup() const { return page->setup(); }
 
     // Index of the first section of that kind.
-    int sectionOf(const QString &type) const
+    int sectionOf(const QString &type) const { return form_rows::sectionOf(*setup()->form(), type); }
+    const booking::FormRow &row(const QString &type, int index = 0)
     {
-        for (int i = 0; i < setup()->totalArr.size(); ++i)
-            if (setup()->totalArr[i].type == type)
-                return i;
-        return -1;
+        static const booking::FormRow none;
+        const booking::FormRow *found = form_rows::rowOf(*setup()->form(), type, index);
+        return found ? *found : none;
     }
-    QVariantMap &row(const QString &type, int index = 0) { return setup()->totalArr[sectionOf(type)].model[index]; }
-    QString subTitle(const QString &type, int index = 0) { return row(type, index).value("subTitle").toString(); }
+    // What a row shows.
+    QString subTitle(const QString &type, int index = 0) { return form_rows::shown(*setup()->form(), type, index); }
     void tapRowOf(const QString &type, int index = 0) { actions()->didSelectRow({sectionOf(type), index}); }
 
     QStringList sentSinceOpen()
@@ -121,7 +122,7 @@ protected:
 TEST_F(FillInActionsTest, insuranceCopiesOfTwoTravellersMakeTheTotal)
 {
     open();
-    setup()->totalArr[sectionOf("1")].model << secondTraveller();
+    form_rows::appendTraveller(*setup()->form(), secondTraveller());
 
     actions()->openInsurance(9300, 1);
     ASSERT_TRUE(actions()->backInsurance());
@@ -170,7 +171,7 @@ TEST_F(FillInActionsTest, insuranceForATravellerNoLongerListedOnlyHidesTheList)
 TEST_F(FillInActionsTest, pickerGetsTheTravellersAndAnEmptyChoiceSendsNothing)
 {
     open();
-    row("1").insert("userName", "CHEN SIYUAN");
+    setup()->form()->updateTraveller(0, "userName", "CHEN SIYUAN");
     actions()->addUserName();
     auto *picker = waitForTop<AP_User_NameTableViewController>();
     ASSERT_TRUE(picker);
@@ -204,7 +205,7 @@ TEST_F(FillInActionsTest, pickerReturningTravellersReplacesTheListAndTotals)
 TEST_F(FillInActionsTest, deletingOutOfRangeRemovesNobodyAndTheLastLeavesNoTotal)
 {
     open();
-    setup()->totalArr[sectionOf("1")].model << secondTraveller();
+    form_rows::appendTraveller(*setup()->form(), secondTraveller());
     actions()->deleteUser(2);
     EXPECT_EQ(setup()->travellers().size(), 2);
     EXPECT_EQ(page->totalText(), "总金额¥1700.00");
@@ -305,7 +306,7 @@ TEST_F(FillInActionsTest, endingEditingStoresTheFieldsInTheirRows)
     actions()->hideKeyBoard();
     EXPECT_FALSE(mobile->hasFocus());
     EXPECT_EQ(subTitle("9"), "A1234");
-    EXPECT_EQ(row("2").value("linkerUser").toString(), "13912345678");
+    EXPECT_EQ(setup()->form()->value(booking::Kind::Contact), "13912345678");
 }
 
 // ---------------------------------------------------------------- reason chooser
@@ -392,7 +393,7 @@ TEST_P(SlashOtherTest, reopensWithTheRowsValue)
     FillInState state = businessState();
     state.flags->Is_Show_AccpectContent_Data = c.options;
     open(state);
-    row("5").insert("subTitle", c.value);
+    form_rows::put(*setup()->form(), "5", 0, c.value);
     tapRowOf("5");
     ASSERT_TRUE(chooser());
     EXPECT_EQ(chooser()->seleStr, c.seleStr);
@@ -415,7 +416,7 @@ TEST_F(FillInActionsTest, fullFareRowOffersItsReasonsWhateverItsTitle)
     FillInState state = businessState();
     state.fullFareAbove80 = true;
     open(state);
-    ASSERT_EQ(row("8").value("title").toString(), "请选择高于8折机票原因");
+    ASSERT_EQ(row("8").title, "请选择高于8折机票原因");
     tapRowOf("8");
     ASSERT_TRUE(chooser());
     EXPECT_EQ(chooser()->mainDataArray, (QStringList{"无折扣舱位", "客户要求", "其它"}));
@@ -429,7 +430,7 @@ TEST_F(FillInActionsTest, remarkRowsShareTheirSectionByIndex)
     FillInState state = businessState();
     state.flags->Is_Show_TRAVELCONTENT_Data = "拜访客户,参加培训";
     open(state);
-    ASSERT_EQ(row("4", 2).value("title").toString(), "差旅事项说明");
+    ASSERT_EQ(row("4", 2).title, "差旅事项说明");
     tapRowOf("4", 2);
     EXPECT_EQ(chooser()->mainDataArray, (QStringList{"拜访客户", "参加培训", "其它"}));
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 0}));
@@ -497,7 +498,7 @@ TEST_F(FillInActionsTest, departmentChoiceIsWrittenAndReloadsTheApprovers)
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
         tree->blockOrg_Name(QVariantMap{{"ORG_CHECKUSER", "总部"}, {"ORG_ID", "ORG-1"}});
     }));
-    EXPECT_EQ(row("3").value("O_ID").toString(), "ORG-1");
+    EXPECT_EQ(row("3").id, "ORG-1");
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-1"}}));
 }
 
@@ -594,7 +595,7 @@ protected:
 TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
 {
     openForm();
-    setup()->totalArr[sectionOf("1")].model << secondTraveller();
+    form_rows::appendTraveller(*setup()->form(), secondTraveller());
     page->reloadTable();
 
     auto *first = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
@@ -678,7 +679,7 @@ TEST_F(FillInFormTest, departmentRowOpensTheTree)
     ASSERT_TRUE(tapFormRow("3", 0));
     auto *tree = waitForTop<AP_Org_NameTableViewController>();
     ASSERT_TRUE(tree);
-    EXPECT_EQ(tree->seleStr_ID, row("3").value("O_ID").toString());
+    EXPECT_EQ(tree->seleStr_ID, row("3").id);
 }
 
 TEST_F(FillInFormTest, authorisationFieldStopsAtTwelve)
@@ -692,19 +693,19 @@ TEST_F(FillInFormTest, authorisationFieldStopsAtTwelve)
     EXPECT_EQ(subTitle("9"), "ABCDEFGHIJKL");
 }
 
-TEST_F(FillInFormTest, theAuthorisationNumberGoesIntoTheOrderParametersAndItsClearButtonEmptiesThem)
+TEST_F(FillInFormTest, theAuthorisationNumberGoesIntoTheFormAndItsClearButtonEmptiesIt)
 {
     openForm();
     auto *cell = qobject_cast<TableViewTELCell *>(cellOf("9"));
     ASSERT_TRUE(cell);
     type(cell->textFild, "AB123");
     actions()->hideKeyBoard();
-    EXPECT_EQ(page->submission()->nextDict.value("ORDER_TRAVELNO").toString(), "AB123");
+    EXPECT_EQ(setup()->form()->value(booking::Kind::AuthorisationNumber), "AB123");
     EXPECT_EQ(subTitle("9"), "AB123");
 
     tap(cell->delectImg);
     EXPECT_EQ(cell->textFild->text(), "");
-    EXPECT_EQ(page->submission()->nextDict.value("ORDER_TRAVELNO").toString(), "");
+    EXPECT_EQ(setup()->form()->value(booking::Kind::AuthorisationNumber), "");
     EXPECT_EQ(subTitle("9"), "");
 }
 
@@ -733,7 +734,7 @@ TEST_F(FillInFormTest, travellerRowOpensTheEditor)
 TEST_F(FillInFormTest, approverRowOpensItsLevelsList)
 {
     openForm();
-    ASSERT_GE(setup()->totalArr[sectionOf("3")].model.size(), 2);
+    ASSERT_GE(setup()->form()->rowCount(sectionOf("3")), 2);
     ASSERT_TRUE(tapFormRow("3", 1));
     PopTableView *list = nullptr;
     ASSERT_TRUE(waitUntil([&] {

@@ -1,7 +1,9 @@
+#include "FormRows.h"
 #include "SampleFixture.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
+#include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
 
 #include "platform/Preferences.h"
@@ -24,16 +26,16 @@ protected:
     QStringList sectionTypes() const
     {
         QStringList types;
-        for (const FillInSection &section : page->setup()->totalArr)
-            types << section.type;
+        for (const booking::FormSection &section : page->setup()->form()->sections())
+            types << form_rows::typeOf(section.kind);
         return types;
     }
 
     QStringList departmentSubTitles() const
     {
         QStringList titles;
-        for (const QVariantMap &row : page->setup()->totalArr[3].model)
-            titles << row.value("subTitle").toString();
+        for (const booking::FormRow &row : page->setup()->form()->section(3)->rows)
+            titles << row.value;
         return titles;
     }
 
@@ -48,7 +50,7 @@ TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultAppro
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(departmentSubTitles(), (QStringList{"市场部", "王建国", "赵志强", "周文博"}));
     EXPECT_EQ(page->approverLevels()->allCheckerArray.value(0), (QStringList{"王建国", "李晓梅"}));
-    EXPECT_EQ(page->setup()->totalArr.last().model[0].value("subTitle").toString(), "网上支付");
+    EXPECT_EQ(page->setup()->form()->sections().last().rows[0].value, "网上支付");
     const QVariantMap me = page->setup()->travellers().value(0);
     EXPECT_EQ(me.value("userNo").toString(), "110101198805120017");
     EXPECT_EQ(me.value("costName").toString(), "市场中心");
@@ -56,14 +58,14 @@ TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultAppro
 
     // A department without approvers empties the rows and says so.
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
-        page->departmentChosen({{"ORG_ID", "ORG-0061-07"}, {"ORG_CHECKUSER", "新设项目组"}}, 3);
+        emit page->actions()->departmentChosen({{"ORG_ID", "ORG-0061-07"}, {"ORG_CHECKUSER", "新设项目组"}}, 3);
     }));
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
     EXPECT_EQ(departmentSubTitles(), QStringList{"新设项目组"});
 
     // Another traveller first: that traveller's department and its approvers.
-    page->setup()->travellerRow(0)->insert("userID", "E-0061-0103");
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    page->setup()->form()->updateTraveller(0, "userID", "E-0061-0103");
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { emit page->actions()->travellersChanged(); }));
     EXPECT_EQ(departmentSubTitles(), (QStringList{"财务中心", "周文博"}));
 }
 
@@ -71,13 +73,10 @@ TEST_F(FillInPageSampleTest, aFilledInOrderIsSavedAndOpensTheConfirmPage)
 {
     page = new AP_FillInTheOrderTableViewController;
     ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { show(page); }));
-    for (FillInSection &section : page->setup()->totalArr) {
-        const int kind = section.type.toInt();
-        if (kind >= 5 && kind <= 8)
-            section.model[0]["subTitle"] = "紧急公务";
-        if (kind == 9)
-            section.model[0]["subTitle"] = "SQ2027";
-    }
+    booking::OrderForm *form = page->setup()->form();
+    for (const QString type : {"5", "6", "7", "8"})
+        form_rows::put(*form, type, 0, "紧急公务");
+    form_rows::put(*form, "9", 0, "SQ2027");
     page->reloadTable();
     ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
     auto *confirm = waitForTop<AP_MakeSureOrderViewController>();

@@ -1,8 +1,10 @@
 #include "BookingFixture.h"
+#include "FormRows.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_User_NameTableViewCell.h"
+#include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
 #include "flight/booking/TableViewTELCell.h"
 
@@ -40,12 +42,24 @@ protected:
     QStringList sectionTypes() const
     {
         QStringList types;
-        for (const FillInSection &section : page->setup()->totalArr)
-            types << section.type;
+        for (const booking::FormSection &section : page->setup()->form()->sections())
+            types << form_rows::typeOf(section.kind);
         return types;
     }
 
     int sectionOf(const QString &type) const { return int(sectionTypes().indexOf(type)); }
+    booking::OrderForm *form() const { return page->setup()->form(); }
+    // What the rows of the department section show.
+    QStringList departmentRows() const
+    {
+        QStringList shown;
+        for (const booking::FormRow &row : form()->section(3)->rows)
+            shown << row.value;
+        return shown;
+    }
+    // The actions' reports the page acts on.
+    void chooseDepartment(const QVariantMap &department) { emit page->actions()->departmentChosen(department, 3); }
+    void changeTravellers() { emit page->actions()->travellersChanged(); }
 
     platform::TableViewCell *cellAt(const platform::IndexPath &indexPath)
     {
@@ -76,12 +90,11 @@ protected:
     // Every row the company asks for is answered, so only what a test breaks stops the order.
     void fillEveryAskedRow()
     {
-        auto &sections = page->setup()->totalArr;
-        sections[sectionOf("4")].model[0]["subTitle"] = "请尽快审批";
-        sections[sectionOf("4")].model[1]["subTitle"] = "陪同客户";
+        form_rows::put(*form(), "4", 0, "请尽快审批");
+        form_rows::put(*form(), "4", 1, "陪同客户");
         for (const QString type : {"5", "6", "8"})
-            sections[sectionOf(type)].model[0]["subTitle"] = "紧急公务";
-        sections[sectionOf("9")].model[0]["subTitle"] = "SQ2027";
+            form_rows::put(*form(), type, 0, "紧急公务");
+        form_rows::put(*form(), "9", 0, "SQ2027");
         page->reloadTable();
     }
 
@@ -246,7 +259,7 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     EXPECT_EQ(contact->textFileRight()->text(), "13800138000");
     EXPECT_EQ(contact->textFileRight()->property("tag").toInt(), 222);
     tap(contact->rightBtnImage());
-    EXPECT_EQ(page->setup()->totalArr[2].model[0].value("linkerUser").toString(), "");
+    EXPECT_EQ(form()->value(booking::Kind::Contact), "");
 
     auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
     ASSERT_NE(authorisation, nullptr);
@@ -285,12 +298,12 @@ TEST_F(FillInPageTest, aReasonEndingInOtherIsShownWithoutIt)
 {
     queueBusinessChain();
     open();
-    page->setup()->totalArr[sectionOf("8")].model[0]["subTitle"] = "行程紧急/其它";
+    form_rows::put(*form(), "8", 0, "行程紧急/其它");
     page->reloadTable();
     auto *cell = cellAt({sectionOf("8"), 0});
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->detailTextLabel()->text(), "行程紧急");
-    EXPECT_EQ(page->setup()->totalArr[sectionOf("8")].model[0].value("subTitle").toString(), "行程紧急/其它");
+    EXPECT_EQ(form()->value(booking::Kind::FullFareReason), "行程紧急/其它");
 }
 
 TEST_F(FillInPageTest, aDepartmentChoiceReloadsItsApproversInPlaceOfTheOldOnes)
@@ -299,15 +312,11 @@ TEST_F(FillInPageTest, aDepartmentChoiceReloadsItsApproversInPlaceOfTheOldOnes)
     open();
     service().queue("App", "Get_Org_Check_Data", approversOf("ORG-5", {"刘洋", "黄磊"}));
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
-        page->departmentChosen({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}}, 3);
+        chooseDepartment({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}});
     }));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
-    const QList<QVariantMap> &rows = page->setup()->totalArr[3].model;
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].value("subTitle").toString(), "研发部");
-    EXPECT_EQ(rows[0].value("O_ID").toString(), "ORG-5");
-    EXPECT_EQ(rows[1].value("subTitle").toString(), "刘洋");
-    EXPECT_EQ(rows[2].value("subTitle").toString(), "黄磊");
+    EXPECT_EQ(departmentRows(), (QStringList{"研发部", "刘洋", "黄磊"}));
+    EXPECT_EQ(form()->row(booking::Kind::Department)->id, "ORG-5");
     EXPECT_EQ(cellAt({3, 2})->textLabel()->text(), "2级审批人");
     // Only the current department's approvers are kept, so the order carries its records.
     ASSERT_EQ(page->approverLevels()->testArray.size(), 2);
@@ -326,7 +335,7 @@ TEST_F(FillInPageTest, aFailedReloadKeepsTheFormAndStopsTheOrder)
     open();
     service().queue("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0", "服务忙"));
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
-        page->departmentChosen({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}}, 3);
+        chooseDepartment({{"ORG_ID", "ORG-5"}, {"ORG_CHECKUSER", "研发部"}});
     }));
     EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
     EXPECT_FALSE(page->tableView()->isHidden());
@@ -366,19 +375,18 @@ TEST_F(FillInPageTest, aTravellerChangeAsksTheVerdictAndTheTravellersDepartment)
     open();
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
 
-    page->setup()->travellerRow(0)->insert("userID", "U-3003");
+    form()->updateTraveller(0, "userID", "U-3003");
     service().queue("App", "Right_User_Seat", verdict("0"));
     service().queue("App", "Get_Org_Of_UserID", departmentOf("ORG-5", "研发部"));
     service().queue("App", "Get_Org_Check_Data", approversOf("ORG-5", {"刘洋"}));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { changeTravellers(); }));
     ASSERT_TRUE(waitForReplyCount("Right_User_Seat", 2));
     EXPECT_EQ(service().last("Right_User_Seat")->params(), (QJsonObject{{"CODE", "S-9"}, {"USERIDS", "U-3003"}}));
     EXPECT_EQ(service().last("Get_Org_Of_UserID")->params(), (QJsonObject{{"USER_ID", "U-3003"}}));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
     EXPECT_EQ(page->setup()->Right_User_Seat, 0);
-    EXPECT_EQ(page->setup()->totalArr[3].model[0].value("O_ID").toString(), "ORG-5");
-    EXPECT_EQ(page->setup()->totalArr[3].model[0].value("subTitle").toString(), "研发部");
-    EXPECT_EQ(page->setup()->totalArr[3].model.value(1).value("subTitle").toString(), "刘洋");
+    EXPECT_EQ(form()->row(booking::Kind::Department)->id, "ORG-5");
+    EXPECT_EQ(departmentRows(), (QStringList{"研发部", "刘洋"}));
 }
 
 TEST_F(FillInPageTest, aFailedDepartmentLookUpAsksForTheApproversOfNoDepartment)
@@ -388,9 +396,9 @@ TEST_F(FillInPageTest, aFailedDepartmentLookUpAsksForTheApproversOfNoDepartment)
     service().setDefault("App", "Right_User_Seat", verdict("1"));
     service().queue("App", "Get_Org_Of_UserID", FakeService::reply(QJsonObject{}, "0"));
     service().queue("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { changeTravellers(); }));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), QJsonObject{});
-    EXPECT_FALSE(page->setup()->totalArr[3].model[0].contains("O_ID"));
+    EXPECT_EQ(form()->row(booking::Kind::Department)->id, "");
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(3), 1);
 }
@@ -409,14 +417,14 @@ TEST_F(FillInPageTest, aVerdictTurningNonZeroAddsTheReasonRowWhichThenStays)
     service().setDefault("App", "Get_Org_Check_Data", approvers());
 
     service().queue("App", "Right_User_Seat", verdict("1"));
-    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { changeTravellers(); }));
     EXPECT_EQ(page->setup()->Right_User_Seat, 1);
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
     EXPECT_EQ(page->tableView()->numberOfSections(), 10);
     EXPECT_EQ(cellAt({6, 0})->textLabel()->text(), "未接受舱位限制原因");
 
     service().queue("App", "Right_User_Seat", verdict("0"));
-    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { changeTravellers(); }));
     EXPECT_EQ(page->setup()->Right_User_Seat, 0);
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
 }
@@ -431,7 +439,7 @@ TEST_F(FillInPageTest, aPrivateTripsTravellerChangeAddsNoReasonRow)
     service().setDefault("App", "Get_Org_Of_UserID", departmentOf("ORG-3", "市场部"));
     service().setDefault("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", QJsonArray{}}}));
     service().queue("App", "Right_User_Seat", verdict("1"));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { changeTravellers(); }));
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "4", "10"}));
     runQueued();
     EXPECT_EQ(alertText(), "");
@@ -513,13 +521,13 @@ TEST_F(FillInPageTest, aFailedReloadAfterATravellerChangeKeepsTheFormAndStopsThe
     service().setDefault("App", "Right_User_Seat", verdict("1"));
     service().queue("App", "Get_Org_Of_UserID", departmentOf("ORG-5", "研发部"));
     service().queue("App", "Get_Org_Check_Data", FakeService::reply(QJsonObject{}, "0", "服务忙"));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { page->afterTravellerChange(); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { changeTravellers(); }));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-5"}}));
     EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
     EXPECT_FALSE(page->tableView()->isHidden());
     EXPECT_FALSE(page->footerView()->isHidden());
     EXPECT_TRUE(page->backImage()->isHidden());
-    EXPECT_EQ(page->setup()->totalArr[sectionOf("9")].model[0].value("subTitle").toString(), "SQ2027");
+    EXPECT_EQ(form()->value(booking::Kind::AuthorisationNumber), "SQ2027");
     ASSERT_TRUE(lastAlert());
     lastAlert()->press(0);
 

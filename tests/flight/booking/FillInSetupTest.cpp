@@ -9,28 +9,6 @@ using namespace testing_support;
 
 namespace {
 
-// Lends the set-up chain approver levels as the page does.
-class LevelsHost : public ApproverLevelsHost
-{
-public:
-    explicit LevelsHost(FillInSetup *setup)
-        : setup(setup)
-    {
-    }
-    QList<int> approvalSections() const override { return {}; }
-    QVariantList &approvalRows(int) override { return rows; }
-    void reloadApprovalRows() override {}
-    void approversLoaded(bool afterChoice, bool failed) override
-    {
-        if (!afterChoice)
-            setup->approversLoaded(failed);
-    }
-    platform::NavigationController *approvalNavigation() const override { return nullptr; }
-
-    FillInSetup *setup;
-    QVariantList rows;
-};
-
 class FillInSetupTest : public BookingTest
 {
 protected:
@@ -38,6 +16,11 @@ protected:
     {
         BookingTest::SetUp();
         setup.loadApprovers = [this](const QString &department) { levels.HTTPhierarchy(department); };
+        // The set-up chain goes on as the page lets it.
+        QObject::connect(&levels, &ApproverLevels::loaded, &setup, [this](bool afterChoice, bool failed) {
+            if (!afterChoice)
+                setup.approversLoaded(failed);
+        });
     }
 
     FillInSetup *open(const QString &lastStep)
@@ -48,8 +31,7 @@ protected:
     }
 
     FillInSetup setup;
-    LevelsHost host{&setup};
-    ApproverLevels levels{ApproverLevels::Profile::Flight, &host};
+    ApproverLevels levels{ApproverLevels::Profile::Flight, setup.form()};
     QList<FillInSetup::Outcome> outcomes;
 };
 
@@ -86,7 +68,8 @@ TEST_F(FillInSetupTest, businessTripRunsTheSixStepsInOrder)
     EXPECT_EQ(first.value("costName").toString(), "华东销售");
     EXPECT_EQ(first.value("email").toString(), "chen@example.com");
     EXPECT_EQ(first.value("userName").toString(), "陈思远");
-    EXPECT_EQ(page->totalArr[3].model[0].value("O_ID").toString(), "ORG-3");
+    ASSERT_EQ(page->form()->sectionOf(booking::Kind::Department), 3);
+    EXPECT_EQ(page->form()->row(booking::Kind::Department)->id, "ORG-3");
     EXPECT_EQ(outcomes, QList<FillInSetup::Outcome>{FillInSetup::Outcome::Ready});
 }
 
@@ -148,7 +131,7 @@ TEST_F(FillInSetupTest, theVerdictStandsDespiteAnError)
     service().queue("App", "Get_Passenger_Data", passengers());
     auto *page = open("Get_Passenger_Data");
     EXPECT_EQ(page->Right_User_Seat, 1);
-    EXPECT_NE(page->sectionOfType("6"), nullptr);
+    EXPECT_TRUE(page->form()->has(booking::Kind::CabinLimitReason));
 }
 
 TEST_F(FillInSetupTest, noSignedInUserSendsNothing)

@@ -1,29 +1,20 @@
 #include "BookingFixture.h"
+#include "FormRows.h"
 
 #include "flight/booking/FillInSetup.h"
 #include "flight/booking/FillInSubmission.h"
 
 #include "pickers/ApproverLevels.h"
 #include "platform/Settings.h"
+#include "ui/CustomerRoles.h"
 
 #include <QJsonArray>
 
 using namespace testing_support;
 using Outcome = FillInSubmission::Outcome;
+using booking::Kind;
 
 namespace {
-
-// The approval section as the page lends it to its approver levels.
-class Host : public ApproverLevelsHost
-{
-public:
-    QList<int> approvalSections() const override { return {3}; }
-    QVariantList &approvalRows(int) override { return rows; }
-    void reloadApprovalRows() override {}
-    platform::NavigationController *approvalNavigation() const override { return nullptr; }
-
-    QVariantList rows{QVariantMap{{"title", "审批部门"}, {"subTitle", "市场部"}, {"O_ID", "ORG-3"}}};
-};
 
 QJsonObject approver(const QString &name, const QString &level, const QString &isDefault)
 {
@@ -65,7 +56,7 @@ public:
         BookingTest::SetUp();
         platform::Settings::set("specialCustomers",
                                 "0061=hotel,title1;63103=title3,aboveEightyReason,travelAuthorisationNo;63045=notitle");
-        levels = new ApproverLevels(ApproverLevels::Profile::Flight, &host, &setup);
+        levels = new ApproverLevels(ApproverLevels::Profile::Flight, setup.form(), &setup);
         submission = new FillInSubmission(&setup, levels, &setup);
         build(false);
         service().queue("App", "Get_Org_Check_Data",
@@ -106,60 +97,52 @@ public:
         setup.header = {legRecord("CA1501"), legRecord("CA1502")};
         setup.Right_User_Seat = 1;
         setup.userDict = {{"OL_EMAIL", "chen@example.com"}};
+        remake();
+    }
 
+    // The form made again from the set-up as it stands now (as the page makes
+    // it when the set-up arrives), every row filled in; the approvers stay.
+    void remake()
+    {
         FillInState state;
-        state.privateTrip = privateTrip;
-        state.order = order;
-        state.flags = flags;
+        state.privateTrip = setup.privateTrip();
+        state.order = setup.mainDataArray.value(0);
+        state.flags = setup.showWriteArray;
         state.payArray = setup.payArray;
         state.header = setup.header;
         state.userName = "陈思远";
-        state.rightUserSeat = 1;
-        setup.totalArr = fill_in::makeupDataSource(state);
+        state.rightUserSeat = setup.Right_User_Seat;
+        state.fullFareAbove80 = CustomerRoles::has(setup.userNumber, "aboveEightyReason");
+        state.noAuthorisationNo = CustomerRoles::has(setup.userNumber, "keyCustomer");
+        state.authorisationAsked = CustomerRoles::has(setup.userNumber, "travelAuthorisationNo");
+        const QList<booking::FormRow> approvers = form().rows(Kind::Approver);
+        fill_in::makeupForm(state, form());
+        form().setApprovers(approvers);
 
         QVariantMap first = traveller("陈思远", "U-1001", "CC-7");
         first.insert("userGO", 1);
         first.insert("userTO", "0");
         QVariantMap second = traveller("李娜", "U-2002", "CC-8");
         second.insert("userTO", 2);
-        section("1")->model = {first, second};
-        row("2").insert("linkerUser", "13900000000");
-        setRow("4", "给审批部门留言", "请尽快审批");
-        setRow("4", "订单备注", "陪同客户");
-        setRow("4", "差旅事项说明", "季度销售会议");
-        row("5").insert("subTitle", "紧急公务");
-        row("6").insert("subTitle", "临时出差任务/其它");
-        row("7").insert("subTitle", "航班时刻不合适/其它");
-        row("8").insert("subTitle", "客户要求");
-        if (!privateTrip)
-            row("10").insert("subTitle", "月结");
+        form().setTravellers({first, second});
+        form().set(Kind::Contact, 0, "13900000000");
+        form().set(Kind::Message, 0, "请尽快审批");
+        form().set(Kind::OrderRemark, 0, "陪同客户");
+        form().set(Kind::TravelMatter, 0, "季度销售会议");
+        put("5", "紧急公务");
+        put("6", "临时出差任务/其它");
+        put("7", "航班时刻不合适/其它");
+        put("8", "客户要求");
+        if (!state.privateTrip)
+            put("10", "月结");
     }
 
-    FillInSection *section(const QString &type)
-    {
-        for (FillInSection &s : setup.totalArr)
-            if (s.type == type)
-                return &s;
-        return nullptr;
-    }
-
-    QVariantMap &row(const QString &type, int index = 0)
-    {
-        static QVariantMap none;
-        FillInSection *s = section(type);
-        return s && index < s->model.size() ? s->model[index] : (none = {});
-    }
-
-    void setRow(const QString &type, const QString &title, const QString &value)
-    {
-        if (FillInSection *s = section(type))
-            for (QVariantMap &r : s->model)
-                if (r.value("title").toString() == title)
-                    r.insert("subTitle", value);
-    }
+    booking::OrderForm &form() { return *setup.form(); }
+    // Writes a row as a choice would; a placeholder is no choice.
+    void put(const QString &type, const QString &value, int index = 0) { form_rows::put(form(), type, index, value); }
+    void setTraveller(int row, const QString &key, const QString &value) { form().updateTraveller(row, key, value); }
 
     AP_IsShowIsWriteModel &flags() { return *setup.showWriteArray; }
-    QVariantMap &travellerAt(int i) { return section("1")->model[i]; }
 
     // One attempt; a gap comes back at once, a sent order once its reply is in.
     Outcome attempt()
@@ -182,7 +165,6 @@ public:
     }
 
     FillInSetup setup;
-    Host host;
     ApproverLevels *levels = nullptr;
     FillInSubmission *submission = nullptr;
 };
@@ -211,7 +193,7 @@ TEST_P(SubmissionChecks, stopsAtItsCheckWithItsMessage)
     const Outcome outcome = attempt();
     EXPECT_EQ(outcome.kind, Outcome::Kind::Gap);
     EXPECT_EQ(outcome.message, GetParam().message);
-    const int expected = GetParam().section == -2 ? int(setup.totalArr.size()) - 1 : GetParam().section;
+    const int expected = GetParam().section == -2 ? form().sectionCount() - 1 : GetParam().section;
     EXPECT_EQ(outcome.section, expected);
     EXPECT_EQ(service().count("Add_IBE_Data"), 0);
 }
@@ -219,13 +201,13 @@ TEST_P(SubmissionChecks, stopsAtItsCheckWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     InOrder, SubmissionChecks,
     testing::Values(
-        CheckCase{"c01_noTraveller", [](FillInSubmissionTest &t) { t.section("1")->model.clear(); }, "请添加乘机人", 1},
-        CheckCase{"c02_advanceReason", [](FillInSubmissionTest &t) { t.row("5").insert("subTitle", "请选择原因"); },
+        CheckCase{"c01_noTraveller", [](FillInSubmissionTest &t) { t.form().setTravellers({}); }, "请添加乘机人", 1},
+        CheckCase{"c02_advanceReason", [](FillInSubmissionTest &t) { t.put("5", "请选择原因"); },
                   "请选择未按规定天数提前预定原因", 5},
         CheckCase{"c03_cabinLimitReasonWithoutSeatFlag",
                   [](FillInSubmissionTest &t) {
                       t.flags().Is_Write_Seat = "0";
-                      t.row("6").insert("subTitle", "请选择原因");
+                      t.put("6", "请选择原因");
                   },
                   "请选择未接受舱位限制原因", 5},
         CheckCase{"c04_uatpCard", [](FillInSubmissionTest &t) { t.flags().Is_Write_UATP_CARDNO = "1"; },
@@ -234,68 +216,70 @@ INSTANTIATE_TEST_SUITE_P(
                   "请输入UATP有效期", -1},
         CheckCase{"c06_checker", [](FillInSubmissionTest &t) { t.flags().Is_Write_CHECKUSER = "1"; }, "请选择审核人",
                   1},
-        CheckCase{"c07_costCentreWithZeroFlag",
-                  [](FillInSubmissionTest &t) { t.travellerAt(1).insert("orgCenterID", ""); }, "请选择(李娜)的成本中心",
-                  -1},
+        CheckCase{"c07_costCentreWithZeroFlag", [](FillInSubmissionTest &t) { t.setTraveller(1, "orgCenterID", ""); },
+                  "请选择(李娜)的成本中心", -1},
         CheckCase{"c08_area", [](FillInSubmissionTest &t) { t.flags().Is_Write_AREA = "1"; }, "请选择区域", -1},
-        CheckCase{"c09_authorisationMissing", [](FillInSubmissionTest &t) { t.setup.userNumber = "63103"; },
+        CheckCase{"c09_authorisationMissing",
+                  [](FillInSubmissionTest &t) {
+                      t.setup.userNumber = "63103";
+                      t.remake();
+                  },
                   "请填写差旅授权号", -2},
-        CheckCase{"c10_payment", [](FillInSubmissionTest &t) { t.row("10").insert("subTitle", "支付"); },
-                  "请选择支付方式", -2},
-        CheckCase{"c11_document", [](FillInSubmissionTest &t) { t.travellerAt(1).insert("userNo", ""); },
+        CheckCase{"c10_payment", [](FillInSubmissionTest &t) { t.put("10", "支付"); }, "请选择支付方式", -2},
+        CheckCase{"c11_document", [](FillInSubmissionTest &t) { t.setTraveller(1, "userNo", ""); },
                   "请正确选择证件信息", -1},
         CheckCase{"c12_projectNumber",
                   [](FillInSubmissionTest &t) {
                       t.flags().Is_Write_ProjectNo = "1";
-                      t.travellerAt(1).insert("PE_PROJECTNO", "");
+                      t.setTraveller(1, "PE_PROJECTNO", "");
                   },
                   "请填写项目编号", -1},
         CheckCase{"c13_costCentreRequired",
                   [](FillInSubmissionTest &t) {
                       t.flags().Is_Write_ConstCenter = "1";
-                      t.travellerAt(0).insert("orgCenterID", "");
+                      t.setTraveller(0, "orgCenterID", "");
                   },
                   "请选择乘机人的成本中心", -1},
         CheckCase{"c14_projectNumberOnAPrivateTrip",
                   [](FillInSubmissionTest &t) {
                       t.build(true);
                       t.flags().Is_Write_ProjectNo = "1";
-                      t.travellerAt(0).insert("PE_PROJECTNO", "");
+                      t.setTraveller(0, "PE_PROJECTNO", "");
                   },
                   "请填写项目编号", -1},
-        CheckCase{"c15_remark", [](FillInSubmissionTest &t) { t.row("4", 1).insert("subTitle", "请选择原因"); },
-                  "请选择订单备注", 4},
-        CheckCase{"c16_travelMatter", [](FillInSubmissionTest &t) { t.row("4", 2).insert("subTitle", "请选择说明"); },
+        CheckCase{"c15_remark", [](FillInSubmissionTest &t) { t.put("4", "请选择原因", 1); }, "请选择订单备注", 4},
+        CheckCase{"c16_travelMatter", [](FillInSubmissionTest &t) { t.put("4", "请选择说明", 2); },
                   "请选择差旅事项说明", 4},
         CheckCase{"c17_noApprovers", [](FillInSubmissionTest &t) { t.levels->allCheckerArray.clear(); },
                   "此部门没有审批人，请选择其它部门", 3},
         CheckCase{"c18_noDepartment",
                   [](FillInSubmissionTest &t) {
-                      QVariantList &rows = t.host.rows;
-                      rows = {QVariantMap{{"title", "审批部门"}, {"subTitle", ""}}, rows.value(1)};
+                      t.form().set(Kind::Department, 0, "");
+                      t.form().setApprovers({t.form().rows(Kind::Approver).value(0)});
                   },
                   "请选择审批部门", 2},
-        CheckCase{"c19_lowestFare", [](FillInSubmissionTest &t) { t.row("7").insert("subTitle", "请选择原因"); },
-                  "请输入未选最低价原因", 5},
-        CheckCase{"c20_fullFare", [](FillInSubmissionTest &t) { t.row("8").insert("subTitle", "请选择原因"); },
-                  "选择全价票原因", 5},
+        CheckCase{"c19_lowestFare", [](FillInSubmissionTest &t) { t.put("7", "请选择原因"); }, "请输入未选最低价原因",
+                  5},
+        CheckCase{"c20_fullFare", [](FillInSubmissionTest &t) { t.put("8", "请选择原因"); }, "选择全价票原因", 5},
         CheckCase{"c20_fullFareAboveEighty",
                   [](FillInSubmissionTest &t) {
                       t.setup.userNumber = "63103";
-                      t.row("9").insert("subTitle", "后补");
-                      t.row("8").insert("subTitle", "请选择原因");
+                      t.remake();
+                      t.put("9", "后补");
+                      t.put("8", "请选择原因");
                   },
                   "选择高于8折票的原因", 5},
         CheckCase{"c21_noPaymentTypes",
                   [](FillInSubmissionTest &t) {
                       t.setup.payArray.clear();
-                      t.setup.totalArr.removeLast();
+                      t.remake();
                   },
                   "请您配置正确的支付方式", 5},
         CheckCase{"c22_authorisationOfFour",
                   [](FillInSubmissionTest &t) {
                       t.setup.userNumber = "63103";
-                      t.row("9").insert("subTitle", "AB12");
+                      t.remake();
+                      t.put("9", "AB12");
                   },
                   "差旅授权号必须是五位,可以填写后补！", 5}),
     [](const testing::TestParamInfo<CheckCase> &info) { return std::string(info.param.name); });
@@ -303,27 +287,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FillInSubmissionTest, reportsOnlyTheFirstGapAndThenTheNextOnceMended)
 {
     setup.userNumber = "63103";
-    row("5").insert("subTitle", "请选择原因");
-    row("6").insert("subTitle", "请选择原因");
+    remake();
+    put("5", "请选择原因");
+    put("6", "请选择原因");
     flags().Is_Write_UATP_CARDNO = "1";
-    row("3").insert("subTitle", "");
-    travellerAt(1).insert("orgCenterID", "");
-    row("4", 1).insert("subTitle", "请选择原因");
-    row("7").insert("subTitle", "请选择原因");
-    row("9").insert("subTitle", "AB1234");
+    form().set(Kind::Department, 0, "");
+    setTraveller(1, "orgCenterID", "");
+    put("4", "请选择原因", 1);
+    put("7", "请选择原因");
+    put("9", "AB1234");
 
     QStringList messages;
     const QList<std::function<void()>> mends = {
-        [&] { row("5").insert("subTitle", "紧急公务"); },
-        [&] { row("6").insert("subTitle", "会议时间变更"); },
+        [&] { put("5", "紧急公务"); },
+        [&] { put("6", "会议时间变更"); },
         [&] {
             flags().Is_Write_UATP_CARDNO = "0";
-            row("3").insert("subTitle", "市场部");
+            form().set(Kind::Department, 0, "市场部");
         },
-        [&] { travellerAt(1).insert("orgCenterID", "CC-8"); },
-        [&] { row("4", 1).insert("subTitle", "参加展会"); },
-        [&] { row("7").insert("subTitle", "需要积累里程"); },
-        [&] { row("9").insert("subTitle", "AB123"); },
+        [&] { setTraveller(1, "orgCenterID", "CC-8"); },
+        [&] { put("4", "参加展会", 1); },
+        [&] { put("7", "需要积累里程"); },
+        [&] { put("9", "AB123"); },
     };
     for (const auto &mend : mends) {
         messages << attempt().message;
@@ -417,8 +402,8 @@ TEST_F(FillInSubmissionTest, sendsTheWholeOrderOfATwoTravellerReturnTrip)
 
 TEST_F(FillInSubmissionTest, aOneWayTripInsuresOneLegPerTraveller)
 {
-    section("0")->model.removeLast();
     setup.header.removeLast();
+    remake();
     const QJsonArray insurance = sent().value("Sys_Passengers_bx").toArray();
     ASSERT_EQ(insurance.size(), 2);
     EXPECT_EQ(insurance[0].toObject().value("USER_ID").toString(), "U-1001");
@@ -434,13 +419,13 @@ TEST_F(FillInSubmissionTest, cutsTheOtherMarkerOffTheThreeReasons)
     };
     for (const Reason &reason :
          {Reason{"6", "ORDER_NSAILTYPE"}, Reason{"7", "ORDER_NPTYPE"}, Reason{"8", "ORDER_APTYPE"}}) {
-        row(reason.type).insert("subTitle", "会议临时改期/其它");
+        put(reason.type, "会议临时改期/其它");
         EXPECT_EQ(sent().value(reason.key).toString(), "会议临时改期") << reason.key.toStdString();
-        row(reason.type).insert("subTitle", "客户要求");
+        put(reason.type, "客户要求");
         EXPECT_EQ(sent().value(reason.key).toString(), "客户要求") << reason.key.toStdString();
     }
     // The advance-booking reason is sent as chosen.
-    row("5").insert("subTitle", "紧急公务/其它");
+    put("5", "紧急公务/其它");
     EXPECT_EQ(sent().value("ORDER_NDPCONTENT").toString(), "紧急公务/其它");
 }
 
@@ -449,10 +434,11 @@ TEST_F(FillInSubmissionTest, unrequiredReasonsAndPlaceholdersGoEmpty)
     flags().Is_Write_AccpectContent = "0";
     flags().Is_Write_Order_Content = "0";
     flags().Is_Write_TRAVELCONTENT = "0";
-    row("5").insert("subTitle", "请选择原因");
-    setRow("4", "给审批部门留言", "请输入留言");
-    setRow("4", "订单备注", "请选择原因");
-    setRow("4", "差旅事项说明", "请选择说明");
+    remake();
+    put("5", "请选择原因");
+    put("4", "请输入留言", 0);
+    put("4", "请选择原因", 1);
+    put("4", "请选择说明", 2);
     const QJsonObject params = sent();
     EXPECT_EQ(params.value("ORDER_NDPCONTENT").toString(), "");
     EXPECT_EQ(params.value("Check_Content").toString(), "");
@@ -462,9 +448,11 @@ TEST_F(FillInSubmissionTest, unrequiredReasonsAndPlaceholdersGoEmpty)
 
 TEST_F(FillInSubmissionTest, aCabinReasonChosenUnderAnEarlierVerdictIsStillSent)
 {
+    // As a verdict turning zero leaves it: the row stays, no longer asked.
     setup.Right_User_Seat = 0;
+    form().setRequired(Kind::CabinLimitReason, false);
     EXPECT_EQ(sent().value("ORDER_NSAILTYPE").toString(), "临时出差任务");
-    row("6").insert("subTitle", "请选择原因");
+    put("6", "请选择原因");
     EXPECT_EQ(sent().value("ORDER_NSAILTYPE").toString(), "");
 }
 
@@ -494,9 +482,7 @@ TEST_F(FillInSubmissionTest, aPrivateTripSendsNoCompanyFields)
 TEST_F(FillInSubmissionTest, approversGoOnePerLevelAndNoneWithoutApproval)
 {
     // A level-1 approver chosen in place of the default.
-    QVariantMap first = host.rows[1].toMap();
-    first.insert("subTitle", "赵敏");
-    host.rows[1] = first;
+    form().set(Kind::Approver, 0, "赵敏");
     const QJsonArray chosen = sent().value("Sys_Org_Check").toArray();
     ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(chosen[0].toObject().value("ORG_CHECKUSER").toString(), "U-赵敏");
@@ -525,7 +511,8 @@ TEST_F(FillInSubmissionTest, authorisationNumberOfTheKeyCustomer)
     };
     for (const Case &c : cases) {
         setup.userNumber = c.customer;
-        row("9").insert("subTitle", c.typed);
+        remake();
+        put("9", c.typed);
         if (c.message.isEmpty()) {
             EXPECT_EQ(sent().value("ORDER_TRAVELNO").toString(), c.sent) << c.typed.toStdString();
         } else {
