@@ -133,8 +133,9 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
     field->setObjectName(QStringLiteral("field%1").arg(100 + row));
     field->setText(entry.value("detailText").toString());
     field->setPlaceholderText(entry.value("placeholder").toString());
+    // The rule counts the characters held before the change: text() already shows it.
     field->shouldChangeCharacters = [field, row](int, int, const QString &replacement) {
-        return kAlphaNumString(row, field->text(), replacement);
+        return kAlphaNumString(row, field->textBeforeChange(), replacement);
     };
     // The keyboard each row wants: numbers and punctuation, a number pad, ASCII for the e-mail.
     field->setInputMethodHints(row == NumberRow      ? Qt::ImhPreferNumbers

@@ -4,6 +4,8 @@
 
 #include "platform/Cover.h"
 
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationItem.h"
 #include "platform/TextField.h"
 #include "ui/paymentView.h"
 
@@ -114,6 +116,56 @@ TEST_F(AddTravellerTest, numberAndMobileRowsTakeTheirCharactersUpToTheirLength)
     for (const auto &c : cases)
         EXPECT_EQ(AP_AddUserName::kAlphaNumString(c.row, c.current, QString::fromUtf8(c.replacement)), c.taken)
             << c.row << " " << c.current << " + " << c.replacement;
+}
+
+// Typed key by key: the rule counts what the field held before each key.
+TEST_F(AddTravellerTest, typedNumberAndMobileStopOneAfterTheirLimit)
+{
+    const struct
+    {
+        const char *field;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"field102", "11010119880512001", "11010119880512001"},
+        {"field102", "110101198805120017", "110101198805120017"},
+        {"field102", "110101198805120017X", "110101198805120017"},
+        {"field102", "E12-34 5", "E12345"},
+        {"field106", "1380013800", "1380013800"},
+        {"field106", "13800138000", "13800138000"},
+        {"field106", "138001380001", "13800138000"},
+        {"field106", "138a0", "1380"},
+        {"field101", "Wang-Wu Li 1234567890123456789", "Wang-Wu Li 1234567890123456789"},
+    };
+    for (const auto &c : cases) {
+        AP_AddUserName *form = open();
+        auto *field = form->view()->findChild<platform::TextField *>(QString::fromUtf8(c.field));
+        ASSERT_NE(field, nullptr) << c.field;
+        type(field, c.typed);
+        EXPECT_EQ(field->text(), c.kept) << c.field << " " << c.typed.toStdString();
+        field->clearFocus();
+        EXPECT_EQ(form->detailText(field->property("tag").toInt() - 100), c.kept);
+        navigation->popViewControllerAnimated(false);
+    }
+}
+
+TEST_F(AddTravellerTest, aTravellerTypedInFullIsSaved)
+{
+    AP_AddUserName *form = open();
+    ASSERT_TRUE(testing_support::tapRow(form->mainTableView, {0, 0}));
+    ASSERT_NE(form->popView, nullptr);
+    ASSERT_TRUE(testing_support::tapRow(form->popView->dataTableView(), {0, 0}));
+    type(form->view()->findChild<platform::TextField *>("field101"), "WANG WU");
+    type(form->view()->findChild<platform::TextField *>("field102"), "110101198805120017");
+    type(form->view()->findChild<platform::TextField *>("field106"), "13800138000");
+    service().queue("App", "Add_TempUser", FakeService::reply());
+    ASSERT_TRUE(
+        waitForReplies("Add_TempUser", [&] { form->navigationItem().rightBarButtonItems().constFirst()->trigger(); }));
+    const QJsonObject params = awaited("Add_TempUser").params();
+    EXPECT_EQ(params.value("Sys_User_NO").toObject().value("USERNO_NO").toString(), "110101198805120017");
+    EXPECT_EQ(params.value("Sys_User_NO").toObject().value("USERNO_TYPE").toString(), "身份证");
+    EXPECT_EQ(params.value("Sys_User").toObject().value("USER_PHONE").toString(), "13800138000");
+    EXPECT_EQ(added, 1);
 }
 
 TEST_F(AddTravellerTest, theTypePopUpOffersEightTypesAndKeepsTheNumber)
