@@ -966,6 +966,10 @@ void TableView::replaceTableView(QPointer<QWidget> &slot, QWidget *view)
     }
     slot = view;
     if (view) {
+        // A view given no size is as high as its contents ask, or nothing:
+        // an empty footer must not add a blank page below the last row.
+        if (!view->testAttribute(Qt::WA_Resized))
+            view->resize(viewport()->width(), qMax(0, view->sizeHint().height()));
         view->setParent(viewport());
         view->installEventFilter(this);
         view->show();

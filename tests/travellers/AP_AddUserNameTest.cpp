@@ -10,6 +10,7 @@
 #include "ui/paymentView.h"
 
 #include <QDate>
+#include <QWheelEvent>
 
 using namespace testing_support;
 
@@ -166,6 +167,25 @@ TEST_F(AddTravellerTest, aTravellerTypedInFullIsSaved)
     EXPECT_EQ(params.value("Sys_User_NO").toObject().value("USERNO_TYPE").toString(), "身份证");
     EXPECT_EQ(params.value("Sys_User").toObject().value("USER_PHONE").toString(), "13800138000");
     EXPECT_EQ(added, 1);
+}
+
+TEST_F(AddTravellerTest, theTypePopUpStopsScrollingAtItsLastType)
+{
+    AP_AddUserName *form = open();
+    ASSERT_TRUE(testing_support::tapRow(form->mainTableView, {0, 0}));
+    ASSERT_NE(form->popView, nullptr);
+    platform::TableView *list = form->popView->dataTableView();
+    const QPoint middle = list->viewport()->rect().center();
+    for (int step = 0; step < 12; ++step) {
+        QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &wheel);
+    }
+    const qreal lastBottom = list->rectForRowAtIndexPath({0, 7}).bottom() - list->contentOffset().y();
+    EXPECT_GE(lastBottom, qMin<qreal>(list->viewport()->height(), list->rectForRowAtIndexPath({0, 7}).bottom()) - 1);
+    // The last type is still there to be chosen.
+    ASSERT_TRUE(testing_support::tapRow(list, {0, 7}));
+    EXPECT_EQ(form->detailText(0), "外国人永久居住证");
 }
 
 TEST_F(AddTravellerTest, theTypePopUpOffersEightTypesAndKeepsTheNumber)
