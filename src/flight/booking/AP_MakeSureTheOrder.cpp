@@ -337,6 +337,11 @@ void AP_MakeSureTheOrder::payBtnClick(const QString &orderId)
     auto *pay = new OnlinePayViewController;
     pay->setOnlinePayOrderData(orderId);
     pay->setOnlinePayType(payType);
+    // A payment changes the order: its row, the countdown and the buttons follow it.
+    pay->setList_Block([self = QPointer(this)](const QString &) {
+        if (self)
+            self->httpRequest(self->code);
+    });
     if (navigationController())
         navigationController()->pushViewController(pay, true);
 }

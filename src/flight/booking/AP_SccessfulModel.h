@@ -35,7 +35,8 @@ struct AP_SccessfulModel
     // Created and not yet paid online: monthly settlement never pays here.
     bool waitsForPayment() const
     {
-        return ORDER_STATES == QStringLiteral("原始") && ORDER_SUBPMTYPE != QStringLiteral("月结");
+        return ORDER_STATES == QStringLiteral("原始") && ORDER_SUBPMTYPE != QStringLiteral("月结")
+            && ORDER_PAYSTATIS != QStringLiteral("已付款");
     }
     bool isCancelled() const { return ORDER_STATES == QStringLiteral("已取消"); }
     // Both legs of a return trip in one order.

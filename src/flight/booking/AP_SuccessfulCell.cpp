@@ -85,6 +85,8 @@ void AP_SuccessfulCell::showState()
     }
     if (o.isCancelled())
         footerView->hide();
+    // The payment state once: beside a state line that already reads it, it would say it twice.
+    isPay->setVisible(isPay->text() != headerTypeLabel->text());
     layoutSubviews();
 }
 

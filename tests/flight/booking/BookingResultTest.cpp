@@ -11,12 +11,14 @@
 #include "platform/RoundedCorners.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/WebView.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimeZone>
 
 using namespace testing_support;
@@ -114,6 +116,61 @@ TEST_F(BookingResultTest, orderListStoresNoKindBeforeItPosts)
         &observer, ui::kOrderFinishedNotification, [&](const auto &) { seenIndex = ui::orderSegmentIndex(); });
     tap(page->orderListButton);
     EXPECT_EQ(seenIndex, 0);
+}
+
+// The visible widgets of the list showing that text.
+template <class Widget>
+QList<Widget *> shown(QWidget *list, const QString &text)
+{
+    QList<Widget *> out;
+    for (Widget *widget : list->findChildren<Widget *>())
+        if (widget->isVisibleTo(list) && widget->text() == text)
+            out << widget;
+    return out;
+}
+
+TEST_F(BookingResultTest, aFinishedPaymentReloadsTheOrdersAndTheRowFollows)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    EXPECT_EQ(shown<QLabel>(page->mainTableView, "未付款").size()
+                  + shown<QPushButton>(page->mainTableView, "未付款").size(),
+              1);
+    const QList<QPushButton *> pay = shown<QPushButton>(page->mainTableView, "立即支付");
+    ASSERT_EQ(pay.size(), 1);
+    service().queue("App", "OnLine_Pay_Ticket",
+                    ret(QJsonObject{{"Fag", "1"},
+                                    {"RETVALUE", "http://127.0.0.1:9/pay?order=F-1"},
+                                    {"CallbackUrl", "http://shop.test/back"}}));
+    tap(pay.first());
+    auto *payment = waitForTop<OnlinePayViewController>();
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(waitForReplyCount("OnLine_Pay_Ticket", 1));
+
+    QJsonObject paid = anOrder("F-1", "已出票", "网上支付", kOneLeg);
+    paid.insert("ORDER_PAYSTATIS", "已付款");
+    service().queue("App", "Get_Order_List", ret(QJsonObject{{"Sys_Order", QJsonArray{paid}}}));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] {
+        EXPECT_FALSE(payment->OnelineWebView()->navigationRequested(QUrl("http://shop.test/back?paid=1")));
+    }));
+    EXPECT_EQ(service().last("Get_Order_List")->params(), (QJsonObject{{"CODE", "R-77"}}));
+    EXPECT_TRUE(waitUntil([&] { return topPage() == page; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!page->countView || page->countView->isHidden());
+    EXPECT_EQ(page->mainTableView->geometry().top(), 5);
+    EXPECT_TRUE(shown<QPushButton>(page->mainTableView, "立即支付").isEmpty());
+    EXPECT_EQ(shown<QLabel>(page->mainTableView, "已出票").size(), 1);
+}
+
+TEST_F(BookingResultTest, aPaidOrderStillOriginalWaitsForNothing)
+{
+    QJsonObject order = anOrder("F-1", "原始", "网上支付", kOneLeg);
+    order.insert("ORDER_PAYSTATIS", "已付款");
+    auto *page = open({order});
+    EXPECT_FALSE(page->countView);
+    EXPECT_TRUE(shown<QPushButton>(page->mainTableView, "立即支付").isEmpty());
+    EXPECT_EQ(shown<QLabel>(page->mainTableView, "已付款").size()
+                  + shown<QPushButton>(page->mainTableView, "已付款").size(),
+              1);
 }
 
 struct CancelCase
