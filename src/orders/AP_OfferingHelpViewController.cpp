@@ -104,8 +104,8 @@ void AP_OfferingHelpViewController::viewDidLoad()
     layout(platform::Screen::width(), platform::Screen::height());
 
     LoadAnimation::showLoadAnimation();
-    const int asked = ui::orderSegmentIndex();
-    if (asked != 1 && asked != 2 && !m_todayBool)
+    // An asked list starts when the tab appears.
+    if (ui::orderSegmentIndex() == 0 && !m_todayBool)
         startList(OrderKind::Flights, false);
 }
 

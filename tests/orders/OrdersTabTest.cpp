@@ -257,6 +257,40 @@ TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
     EXPECT_EQ(ui::orderSegmentIndex(), 0);
 }
 
+TEST_F(OrdersTabTest, theFlightValueReloadsTheFlightsFromTheFirstPageAtEachAppearance)
+{
+    auto *tab = open();
+    service().queue("App", Flights, page("Sys_Order", flights(11, 10), "25"));
+    ASSERT_TRUE(loadMore(tab));
+    ASSERT_EQ(rows(tab), 20);
+
+    // A booking made meanwhile: its result page asks for the flights afresh.
+    push(new platform::ViewController);
+    ui::setOrderSegmentIndex(3);
+    QJsonArray withNew{flight("NEW-1", "原始", "网上支付", "未付款")};
+    for (const QJsonValue &order : flights(1, 9))
+        withNew.append(order);
+    service().queue("App", Flights, page("Sys_Order", withNew, "26"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { navigation->popViewControllerAnimated(false); }));
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    EXPECT_EQ(rows(tab), 10);
+    EXPECT_EQ(ids(tab).value(0), "NEW-1");
+    EXPECT_EQ(tab->title(), "订单(26)");
+    EXPECT_EQ(tab->kind(), OrderKind::Flights);
+    EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), 0);
+    EXPECT_EQ(ui::orderSegmentIndex(), 3);
+}
+
+TEST_F(OrdersTabTest, aTabFirstShownForTheFlightValueAsksOnce)
+{
+    ui::setOrderSegmentIndex(3);
+    auto *tab = open();
+    EXPECT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(service().count(Flights), 1);
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+    EXPECT_EQ(rows(tab), 10);
+}
+
 TEST_F(OrdersTabTest, hotelValueSelectsTheHotelSegment)
 {
     ui::setOrderSegmentIndex(1);

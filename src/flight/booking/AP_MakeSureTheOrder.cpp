@@ -80,8 +80,8 @@ void AP_MakeSureTheOrder::examination(const QString &text)
 
 void AP_MakeSureTheOrder::finish()
 {
-    // The orders tab keeps the kind it shows: no hotel or train list is asked for.
-    ui::setOrderSegmentIndex(0);
+    // The orders tab shows the flight orders afresh, the new one among them.
+    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
     ui::postOrderFinished();
     if (navigationController())
         navigationController()->popToRootViewControllerAnimated(true);

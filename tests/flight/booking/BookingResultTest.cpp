@@ -106,7 +106,7 @@ TEST_F(BookingResultTest, aFailedLoadChangesNothing)
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
-TEST_F(BookingResultTest, orderListStoresNoKindBeforeItPosts)
+TEST_F(BookingResultTest, orderListAsksForTheFlightOrdersAfreshBeforeItPosts)
 {
     auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
     ui::setOrderSegmentIndex(2);
@@ -115,7 +115,7 @@ TEST_F(BookingResultTest, orderListStoresNoKindBeforeItPosts)
     platform::NotificationCenter::defaultCenter().addObserver(
         &observer, ui::kOrderFinishedNotification, [&](const auto &) { seenIndex = ui::orderSegmentIndex(); });
     tap(page->orderListButton);
-    EXPECT_EQ(seenIndex, 0);
+    EXPECT_EQ(seenIndex, 3);
 }
 
 // The visible widgets of the list showing that text.
