@@ -149,15 +149,15 @@ void AP_ApprovalViewController::takeReply(int generation, const net::Reply &repl
     if (generation != m_generation)
         return; // a list no longer asked for
     LoadAnimation::hideLoadAnimation();
-    const QJsonValue ret = reply.ret();
-    if (!reply.isAnswered() || !ret.isObject()) {
+    const std::optional<QJsonObject> page = orders::listPage(reply);
+    if (!page) {
         // Keeps what is shown; the next load-more asks the same page again.
         endRefresh();
         m_NoDataView->setVisible(recordCount() == 0);
         ui::showAlertView(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString());
         return;
     }
-    const QJsonObject payload = ret.toObject();
+    const QJsonObject &payload = *page;
     m_page_Idx = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     if (recordCount() < m_page_Idx) {
         if (m_product == 0) {

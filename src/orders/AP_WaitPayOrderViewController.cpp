@@ -95,8 +95,8 @@ void AP_WaitPayOrderViewController::takeReply(int generation, int page, const ne
 {
     if (generation != m_generation)
         return;
-    const QJsonValue ret = reply.ret();
-    if (!reply.isAnswered() || !ret.isObject()) {
+    const std::optional<QJsonObject> taken = orders::listPage(reply);
+    if (!taken) {
         // What is shown stays; the next load-more asks this page again.
         m_page_index = page - 1;
         endRefresh();
@@ -104,7 +104,7 @@ void AP_WaitPayOrderViewController::takeReply(int generation, int page, const ne
         ui::showAlertView(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString());
         return;
     }
-    const QJsonObject payload = ret.toObject();
+    const QJsonObject &payload = *taken;
     m_page_count = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     if (page == 1)
         m_list.clear(false);

@@ -76,12 +76,12 @@ QJsonObject OrdersTabList::nextPageParams()
 
 OrdersTabList::Taken OrdersTabList::take(const net::Reply &reply)
 {
-    const QJsonValue ret = reply.ret();
-    if (!reply.isAnswered() || !ret.isObject()) {
+    const std::optional<QJsonObject> page = orders::listPage(reply);
+    if (!page) {
         m_orderPage = qMax(0, m_orderPage - 1);
         return Taken::Failed;
     }
-    const QJsonObject payload = ret.toObject();
+    const QJsonObject &payload = *page;
     m_total = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     const QString key = listKey(m_kind);
     const QJsonArray elements = payload.value(key).toArray();

@@ -8,6 +8,8 @@
 #include "platform/TableView.h"
 #include "ui/LoadAnimation.h"
 
+#include <QJsonDocument>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -226,6 +228,20 @@ TEST_F(ApprovalsTabTest, aFailedPageKeepsTitlesAndRecordsAndIsAskedAgain)
     ASSERT_TRUE(loadMore(tab));
     EXPECT_EQ(sent().value("Page_Index").toString(), "2");
     EXPECT_EQ(tab->recordCount(), 20);
+}
+
+TEST_F(ApprovalsTabTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoApprovals)
+{
+    const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};
+    for (const QJsonObject &reply : replies) {
+        auto *tab = open(reply);
+        EXPECT_EQ(alertText(), "") << QJsonDocument(reply).toJson().toStdString();
+        EXPECT_EQ(tab->recordCount(), 0);
+        EXPECT_TRUE(tab->isShowingNoData());
+        EXPECT_EQ(tab->statusSgement()->titleForSegmentAtIndex(0), "待审批（0）");
+        EXPECT_EQ(tab->RefreshView()->loadMoreFooter()->state(), LoadMoreFooter::State::NoMoreData);
+        service().clear();
+    }
 }
 
 TEST_F(ApprovalsTabTest, anEmptyPendingListShowsThePicture)

@@ -12,6 +12,7 @@
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 
@@ -176,6 +177,20 @@ TEST_F(OrdersTabTest, aFailedPageKeepsTheListAndAsksItAgain)
     ASSERT_TRUE(loadMore(tab));
     EXPECT_EQ(sent().value("Page_Index").toString(), "2");
     EXPECT_EQ(rows(tab), 20);
+}
+
+TEST_F(OrdersTabTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoOrders)
+{
+    const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};
+    for (const QJsonObject &reply : replies) {
+        auto *tab = open("App", Flights, reply);
+        EXPECT_EQ(alertText(), "") << QJsonDocument(reply).toJson().toStdString();
+        EXPECT_EQ(rows(tab), 0);
+        EXPECT_TRUE(tab->isShowingNoData());
+        EXPECT_EQ(tab->title(), "订单(0)");
+        EXPECT_EQ(footer(tab), LoadMoreFooter::State::NoMoreData);
+        service().clear();
+    }
 }
 
 TEST_F(OrdersTabTest, aReplyToAListNoLongerShownIsSetAside)

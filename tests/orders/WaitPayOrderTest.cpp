@@ -5,6 +5,7 @@
 
 #include "platform/TableView.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 
@@ -109,6 +110,18 @@ TEST_F(WaitPayOrderTest, anEmptyListAndAFailure)
     ASSERT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { page->headerLoadData(); }));
     EXPECT_EQ(nextAlertTitle(), "网络异常");
     EXPECT_TRUE(page->isShowingNoData());
+}
+
+TEST_F(WaitPayOrderTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoOrders)
+{
+    const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};
+    for (const QJsonObject &reply : replies) {
+        auto *page = open(reply);
+        EXPECT_EQ(alertText(), "") << QJsonDocument(reply).toJson().toStdString();
+        EXPECT_EQ(page->WaitModeArr().count(), 0);
+        EXPECT_TRUE(page->isShowingNoData());
+        service().clear();
+    }
 }
 
 TEST_F(WaitPayOrderTest, aRowOpensTheOrderDetailWithoutACallback)
