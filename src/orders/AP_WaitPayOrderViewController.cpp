@@ -41,6 +41,7 @@ void AP_WaitPayOrderViewController::viewDidLoad()
     header->onRefresh = [this] { headerLoadData(); };
     m_WaitPayTabView->setRefreshControl(header);
     auto *footer = new platform::LoadMoreFooter;
+    footer->setTitle(QStringLiteral("没有更多数据！"), platform::LoadMoreFooter::State::NoMoreData);
     footer->onLoadMore = [this] { loadMoreData(); };
     m_WaitPayTabView->setLoadMoreFooter(footer);
 
@@ -112,6 +113,8 @@ void AP_WaitPayOrderViewController::takeReply(int generation, int page, const ne
         m_list.appendNew(payload.value(QStringLiteral("Sys_Order")).toArray());
     m_WaitPayTabView->reloadData();
     endRefresh();
+    // The whole total held: a pull-up would only ask past the last page.
+    m_WaitPayTabView->loadMoreFooter()->setNoMoreData(m_list.received() >= m_page_count);
     m_waitNoDataView->setVisible(m_list.isEmpty());
 }
 

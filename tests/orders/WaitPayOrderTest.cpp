@@ -102,6 +102,25 @@ TEST_F(WaitPayOrderTest, pagesOnAndNeverRepeatsAnOrder)
     EXPECT_EQ(page->WaitModeArr().count(), 10);
 }
 
+TEST_F(WaitPayOrderTest, thePullUpStopsOnceTheTotalIsHeld)
+{
+    auto *page = open(OrdersTest::page("Sys_Order", flights(1, 10), "13"));
+    platform::LoadMoreFooter *footer = page->WaitPayTabView()->loadMoreFooter();
+    EXPECT_EQ(footer->state(), platform::LoadMoreFooter::State::Idle);
+    service().queue("App", "Get_Sign_DataList_For_Sign", OrdersTest::page("Sys_Order", flights(11, 3), "13"));
+    ASSERT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { footer->triggerLoadMore(); }));
+    EXPECT_EQ(footer->state(), platform::LoadMoreFooter::State::NoMoreData);
+    EXPECT_EQ(footer->title(), "没有更多数据！");
+    footer->triggerLoadMore();
+    EXPECT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(service().count("Get_Sign_DataList_For_Sign"), 2);
+
+    // A pull-down starts again from the first page, and the pull-up with it.
+    service().queue("App", "Get_Sign_DataList_For_Sign", OrdersTest::page("Sys_Order", flights(1, 10), "14"));
+    ASSERT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { page->headerLoadData(); }));
+    EXPECT_EQ(footer->state(), platform::LoadMoreFooter::State::Idle);
+}
+
 TEST_F(WaitPayOrderTest, anEmptyListAndAFailure)
 {
     auto *page = open(OrdersTest::page("Sys_Order", {}, "0"));
