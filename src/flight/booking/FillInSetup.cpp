@@ -7,6 +7,7 @@
 #include "pickers/AP_Sys_OrgModel.h"
 #include "platform/Preferences.h"
 #include "travellers/AP_User_NameModel.h"
+#include "travellers/PackedTexts.h"
 #include "ui/CustomerRoles.h"
 #include "ui/LoadAnimation.h"
 
@@ -256,7 +257,8 @@ void FillInSetup::httpUserNameID()
         for (const AP_User_NameModel &user : reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"))) {
             if (user.USER_UID != me)
                 continue;
-            const QStringList fields = user.Sys_User_NO.split(QLatin1Char(','));
+            // Several documents come packed, "|" between them: the first one is the traveller's.
+            const QStringList fields = travellers::firstDocumentFields(user.Sys_User_NO);
             if (travellers().isEmpty())
                 break;
             QVariantMap first = travellers().first();

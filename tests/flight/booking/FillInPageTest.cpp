@@ -580,3 +580,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SaveFailure> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The signed-in traveller's documents come packed: "|" between documents, "," between fields.
+struct DocumentsCase
+{
+    const char *name;
+    const char *documents;
+    const char *type; // none: the order stops
+    const char *number;
+};
+
+class FillInDocumentsTest : public FillInPageTest, public testing::WithParamInterface<DocumentsCase>
+{};
+
+TEST_P(FillInDocumentsTest, theSignedInTravellerGoesWithTheFirstOfTheirDocuments)
+{
+    const DocumentsCase &c = GetParam();
+    service().queue("App", "Get_User", user());
+    service().queue("App", "Get_Order", order());
+    service().queue("App", "Right_User_Seat", verdict("1"));
+    service().queue("App", "Get_Org_Data", orgs());
+    service().queue("App", "Get_Org_Check_Data", approvers());
+    QJsonObject me = passengers().value("RET").toObject().value("Sys_Link_User_Data").toArray().at(1).toObject();
+    me.insert("Sys_User_NO", c.documents);
+    service().queue("App", "Get_Passenger_Data", ret(QJsonObject{{"Sys_Link_User_Data", QJsonArray{me}}}));
+    open();
+    fillEveryAskedRow();
+    if (!c.type) {
+        tap(page->nextButton());
+        EXPECT_EQ(nextAlertTitle(), "请正确选择证件信息");
+        EXPECT_EQ(service().count("Add_IBE_Data"), 0);
+        return;
+    }
+    service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    const QJsonObject traveller =
+        service().last("Add_IBE_Data")->params().value("Sys_Passengers").toArray().at(0).toObject();
+    EXPECT_EQ(traveller.value("PE_CLASS").toString(), QString::fromUtf8(c.type));
+    EXPECT_EQ(traveller.value("PE_NO").toString(), QString::fromUtf8(c.number));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packed, FillInDocumentsTest,
+    testing::Values(DocumentsCase{"one", "D-1,陈思远,护照,E12345678", "护照", "E12345678"},
+                    DocumentsCase{"two", "D-1,陈思远,身份证,110101198805120017|D-2,CHEN SIYUAN,护照,E12345678",
+                                  "身份证", "110101198805120017"},
+                    DocumentsCase{"firstWithoutNumber", "D-1,陈思远,身份证|0,LI SI,护照,E12345678", nullptr, nullptr},
+                    DocumentsCase{"none", "", nullptr, nullptr}),
+    [](const testing::TestParamInfo<DocumentsCase> &info) { return std::string(info.param.name); });
+
+} // namespace
