@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AP_SccessfulModel.h"
-#include "PaymentCountdown.h"
+#include "flight/orders/PaymentCountdown.h"
 
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"

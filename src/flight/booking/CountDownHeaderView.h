@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaymentCountdown.h"
+#include "flight/orders/PaymentCountdown.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "FlightOrderRules.h"
 
+#include "PaymentCountdown.h"
+
 #include "orderStatsModel.h"
 #include "passengersModel.h"
 
 #include "platform/Settings.h"
 #include "ui/CustomerRoles.h"
-
-#include <QTimeZone>
 
 namespace flightorders {
 
@@ -111,17 +111,12 @@ std::optional<qint64> remainingPaymentSeconds(const orderStatsModel &order, cons
 {
     if (!order.ORDER_STATES.contains(QStringLiteral("原始")) || !paysOnline(order))
         return std::nullopt;
-    // The service words its times in China; a fraction after the seconds is
-    // dropped.
-    const QString text = order.ORDER_ACCEPTDATE.section(u'.', 0, 0);
-    QDateTime accepted = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!accepted.isValid())
+    // The result page's own count, so both pages show the same time left.
+    PaymentCountdown countdown([now] { return now; });
+    countdown.start(order.ORDER_ACCEPTDATE);
+    if (!countdown.isStarted())
         return std::nullopt;
-    accepted.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-    const qint64 elapsed = (now.toSecsSinceEpoch()) - accepted.toSecsSinceEpoch();
-    if (elapsed > PaymentWindowSeconds - 1)
-        return std::nullopt;
-    return PaymentWindowSeconds - elapsed;
+    return countdown.remainingSeconds();
 }
 
 QString countdownText(qint64 remaining)

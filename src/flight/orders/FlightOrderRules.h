@@ -52,8 +52,7 @@ QString totalText(const QString &shouldFee); // "¥ %0.1f"
 QString amountText(double amount);           // "¥  %0.1f"
 
 // --- payment window
-// 45 minutes from when the order was taken; read in the service's zone.
-constexpr qint64 PaymentWindowSeconds = 2700;
+// 45 minutes from when the order was taken (PaymentCountdown).
 bool paysOnline(const orderStatsModel &order);
 // Seconds left to pay, or none when the countdown does not run.
 std::optional<qint64> remainingPaymentSeconds(const orderStatsModel &order, const QDateTime &now);

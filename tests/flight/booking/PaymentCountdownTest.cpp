@@ -1,4 +1,4 @@
-#include "flight/booking/PaymentCountdown.h"
+#include "flight/orders/PaymentCountdown.h"
 #include "flight/booking/CountDownHeaderView.h"
 
 #include "support/DeviceTimeZone.h"

@@ -8,6 +8,7 @@
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
+#include "support/DeviceTimeZone.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
 #include "ui/readMassageViewController.h"
@@ -141,6 +142,41 @@ TEST_F(ApprovalDetailsTest, countdownRunsInsideThePaymentWindowOnly)
         auto *page = open(samples::twoSegments(samples::order("F1", "原始", c.payType, "未付款", acceptedAgo(c.ago))));
         EXPECT_EQ(page->isCountdown(), c.runs) << c.payType.toStdString() << c.ago;
         EXPECT_EQ(page->heightForHeaderInSection(page->approvalDetailsTabelView(), 0), c.runs ? 40 : 2.5);
+    }
+}
+
+// The detail counts as the result page does, whatever the device's clock and zone.
+TEST_F(ApprovalDetailsTest, theCountdownReadsTheStampAsTheResultPageDoes)
+{
+    const struct
+    {
+        const char *zone;
+        QString accepted;
+        QDateTime now;
+        qint64 remaining;
+    } cases[] = {
+        // The device's clock five minutes behind China time.
+        {"Asia/Shanghai", "2026-12-17 15:05:00", now(), 2700},
+        {"Asia/Shanghai", "2026-12-17 14:50:00", now(), 2100},
+        // 02:30 does not exist on the device that night: the stamp is China's.
+        {"America/New_York", "2027-03-14 02:30:00",
+         QDateTime(QDate(2027, 3, 14), QTime(2, 40), QTimeZone("Asia/Shanghai")), 2100},
+        {"Europe/Berlin", "2027-03-28 02:15:00",
+         QDateTime(QDate(2027, 3, 28), QTime(2, 20), QTimeZone("Asia/Shanghai")), 2400},
+    };
+    for (const auto &c : cases) {
+        const testing_support::DeviceTimeZone zone(c.zone);
+        service().queue("App", "Get_Sign_Pay_DataList", samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{}}}));
+        service().queue(
+            "App", "Get_Order_Detail",
+            samples::reply(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", c.accepted))));
+        auto *page = new approvalDetailsViewController;
+        page->setOrderData("F1");
+        const QDateTime at = c.now;
+        page->setClock([at] { return at; });
+        ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(page); }));
+        EXPECT_TRUE(page->isCountdown()) << c.zone << " " << c.accepted.toStdString();
+        EXPECT_EQ(page->remainingTimer(), c.remaining) << c.zone << " " << c.accepted.toStdString();
     }
 }
 
