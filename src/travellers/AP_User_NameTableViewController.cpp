@@ -14,6 +14,7 @@
 #include "platform/SegmentedControl.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+#include "ui/UIViewGeometry.h"
 
 #include <cmath>
 
@@ -105,9 +106,16 @@ void AP_User_NameTableViewController::HTTPUserData(const QString &text)
     const int generation = ++m_searchGeneration;
     LoadAnimation::showLoadAnimation();
     travellers::searchEmployees(text, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_searchGeneration)
+            return; // a later search still runs under the overlay
         LoadAnimation::hideLoadAnimation();
-        if (generation != m_searchGeneration || !reply.succeeded())
+        if (!reply.succeeded()) {
+            // The rows of the earlier search are gone: draw the list as it is now.
+            tableView->reloadData();
+            if (reply.isAnswered() && !reply.error().isEmpty())
+                ui::showAlertView(reply.error(), QString());
             return;
+        }
         const QList<AP_User_NameModel> found = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
         rememberRecords(found);
         if (found.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+#include "ui/UIViewGeometry.h"
 
 LookUpViewController::LookUpViewController(QObject *parent)
     : NoNavViewController(parent)
@@ -142,10 +143,11 @@ void LookUpViewController::loaded(const net::Reply &reply, bool first)
         enterNoInformation();
         return;
     }
-    if (!reply.isAnswered()) {
-        endEditing();
-        mainTableView->reloadData();
-    }
+    // The rows of the earlier search are gone: draw the list as it is now.
+    endEditing();
+    mainTableView->reloadData();
+    if (reply.isAnswered() && !reply.error().isEmpty())
+        ui::showAlertView(reply.error(), QString());
 }
 
 void LookUpViewController::showEmployees(const QList<AP_User_NameModel> &employees)

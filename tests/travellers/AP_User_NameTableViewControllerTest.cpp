@@ -8,6 +8,7 @@
 #include "platform/ImageView.h"
 #include "platform/SearchBar.h"
 #include "platform/SegmentedControl.h"
+#include "platform/TextField.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -174,6 +175,44 @@ TEST_F(PickerTest, anEmptySearchShowsThePicture)
     EXPECT_FALSE(picker->backImage->isHidden());
     picker->segmentClick(0);
     EXPECT_TRUE(picker->backImage->isHidden());
+}
+
+// Typed into the search row and searched, as a user would.
+void typeAndSearch(AP_User_NameTableViewController *picker, const QString &text)
+{
+    ASSERT_TRUE(picker->searchBar);
+    type(picker->searchBar->textField(), text);
+    tap(picker->view()->findChild<QPushButton *>("searchButton"));
+}
+
+TEST_F(PickerTest, aRefusedSearchSaysSoAndDrawsOnlyRowsThatCanBeTicked)
+{
+    AP_User_NameTableViewController *picker = open(flag("1"), Frequent);
+    searchOrganisation(picker, {employee("E1", "员工"), employee("E2", "别人")});
+    ASSERT_NE(picker->tableView->cellForRowAtIndexPath({0, 2}), nullptr);
+
+    service().queue("App", "Get_Org_User_Data", FakeService::reply({}, "0", "查询太频繁"));
+    ASSERT_TRUE(waitForReplies("Get_Org_User_Data", [&] { typeAndSearch(picker, "bie"); }));
+    EXPECT_EQ(service().last("Get_Org_User_Data")->params(), QJsonObject({{"DATA", "bie"}}));
+    EXPECT_EQ(shownAlert(), "查询太频繁|");
+    EXPECT_EQ(picker->tableView->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(picker->tableView->cellForRowAtIndexPath({0, 1}), nullptr);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(PickerTest, anOlderSearchsReplyLeavesTheOverlayToTheNewerSearch)
+{
+    AP_User_NameTableViewController *picker = open(flag("1"), Frequent);
+    searchOrganisation(picker, {employee("E1", "员工")});
+    service().queue("App", "Get_Org_User_Data", listReply("Sys_Link_User_Data", {employee("E2", "旧")}), 50);
+    service().queue("App", "Get_Org_User_Data", listReply("Sys_Link_User_Data", {employee("E3", "新")}), 800);
+    typeAndSearch(picker, "old");
+    typeAndSearch(picker, "new");
+    ASSERT_TRUE(waitForReplyCount("Get_Org_User_Data", 2));
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    ASSERT_TRUE(waitForReplyCount("Get_Org_User_Data", 3));
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(picker->tableView->numberOfRowsInSection(0), 2);
 }
 
 TEST_F(PickerTest, theNewTravellerFormReloadsTheFrequentList)

@@ -6,6 +6,7 @@
 
 #include "platform/ImageView.h"
 #include "platform/SearchBar.h"
+#include "platform/TextField.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -184,6 +185,36 @@ TEST(OrgPassengerModelMapping, readsAndWritesTheLookUpsKeys)
     EXPECT_EQ(model.USER_ORGNAME, "研发部");
     EXPECT_EQ(net::dictionaryFrom(model), entry);
     EXPECT_TRUE(net::recordFrom<OrgPassengerModel>(QJsonObject{{"USER_UID", "X"}}).USER_UID.isEmpty());
+}
+
+TEST_F(LookUpTest, aRefusedSearchSaysSoAndDrawsOnlyRowsThatCanBeTicked)
+{
+    LookUpViewController *page = open(listReply("Sys_Link_User_Data", Everyone));
+    ASSERT_NE(page->mainTableView->cellForRowAtIndexPath({2, 0}), nullptr);
+    service().queue("App", "Get_Org_User_Data", FakeService::reply({}, "0", "查询太频繁"));
+    type(page->search->textField(), "li");
+    ASSERT_TRUE(waitForReplies("Get_Org_User_Data", [&] { tap(page->btn); }));
+    EXPECT_EQ(service().last("Get_Org_User_Data")->params(), QJsonObject({{"DATA", "li"}}));
+    EXPECT_EQ(shownAlert(), "查询太频繁|");
+    EXPECT_EQ(page->mainTableView->numberOfSections(), 0);
+    EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({0, 0}), nullptr);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(LookUpTest, anOlderSearchsReplyLeavesTheOverlayToTheNewerSearch)
+{
+    LookUpViewController *page = open(listReply("Sys_Link_User_Data", Everyone));
+    service().queue("App", "Get_Org_User_Data", listReply("Sys_Link_User_Data", {employee("E2", "旧")}), 50);
+    service().queue("App", "Get_Org_User_Data", listReply("Sys_Link_User_Data", {employee("E3", "新")}), 800);
+    type(page->search->textField(), "old");
+    tap(page->btn);
+    type(page->search->textField(), "new");
+    tap(page->btn);
+    ASSERT_TRUE(waitForReplyCount("Get_Org_User_Data", 2));
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    ASSERT_TRUE(waitForReplyCount("Get_Org_User_Data", 3));
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(page->mainTableView->numberOfSections(), 1);
 }
 
 } // namespace
