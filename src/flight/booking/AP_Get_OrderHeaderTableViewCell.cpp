@@ -124,7 +124,9 @@ QString AP_Get_OrderHeaderTableViewCell::serviceFeeAmount(const QString &fee)
 
 QString AP_Get_OrderHeaderTableViewCell::cabinText(const QString &h7, const QString &h1)
 {
-    if (flight::integerValue(h1) != 0)
+    // 100 is the full fare, as the flight list and the order detail say it.
+    const int discount = flight::integerValue(h1);
+    if (discount != 0 && discount != 100)
         return QStringLiteral("%1舱(%2折)").arg(h7, h1);
     return QStringLiteral("%1舱(全价)").arg(h7);
 }

@@ -95,7 +95,7 @@ booking::OrderForm *FillInActions::form() const
 
 void FillInActions::updateTotal()
 {
-    emit totalChanged(form()->travellers().isEmpty() ? NoTravellerTotal : m_setup->totalText());
+    emit totalChanged(m_setup->totalText());
 }
 
 // ---------------------------------------------------------------- row taps
@@ -183,9 +183,13 @@ void FillInActions::addUserName()
         for (const QJsonValue &traveller : list)
             travellers.append(traveller.toObject().toVariantMap());
         self->form()->setTravellers(travellers);
+        // Nobody chosen reads shorter than a total of nobody after a deletion.
+        if (travellers.isEmpty()) {
+            emit self->totalChanged(NoTravellerTotal);
+            return;
+        }
         self->updateTotal();
-        if (!travellers.isEmpty())
-            emit self->travellersChanged();
+        emit self->travellersChanged();
     };
     m_page->navigationController()->pushViewController(picker, true);
 }

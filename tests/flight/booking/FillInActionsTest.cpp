@@ -202,7 +202,7 @@ TEST_F(FillInActionsTest, pickerReturningTravellersReplacesTheListAndTotals)
     EXPECT_EQ(page->totalText(), "总金额¥1730.00");
 }
 
-TEST_F(FillInActionsTest, deletingOutOfRangeRemovesNobodyAndTheLastLeavesNoTotal)
+TEST_F(FillInActionsTest, deletingOutOfRangeRemovesNobodyAndTheLastLeavesATotalOfNothing)
 {
     open();
     form_rows::appendTraveller(*setup()->form(), secondTraveller());
@@ -219,7 +219,7 @@ TEST_F(FillInActionsTest, deletingOutOfRangeRemovesNobodyAndTheLastLeavesNoTotal
     sentBefore = service().requests().size();
     actions()->deleteUser(0);
     EXPECT_TRUE(setup()->travellers().isEmpty());
-    EXPECT_EQ(page->totalText(), "总金额¥0.0");
+    EXPECT_EQ(page->totalText(), "总金额¥0.00");
     EXPECT_TRUE(sentSinceOpen().isEmpty());
 }
 
@@ -610,6 +610,18 @@ TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 2}));
 
     EXPECT_EQ(page->totalText(), "总金额¥1790.00");
+    EXPECT_TRUE(sentSinceOpen().isEmpty());
+}
+
+TEST_F(FillInFormTest, deletingTheOnlyTravellerTotalsNothingWithTwoDecimals)
+{
+    openForm();
+    auto *only = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
+    ASSERT_TRUE(only);
+    ASSERT_TRUE(only->deleter);
+    tap(only->deleter);
+    EXPECT_TRUE(waitUntil([&] { return setup()->travellers().isEmpty(); }));
+    EXPECT_EQ(page->totalText(), "总金额¥0.00");
     EXPECT_TRUE(sentSinceOpen().isEmpty());
 }
 

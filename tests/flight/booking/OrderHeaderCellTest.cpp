@@ -113,6 +113,10 @@ TEST_F(OrderHeaderCellTest, figuresFollowTheirFields)
         {{{"f13", "50"}, {"f14", "70"}}, &AP_Get_OrderHeaderTableViewCell::taxPlan, "¥120"},
         {{{"h1", "7.5"}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(7.5折)"},
         {{{"h1", ""}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(全价)"},
+        {{{"h1", "0"}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(全价)"},
+        {{{"h1", "100"}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(全价)"},
+        {{{"h1", "100.0"}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(全价)"},
+        {{{"h1", "85"}}, &AP_Get_OrderHeaderTableViewCell::tankAirport, "Y舱(85折)"},
         {{{"起飞日期", "2027/03/01"}}, &AP_Get_OrderHeaderTableViewCell::detailYearDate, "2027/03/01"},
     };
     for (const Case &c : cases) {
