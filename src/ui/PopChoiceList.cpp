@@ -138,8 +138,7 @@ void PopChoiceList::reloadRows()
 
 int PopChoiceList::checkedRow() const
 {
-    const qsizetype last = m_dataSource.lastIndexOf(m_currentChoice);
-    return last < 0 ? 0 : int(last);
+    return int(m_dataSource.lastIndexOf(m_currentChoice));
 }
 
 void PopChoiceList::layout()

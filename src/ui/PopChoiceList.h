@@ -43,7 +43,7 @@ public:
     void setDataSource(const QStringList &dataSource);
 
     // The row shown checked: the last row whose text equals the current
-    // choice, else the first.
+    // choice; none (-1) when no row does, so nothing unchosen looks chosen.
     int checkedRow() const;
 
     // Closes without a callback; the sender is ignored.

@@ -4,6 +4,7 @@
 
 #include "platform/TextField.h"
 #include "ui/Button.h"
+#include "ui/PopChoiceList.h"
 
 #include <QDate>
 
@@ -92,6 +93,27 @@ TEST_F(DocumentsPageTest, savesTheWholeListAndHandsBackTheFirstSummary)
 }
 
 // An empty save read a first document that was not there.
+TEST_F(DocumentsPageTest, theTypeListOfANewDocumentMarksNothingChosen)
+{
+    commonPassengerCardVC *page = open(listReply("Sys_User_NO", {Passport}));
+    tap(page->addBtn);
+    ASSERT_EQ(page->commonPassengerTab->numberOfSections(), 2);
+    ASSERT_TRUE(tapRow(page->commonPassengerTab, {1, 1}));
+    auto *pop = window->findChild<PopChoiceList *>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->checkedRow(), -1);
+    QPointer<PopChoiceList> first(pop);
+    pop->dissMiss();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+
+    // The passport of the first document stays marked as its choice.
+    ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 1}));
+    pop = window->findChild<PopChoiceList *>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->dataSource().value(pop->checkedRow()), "护照");
+}
+
 TEST_F(DocumentsPageTest, anEmptyListSavesAndHandsBackAnEmptySummary)
 {
     commonPassengerCardVC *page = open(listReply("Sys_User_NO", {}));

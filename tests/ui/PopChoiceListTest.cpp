@@ -86,7 +86,7 @@ protected:
     QStringList chosen;
 };
 
-TEST_F(PopChoice, MarksTheLastEqualRowOrElseTheFirst)
+TEST_F(PopChoice, MarksTheLastEqualRowAndNothingElse)
 {
     struct Case
     {
@@ -96,8 +96,8 @@ TEST_F(PopChoice, MarksTheLastEqualRowOrElseTheFirst)
     };
     const Case cases[] = {
         {{"身份证", "护照"}, "护照", {Unchecked, Checked}},
-        {{"身份证", "护照"}, "", {Checked, Unchecked}},
-        {{"自愿退票", "非自愿退票"}, "改期", {Checked, Unchecked}},
+        {{"身份证", "护照"}, "", {Unchecked, Unchecked}},
+        {{"自愿退票", "非自愿退票"}, "改期", {Unchecked, Unchecked}},
         {{"男", "女", "男"}, "男", {Unchecked, Unchecked, Checked}},
         {{}, "护照", {}},
     };
