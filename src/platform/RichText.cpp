@@ -22,13 +22,31 @@ QString style(const RichText::Span &span)
     return parts.join(u';');
 }
 
+// Rich text folds blanks: a blank at the start of a line, or after another
+// blank, is kept as a non-breaking one so that the text keeps its indent.
+QString keptBlanks(const QString &text, QChar &previous)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u' ' && (previous == u' ' || previous == u'\n'))
+            out += QStringLiteral("&nbsp;");
+        else if (c == u'\n')
+            out += QStringLiteral("<br/>");
+        else
+            out += QString(c).toHtmlEscaped();
+        previous = c;
+    }
+    return out;
+}
+
 } // namespace
 
 QString RichText::html(const QList<Span> &spans)
 {
     QString html;
+    QChar previous = u'\n';
     for (const Span &span : spans) {
-        const QString text = span.text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br/>"));
+        const QString text = keptBlanks(span.text, previous);
         const QString css = style(span);
         html += css.isEmpty() ? text : QStringLiteral("<span style=\"%1\">%2</span>").arg(css, text);
     }

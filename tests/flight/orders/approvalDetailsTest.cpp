@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimeZone>
 
 #include <optional>
@@ -457,7 +458,11 @@ TEST_F(ApprovalDetailsTest, theTickedCountdownShowsMinutesAndSecondsInCourierOra
     ASSERT_EQ(label, header);
     EXPECT_EQ(label->textFormat(), Qt::RichText);
     const QString html = label->text();
-    EXPECT_TRUE(html.startsWith("    请您在<span ")) << html.toStdString();
+    // Drawn as rich text, the four blanks before the sentence still show.
+    QTextDocument drawn;
+    drawn.setHtml(html);
+    EXPECT_TRUE(drawn.toPlainText().startsWith("    请您在")) << drawn.toPlainText().toStdString();
+    EXPECT_FALSE(drawn.toPlainText().startsWith("     ")) << drawn.toPlainText().toStdString();
     EXPECT_TRUE(html.contains("color:#ec6a41")) << html.toStdString();
     EXPECT_TRUE(html.contains("font-size:16px")) << html.toStdString();
     EXPECT_TRUE(html.contains("font-family:'Courier'")) << html.toStdString();
