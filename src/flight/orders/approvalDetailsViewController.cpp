@@ -397,6 +397,8 @@ void approvalDetailsViewController::readStatusAct()
 
 void approvalDetailsViewController::cancelAct()
 {
+    if (m_cancelling)
+        return; // the answer to the first question is on its way
     platform::Alert::show(QStringLiteral("确定要取消订单吗?"), QString(),
                           {QStringLiteral("取消"), QStringLiteral("确定")}, [this](int index) {
                               if (index == 1)

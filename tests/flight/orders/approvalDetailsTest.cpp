@@ -233,8 +233,10 @@ TEST_F(ApprovalDetailsTest, aCancelInFlightSendsNothingMoreAndSuccessReloads)
     service().queue("App", "Set_Cannel_Order", samples::reply(QJsonObject{{"DATA", "1"}}), 300);
     tap(page->cancelBtn());
     platform::Alert::last()->press(1);
+    // Asked again while the first cancellation is on its way: no second question.
+    platform::Alert::dismissAll();
     tap(page->cancelBtn());
-    platform::Alert::last()->press(1);
+    EXPECT_EQ(platform::Alert::last(), nullptr);
     ASSERT_TRUE(waitForReplyCount("Set_Cannel_Order", 1));
     EXPECT_EQ(nextAlertMessage(), "订单取消成功");
     EXPECT_EQ(service().requests("Set_Cannel_Order").size(), 1);
