@@ -159,6 +159,8 @@ TEST_F(BaseScreensTest, TabRootMenuButtonOpensTheSideMenu)
     const auto items = root->navigationItem().leftBarButtonItems();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->imageName(), "ico_catalog-0");
+    // Read by what it opens, not by its file's name.
+    EXPECT_TRUE(testing_support::accessibleNames(window.get()).contains("菜单"));
     items.first()->trigger();
     EXPECT_EQ(opened, 1);
     ui::AppRoutes::reset();

@@ -17,6 +17,8 @@ changeHeaderBtn::changeHeaderBtn(const QRect &frame, const passengersModel &mode
 {
     using namespace orders::kit;
     setGeometry(frame);
+    // The head draws no text of its own: a screen reader names it by the passenger.
+    setAccessibleName(model.PE_NAME);
     setFlat(true);
     setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     const int w = frame.width();

@@ -14,6 +14,8 @@ detailButton::detailButton(const QRect &frame, const QString &detailStatus, cons
     , m_SeleModel(model)
 {
     setGeometry(frame);
+    // The head draws no text of its own: a screen reader names it by the passenger.
+    setAccessibleName(name);
     setFlat(true);
     setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     const int W = platform::Screen::width();

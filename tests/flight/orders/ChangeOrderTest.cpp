@@ -219,6 +219,7 @@ TEST_F(ChangeOrderTest, headsFollowTheRefundAndRebookingStates)
         EXPECT_EQ(heads[i]->isEnabled(), cases[i].choosable);
         EXPECT_EQ(heads[i]->selectBtn->isVisible(), cases[i].choosable);
         EXPECT_EQ(heads[i]->property("tag").toInt(), 5500 + i);
+        EXPECT_EQ(accessibleText(heads[i]), (QStringList{"黄蕾", "赵磊", "孙悦", "周洁"}.at(i)));
         tap(heads[i]);
         EXPECT_EQ(page->choice().isChosen(QString("P%1").arg(i + 1), 0), cases[i].choosable);
         EXPECT_EQ(heads[i]->isMarked(), cases[i].choosable);

@@ -46,6 +46,8 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
     EXPECT_TRUE(card.servicePlan->text().contains("¥  30"));
     tap(buttons[2]);
     EXPECT_EQ(tapped, QStringList{"P2"});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(accessibleText(buttons[i]), passengers[i].PE_NAME) << i;
 
     EXPECT_EQ(buttons[3]->detailStatusLabel->text(), "改期中");
     for (int i : {1, 2, 3})
