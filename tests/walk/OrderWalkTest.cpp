@@ -485,10 +485,7 @@ TEST_F(OrdersTabWalkTest, aRebookingFeeIsPaidFromTheRebookedOrdersList)
     auto *detail = waitForTop<approvalDetailsViewController>();
     ASSERT_TRUE(detail);
     ASSERT_EQ(detail->changePayArr().size(), 1);
-    int feeSection = -1;
-    for (int s = 0; s < detail->numberOfSections(detail->approvalDetailsTabelView()); ++s)
-        if (detail->rowAt(s).kind == approvalDetailsViewController::Row::Fee)
-            feeSection = s;
+    const int feeSection = detail->plan().first(flightorders::DetailSection::Fee);
     ASSERT_GE(feeSection, 0);
     detail->approvalDetailsTabelView()->scrollToRowAtIndexPath({feeSection, 0},
                                                                platform::TableView::ScrollPosition::Top, false);

@@ -121,6 +121,7 @@ void AP_OrderDetailViewController::readDetailData()
         m_reasons = m_detail.order
             ? flightorders::reasonRows(*m_detail.order, m_code_typeStr, flightorders::ReasonOrder::Approver)
             : QList<flightorders::ReasonRow>{};
+        m_plan = flightorders::detailPlan(m_detail, {.reasons = int(m_reasons.size())});
         m_table->reloadData();
     });
 }
@@ -190,57 +191,21 @@ void AP_OrderDetailViewController::submitData()
 
 // --- table
 
-AP_OrderDetailViewController::RowRef AP_OrderDetailViewController::rowAt(int section) const
-{
-    const int S = int(m_detail.segments.size());
-    const int R = int(m_reasons.size());
-    if (section == 0)
-        return {Row::Header};
-    if (section <= S)
-        return {Row::Segment, section - 1};
-    if (section == S + 1)
-        return {Row::Price};
-    if (section == S + 2)
-        return {Row::Contact};
-    if (section == S + 3)
-        return {Row::Message};
-    if (section < S + 4 + R)
-        return {Row::Reason, section - S - 4};
-    return {Row::Approval};
-}
-
-int AP_OrderDetailViewController::numberOfSections(platform::TableView *)
-{
-    return 5 + int(m_detail.segments.size()) + int(m_reasons.size());
-}
-
 qreal AP_OrderDetailViewController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
 {
-    const RowRef row = rowAt(indexPath.section);
-    switch (row.kind) {
-    case Row::Header:
-        return 95;
-    case Row::Segment:
-        return flightorders::segmentCardHeight(int(m_detail.segments.value(row.index).passengerModelArr.size()));
-    case Row::Price:
-        return 160;
-    case Row::Approval:
-        return 65 * (m_detail.checkSteps.size() + 1);
-    default:
-        return 40;
-    }
+    const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section);
+    return row ? flightorders::detailRowHeight(*row, m_detail, 65) : 0;
 }
 
 platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(platform::TableView *,
                                                                              const platform::IndexPath &indexPath)
 {
-    const RowRef row = rowAt(indexPath.section);
+    using flightorders::DetailSection;
+    const flightorders::DetailPlan::Ref row =
+        m_plan.at(indexPath.section).value_or(flightorders::DetailPlan::Ref{DetailSection::Contact});
     platform::TableViewCell *cell = nullptr;
     switch (row.kind) {
-    case Row::Header:
-        cell = flightorders::rows::orderHeader(m_detail.order ? &*m_detail.order : nullptr);
-        break;
-    case Row::Segment: {
+    case DetailSection::Segment: {
         // The approver's page asks for a segment's rules without the loading overlay.
         detailPathTableViewCell *card = flightorders::rows::segmentCard(
             m_detail.segments.value(row.index), row.index + 1, this, this, flightorders::rows::RulesLoading::Quiet);
@@ -250,21 +215,9 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
         cell = card;
         break;
     }
-    case Row::Price:
-        cell = flightorders::rows::priceRow(m_detail.order ? m_detail.order->ORDER_SHOULD_FEE : QString(),
-                                            m_detail.totals);
-        break;
-    case Row::Contact:
-        cell = flightorders::rows::contactRow(m_OL_phone);
-        break;
-    case Row::Message:
-        cell = flightorders::rows::messageRow(m_detail.checkContent);
-        break;
-    case Row::Reason:
-        cell = flightorders::rows::reasonRow(m_reasons.value(row.index));
-        break;
-    case Row::Approval:
-        cell = flightorders::rows::approvalRow(m_detail, this);
+    default:
+        cell = flightorders::rows::detailRow(
+            row, {m_detail.order ? &*m_detail.order : nullptr, m_detail, m_reasons, m_OL_phone}, this);
         break;
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
@@ -276,11 +229,8 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *
                                                            const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const RowRef row = rowAt(indexPath.section);
-    if (row.kind == Row::Message)
-        flightorders::rows::showWholeText(this, flightorders::rows::messageTitle(), m_detail.checkContent);
-    else if (row.kind == Row::Reason)
-        flightorders::rows::showWholeText(this, m_reasons.value(row.index).title, m_reasons.value(row.index).value);
+    if (const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section))
+        flightorders::rows::openDetailRow(this, *row, m_detail, m_reasons);
 }
 
 void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)

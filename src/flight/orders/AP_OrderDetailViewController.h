@@ -2,6 +2,7 @@
 
 #include "FlightOrderDetail.h"
 #include "FlightOrderRules.h"
+#include "OrderDetailPlan.h"
 #include "detailPathTableViewCell.h"
 
 #include "pickers/approTabVdelegate.h"
@@ -47,15 +48,10 @@ public:
     void setRemark(const QString &text);
     void submitData();
 
-    enum class Row { Header, Segment, Price, Contact, Message, Reason, Approval };
-    struct RowRef
-    {
-        Row kind;
-        int index = 0;
-    };
-    RowRef rowAt(int section) const;
+    // Header, segments, price, contact, message, reasons, approval steps.
+    const flightorders::DetailPlan &plan() const { return m_plan; }
 
-    int numberOfSections(platform::TableView *) override;
+    int numberOfSections(platform::TableView *) override { return m_plan.count(); }
     int numberOfRowsInSection(platform::TableView *, int) override { return 1; }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override;
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
@@ -82,6 +78,7 @@ private:
     flightorders::OrderDetail m_detail;
     QString m_OL_phone;
     QList<flightorders::ReasonRow> m_reasons;
+    flightorders::DetailPlan m_plan = flightorders::detailPlan({}, {});
     bool m_submitting = false;
     platform::TableView *m_table = nullptr;
     QWidget *m_panel = nullptr;

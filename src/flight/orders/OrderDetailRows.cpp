@@ -107,6 +107,37 @@ platform::TableViewCell *approvalRow(const OrderDetail &detail, approTabVdelegat
     return approval;
 }
 
+platform::TableViewCell *detailRow(const DetailPlan::Ref &row, const DetailRowData &data, approTabVdelegate *delegate)
+{
+    switch (row.kind) {
+    case DetailSection::Header:
+        return orderHeader(data.order);
+    case DetailSection::Price:
+        return priceRow(data.order ? data.order->ORDER_SHOULD_FEE : QString(), data.detail.totals);
+    case DetailSection::Contact:
+        return contactRow(data.phone);
+    case DetailSection::Message:
+        return messageRow(data.detail.checkContent);
+    case DetailSection::Reason:
+        return reasonRow(data.reasons.value(row.index));
+    case DetailSection::Approval:
+        return approvalRow(data.detail, delegate);
+    case DetailSection::Fee:
+    case DetailSection::Segment:
+        break;
+    }
+    return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("emptyCell"));
+}
+
+void openDetailRow(platform::ViewController *page, const DetailPlan::Ref &row, const OrderDetail &detail,
+                   const QList<ReasonRow> &reasons)
+{
+    if (row.kind == DetailSection::Message)
+        showWholeText(page, messageTitle(), detail.checkContent);
+    else if (row.kind == DetailSection::Reason)
+        showWholeText(page, reasons.value(row.index).title, reasons.value(row.index).value);
+}
+
 void showWholeText(platform::ViewController *page, const QString &title, const QString &text)
 {
     if (text.isEmpty() || !page->navigationController())

@@ -2,6 +2,7 @@
 
 #include "FlightOrderDetail.h"
 #include "FlightOrderRules.h"
+#include "OrderDetailPlan.h"
 
 #include "orders/OrderRules.h"
 
@@ -40,6 +41,21 @@ platform::TableViewCell *contactRow(const QString &phone);   // "联系手机"
 platform::TableViewCell *messageRow(const QString &content); // "给审批人留言"
 platform::TableViewCell *reasonRow(const ReasonRow &reason);
 platform::TableViewCell *approvalRow(const OrderDetail &detail, approTabVdelegate *delegate);
+
+// What the two order pages draw their shared rows from.
+struct DetailRowData
+{
+    const orderStatsModel *order = nullptr; // none until the order is loaded
+    const OrderDetail &detail;
+    const QList<ReasonRow> &reasons;
+    const QString &phone;
+};
+// The header, price, contact, message, reason and approval rows of a plan;
+// a plain empty row for the kinds a page draws itself (fees, segments).
+platform::TableViewCell *detailRow(const DetailPlan::Ref &row, const DetailRowData &data, approTabVdelegate *delegate);
+// A tap on the message or a reason row shows its whole text.
+void openDetailRow(platform::ViewController *page, const DetailPlan::Ref &row, const OrderDetail &detail,
+                   const QList<ReasonRow> &reasons);
 
 // The whole text of the message or a reason row; nothing when it is empty.
 void showWholeText(platform::ViewController *page, const QString &title, const QString &text);

@@ -124,7 +124,7 @@ void approvalDetailsViewController::readChangeData()
         m_changePayArr.clear();
         if (reply.fag() == QStringLiteral("1"))
             m_changePayArr = reply.list<changePayMModel>(QStringLiteral("Sys_Sign"));
-        m_table->reloadData();
+        reloadTable();
     });
 }
 
@@ -151,7 +151,7 @@ void approvalDetailsViewController::takeDetail(const net::Reply &reply)
         m_StatusModel ? flightorders::reasonRows(*m_StatusModel, m_code_typeStr) : QList<flightorders::ReasonRow>{};
     LoadAnimation::hideLoadAnimation();
     countdown();
-    m_table->reloadData();
+    reloadTable();
     readStatusAct();
 }
 
@@ -211,53 +211,21 @@ bool approvalDetailsViewController::showsCountdownHeader() const
 
 // --- table
 
-approvalDetailsViewController::RowRef approvalDetailsViewController::rowAt(int section) const
+void approvalDetailsViewController::reloadTable()
 {
-    const int F = int(m_changePayArr.size());
-    const int S = int(m_detail.segments.size());
-    const int A = m_detail.isCheck ? 1 : 0;
-    const int R = int(m_reasons.size());
-    if (section == 0)
-        return {Row::Header};
-    if (section <= F)
-        return {Row::Fee, section - 1};
-    if (section <= F + S)
-        return {Row::Segment, section - F - 1};
-    if (section == F + S + 1)
-        return {Row::Price};
-    if (section == F + S + 2)
-        return {Row::Contact};
-    if (A && section == F + S + 3)
-        return {Row::Message};
-    if (section < F + S + 3 + A + R)
-        return {Row::Reason, section - (F + S + 3 + A)};
-    return {Row::Approval};
-}
-
-int approvalDetailsViewController::numberOfSections(platform::TableView *)
-{
-    const int A = m_detail.isCheck ? 1 : 0;
-    return 3 + int(m_changePayArr.size()) + int(m_detail.segments.size()) + int(m_reasons.size()) + 2 * A;
+    m_plan = flightorders::detailPlan(m_detail,
+                                      {.fees = int(m_changePayArr.size()),
+                                       .reasons = int(m_reasons.size()),
+                                       .message = m_detail.isCheck,
+                                       .approval = m_detail.isCheck});
+    m_table->reloadData();
 }
 
 qreal approvalDetailsViewController::heightForRowAtIndexPath(platform::TableView *,
                                                              const platform::IndexPath &indexPath)
 {
-    const RowRef row = rowAt(indexPath.section);
-    switch (row.kind) {
-    case Row::Header:
-        return 95;
-    case Row::Fee:
-        return 143;
-    case Row::Segment:
-        return flightorders::segmentCardHeight(int(m_detail.segments.value(row.index).passengerModelArr.size()));
-    case Row::Price:
-        return 160;
-    case Row::Approval:
-        return 75 + 65 * m_detail.checkSteps.size();
-    default:
-        return 40;
-    }
+    const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section);
+    return row ? flightorders::detailRowHeight(*row, m_detail, 75) : 0;
 }
 
 qreal approvalDetailsViewController::heightForHeaderInSection(platform::TableView *, int section)
@@ -281,13 +249,12 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(pl
                                                                               const platform::IndexPath &indexPath)
 {
     using Style = platform::TableViewCell::Style;
-    const RowRef row = rowAt(indexPath.section);
+    using flightorders::DetailSection;
+    const flightorders::DetailPlan::Ref row =
+        m_plan.at(indexPath.section).value_or(flightorders::DetailPlan::Ref{DetailSection::Contact});
     platform::TableViewCell *cell = nullptr;
     switch (row.kind) {
-    case Row::Header:
-        cell = flightorders::rows::orderHeader(m_StatusModel ? &*m_StatusModel : nullptr);
-        break;
-    case Row::Fee: {
+    case DetailSection::Fee: {
         const changePayMModel fee = m_changePayArr.value(row.index);
         auto *feeCell = new reschedulingTableViewCell(Style::Default, QStringLiteral("reschedulingCell"));
         const flightorders::FeeRowTexts texts = flightorders::feeRowTexts(fee.Sign_CONTENT);
@@ -301,24 +268,12 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(pl
         cell = feeCell;
         break;
     }
-    case Row::Segment:
+    case DetailSection::Segment:
         cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this);
         break;
-    case Row::Price:
-        cell =
-            flightorders::rows::priceRow(m_StatusModel ? m_StatusModel->ORDER_SHOULD_FEE : QString(), m_detail.totals);
-        break;
-    case Row::Contact:
-        cell = flightorders::rows::contactRow(m_OL_phone);
-        break;
-    case Row::Message:
-        cell = flightorders::rows::messageRow(m_detail.checkContent);
-        break;
-    case Row::Reason:
-        cell = flightorders::rows::reasonRow(m_reasons.value(row.index));
-        break;
-    case Row::Approval:
-        cell = flightorders::rows::approvalRow(m_detail, this);
+    default:
+        cell = flightorders::rows::detailRow(
+            row, {m_StatusModel ? &*m_StatusModel : nullptr, m_detail, m_reasons, m_OL_phone}, this);
         break;
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
@@ -330,11 +285,8 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
                                                             const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const RowRef row = rowAt(indexPath.section);
-    if (row.kind == Row::Message)
-        flightorders::rows::showWholeText(this, flightorders::rows::messageTitle(), m_detail.checkContent);
-    else if (row.kind == Row::Reason)
-        flightorders::rows::showWholeText(this, m_reasons.value(row.index).title, m_reasons.value(row.index).value);
+    if (const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section))
+        flightorders::rows::openDetailRow(this, *row, m_detail, m_reasons);
 }
 
 void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
@@ -427,7 +379,7 @@ void approvalDetailsViewController::requestCancel()
                     layoutTable();
                     m_detail = {};
                     m_reasons.clear();
-                    m_table->reloadData();
+                    reloadTable();
                     m_isRefresh = true;
                     readDetailData();
                 });

@@ -2,6 +2,7 @@
 
 #include "FlightOrderDetail.h"
 #include "FlightOrderRules.h"
+#include "OrderDetailPlan.h"
 #include "changePayMModel.h"
 #include "detailPathTableViewCell.h"
 #include "reschedulingTableViewCell.h"
@@ -79,17 +80,10 @@ public:
     void chageAct();
     void refundBtnAct();
 
-    // Sections: header, fees, segments, price, contact, [message], reasons,
-    // [approval].
-    enum class Row { Header, Fee, Segment, Price, Contact, Message, Reason, Approval };
-    struct RowRef
-    {
-        Row kind;
-        int index = 0;
-    };
-    RowRef rowAt(int section) const;
+    // Header, fees, segments, price, contact, [message], reasons, [approval].
+    const flightorders::DetailPlan &plan() const { return m_plan; }
 
-    int numberOfSections(platform::TableView *) override;
+    int numberOfSections(platform::TableView *) override { return m_plan.count(); }
     int numberOfRowsInSection(platform::TableView *, int) override { return 1; }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override;
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
@@ -114,6 +108,7 @@ private:
     void openPayment(const std::optional<QString> &feeSsid);
     void stopTimer();
     void layoutTable();
+    void reloadTable();
     bool showsCountdownHeader() const;
 
     QString m_orderData{};
@@ -129,6 +124,7 @@ private:
     flightorders::OrderDetail m_detail;
     QList<flightorders::ReasonRow> m_reasons;
     QList<changePayMModel> m_changePayArr;
+    flightorders::DetailPlan m_plan = flightorders::detailPlan({}, {.message = false, .approval = false});
     int m_detailGeneration = 0;
     int m_changeGeneration = 0;
     bool m_cancelling = false;

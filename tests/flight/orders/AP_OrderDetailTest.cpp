@@ -18,7 +18,7 @@
 #include <QPushButton>
 
 using namespace testing_support;
-using Row = AP_OrderDetailViewController::Row;
+using Row = flightorders::DetailSection;
 
 class AP_OrderDetailTest : public ScreenTest
 {
@@ -60,7 +60,7 @@ TEST_F(AP_OrderDetailTest, showsTheOrderWithTheFullFareReasonBeforeTheTravelNumb
     EXPECT_EQ(service().last("Get_Order_Detail")->params(), (QJsonObject{{"DATA", "F1"}}));
     QList<Row> kinds;
     for (int s = 0; s < page->numberOfSections(page->approvalOrderTabelView()); ++s)
-        kinds << page->rowAt(s).kind;
+        kinds << page->plan().at(s)->kind;
     EXPECT_EQ(kinds,
               (QList<Row>{Row::Header, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message, Row::Reason,
                           Row::Reason, Row::Approval}));
@@ -78,7 +78,7 @@ TEST_F(AP_OrderDetailTest, withoutReasonsTheStepsFollowTheMessage)
     QJsonObject ret = samples::twoSegments();
     auto *page = open(ret, 1);
     EXPECT_EQ(page->numberOfSections(page->approvalOrderTabelView()), 2 + 5);
-    EXPECT_EQ(page->rowAt(6).kind, Row::Approval);
+    EXPECT_EQ(page->plan().at(6)->kind, Row::Approval);
     EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalOrderTabelView(), {6, 0}), 65);
     EXPECT_FALSE(page->approTabBtn()); // an approved order cannot be decided again
 }
@@ -201,7 +201,7 @@ TEST_F(AP_OrderDetailTest, rowsOpenTheirTextsAndTheContactRowNothing)
         QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "赵敏"}, {"CHECKEX_HF_CHECK_CONTENT", "同意，注意控制费用"}}});
     auto *page = open(ret, 1);
     auto *table = page->approvalOrderTabelView();
-    ASSERT_EQ(page->rowAt(4).kind, Row::Contact);
+    ASSERT_EQ(page->plan().at(4)->kind, Row::Contact);
     struct Case
     {
         int section;

@@ -21,7 +21,7 @@
 #include <optional>
 
 using namespace testing_support;
-using Row = approvalDetailsViewController::Row;
+using Row = flightorders::DetailSection;
 
 class ApprovalDetailsTest : public ScreenTest
 {
@@ -53,7 +53,7 @@ protected:
     {
         QList<Row> out;
         for (int s = 0; s < page->numberOfSections(page->approvalDetailsTabelView()); ++s)
-            out << page->rowAt(s).kind;
+            out << page->plan().at(s)->kind;
         return out;
     }
 
@@ -386,7 +386,7 @@ TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
     auto *page = new approvalDetailsViewController;
     page->setOrderData("F1");
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
-    ASSERT_EQ(page->rowAt(4).kind, Row::Contact);
+    ASSERT_EQ(page->plan().at(4)->kind, Row::Contact);
     auto *table = page->approvalDetailsTabelView();
 
     struct Case
