@@ -33,11 +33,6 @@ namespace {
 
 const QColor PageGrey(235, 235, 235);
 
-void recolour(QLabel *label, const QColor &color)
-{
-    orders::kit::setTextColor(label, color);
-}
-
 // The failure message: the service's own words, else the network's.
 QString failureText(const net::Reply &reply)
 {
@@ -385,25 +380,17 @@ platform::TableViewCell *AP_OfferingHelpViewController::cellForRowAtIndexPath(pl
     if (const orderModel *order = m_list.flightAt(section)) {
         auto *cell = new orderViewCell(Style::Default, QStringLiteral("HelpCellID"), *order);
         orders::kit::frameRow(cell);
-        recolour(cell->orderStatus, orders::flightOrderStateColor(order->ORDER_STATES));
-        cell->orderAmount->setText(order->ORDER_ID);
-        cell->name->setText(order->ORDER_PE);
-        cell->orderDate->setText(orders::first16(order->ORDER_ACCEPTDATE));
-        cell->Amount->setText(orders::flightAmount(order->ORDER_SHOULD_FEE));
         cell->delegate = this;
         return cell;
     }
     if (const Hotel_OrderListModel *hotel = m_list.hotelAt(section)) {
         auto *cell = new Hotel_OrderListTableViewCell(Style::Default, QStringLiteral("hotel_cellId"), *hotel);
         orders::kit::frameRow(cell);
-        recolour(cell->hotel_ListStatus, orders::hotelOrderStateColor(hotel->HO_STATES));
         return cell;
     }
     if (const Train_OrderListModel *train = m_list.trainAt(section)) {
         auto *cell = new train_OrderListTabCell(Style::Default, QStringLiteral("train_cellId"), *train);
         orders::kit::frameRow(cell);
-        recolour(cell->Train_orderStatus,
-                 orders::trainOrderStateColor(train->TR_STATES, train->Train_Passenger_States));
         cell->delegate = this;
         return cell;
     }

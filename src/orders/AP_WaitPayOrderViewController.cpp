@@ -130,14 +130,10 @@ platform::TableViewCell *AP_WaitPayOrderViewController::cellForRowAtIndexPath(pl
     const orderModel *order = m_list.at(indexPath.section);
     if (!order)
         return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"));
-    auto *cell = new orderViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"), *order);
+    auto *cell = new orderViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"), *order,
+                                   orders::FlightRows::Rebooked);
     orders::kit::frameRow(cell);
     cell->delegate = this;
-    orders::kit::setTextColor(cell->orderStatus, orders::rebookedOrderStateColor(order->ORDER_STATES));
-    cell->orderAmount->setText(order->ORDER_ID);
-    cell->name->setText(order->ORDER_PE);
-    cell->orderDate->setText(orders::first16(order->ORDER_OPSDATE));
-    cell->Amount->setText(orders::rebookedAmount(order->ORDER_SHOULD_FEE));
     return cell;
 }
 

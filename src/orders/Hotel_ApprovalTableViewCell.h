@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Hotel_OrderListModel.h"
-
-#include "platform/TableViewCell.h"
+#include "OrderCardCell.h"
 
 class QLabel;
 
-// A hotel order row of the approval lists; it fills every text from its record.
-class Hotel_ApprovalTableViewCell : public platform::TableViewCell
+// A hotel order row of the approval lists, drawn from its order card.
+class Hotel_ApprovalTableViewCell : public OrderCardCell
 {
     Q_OBJECT
 public:
@@ -27,8 +26,6 @@ public:
     QLabel *stateLabel = nullptr; // approved list only
 
 private:
-    void loadUI();
-
     Hotel_OrderListModel m_cellModel;
     int m_seleCheckTypeStats = 0;
 };

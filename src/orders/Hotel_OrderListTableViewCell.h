@@ -1,17 +1,12 @@
 #pragma once
 
 #include "Hotel_OrderListModel.h"
-
-#include "platform/TableViewCell.h"
+#include "OrderCardCell.h"
 
 class QLabel;
 
-namespace platform {
-class ImageView;
-}
-
-// A hotel order row of the orders tab; it fills every text from its record.
-class Hotel_OrderListTableViewCell : public platform::TableViewCell
+// A hotel order row of the orders tab, drawn from its order card.
+class Hotel_OrderListTableViewCell : public OrderCardCell
 {
     Q_OBJECT
 public:
@@ -31,7 +26,5 @@ public:
     QLabel *hotel_ListDate = nullptr;
 
 private:
-    void loadUI();
-
     Hotel_OrderListModel m_cellModel;
 };

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "OrderCardCell.h"
 #include "orderModel.h"
-
-#include "platform/TableViewCell.h"
 
 class QLabel;
 class QPushButton;
 class orderTabdelegate;
 
-namespace platform {
-class ImageView;
-}
-
-// A flight order row of the orders tab and of the rebooked list. The list
-// page sets the texts of orderAmount, name, orderDate and Amount and the
-// state colour; the row builds the rest from its record.
-class orderViewCell : public platform::TableViewCell
+// A flight order row of the orders tab and of the rebooked list, drawn from
+// its order card.
+class orderViewCell : public OrderCardCell
 {
     Q_OBJECT
 public:
-    orderViewCell(Style style, const QString &reuseIdentifier, const orderModel &model, QWidget *parent = nullptr);
+    orderViewCell(Style style, const QString &reuseIdentifier, const orderModel &model,
+                  orders::FlightRows rows = orders::FlightRows::Orders, QWidget *parent = nullptr);
 
     const orderModel &cellModel() const { return m_cellModel; }
     orderTabdelegate *delegate = nullptr;
@@ -29,7 +24,7 @@ public:
     QLabel *statusPayLabel = nullptr;
     QLabel *Amount = nullptr;
     platform::ImageView *PublicImageView = nullptr;
-    QLabel *orderAmount = nullptr;
+    QLabel *orderAmount = nullptr; // the order number
     QLabel *name = nullptr;
     QLabel *orderDate = nullptr;
     QPushButton *payBtn = nullptr; // only with the pay rule
@@ -38,7 +33,5 @@ public:
     void payACT();
 
 private:
-    void loadUI();
-
     orderModel m_cellModel;
 };

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "OrderCardCell.h"
 #include "Train_OrderListModel.h"
-
-#include "platform/TableViewCell.h"
 
 class QLabel;
 class QPushButton;
 class train_OrderListCellDelegate;
 
-namespace platform {
-class ImageView;
-}
-
-// A train order row of the orders tab; the list page recolours the state.
-class train_OrderListTabCell : public platform::TableViewCell
+// A train order row of the orders tab, drawn from its order card.
+class train_OrderListTabCell : public OrderCardCell
 {
     Q_OBJECT
 public:
@@ -28,7 +23,7 @@ public:
     QLabel *Train_statusPayLabel = nullptr;
     QLabel *Train_Amount = nullptr;
     platform::ImageView *PublicImageView = nullptr;
-    QLabel *Train_orderAmount = nullptr;
+    QLabel *Train_orderAmount = nullptr; // the order code
     QLabel *Train_orderGoDate = nullptr;
     QLabel *Train_planPath = nullptr;
     QLabel *Train_name = nullptr;
@@ -38,7 +33,5 @@ public:
     void payACT();
 
 private:
-    void loadUI();
-
     Train_OrderListModel m_cellModel;
 };

@@ -2,6 +2,7 @@
 #include "orders/ApprovalModel.h"
 #include "orders/FlightOrderList.h"
 #include "orders/Hotel_OrderListModel.h"
+#include "orders/OrderCard.h"
 #include "orders/Train_OrderListModel.h"
 #include "orders/orderModel.h"
 
@@ -26,10 +27,50 @@ orderModel flight(const QString &states, const QString &payType, const QString &
     QStringList sail;
     for (int i = 0; i < segments; ++i)
         sail << QStringLiteral("0,北京,上海,3,4,2016-05-12 08:00,6,7,8,CA123%1,Y").arg(i);
-    QJsonObject element{{"ORDER_STATES", states}, {"ORDER_SUBPMTYPE", payType}, {"ORDER_PAYSTATIS", payState}};
+    QJsonObject element{{"ORDER_STATES", states},
+                        {"ORDER_SUBPMTYPE", payType},
+                        {"ORDER_PAYSTATIS", payState},
+                        {"ORDER_ID", "F1"},
+                        {"ORDER_PE", "张三"},
+                        {"ORDER_ISWEB", "因公"},
+                        {"ORDER_SHOULD_FEE", "1230"},
+                        {"ORDER_ACCEPTDATE", "2016-05-01 09:30:00"},
+                        {"ORDER_OPSDATE", "2016-05-02 10:45:00"}};
     if (segments > 0)
         element.insert("ORDER_SAIL", sail.join('|'));
     return orderModel::from(element);
+}
+
+QStringList captions(const OrderCard &card)
+{
+    QStringList out;
+    for (const OrderCard::Line &line : card.lines)
+        out << line.caption;
+    return out;
+}
+
+QStringList values(const OrderCard &card)
+{
+    QStringList out;
+    for (const OrderCard::Line &line : card.lines)
+        out << line.value;
+    return out;
+}
+
+Hotel_OrderListModel hotel()
+{
+    return Hotel_OrderListModel::fields().record(QJsonObject{{"HO_STATES", "提前离店"},
+                                                             {"HO_TOTAL_FEE", "358"},
+                                                             {"HO_ID", "H1"},
+                                                             {"HO_HOTEL_NAME", "锦江饭店"},
+                                                             {"HO_IN_DATE", "2016-05-12"},
+                                                             {"HO_OUT_DATE", "2016-05-14"},
+                                                             {"HO_RZTS", "2"},
+                                                             {"HO_ROOM_COUNT", "1"},
+                                                             {"HO_PE_NAMEs", "李四"},
+                                                             {"HO_ADD_TIME", "2016-05-01 09:30:00"},
+                                                             {"HO_G_OR_S", "1"},
+                                                             {"HO_CHECK_STATES", "未审批"}});
 }
 
 } // namespace
@@ -282,4 +323,116 @@ TEST(FlightOrderListTest, cancelledOrdersGoLastAcrossPagesUnlessFiltered)
     FlightOrderList filtered(false);
     filtered.takePage({order("A", "已出票"), order("B", "已取消"), order("C", "原始")}, 3);
     EXPECT_EQ(filtered.at(1)->ORDER_ID, "B");
+}
+
+TEST(OrderCardTest, flightCardsOfBothListsGiveTheirTextsAndHeights)
+{
+    struct Case
+    {
+        const char *name;
+        FlightRows rows;
+        orderModel order;
+        QString amount, date;
+        QColor state;
+        bool badge, action;
+        int height;
+    };
+    const Case cases[] = {
+        {"ordersUnpaidOnline", FlightRows::Orders, flight("原始", "网上支付", "未付款", 2), "¥  1230.0",
+         "2016-05-01 09:30", hex("#079ceb"), false, true, 202},
+        {"ordersMonthly", FlightRows::Orders, flight("已出票", "月结", "已付款", 0), "¥  1230.0", "2016-05-01 09:30",
+         hex("#18A145"), true, false, 121},
+        {"rebooked", FlightRows::Rebooked, flight("已取消", "月结", "已付款", 1), "¥  1230", "2016-05-02 10:45",
+         hex("#FF0000"), false, false, 149},
+    };
+    for (const Case &c : cases) {
+        const OrderCard card = flightCard(c.order, c.rows);
+        EXPECT_EQ(card.amount, c.amount) << c.name;
+        EXPECT_EQ(card.stateColor, c.state) << c.name;
+        ASSERT_TRUE(card.badge) << c.name;
+        EXPECT_EQ(card.badge->visible, c.badge) << c.name;
+        EXPECT_EQ(card.action.has_value(), c.action) << c.name;
+        EXPECT_EQ(card.height, c.height) << c.name;
+        EXPECT_EQ(card.lines.first().value, "F1") << c.name;
+        EXPECT_EQ(card.lines.first().icon.value_or(""), "icon_yingong") << c.name;
+        EXPECT_EQ(card.lines.last().caption, "乘机人") << c.name;
+        EXPECT_EQ(card.lines.last().aside.value_or(""), c.date) << c.name;
+        EXPECT_EQ(card.lines.size(), 2 + c.order.pathModelArr.size()) << c.name;
+    }
+    const OrderCard two = flightCard(flight("原始", "网上支付", "未付款", 2));
+    EXPECT_EQ(two.lines[1].caption, "第1段");
+    EXPECT_EQ(two.lines[2].lead.value_or(""), "05-12 08:00");
+    EXPECT_EQ(two.action->title, "立即支付");
+}
+
+TEST(OrderCardTest, hotelCardsOfTheOrdersTabAndTheApprovalLists)
+{
+    const OrderCard tab = hotelCard(hotel());
+    EXPECT_EQ(tab.state, "提前离店");
+    EXPECT_EQ(tab.stateColor, QColor(255, 0, 0));
+    EXPECT_EQ(tab.amount, "¥ 358.0");
+    EXPECT_EQ(captions(tab), (QStringList{"订  单  号", "酒       店", "入住信息", "入  住  人"}));
+    EXPECT_EQ(values(tab), (QStringList{"H1", "锦江饭店", "05-12至05-14 (共2晚/1间)", "李四"}));
+    EXPECT_EQ(tab.lines[0].icon.value_or(""), "icon_yingong");
+    EXPECT_EQ(tab.lines[3].aside.value_or(""), "2016-05-01 09:30");
+    EXPECT_FALSE(tab.badge);
+    EXPECT_FALSE(tab.action);
+    EXPECT_EQ(tab.height, 174);
+
+    struct Case
+    {
+        bool approved;
+        std::optional<QString> aside;
+    };
+    for (const Case &c : {Case{false, std::nullopt}, Case{true, "未审批"}}) {
+        const OrderCard card = hotelApprovalCard(hotel(), c.approved);
+        EXPECT_EQ(card.state, "2016-05-01 09:30");
+        EXPECT_EQ(values(card), values(tab));
+        EXPECT_FALSE(card.lines[0].icon);
+        EXPECT_EQ(card.lines[3].aside, c.aside);
+        EXPECT_EQ(card.lines[3].asideColor, c.approved ? std::optional<QColor>(QColor(255, 0, 0)) : std::nullopt);
+        EXPECT_EQ(card.height, 174);
+    }
+}
+
+TEST(OrderCardTest, trainCardsShowTheirPayStateAndButton)
+{
+    const auto train = [](const char *states, const char *pay, const char *payment) {
+        return Train_OrderListModel::from(QJsonObject{{"TR_STATES", states},
+                                                      {"TR_PAY_STATES", pay},
+                                                      {"TR_PAY_MENTT", payment},
+                                                      {"TR_CODE", "T1"},
+                                                      {"TR_FDATE", "2016-05-12 08:00"},
+                                                      {"TR_FNAME", "北京南"},
+                                                      {"TR_TNAME", "上海虹桥"},
+                                                      {"Train_Passenger_Count", "2"},
+                                                      {"TR_SHOULD_FEE", "553"},
+                                                      {"TR_ADD_TIME", "2016-05-01 09:30:00"}});
+    };
+    struct Case
+    {
+        const char *name;
+        Train_OrderListModel order;
+        bool badge, button;
+        QString title;
+        int height;
+    };
+    const Case cases[] = {
+        {"unpaid", train("原始订单", "未支付", "网上支付"), false, true, "立即支付", 174},
+        {"prepaid", train("原始订单", "未支付", "预付款"), false, true, "预付款支付", 174},
+        {"paid", train("已出票", "已支付", "预付款"), true, false, "", 149},
+        {"invalid", train("无效订单", "未支付", "网上支付"), false, false, "", 149},
+    };
+    for (const Case &c : cases) {
+        const OrderCard card = trainCard(c.order);
+        EXPECT_EQ(card.badge->visible, c.badge) << c.name;
+        ASSERT_TRUE(card.action) << c.name;
+        EXPECT_EQ(card.action->visible, c.button) << c.name;
+        EXPECT_EQ(card.action->title, c.title) << c.name;
+        EXPECT_EQ(card.height, c.height) << c.name;
+        EXPECT_EQ(card.amount, "¥ 553.0") << c.name;
+        EXPECT_EQ(values(card), (QStringList{"T1", "北京南-上海虹桥 (2张)", ""})) << c.name;
+        EXPECT_EQ(card.lines[1].lead.value_or(""), "05-12") << c.name;
+        EXPECT_EQ(card.lines[2].aside.value_or(""), "2016-05-01 09:30") << c.name;
+    }
 }

@@ -1,0 +1,95 @@
+#include "OrderCard.h"
+
+#include "Hotel_OrderListModel.h"
+#include "OrderRules.h"
+#include "Train_OrderListModel.h"
+#include "orderModel.h"
+
+namespace orders {
+
+namespace {
+
+const QColor Dark(QStringLiteral("#333333"));
+
+QList<OrderCard::Line> hotelLines(const Hotel_OrderListModel &o, const std::optional<QString> &numberIcon)
+{
+    return {{QStringLiteral("订  单  号"), o.HO_ID, numberIcon},
+            {QStringLiteral("酒       店"), o.HO_HOTEL_NAME, {}},
+            {QStringLiteral("入住信息"), hotelStayText(o)},
+            {QStringLiteral("入  住  人"), o.HO_PE_NAMEs}};
+}
+
+} // namespace
+
+OrderCard flightCard(const orderModel &o, FlightRows rows)
+{
+    const bool rebooked = rows == FlightRows::Rebooked;
+    OrderCard card;
+    card.state = o.ORDER_STATES;
+    card.stateColor = rebooked ? rebookedOrderStateColor(o.ORDER_STATES) : flightOrderStateColor(o.ORDER_STATES);
+    const PayStatusArea pay = flightPayStatusArea(o.ORDER_STATES, o.ORDER_SUBPMTYPE, o.ORDER_PAYSTATIS);
+    card.badge = OrderCard::Badge{pay.visible, pay.text, pay.image};
+    card.amount = rebooked ? rebookedAmount(o.ORDER_SHOULD_FEE) : flightAmount(o.ORDER_SHOULD_FEE);
+    card.amountPoints = 17.5;
+    card.lines << OrderCard::Line{QStringLiteral("订单号"), o.ORDER_ID, flightTripNatureImage(o.ORDER_ISWEB)};
+    for (int i = 0; i < o.pathModelArr.size(); ++i) {
+        const SegmentLine segment = segmentLine(o.pathModelArr[i], i);
+        card.lines << OrderCard::Line{segment.number, segment.route, {}, segment.date};
+    }
+    card.lines << OrderCard::Line{
+        QStringLiteral("乘机人"), o.ORDER_PE, {}, {}, first16(rebooked ? o.ORDER_OPSDATE : o.ORDER_ACCEPTDATE)};
+    if (flightPayRule(o))
+        card.action = OrderCard::Action{QStringLiteral("立即支付")};
+    card.height = flightOrderRowHeight(o);
+    return card;
+}
+
+OrderCard hotelCard(const Hotel_OrderListModel &o)
+{
+    OrderCard card;
+    card.state = o.HO_STATES;
+    card.stateColor = hotelOrderStateColor(o.HO_STATES);
+    card.amount = hotelAmount(o.HO_TOTAL_FEE);
+    card.lines = hotelLines(o, hotelTripNatureImage(o.HO_G_OR_S));
+    card.lines.last().aside = first16(o.HO_ADD_TIME);
+    card.height = HotelRowHeight;
+    return card;
+}
+
+OrderCard hotelApprovalCard(const Hotel_OrderListModel &o, bool approvedList)
+{
+    OrderCard card;
+    card.state = first16(o.HO_ADD_TIME);
+    card.stateColor = Dark;
+    card.amount = hotelAmount(o.HO_TOTAL_FEE);
+    card.lines = hotelLines(o, std::nullopt);
+    if (approvedList) {
+        card.lines.last().aside = o.HO_CHECK_STATES;
+        card.lines.last().asideColor = hotelApprovalStateColor(o.HO_CHECK_STATES);
+    }
+    card.height = HotelRowHeight;
+    return card;
+}
+
+OrderCard trainCard(const Train_OrderListModel &o)
+{
+    OrderCard card;
+    card.state = trainStateText(o);
+    card.stateColor = trainOrderStateColor(o.TR_STATES, o.Train_Passenger_States);
+    const TrainPayState pay = trainPayState(o);
+    card.badge = OrderCard::Badge{pay.statusVisible, pay.statusText, pay.statusImage};
+    card.amount = trainAmount(o.TR_SHOULD_FEE);
+    card.lines = {
+        {QStringLiteral("订单号"), o.TR_CODE, flightTripNatureImage(o.TR_ISWEB)},
+        {QStringLiteral("行   程"),
+         QStringLiteral("%1-%2 (%3张)").arg(o.TR_FNAME, o.TR_TNAME, o.Train_Passenger_Count),
+         {},
+         o.TR_FDATE.mid(5, 5)},
+        {QStringLiteral("乘车人"), o.Train_Passenger_Content, {}, {}, first16(o.TR_ADD_TIME)},
+    };
+    card.action = OrderCard::Action{pay.buttonTitle, pay.buttonVisible};
+    card.height = trainOrderRowHeight(o);
+    return card;
+}
+
+} // namespace orders

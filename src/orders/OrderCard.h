@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct orderModel;
+struct Hotel_OrderListModel;
+struct Train_OrderListModel;
+
+namespace orders {
+
+// What one list row of an order shows, without its widgets: a head with the
+// state, a pay badge and the amount; caption/value lines at one pitch; an
+// action. Each kind's function below gives the texts and the row's height
+// together, and OrderCardCell draws any card the one way.
+struct OrderCard
+{
+    struct Line
+    {
+        QString caption;
+        QString value;
+        std::optional<QString> icon;  // an image before the value (the trip's nature)
+        std::optional<QString> lead;  // an orange text before the value (a day)
+        std::optional<QString> aside; // a small text at the line's right end
+        std::optional<QColor> asideColor;
+    };
+    struct Badge
+    {
+        bool visible = false;
+        QString text;
+        QString image;
+    };
+    struct Action
+    {
+        QString title;
+        bool visible = true;
+    };
+
+    QString state;
+    QColor stateColor;
+    std::optional<Badge> badge; // only the kinds that have one
+    QString amount;
+    qreal amountPoints = 16;
+    QList<Line> lines;
+    std::optional<Action> action;
+    int height = 0;
+};
+
+// The orders tab's flight rows, and the rebooked list's (its own state
+// colours, the operation's date and the amount as sent).
+enum class FlightRows { Orders, Rebooked };
+OrderCard flightCard(const orderModel &order, FlightRows rows = FlightRows::Orders);
+OrderCard hotelCard(const Hotel_OrderListModel &order);
+// The approval lists' hotel rows: the time it was ordered in place of the
+// state; the approved list shows the approval state at the last line's end.
+OrderCard hotelApprovalCard(const Hotel_OrderListModel &order, bool approvedList);
+OrderCard trainCard(const Train_OrderListModel &order);
+
+} // namespace orders

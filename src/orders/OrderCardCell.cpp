@@ -1,0 +1,92 @@
+#include "OrderCardCell.h"
+
+#include "OrderCellKit.h"
+
+#include "platform/ImageView.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace orders::kit;
+
+namespace {
+
+constexpr int LinePitch = 28;
+const QString CaptionColour = QStringLiteral("#6d6d6d");
+const QString ValueColour = QStringLiteral("#333333");
+
+} // namespace
+
+OrderCardCell::OrderCardCell(Style style, const QString &reuseIdentifier, const orders::OrderCard &card,
+                             QWidget *parent)
+    : TableViewCell(style, reuseIdentifier, parent)
+    , m_card(card)
+{
+    draw();
+}
+
+void OrderCardCell::draw()
+{
+    QWidget *content = contentView();
+    const orders::OrderCard &c = m_card;
+    const int W = screenWidth();
+    const int right = contentRight();
+
+    const int stateWidth = qMin(textWidth(c.state, 17.5) + 5, int(W * 0.45));
+    stateLabel = label(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, 16);
+    setTextColor(stateLabel, c.stateColor);
+    int headEnd = 15 + stateWidth;
+    if (c.badge) {
+        badgeIcon = icon(content, QRect(headEnd, 18, 14, 14), c.badge->image);
+        badgeLabel = label(content, QRect(headEnd + 17, 16, textWidth(c.badge->text, 14) + 4, 18), c.badge->text,
+                           ValueColour, 14);
+        badgeIcon->setVisible(c.badge->visible);
+        badgeLabel->setVisible(c.badge->visible);
+        headEnd = badgeLabel->geometry().right() + 1;
+    }
+    amountLabel = label(content, QRect(headEnd + 5, 15, qMax(0, right - headEnd - 5), 20), c.amount,
+                        QStringLiteral("#FD8231"), c.amountPoints, Qt::AlignRight | Qt::AlignVCenter);
+
+    const int separatorTop = qRound(35 + usableHeight(7.5));
+    separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));
+
+    int captionWidth = 0;
+    for (const orders::OrderCard::Line &line : c.lines)
+        captionWidth = qMax(captionWidth, textWidth(line.caption, 14) + 2);
+    const int valueLeft = 15 + captionWidth + 5;
+    const int asideWidth = W * 2 / 5;
+    int top = separatorTop + 10;
+    for (const orders::OrderCard::Line &line : c.lines) {
+        LineView view;
+        view.row = new QWidget(content);
+        view.row->setGeometry(0, top, rowWidth(), 18);
+        view.caption = label(view.row, QRect(15, 0, captionWidth, 18), line.caption, CaptionColour, 14);
+        int left = valueLeft;
+        if (line.icon) {
+            view.icon = icon(view.row, QRect(left, 2, 14, 14), *line.icon);
+            left += 19;
+        }
+        if (line.lead) {
+            const int leadWidth = textWidth(*line.lead, 14) + 4;
+            view.lead = label(view.row, QRect(left, 0, leadWidth, 18), *line.lead, QStringLiteral("#FD8231"), 14);
+            left += leadWidth;
+        }
+        const int valueRight = line.aside ? right - asideWidth : right;
+        view.value = label(view.row, QRect(left, 0, qMax(0, valueRight - left), 18), line.value, ValueColour, 14);
+        if (line.aside) {
+            view.aside = label(view.row, QRect(right - asideWidth, 0, asideWidth, 18), *line.aside, ValueColour, 12,
+                               Qt::AlignRight | Qt::AlignVCenter);
+            if (line.asideColor)
+                setTextColor(view.aside, *line.asideColor);
+        }
+        lineViews << view;
+        top += LinePitch;
+    }
+
+    if (c.action) {
+        const int lastTop = top - LinePitch;
+        actionButton = orders::kit::actionButton(content, QRect(right - 90, lastTop + 23, 90, 30), c.action->title);
+        actionButton->setVisible(c.action->visible);
+        connect(actionButton, &QPushButton::clicked, this, &OrderCardCell::actionTapped);
+    }
+}
