@@ -67,3 +67,15 @@ void CalendarHomeViewController::returnController()
     if (platform::NavigationController *navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }
+
+void CalendarHomeViewController::pushForFlightDay(platform::NavigationController *navigation, const QString &start,
+                                                  std::function<void(const CalendarDayModel &)> picked)
+{
+    if (!navigation)
+        return;
+    auto *calendar = new CalendarHomeViewController;
+    calendar->setCalendartitle(QStringLiteral("请选择出行日期"));
+    calendar->setAirPlaneToDay(365, start);
+    calendar->setCalendarblock(std::move(picked));
+    navigation->pushViewController(calendar, true);
+}

@@ -3,6 +3,7 @@
 #include "flight/search/FareRules.h"
 #include "flight/search/FlightListRows.h"
 #include "flight/search/FlightTexts.h"
+#include "flight/search/SearchKeys.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -190,7 +191,7 @@ void AP_Get_OrderHeaderTableViewCell::showLogo(const QPixmap &logo)
 
 void AP_Get_OrderHeaderTableViewCell::changeBtnClick()
 {
-    const QString leg = platform::Preferences::standard().stringForKey(QStringLiteral("AFewJourney"));
+    const QString leg = platform::Preferences::standard().stringForKey(flight::keys::TripKind);
     FareRules::show(m_dataSource, leg);
 }
 

@@ -8,6 +8,7 @@
 #include "SimilarStroke.h"
 
 #include "flight/search/FlightTexts.h"
+#include "flight/search/SearchKeys.h"
 #include "net/DataBase.h"
 #include "net/Reply.h"
 #include "platform/Alert.h"
@@ -39,9 +40,9 @@ namespace {
 
 using Kind = ConfirmSection::Kind;
 
-QString preference(const char *key)
+QString preference(const QString &key)
 {
-    return platform::Preferences::standard().stringForKey(QString::fromLatin1(key));
+    return platform::Preferences::standard().stringForKey(key);
 }
 
 // A payload with content: a non-empty dictionary, list or text.
@@ -88,7 +89,7 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
     LoadAnimation::showLoadAnimation();
-    trapStr = flight::integerValue(preference("publiLabel"));
+    trapStr = flight::integerValue(preference(flight::keys::Private));
 
     QWidget *v = view();
     // The page's own grey only; its rows and bars keep their colours.
@@ -149,7 +150,8 @@ void AP_MakeSureOrderViewController::setAlertController(const QString &text)
 
 void AP_MakeSureOrderViewController::httpRequst()
 {
-    booking::getSavedOrder(preference("CODE"), this, [this](const net::Reply &reply) { showOrder(reply); });
+    booking::getSavedOrder(preference(flight::keys::SearchCode), this,
+                           [this](const net::Reply &reply) { showOrder(reply); });
 }
 
 void AP_MakeSureOrderViewController::showOrder(const net::Reply &reply)
@@ -184,7 +186,7 @@ void AP_MakeSureOrderViewController::similar()
     // One order per tap: the button waits for the outcome.
     _next->setEnabled(false);
     LoadAnimation::showLoadAnimation();
-    booking::similarTrips(preference("CODE"), this, [this](const net::Reply &reply) {
+    booking::similarTrips(preference(flight::keys::SearchCode), this, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();
         // Without a usable answer the check counts as passed.
         if (!accepted(reply)) {
@@ -249,7 +251,7 @@ void AP_MakeSureOrderViewController::nextController()
 {
     LoadAnimation::showLoadAnimation();
     _next->setEnabled(false);
-    booking::submitOrder(preference("CODE"), trapStr == 1, this, [this](const net::Reply &reply) {
+    booking::submitOrder(preference(flight::keys::SearchCode), trapStr == 1, this, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();
         const QJsonObject sysRet = reply.ret().toObject().value(QStringLiteral("Sys_Ret")).toObject();
         if (!accepted(reply) || flight::integerValue(sysRet.value(QStringLiteral("Fag")).toVariant().toString()) != 1) {

@@ -2,6 +2,7 @@
 
 #include "BookingRequests.h"
 
+#include "flight/search/SearchKeys.h"
 #include "net/DataBase.h"
 #include "net/Reply.h"
 #include "pickers/AP_Sys_OrgModel.h"
@@ -42,7 +43,7 @@ bool isEmpty(const QJsonValue &value)
 
 QString searchCode()
 {
-    return platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    return platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ void FillInSetup::start(Done done)
     if (Right_ID.isEmpty())
         return;
     userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
-    trapStr = int(platform::Preferences::standard().integerForKey(QStringLiteral("publiLabel")));
+    trapStr = int(platform::Preferences::standard().integerForKey(flight::keys::Private));
     m_done = std::move(done);
     httpAdd_Ticket_Sail();
 }

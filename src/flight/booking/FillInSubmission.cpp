@@ -3,6 +3,7 @@
 #include "BookingRequests.h"
 #include "FillInSetup.h"
 
+#include "flight/search/SearchKeys.h"
 #include "net/Reply.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Preferences.h"
@@ -58,7 +59,7 @@ bool someValueEmpty(const booking::OrderForm &form)
 
 QString searchCode()
 {
-    return platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    return platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
 }
 
 bool retFilled(const QJsonValue &ret)

@@ -5,6 +5,7 @@
 #include "FlightTexts.h"
 #include "ReturnJourneyListController.h"
 #include "ReturnLegModel.h"
+#include "SearchKeys.h"
 
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -56,7 +57,7 @@ void AP_ShippingSpaceTableViewController::pushViewTableController(const CabinCho
     LoadAnimation::showLoadAnimation();
     lastChoice = choice;
     m_params.insert("SEAT", choice.SEAT);
-    if (platform::Preferences::standard().stringForKey(QStringLiteral("Add_Ticket_SailNO")) == QLatin1String("1"))
+    if (platform::Preferences::standard().stringForKey(flight::keys::Leg) == QLatin1String("1"))
         htttpOne();
     else
         HTTPNEXT();
@@ -102,7 +103,7 @@ void AP_ShippingSpaceTableViewController::HTTPNEXT()
             return;
         }
         auto &preferences = platform::Preferences::standard();
-        preferences.setString(QStringLiteral("Add_Ticket_SailNO"), QStringLiteral("2"));
+        preferences.setString(flight::keys::Leg, QStringLiteral("2"));
         preferences.synchronize();
         const auto leg = reply.record<ReturnLegModel>();
         if (leg.EndCityCode.isNull() || !navigationController()) {

@@ -3,11 +3,12 @@
 #include "AP_SearchController.h"
 #include "AirlineTable.h"
 #include "ChiTicketHeaderView.h"
+#include "CityResolver.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
+#include "SearchKeys.h"
 
 #include "pickers/AddressPickerDemo.h"
-#include "pickers/BAddressPickerController.h"
 #include "pickers/CHTicketCommonlyUsedCityCell.h"
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -22,28 +23,17 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
-#include "ui/UIColorHex.h"
 
 #include <QEvent>
-#include <QLabel>
 
 using flight::AirlineTable;
 using flight::FlightDate;
 
 namespace {
 
-const QString kRoutes = QStringLiteral("leftCityArray");
-
 void showAlert(const QString &title)
 {
     platform::Alert::show(title, QString(), {QStringLiteral("确定")});
-}
-
-void colourTab(ui::Button *tab, bool selected)
-{
-    const QColor blue = ui::colorWithHexString(QStringLiteral("#079ceb"));
-    tab->setTitleColor(selected ? blue : QColor(Qt::white));
-    tab->setStyleSheet(QStringLiteral("background:%1;").arg(selected ? QStringLiteral("#ffffff") : blue.name()));
 }
 
 } // namespace
@@ -71,23 +61,10 @@ bool ChiTicket::popToFirst(platform::NavigationController *navigation)
     return false;
 }
 
-QString ChiTicket::start_string(const QString &name)
-{
-    return name.isEmpty() ? QStringLiteral("北京") : name;
-}
-
-QString ChiTicket::end_string(const QString &name)
-{
-    return name.isEmpty() ? QStringLiteral("上海") : name;
-}
-
 void ChiTicket::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    isPublic = 1;
-    parameterDict->insert("SC", "PEK");
-    parameterDict->insert("EC", "SHA");
-    parameterDict->insert("FG", "1");
+    *parameterDict = {{"SC", "PEK"}, {"EC", "SHA"}, {"FG", "1"}};
 
     QWidget *root = view();
     auto *background = new platform::ImageView(root);
@@ -107,20 +84,14 @@ void ChiTicket::viewDidLoad()
     planeTicketTableView->setTableHeaderView(headerView());
     setHeaderViewButtonClick();
 
-    goDataString = FlightDate::longText(QDate::currentDate());
-    start = strStart = m_headerView->frontAddress->currentTitle();
-    end = endStart = m_headerView->backAddress->currentTitle();
-    m_headerView->startWeek->setText(FlightDate::weekday(goDataString));
+    m_headerView->showDeparture(m_form.departure, FlightDate::weekday(m_form.departure));
     choosePublic(true);
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QStringLiteral("popViewControllerChiTicket"), [this](const platform::Notification &n) {
-            const QString from = n.userInfo.value(QStringLiteral("start")).toString();
-            const QString to = n.userInfo.value(QStringLiteral("end")).toString();
-            m_headerView->frontAddress->setTitle(start_string(from));
-            m_headerView->backAddress->setTitle(end_string(to));
-            start = from;
-            end = to;
+            m_form.from = n.userInfo.value(QStringLiteral("start")).toString();
+            m_form.to = n.userInfo.value(QStringLiteral("end")).toString();
+            showCities();
         });
     root->installEventFilter(this);
     layout(platform::Screen::width(), platform::Screen::height());
@@ -150,20 +121,14 @@ void ChiTicket::viewWillAppear(bool animated)
     NoNavViewController::viewWillAppear(animated);
     parameterDict->remove("SD");
     parameterDict->remove("ED");
-    readRecentRoutes();
+    m_form.readRoutes();
+    if (!m_form.routes.isEmpty() && planeTicketTableView)
+        planeTicketTableView->reloadData();
 }
 
-void ChiTicket::readRecentRoutes()
+void ChiTicket::showCities()
 {
-    leftCityArray.clear();
-    const QVariantList stored = platform::Preferences::standard().arrayForKey(kRoutes);
-    for (const QVariant &route : stored) {
-        if (leftCityArray.size() == 5)
-            break;
-        leftCityArray << route.toString();
-    }
-    if (!stored.isEmpty() && planeTicketTableView)
-        planeTicketTableView->reloadData();
+    m_headerView->showCities(m_form.fromTitle(), m_form.toTitle());
 }
 
 void ChiTicket::setTitleAndNavgation()
@@ -185,29 +150,22 @@ ChiTicketHeaderView *ChiTicket::headerView()
     m_headerView = new ChiTicketHeaderView;
     m_headerView->resize(platform::Screen::width() - 2 * qRound(platform::Screen::width() * 10.0 / 375),
                          qRound(platform::Screen::height() * 370.0 / 667));
-    QString from;
-    QString to;
-    const QVariantList stored = platform::Preferences::standard().arrayForKey(kRoutes);
-    if (!stored.isEmpty()) {
-        const QStringList parts = stored.first().toString().split(QStringLiteral("--"));
-        from = parts.value(0);
-        to = parts.value(1);
-        for (const QVariant &route : stored.mid(0, 5))
-            leftCityArray << route.toString();
-    } else {
+    m_form.readRoutes();
+    if (!m_form.takeRoute(0)) {
         const flight::CityResolver table(flight::CityResolver::readTable());
-        from = table.firstTableNameContaining(QStringLiteral("北京"));
-        to = table.firstTableNameContaining(QStringLiteral("上海"));
+        m_form.from = table.firstTableNameContaining(QStringLiteral("北京"));
+        m_form.to = table.firstTableNameContaining(QStringLiteral("上海"));
     }
-    m_headerView->frontAddress->setTitle(start_string(from));
-    m_headerView->backAddress->setTitle(end_string(to));
+    // The search starts from what the buttons show.
+    m_form.from = m_form.fromTitle();
+    m_form.to = m_form.toTitle();
+    showCities();
     return m_headerView;
 }
 
 void ChiTicket::setHeaderViewButtonClick()
 {
-    colourTab(m_headerView->oneWay, true);
-    colourTab(m_headerView->twoWay, false);
+    m_headerView->paintTripTabs(false);
     for (ui::Button *control : m_headerView->controls()) {
         const int tag = control->property("tag").toInt();
         connect(control, &QPushButton::clicked, this, [this, tag] { buttonClick(tag); });
@@ -218,10 +176,8 @@ void ChiTicket::buttonClick(int tag)
 {
     switch (tag) {
     case 6001:
-        chooseTripKind(false);
-        break;
     case 6002:
-        chooseTripKind(true);
+        chooseTripKind(tag == 6002);
         break;
     case 6003:
     case 6005:
@@ -245,10 +201,8 @@ void ChiTicket::buttonClick(int tag)
         httpRequestData();
         break;
     case 6011:
-        choosePublic(false);
-        break;
     case 6012:
-        choosePublic(true);
+        choosePublic(tag == 6012);
         break;
     default:
         break;
@@ -257,26 +211,19 @@ void ChiTicket::buttonClick(int tag)
 
 void ChiTicket::chooseTripKind(bool returnTrip)
 {
-    ChiTicketHeaderView *form = m_headerView;
+    m_form.setReturnTrip(returnTrip);
     if (returnTrip) {
-        toDataString = FlightDate::moved(goDataString, 2);
-        form->endDataButton->setTitle(FlightDate::monthDay(toDataString));
-        form->endWeek->setText(FlightDate::weekday(toDataString));
-        parameterDict->insert("FG", "2");
-        form->differenceLabel->setText(QStringLiteral("2天"));
-    } else {
-        parameterDict->insert("FG", "1");
+        m_headerView->showBack(m_form.back, FlightDate::weekday(m_form.back));
+        m_headerView->differenceLabel->setText(QStringLiteral("2天"));
     }
-    colourTab(form->oneWay, !returnTrip);
-    colourTab(form->twoWay, returnTrip);
-    form->showReturnControls(returnTrip, true);
+    m_headerView->paintTripTabs(returnTrip);
+    m_headerView->showReturnControls(returnTrip, true);
 }
 
 void ChiTicket::choosePublic(bool business)
 {
-    isPublic = business ? 1 : 0;
-    m_headerView->ys->setSelected(business);
-    m_headerView->yg->setSelected(!business);
+    m_form.business = business;
+    m_headerView->showBusiness(business);
 }
 
 void ChiTicket::chooseFromList(int tag)
@@ -287,35 +234,28 @@ void ChiTicket::chooseFromList(int tag)
     pop->title_1()->setText(airline ? QStringLiteral("请选择航空公司") : QStringLiteral("请选择舱位"));
     pop->setDataSource(airline ? AirlineTable::names() : AirlineTable::cabinNames());
     pop->setSeleStr(target->currentTitle());
-    QPointer<ui::Button> button(target);
-    pop->popSelectedBlock = [button](const QString &choice) {
-        if (button)
-            button->setTitle(choice);
+    QPointer<ChiTicket> self(this);
+    pop->popSelectedBlock = [self, airline](const QString &choice) {
+        if (!self)
+            return;
+        (airline ? self->m_form.airline : self->m_form.cabin) = choice;
+        (airline ? self->m_headerView->airlinesButton : self->m_headerView->seatButton)->setTitle(choice);
     };
 }
 
 void ChiTicket::cityExchange()
 {
-    const QString oldStart = strStart;
-    const QString oldEnd = endStart;
-    m_headerView->frontAddress->setTitle(start_string(oldEnd));
-    m_headerView->backAddress->setTitle(end_string(oldStart));
-    start = oldEnd;
-    end = oldStart;
-    strStart = start;
-    endStart = end;
+    m_form.swapCities();
+    showCities();
     planeTicketTableView->reloadData();
 }
 
 void ChiTicket::cityPicked(int tag, const QString &name)
 {
-    if (tag == 6003) {
-        strStart = start = name;
-        m_headerView->frontAddress->setTitle(name);
-    } else if (tag == 6005) {
-        endStart = end = name;
-        m_headerView->backAddress->setTitle(name);
-    }
+    if (tag != 6003 && tag != 6005)
+        return;
+    (tag == 6003 ? m_form.from : m_form.to) = name;
+    (tag == 6003 ? m_headerView->frontAddress : m_headerView->backAddress)->setTitle(name);
 }
 
 void ChiTicket::pushCityPicker(int tag)
@@ -333,49 +273,30 @@ void ChiTicket::pushCityPicker(int tag)
 
 void ChiTicket::selectionDate(int tag)
 {
-    const QString start = FlightDate::calendarStart(tag == 6006 ? goDataString : toDataString);
+    const QString start = FlightDate::calendarStart(tag == 6006 ? m_form.departure : m_form.back);
     if (openCalendar) {
         openCalendar(tag, start);
         return;
     }
-    if (!navigationController())
-        return;
-    auto *calendar = new CalendarHomeViewController;
-    calendar->setCalendartitle(QStringLiteral("请选择出行日期"));
-    calendar->setAirPlaneToDay(365, start);
     QPointer<ChiTicket> self(this);
-    calendar->setCalendarblock([self, tag](const CalendarDayModel &day) {
-        if (self)
-            self->datePicked(tag, day.toString(), day.getWeek());
-    });
-    navigationController()->pushViewController(calendar, true);
+    CalendarHomeViewController::pushForFlightDay(navigationController(), start,
+                                                 [self, tag](const CalendarDayModel &day) {
+                                                     if (self)
+                                                         self->datePicked(tag, day.toString(), day.getWeek());
+                                                 });
 }
 
 void ChiTicket::datePicked(int tag, const QString &dayText, const QString &week)
 {
-    ChiTicketHeaderView *form = m_headerView;
     if (tag == 6006) {
-        goDataString = dayText;
-        form->startDataButton->setTitle(FlightDate::monthDay(goDataString));
-        form->startWeek->setText(week);
-        toDataString = FlightDate::moved(goDataString, 2);
-        form->endDataButton->setTitle(FlightDate::monthDay(toDataString));
-        form->endWeek->setText(FlightDate::weekday(toDataString));
+        m_form.setDeparture(dayText);
+        m_headerView->showDeparture(m_form.departure, week);
+        m_headerView->showBack(m_form.back, FlightDate::weekday(m_form.back));
     } else if (tag == 6007) {
-        toDataString = dayText;
-        form->endDataButton->setTitle(FlightDate::monthDay(toDataString));
-        if (FlightDate::dayCount(goDataString, toDataString) < 1) {
-            const QDate back = FlightDate::parse(toDataString);
-            const QDate departure = qMax(QDate::currentDate(), back.addDays(-1));
-            goDataString = FlightDate::longText(departure);
-            form->startDataButton->setTitle(FlightDate::monthDay(goDataString));
-            form->startWeek->setText(FlightDate::weekday(goDataString));
-            form->endWeek->setText(FlightDate::weekday(toDataString));
-            if (departure == back)
-                form->differenceLabel->setText(QStringLiteral("0天"));
-        } else {
-            form->endWeek->setText(week);
-        }
+        const bool moved = m_form.setBack(dayText);
+        if (moved)
+            m_headerView->showDeparture(m_form.departure, FlightDate::weekday(m_form.departure));
+        m_headerView->showBack(m_form.back, moved ? FlightDate::weekday(m_form.back) : week);
     }
     showDifference();
     planeTicketTableView->reloadData();
@@ -383,8 +304,8 @@ void ChiTicket::datePicked(int tag, const QString &dayText, const QString &week)
 
 void ChiTicket::showDifference()
 {
-    const int days = FlightDate::dayCount(goDataString, toDataString);
-    if (days >= 1)
+    const int days = m_form.days();
+    if (days >= 0)
         m_headerView->differenceLabel->setText(QStringLiteral("%1天").arg(days));
 }
 
@@ -393,60 +314,20 @@ void ChiTicket::showDifference()
 void ChiTicket::httpRequestData()
 {
     LoadAnimation::showLoadAnimation();
-    auto &preferences = platform::Preferences::standard();
-    preferences.setString(QStringLiteral("publiLabel"), isPublic == 1 ? QStringLiteral("0") : QStringLiteral("1"));
-
-    const QString airlineTitle = m_headerView->airlinesButton->currentTitle();
-    const QString seatTitle = m_headerView->seatButton->currentTitle();
-    const QString route = QStringLiteral("%1--%2").arg(m_headerView->frontAddress->currentTitle(),
-                                                       m_headerView->backAddress->currentTitle());
-    QStringList routes{route};
-    for (const QString &entry : std::as_const(leftCityArray))
-        if (entry != route)
-            routes << entry;
-    const QString airlineText = AirlineTable::listText(airlineTitle);
-    if (airlineText.isEmpty())
-        preferences.removeObject(QStringLiteral("airlinesText"));
-    else
-        preferences.setString(QStringLiteral("airlinesText"), airlineText);
-    if (seatTitle == AirlineTable::AnyCabin)
-        preferences.removeObject(QStringLiteral("seatText"));
-    else
-        preferences.setString(QStringLiteral("seatText"), seatTitle);
-    preferences.setObject(kRoutes, routes);
-    preferences.synchronize();
-
-    const flight::CityResolver cities(flight::CityResolver::readTable());
-    const flight::CityRecord *from = cities.resolve(start);
-    const flight::CityRecord *to = cities.resolve(end);
-    if (from) {
-        start = from->CY_NAME;
-        parameterDict->insert("SC", from->CY_CODE);
-    }
-    if (to) {
-        end = to->CY_NAME;
-        parameterDict->insert("EC", to->CY_CODE);
-    }
-    if (!from || !to) {
+    m_form.rememberChoices();
+    const std::optional<flight::SearchForm::Search> search =
+        m_form.search(flight::CityResolver(flight::CityResolver::readTable()));
+    if (!search) {
         LoadAnimation::hideLoadAnimation();
         showAlert(QStringLiteral("暂未查询到该城市信息，请稍后再试"));
         return;
     }
-    parameterDict->insert("CA", AirlineTable::codeOf(airlineTitle));
-    parameterDict->insert("SE", AirlineTable::cabinCodeOf(seatTitle));
-    parameterDict->insert("ST", "");
-    parameterDict->insert("DA", "");
-    const QString fg = net::textOf(parameterDict->value("FG"));
-    preferences.setString(QStringLiteral("Add_Ticket_SailNO"), fg);
-    preferences.setString(QStringLiteral("AFewJourney"), fg);
-    preferences.synchronize();
-    parameterDict->insert("SD", goDataString);
-    parameterDict->insert("ED", fg == QLatin1String("2") ? toDataString : QString());
-
-    flight::addSearch(*parameterDict, this, [this](const net::Reply &reply) { handleSearchReply(reply); });
+    *parameterDict = search->params;
+    flight::addSearch(search->params, this,
+                      [this, search = *search](const net::Reply &reply) { handleSearchReply(reply, search); });
 }
 
-void ChiTicket::handleSearchReply(const net::Reply &reply)
+void ChiTicket::handleSearchReply(const net::Reply &reply, const flight::SearchForm::Search &search)
 {
     const QJsonObject ret = reply.ret().toObject();
     const bool good =
@@ -458,23 +339,22 @@ void ChiTicket::handleSearchReply(const net::Reply &reply)
     }
     const QString code = net::textOf(ret.value("DATA"));
     auto &preferences = platform::Preferences::standard();
-    preferences.setString(QStringLiteral("CODE"), code);
+    preferences.setString(flight::keys::SearchCode, code);
     preferences.synchronize();
 
-    const QJsonObject params{{"CODE", code}, {"NO", parameterDict->value("FG")}, {"DAY", parameterDict->value("SD")}};
+    const QJsonObject params{{"CODE", code}, {"NO", search.params.value("FG")}, {"DAY", search.params.value("SD")}};
     auto *list = new AP_SearchController;
     list->parameterDict = parameterDict;
     list->dict.list = flight::FlightList::ByCode;
     list->dict.params = std::make_shared<QJsonObject>(params);
     list->dictTwo = params;
-    const QString airlineText = AirlineTable::listText(m_headerView->airlinesButton->currentTitle());
+    const QString airlineText = AirlineTable::listText(m_form.airline);
     if (!airlineText.isEmpty())
         list->airlinesText = airlineText;
-    const QString seatTitle = m_headerView->seatButton->currentTitle();
-    if (seatTitle != AirlineTable::AnyCabin)
-        list->seatText = seatTitle;
-    list->startCity = start;
-    list->end = end;
+    if (m_form.cabin != AirlineTable::AnyCabin)
+        list->seatText = m_form.cabin;
+    list->startCity = search.fromName;
+    list->end = search.toName;
     if (navigationController())
         navigationController()->pushViewController(list, true);
     else
@@ -492,23 +372,14 @@ platform::TableViewCell *ChiTicket::cellForRowAtIndexPath(platform::TableView *t
         cell = new CHTicketCommonlyUsedCityCell(platform::TableViewCell::Style::Default, identifier);
         cell->setBackgroundColor(Qt::transparent);
     }
-    cell->CommonlyUsedCityLabelCenter->setText(leftCityArray.value(indexPath.row));
+    cell->CommonlyUsedCityLabelCenter->setText(m_form.routes.value(indexPath.row));
     return cell;
 }
 
 QWidget *ChiTicket::viewForHeaderInSection(platform::TableView *tableView, int)
 {
-    auto *label = new QLabel(QStringLiteral("——————  最近常用城市  ——————"));
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#079ceb")));
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setPixelSize(qMax(1, qRound(platform::Screen::width() * 14.0 / 375)));
-    label->setFont(font);
-    label->resize(tableView ? tableView->width() : platform::Screen::width(),
-                  int(heightForHeaderInSection(nullptr, 0)));
-    return label;
+    return ChiTicketHeaderView::recentRoutesTitle(tableView ? tableView->width() : platform::Screen::width(),
+                                                  int(heightForHeaderInSection(nullptr, 0)));
 }
 
 qreal ChiTicket::heightForHeaderInSection(platform::TableView *, int)
@@ -519,11 +390,6 @@ qreal ChiTicket::heightForHeaderInSection(platform::TableView *, int)
 void ChiTicket::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.row < 0 || indexPath.row >= leftCityArray.size())
-        return;
-    const QStringList parts = leftCityArray.at(indexPath.row).split(QStringLiteral("--"));
-    start = strStart = parts.value(0);
-    end = endStart = parts.value(1);
-    m_headerView->frontAddress->setTitle(start_string(start));
-    m_headerView->backAddress->setTitle(end_string(end));
+    if (m_form.takeRoute(indexPath.row))
+        showCities();
 }

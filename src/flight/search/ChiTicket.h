@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CityResolver.h"
+#include "SearchForm.h"
 
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ChiTicketHeaderView;
 namespace net {
@@ -37,15 +38,9 @@ public:
     // Pops the stack back to the first search page on it; false without one.
     static bool popToFirst(platform::NavigationController *navigation);
 
+    // The search handed to the outbound list, shared with it.
     std::shared_ptr<QJsonObject> parameterDict = std::make_shared<QJsonObject>();
-    QString start;
-    QString end;
-    QString strStart;
-    QString endStart;
-    QString goDataString;
-    QString toDataString;
-    int isPublic = 1;
-    QStringList leftCityArray;
+    const flight::SearchForm &form() const { return m_form; }
 
     ChiTicketHeaderView *headerView();
     platform::TableView *planeTicketTableView = nullptr;
@@ -53,8 +48,6 @@ public:
     // Every control of the form, by tag (6001 … 6012).
     void buttonClick(int tag);
     void cityExchange();
-    static QString start_string(const QString &name);
-    static QString end_string(const QString &name);
     void httpRequestData();
     void popToLeftClick();
 
@@ -67,7 +60,7 @@ public:
     std::function<void(int tag)> openCityPicker;
     std::function<void(int tag, const QString &start)> openCalendar;
 
-    int numberOfRowsInSection(platform::TableView *, int) override { return int(leftCityArray.size()); }
+    int numberOfRowsInSection(platform::TableView *, int) override { return int(m_form.routes.size()); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
     QWidget *viewForHeaderInSection(platform::TableView *, int) override;
@@ -88,9 +81,10 @@ private:
     void pushCityPicker(int tag);
     void selectionDate(int tag);
     void showDifference();
-    void readRecentRoutes();
-    void handleSearchReply(const net::Reply &reply);
+    void showCities();
+    void handleSearchReply(const net::Reply &reply, const flight::SearchForm::Search &search);
     void layout(int W, int H);
 
     ChiTicketHeaderView *m_headerView = nullptr;
+    flight::SearchForm m_form;
 };

@@ -197,3 +197,49 @@ void ChiTicketHeaderView::showReturnControls(bool shown, bool animated)
     platform::Animations::animate(animated, endWeek, "geometry", endLabel, {}, 500);
     platform::Animations::animate(animated, differenceLabel, "geometry", difference, {}, 500);
 }
+
+void ChiTicketHeaderView::showCities(const QString &from, const QString &to)
+{
+    frontAddress->setTitle(from);
+    backAddress->setTitle(to);
+}
+
+void ChiTicketHeaderView::showDeparture(const QString &day, const QString &week)
+{
+    startDataButton->setTitle(flight::FlightDate::monthDay(day));
+    startWeek->setText(week);
+}
+
+void ChiTicketHeaderView::showBack(const QString &day, const QString &week)
+{
+    endDataButton->setTitle(flight::FlightDate::monthDay(day));
+    endWeek->setText(week);
+}
+
+void ChiTicketHeaderView::paintTripTabs(bool returnTrip)
+{
+    const QColor blue = ui::colorWithHexString(QStringLiteral("#079ceb"));
+    for (ui::Button *tab : {oneWay, twoWay}) {
+        const bool selected = (tab == twoWay) == returnTrip;
+        tab->setTitleColor(selected ? blue : QColor(Qt::white));
+        tab->setStyleSheet(QStringLiteral("background:%1;").arg(selected ? QStringLiteral("#ffffff") : blue.name()));
+    }
+}
+
+void ChiTicketHeaderView::showBusiness(bool business)
+{
+    ys->setSelected(business);
+    yg->setSelected(!business);
+}
+
+QWidget *ChiTicketHeaderView::recentRoutesTitle(int width, int height)
+{
+    auto *label = new QLabel(QStringLiteral("——————  最近常用城市  ——————"));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#079ceb")));
+    label->setPalette(palette);
+    label->setFont(fontOf(label, 14));
+    label->resize(width, height);
+    return label;
+}

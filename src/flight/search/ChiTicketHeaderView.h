@@ -52,6 +52,15 @@ public:
 
     void setAutolayout();
 
+    // What the page draws from its form.
+    void showCities(const QString &from, const QString &to);
+    void showDeparture(const QString &day, const QString &week); // day "yyyy年MM月dd日"
+    void showBack(const QString &day, const QString &week);
+    void paintTripTabs(bool returnTrip);
+    void showBusiness(bool business);
+    // The title over the recent routes.
+    static QWidget *recentRoutesTitle(int width, int height);
+
 private:
     bool m_returnShown = false;
 };

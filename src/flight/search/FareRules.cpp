@@ -1,6 +1,7 @@
 #include "FareRules.h"
 
 #include "FlightRequests.h"
+#include "SearchKeys.h"
 #include "TGX_DataModel.h"
 
 #include "platform/Preferences.h"
@@ -12,7 +13,7 @@
 void FareRules::request(const QString &h9, const QString &leg, QObject *context,
                         std::function<void(const std::optional<QString> &text)> done)
 {
-    const QString code = platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     flight::fareRules(code, h9, leg, context, [done = std::move(done)](const net::Reply &reply) {
         if (!reply.isAnswered() || !reply.error().isEmpty()) {
             done(std::nullopt);

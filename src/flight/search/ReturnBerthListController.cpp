@@ -3,6 +3,7 @@
 #include "AP_ShippingSpaceNewCell.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
+#include "SearchKeys.h"
 
 #include "platform/Preferences.h"
 #include "ui/LoadAnimation.h"
@@ -34,7 +35,7 @@ void ReturnBerthListController::pushViewTableController(const CabinChoice &choic
             return;
         }
         auto &preferences = platform::Preferences::standard();
-        preferences.setString(QStringLiteral("Add_Ticket_SailNO"), QStringLiteral("2"));
+        preferences.setString(flight::keys::Leg, QStringLiteral("2"));
         preferences.synchronize();
         flight::registerLeg(params, this, [this](const net::Reply &second) {
             if (succeeded(second)) {

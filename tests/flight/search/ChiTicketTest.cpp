@@ -190,7 +190,7 @@ TEST_F(ChiTicketTest, oneWayAfterAReturnDateSendsAnEmptyEdAndTheYearStays)
     open();
     tap(form->twoWay);
     page->datePicked(6006, "2026年12月31日", "周四");
-    EXPECT_EQ(page->toDataString, "2027年01月02日");
+    EXPECT_EQ(page->form().back, "2027年01月02日");
     EXPECT_EQ(form->endDataButton->currentTitle(), "01月02日");
     EXPECT_EQ(form->differenceLabel->text(), "2天");
     tap(form->oneWay);
@@ -213,22 +213,22 @@ TEST_F(ChiTicketTest, returnDateRules)
     page->datePicked(6007, FlightDate::longText(today.addDays(11)), "明天");
     EXPECT_EQ(form->differenceLabel->text(), "1天");
     EXPECT_EQ(form->endWeek->text(), "明天");
-    EXPECT_EQ(page->goDataString, FlightDate::longText(today.addDays(10)));
+    EXPECT_EQ(page->form().departure, FlightDate::longText(today.addDays(10)));
 
     // On or before the departure: the departure moves to the day before.
     page->datePicked(6007, FlightDate::longText(today.addDays(5)), "x");
-    EXPECT_EQ(page->goDataString, FlightDate::longText(today.addDays(4)));
+    EXPECT_EQ(page->form().departure, FlightDate::longText(today.addDays(4)));
     EXPECT_EQ(form->differenceLabel->text(), "1天");
     EXPECT_EQ(form->endWeek->text(), FlightDate::weekdayOf(today.addDays(5)));
 
     // Today as the return date: both today, "0天".
     page->datePicked(6007, FlightDate::longText(today), "今天");
-    EXPECT_EQ(page->goDataString, FlightDate::longText(today));
+    EXPECT_EQ(page->form().departure, FlightDate::longText(today));
     EXPECT_EQ(form->differenceLabel->text(), "0天");
 
     // The return tab resets to two days after the departure.
     tap(form->twoWay);
-    EXPECT_EQ(page->toDataString, FlightDate::longText(today.addDays(2)));
+    EXPECT_EQ(page->form().back, FlightDate::longText(today.addDays(2)));
     EXPECT_EQ(form->differenceLabel->text(), "2天");
 }
 
@@ -283,7 +283,7 @@ TEST_F(ChiTicketTest, recentRoutesComeFirstWithoutDuplicatesAndShowAtMostFive)
 
     ASSERT_TRUE(tapRow(page->planeTicketTableView, {0, 1}));
     EXPECT_EQ(form->frontAddress->currentTitle(), "北京");
-    EXPECT_EQ(page->end, "上海");
+    EXPECT_EQ(page->form().to, "上海");
     search();
     QStringList stored;
     for (const QVariant &v : prefs().arrayForKey("leftCityArray"))
@@ -299,8 +299,8 @@ TEST_F(ChiTicketTest, swapExchangesTheCities)
     tap(form->imageView);
     EXPECT_EQ(form->frontAddress->currentTitle(), "成都");
     EXPECT_EQ(form->backAddress->currentTitle(), "广州");
-    EXPECT_EQ(page->start, "成都");
-    EXPECT_EQ(page->endStart, "广州");
+    EXPECT_EQ(page->form().from, "成都");
+    EXPECT_EQ(page->form().to, "广州");
     const QJsonObject params = search();
     EXPECT_EQ(params.value("SC").toString(), "CTU");
     EXPECT_EQ(params.value("EC").toString(), "CAN");
@@ -349,8 +349,8 @@ TEST_F(ChiTicketTest, theOutboundListsBackButtonHandsTheCitiesBack)
                                                                    {{"start", "广州"}, {"end", ""}});
     EXPECT_EQ(form->frontAddress->currentTitle(), "广州");
     EXPECT_EQ(form->backAddress->currentTitle(), "上海");
-    EXPECT_EQ(page->start, "广州");
-    EXPECT_EQ(page->end, "");
+    EXPECT_EQ(page->form().from, "广州");
+    EXPECT_EQ(page->form().to, "");
 }
 TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
 {
@@ -361,8 +361,7 @@ TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
     picker->addressPicker(nullptr, "广州");
     ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
     EXPECT_EQ(form->backAddress->currentTitle(), "广州");
-    EXPECT_EQ(page->end, "广州");
-    EXPECT_EQ(page->endStart, "广州");
+    EXPECT_EQ(page->form().to, "广州");
     EXPECT_EQ(search().value("EC").toString(), "CAN");
 }
 
@@ -376,9 +375,9 @@ TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)
     const QDate day = QDate::currentDate().addDays(20);
     const auto picked = CalendarDayModel::calendarDayWithYear(day.year(), day.month(), day.day());
     calendar->calendarblock(*picked);
-    EXPECT_EQ(page->goDataString, FlightDate::longText(day));
+    EXPECT_EQ(page->form().departure, FlightDate::longText(day));
     EXPECT_EQ(form->startDataButton->currentTitle(), day.toString("MM月dd日"));
     EXPECT_EQ(form->startWeek->text(), picked->getWeek());
-    EXPECT_EQ(page->toDataString, FlightDate::longText(day.addDays(2)));
+    EXPECT_EQ(page->form().back, FlightDate::longText(day.addDays(2)));
 }
 } // namespace
