@@ -1,6 +1,8 @@
 #include "AP_MZSiftTableView.h"
 
+#include "AP_CompanyDataModel.h"
 #include "AP_MZSiftTableViewCell.h"
+#include "AirlineTable.h"
 
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
@@ -81,6 +83,40 @@ void AP_MZSiftTableView::presentView()
     hide();
     setGeometry(0, H, W, H / 2 + 64);
     platform::Animations::animate(true, this, "geometry", QRect(0, H / 2, W, H / 2 + 64), {}, 800);
+}
+
+void AP_MZSiftTableView::open(const QStringList &times, const QStringList &cabins,
+                              const std::optional<QString> &presetCabin, const std::optional<QString> &presetAirline)
+{
+    cancel = resume = select = 0;
+    selectDateDataSource = selectDate;
+    selectPlaceDataSource = selectPlaceData;
+    selectCompanyDataSource = selectCompanyData;
+    if (presetCabin)
+        selectPlaceDataSource.append(*presetCabin);
+    if (presetAirline)
+        selectCompanyDataSource.append(*presetAirline);
+    intr = 0;
+    dateDataSource = times;
+    presentView();
+    setTableViewType(0);
+    paintColumnButtons(0);
+    placeDataSource = cabins;
+}
+
+void AP_MZSiftTableView::showAirlines(const QList<AP_CompanyDataModel> &airlines)
+{
+    QStringList names{flight::AirlineTable::AnyAirline};
+    QStringList codes;
+    for (const AP_CompanyDataModel &airline : airlines) {
+        names.append(airline.a0);
+        codes.append(airline.a2);
+    }
+    companyDataSource = names;
+    imageArray = codes;
+    tableView->reloadData();
+    const int W = platform::Screen::width(), H = platform::Screen::height();
+    platform::Animations::animate(true, this, "geometry", QRect(0, H / 2 - 64, W, H / 2), {}, 500);
 }
 
 void AP_MZSiftTableView::dismissView()

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+struct AP_CompanyDataModel;
 
 class QPushButton;
 namespace platform {
@@ -56,6 +59,13 @@ public:
     SelectFinish selectFinish;
 
     void presentView();
+    // Slides in afresh on the time column with the lists' options; a cabin
+    // or airline the search form named is ticked on top of the last choice.
+    void open(const QStringList &times, const QStringList &cabins, const std::optional<QString> &presetCabin,
+              const std::optional<QString> &presetAirline);
+    // The search's airlines ("不限航空公司" first, their codes as images);
+    // the panel then rises to its half of the screen.
+    void showAirlines(const QList<AP_CompanyDataModel> &airlines);
     void dismissView();
     void setTableViewType(int type);
     void leftButtonClickCutTbaleViewDataSource(QPushButton *button);

@@ -57,7 +57,7 @@ void AP_SearchController::loadFlights()
     backImage->hide();
     clearRows();
     setRowSelection(false);
-    dict.params->insert("NO", leg());
+    setLeg(leg());
     sendList(true, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();
         setRowSelection(true);
@@ -84,7 +84,7 @@ void AP_SearchController::addremHTTPDay()
     SearchTableView->hide();
     LoadAnimation::showLoadAnimation();
     clearRows();
-    dict.params->insert("NO", leg());
+    setLeg(leg());
     sendList(false, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();
         const bool good = isGood(reply);

@@ -6,6 +6,7 @@
 #include "FlightListRows.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
+#include "SearchKeys.h"
 
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
@@ -94,22 +95,10 @@ void CabinListPage::showCabins(bool show)
     backImage->setVisible(!show);
 }
 
-bool CabinListPage::hasRet(const net::Reply &reply)
-{
-    const QJsonValue ret = reply.ret();
-    if (ret.isObject())
-        return !ret.toObject().isEmpty();
-    if (ret.isArray())
-        return !ret.toArray().isEmpty();
-    if (ret.isString())
-        return !ret.toString().isEmpty();
-    return !ret.isNull() && !ret.isUndefined();
-}
-
 void CabinListPage::httpNetWorking()
 {
     LoadAnimation::showLoadAnimation();
-    const QString code = platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     m_params = {{"CODE", code}, {"NO", leg()}, {"CANO", model.KEY}};
     flight::listCabins(code, leg(), model.KEY, this, [this](const net::Reply &reply) {
         const QUrl logo = FlightListRows::logoUrl(model.CA);

@@ -2,6 +2,7 @@
 
 #include "AP_SearchControllerModel.h"
 #include "CabinChoice.h"
+#include "FlightRequests.h"
 
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
@@ -72,7 +73,7 @@ protected:
     void openFillIn(const QString &type);
     // The "确定" of an alert that sends the user back to the search form.
     void backToSearch();
-    static bool hasRet(const net::Reply &reply);
+    static bool hasRet(const net::Reply &reply) { return flight::hasPayload(reply); }
     virtual void back();
 
     QJsonObject m_params;

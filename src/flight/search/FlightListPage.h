@@ -1,14 +1,23 @@
 #pragma once
 
 #include "AP_MZSiftTableView.h"
+#include "FlightListFooter.h"
 #include "FlightListRows.h"
 #include "FlightRequests.h"
+#include "FlightStopModel.h"
+#include "ListQuery.h"
 
+#include "platform/Alert.h"
+#include "platform/ImageView.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
+#include "ui/Button.h"
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 
@@ -21,13 +30,9 @@ namespace platform {
 class ImageView;
 class TableView;
 }
-namespace ui {
-class Button;
-}
 
-// A list's current request: the operation it names and its parameters. The
-// parameters are shared: after a sort or a confirmed filter they are the very
-// object `Where` points to, so a change through either shows in both.
+// A list's first request: the operation it names and its parameters. After a
+// sort or a confirmed filter the list sends its query instead.
 struct FlightListRequest
 {
     flight::FlightList list = flight::FlightList::ByCode;
@@ -54,20 +59,14 @@ public:
     std::optional<QString> airlinesText;
     std::optional<QString> seatText;
 
-    // The sort and filter parameters, made on first use; they carry the
-    // shown date from the start.
-    std::shared_ptr<QJsonObject> Where();
+    // The sort and filter, made on first use with the shown date.
+    flight::ListQuery &query();
     const FlightListRows &rows() const { return m_rows; }
-    QStringList number1;
-    QStringList number2;
-    int b = 3;
-    int c = 1;
     int isShow = 0;
-    QStringList companyDataSource;
     AP_MZSiftTableView *footerView() const { return m_footerView; }
 
     // The date the list shows, in the form it holds it.
-    QString shownDate() const;
+    QString shownDate() const { return selectionDate ? selectionDate->text() : QString(); }
     // The date bar's buttons: 6101 previous day, 6102 calendar, 6103 next day.
     void dataDayAndbackDay(int tag);
     // A day picked in the calendar, "yyyy年MM月dd日".
@@ -94,16 +93,25 @@ public:
     ui::Button *twoBtn = nullptr;
     ui::Button *threeBtn = nullptr;
     platform::ImageView *backImage = nullptr;
-    static QString imageNameOf(const ui::Button *button);
+    static QString imageNameOf(const ui::Button *button) { return FlightListFooter::imageNameOf(button); }
 
     // Table
-    int numberOfSections(platform::TableView *) override;
-    int numberOfRowsInSection(platform::TableView *, int section) override;
+    int numberOfSections(platform::TableView *) override { return m_rows.count(); }
+    int numberOfRowsInSection(platform::TableView *, int section) override { return m_rows.record(section) ? 1 : 0; }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
-    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override;
-    qreal heightForHeaderInSection(platform::TableView *, int section) override;
-    qreal heightForFooterInSection(platform::TableView *, int) override;
+    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override
+    {
+        return FlightListRows::rowHeight(platform::Screen::height());
+    }
+    qreal heightForHeaderInSection(platform::TableView *, int section) override
+    {
+        return FlightListRows::headerHeight(section, platform::Screen::height());
+    }
+    qreal heightForFooterInSection(platform::TableView *, int) override
+    {
+        return FlightListRows::footerHeight(platform::Screen::height());
+    }
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 protected:
@@ -114,7 +122,7 @@ protected:
     // --- what the two lists do differently
     virtual QString leg() const = 0; // "1" or "2"
     // The top of the table below the date bar (and the return list's summary).
-    virtual int tableTop() const;
+    virtual int tableTop() const { return dateBar ? dateBar->geometry().bottom() + 1 : 0; }
     virtual void rowTapped(int section, const AP_SearchTableViewCell *cell) = 0;
     // A day move; the date bar shows the new date already.
     virtual void addremHTTPDay() = 0;
@@ -124,12 +132,12 @@ protected:
     virtual bool emptyStopsAlert() const { return false; }
     // The "CODE" of the sort and filter parameters and the airline list.
     virtual QString searchCode() const = 0;
-    // The "NO" that `Where` starts with.
+    // The "NO" that the query starts with.
     virtual QString initialWhereLeg() const { return leg(); }
     // Whether rows stop answering taps while a sort or filter request runs.
     virtual bool selectionOffWhileLoading() const { return true; }
     // The date a day move starts from.
-    virtual QString dayMoveStart() const;
+    virtual QString dayMoveStart() const { return shownDate(); }
     virtual void previousDayMoved(const QString &) {}
     virtual void calendarDayTaken(const QString &) {}
     // Views between the date bar and the table.
@@ -137,10 +145,14 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Accepted: the flag 1, a payload with content and no error text.
-    static bool isGood(const net::Reply &reply);
-    static bool hasPayload(const net::Reply &reply);
-    // "DAY" of the current request, and of `Where` when it is another object.
+    static bool isGood(const net::Reply &reply) { return flight::isGoodListReply(reply); }
+    static bool hasPayload(const net::Reply &reply) { return flight::hasPayload(reply); }
+    // "DAY" of the first request and of the query.
     void setDay(const QString &text);
+    // "NO" of the request being sent.
+    void setLeg(const QString &leg);
+    // A new first request; sorts and filters start again.
+    void resetRequest(flight::FlightList list, const QJsonObject &params);
 
     void buildDateBar();
     void buildTable();
@@ -150,14 +162,28 @@ protected:
     void sendList(bool within15s, std::function<void(const net::Reply &)> done);
     // Rows from "Air_Data", else "Obj_H_Data"; false when neither has any.
     bool takeFlights(const net::Reply &reply);
-    void showTable(bool show);
-    void setSortEnabled(bool enabled);
-    void setRowSelection(bool on);
+    void showTable(bool show)
+    {
+        SearchTableView->setVisible(show);
+        backImage->setVisible(!show);
+    }
+    void setSortEnabled(bool enabled)
+    {
+        twoBtn->setEnabled(enabled);
+        threeBtn->setEnabled(enabled);
+    }
+    void setRowSelection(bool on) { SearchTableView->setAllowsSelection(on); }
     void examination(const QString &text);
-    static void examination(const QString &title, const QString &message);
-    void setButtonImage(ui::Button *button, const QString &name);
-    void applyRows(QList<AP_SearchControllerModel> rows);
-    void clearRows();
+    static void examination(const QString &title, const QString &message)
+    {
+        platform::Alert::show(title, message, {QStringLiteral("确定")});
+    }
+    void applyRows(QList<AP_SearchControllerModel> rows)
+    {
+        m_rows.replace(std::move(rows));
+        SearchTableView->reloadData();
+    }
+    void clearRows() { applyRows({}); }
 
     FlightListRows m_rows;
 
@@ -165,10 +191,11 @@ private:
     void makeFooterView();
     void openFilter();
     void httpNetWorking();
-    void httpcompanyData();
+    void sendQuery();
     void layout(int W, int H);
 
-    std::shared_ptr<QJsonObject> m_where;
+    std::optional<flight::ListQuery> m_query;
+    bool m_byQuery = false; // the query, not dict.params, is sent
     QPointer<AP_MZSiftTableView> m_footerView;
     quint64 m_generation = 0;
 };

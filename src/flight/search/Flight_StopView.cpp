@@ -1,5 +1,6 @@
 #include "Flight_StopView.h"
 
+#include "platform/Alert.h"
 #include "platform/Cover.h"
 #include "platform/Images.h"
 #include "platform/TableView.h"
@@ -95,4 +96,12 @@ void Flight_StopView::layout(int w, int h)
     OK->setGeometry(0, h - 40, w, 40);
     line_2->setGeometry(0, h - 41, w, 1);
     tableView->setGeometry(0, 41, w, qMax(0, h - 82));
+}
+
+void Flight_StopView::showStops(bool good, const QString &message, bool alertWhenEmpty)
+{
+    if (good && !message.isEmpty())
+        showLines(linesOf(message));
+    else if (!good || alertWhenEmpty)
+        platform::Alert::show(QStringLiteral("经停信息"), QStringLiteral("暂无"), {QStringLiteral("确定")});
 }

@@ -32,6 +32,9 @@ public:
     static QStringList linesOf(const QString &message);
     // A new pop-up showing the lines, on the key window.
     static Flight_StopView *showLines(const QStringList &lines);
+    // A stop-over look-up's answer: the message's lines; "经停信息"/"暂无"
+    // for a failed look-up, and for an empty message when asked to.
+    static void showStops(bool good, const QString &message, bool alertWhenEmpty);
 
     void stopView(const QStringList &lines);
     void remove();

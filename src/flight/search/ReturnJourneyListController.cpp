@@ -4,6 +4,7 @@
 #include "FlightTexts.h"
 #include "GoFlightView.h"
 #include "ReturnBerthListController.h"
+#include "SearchKeys.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
@@ -24,16 +25,16 @@ ReturnJourneyListController::ReturnJourneyListController(QObject *parent)
 
 QString ReturnJourneyListController::searchCode() const
 {
-    return platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    return platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
 }
 
 void ReturnJourneyListController::viewDidLoad()
 {
     auto &preferences = platform::Preferences::standard();
-    if (preferences.contains(QStringLiteral("airlinesText")))
-        airlinesText = preferences.stringForKey(QStringLiteral("airlinesText"));
-    if (preferences.contains(QStringLiteral("seatText")))
-        seatText = preferences.stringForKey(QStringLiteral("seatText"));
+    if (preferences.contains(flight::keys::Airline))
+        airlinesText = preferences.stringForKey(flight::keys::Airline);
+    if (preferences.contains(flight::keys::Cabin))
+        seatText = preferences.stringForKey(flight::keys::Cabin);
     FlightListPage::viewDidLoad();
     postNotificationName_dic(pushDict);
     setTitle(QStringLiteral("2/6 %1至%2")
@@ -61,8 +62,7 @@ void ReturnJourneyListController::postNotificationName_dic(const QVariantMap &ha
                                                                        : QStringLiteral("2");
     const QString day = full ? handOver.value(QStringLiteral("DATE")).toString() : QString();
     parameterDict->insert("SD", day);
-    dict.list = flight::FlightList::ByCode;
-    dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", searchCode()}, {"NO", no}, {"DAY", day}});
+    resetRequest(flight::FlightList::ByCode, {{"CODE", searchCode()}, {"NO", no}, {"DAY", day}});
 }
 
 int ReturnJourneyListController::tableTop() const
@@ -118,7 +118,7 @@ void ReturnJourneyListController::addremHTTPDay()
     backImage->hide();
     SearchTableView->hide();
     clearRows();
-    dict.params->insert("NO", "2");
+    setLeg(QStringLiteral("2"));
     dict.params->insert("CODE", searchCode());
     sendList(false, [this](const net::Reply &reply) {
         LoadAnimation::hideLoadAnimation();

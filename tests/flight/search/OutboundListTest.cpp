@@ -202,7 +202,7 @@ TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
     EXPECT_EQ(asc, (QStringList{"1", "2", "1"}));
     EXPECT_EQ(FlightListPage::imageNameOf(list->threeBtn), "ico_price_soft_up");
     EXPECT_EQ(FlightListPage::imageNameOf(list->twoBtn), "ico_date_soft");
-    EXPECT_EQ(list->dict.params, list->Where());
+    EXPECT_EQ(list->query().params(), lastParams("Get_Where_Data")); // the list sends its query
 }
 
 TEST_F(OutboundListTest, aFailedSortShowsTheEmptyStateAndKeepsTheButtons)
@@ -226,7 +226,7 @@ TEST_F(OutboundListTest, filterPanelAsksForAirlinesAndConfirmSendsTheCodes)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->companyDataSource, (QStringList{"不限航空公司", "东方航空", "中国国航"}));
     EXPECT_EQ(panel->imageArray, (QStringList{"MU", "CA"}));
-    EXPECT_EQ(list->Where()->value("ASC").toString(), "3");
+    EXPECT_EQ(list->query().params().value("ASC").toString(), "3");
     EXPECT_EQ(FlightListPage::imageNameOf(list->threeBtn), "ico_price_soft_up");
 
     panel->selectDateDataSource = {"下午(18-24点)", "上午(06-12点)"};
@@ -287,7 +287,7 @@ TEST_F(OutboundListTest, anotherPanelsNotificationsLeaveThisListAlone)
     list->airlinesText = "东方航空";
     platform::NotificationCenter::defaultCenter().postNotification("dismissView", &stranger);
     platform::NotificationCenter::defaultCenter().postNotification("removeAllObjects", &stranger);
-    EXPECT_EQ(list->Where()->value("SDate").toString(), "1");
+    EXPECT_EQ(list->query().params().value("SDate").toString(), "1");
     EXPECT_EQ(list->airlinesText.value_or(""), "东方航空");
 }
 
