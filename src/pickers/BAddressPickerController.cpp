@@ -21,7 +21,7 @@
 namespace {
 
 const QString ToggleNotification = QStringLiteral("BAddressPickerController_NotificationCenter");
-const QString RecentKey = QStringLiteral("currentCity");
+const QString &RecentKey = BRecentCityCell::RecentKey;
 constexpr int SearchBarHeight = 44;
 constexpr int StatusBarHeight = 20;
 

@@ -33,7 +33,7 @@ BRecentCityCell::BRecentCityCell(Style style, const QString &reuseIdentifier, QW
 QStringList BRecentCityCell::currentArray()
 {
     if (!m_currentArray)
-        m_currentArray = platform::Preferences::standard().objectForKey(QStringLiteral("currentCity")).toStringList();
+        m_currentArray = platform::Preferences::standard().objectForKey(RecentKey).toStringList();
     return *m_currentArray;
 }
 

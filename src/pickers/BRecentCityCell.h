@@ -18,10 +18,13 @@ public:
 
     BRecentCityCell(Style style, const QString &reuseIdentifier, QWidget *parent = nullptr);
 
+    // The preference the pickers keep the recent cities in.
+    static inline const QString RecentKey = QStringLiteral("currentCity");
+
     QPushButton *firstButton = nullptr;
     QPushButton *secondButton = nullptr;
     ButtonClickBlock buttonClickBlock;
-    // Read from the preference "currentCity" when first needed.
+    // Read from the preference when first needed.
     QStringList currentArray();
 
     void buttonWhenClick(ButtonClickBlock block) { buttonClickBlock = std::move(block); }

@@ -26,7 +26,7 @@ void ReturnBerthListController::prepareCell(AP_ShippingSpaceNewCell *cell)
 void ReturnBerthListController::pushViewTableController(const CabinChoice &choice)
 {
     LoadAnimation::showLoadAnimation();
-    const QString code = platform::Preferences::standard().stringForKey(QStringLiteral("CODE"));
+    const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     const QJsonObject params{{"SEAT", choice.SEAT}, {"NO", "2"}, {"CODE", code}, {"CANO", model.KEY}};
     flight::registerLeg(params, this, [this, params](const net::Reply &first) {
         if (!succeeded(first)) {
