@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "platform/Termination.h"
 #include "ui/AppRoutes.h"
+#include "ui/OrderSegmentIndex.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +53,7 @@ void AppFixture::SetUp()
 void AppFixture::resetSeams()
 {
     ui::AppRoutes::reset();
+    ui::setOrderSegmentIndex(0);
     HttpRequest::setReachableCheck({});
     HttpRequest::share()->setTime(0);
     platform::Termination::setHandler({});

@@ -26,6 +26,7 @@
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/AP_WaitPayOrderViewController.h"
 
+#include "app/AP_HomePageViewController.h"
 #include "app/AppDelegate.h"
 #include "pickers/CalendarDayCell.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -33,8 +34,10 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/CollectionView.h"
+#include "platform/NavigationController.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/TabBarController.h"
 #include "platform/TableView.h"
 #include "platform/WebView.h"
 
@@ -173,6 +176,71 @@ TEST_F(OrderWalkTest, aBookedOrderGoesFromTheResultPageToItsDetailAndIsPaidThere
     ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
     ASSERT_EQ(result->mainDataArray.size(), 1);
     EXPECT_EQ(result->mainDataArray.first().ORDER_PAYSTATIS, "已付款");
+}
+
+// Paid from the result page's own row: the page follows the order.
+TEST_F(OrderWalkTest, anOrderPaidFromTheResultPageShowsPaidThere)
+{
+    const QString code = book("S-WALK-PAY");
+    ASSERT_FALSE(code.isEmpty());
+    auto *result = new AP_MakeSureTheOrder;
+    result->code = code;
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(result); }));
+    ASSERT_EQ(result->mainDataArray.size(), 1);
+    ASSERT_TRUE(result->countView && result->countView->isRunning());
+    QPushButton *pay = nullptr;
+    for (QPushButton *button : result->mainTableView->findChildren<QPushButton *>())
+        if (button->isVisibleTo(result->mainTableView) && button->text() == "立即支付")
+            pay = button;
+    ASSERT_TRUE(pay);
+
+    tap(pay);
+    auto *page = waitForTop<OnlinePayViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->onelineStr().isEmpty(); }));
+    QUrl confirm(page->onelineStr());
+    confirm.setPath("/pay/confirm");
+    const Http paid = fetch(confirm, true);
+    ASSERT_EQ(paid.status, 303);
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] {
+        EXPECT_FALSE(page->OnelineWebView()->navigationRequested(QUrl(QString::fromUtf8(paid.location))));
+    }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
+    EXPECT_EQ(result->mainDataArray.first().ORDER_PAYSTATIS, "已付款");
+    EXPECT_TRUE(!result->countView || result->countView->isHidden());
+    for (QPushButton *button : result->mainTableView->findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isVisibleTo(result->mainTableView) && button->text() == "立即支付");
+}
+
+// "订单列表" of a booking: the orders tab shows the new order first.
+TEST_F(OrderWalkTest, theOrderListAfterABookingShowsTheNewOrder)
+{
+    auto *home = new AP_HomePageViewController;
+    auto *orders = new AP_OfferingHelpViewController;
+    auto *homeStack = new platform::NavigationController(home);
+    auto *tabs = new platform::TabBarController;
+    tabs->setViewControllers({homeStack, new platform::NavigationController(new platform::ViewController),
+                              new platform::NavigationController(orders)});
+    window->setRootViewController(tabs);
+    // The orders as they were before the booking.
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tabs->setSelectedIndex(2); }));
+    const int before = orders->list().total();
+    tabs->setSelectedIndex(0);
+
+    const QString code = book("S-WALK-LIST");
+    ASSERT_FALSE(code.isEmpty());
+    auto *result = new AP_MakeSureTheOrder;
+    result->code = code;
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { homeStack->pushViewController(result, false); }));
+    const QString orderId = result->mainDataArray.value(0).ORDER_ID;
+    ASSERT_FALSE(orderId.isEmpty());
+
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tap(result->orderListButton); }));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    ASSERT_TRUE(orders->list().flightAt(0));
+    EXPECT_EQ(orders->list().flightAt(0)->ORDER_ID, orderId);
+    EXPECT_EQ(orders->list().total(), before + 1);
+    EXPECT_EQ(orders->title(), QString("订单(%1)").arg(before + 1));
 }
 
 TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere)
