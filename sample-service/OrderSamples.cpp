@@ -584,31 +584,26 @@ QList<QJsonObject> OrderSamples::feesOf(const QString &orderId) const
                       [&orderId](const QJsonObject &fee) { return fee.value("ORDER_ID").toString() == orderId; });
 }
 
+QStringList OrderSamples::listedOrders(const QString &funName) const
+{
+    QStringList ids;
+    const QJsonObject listed = reflectRun(funName, readFile(funName));
+    for (const QJsonValue &row : listed.value("RET").toObject().value("Sys_Order").toArray())
+        ids << row.toObject().value("ORDER_ID").toString();
+    return ids;
+}
+
 QJsonObject OrderSamples::reflectMessages(QJsonObject reply) const
 {
     QJsonObject ret = reply.value("RET").toObject();
-    // Each count goes with its list of orders: a decided approval and a
-    // settled rebooking fee leave theirs.
-    const auto keep = [&ret](const char *count, const char *value, const std::function<bool(const QString &)> &left) {
-        if (!ret.contains(QLatin1String(value)))
-            return;
-        QStringList ids = ret.value(QLatin1String(value)).toString().split(u'|', Qt::SkipEmptyParts);
-        const qsizetype before = ids.size();
-        ids.removeIf([&left](const QString &id) { return !left(id); });
-        if (ids.size() == before)
-            return;
+    // Each count is its list's: the approvals waiting ("待审批") and the
+    // rebooked orders whose fee waits.
+    const auto countOf = [&ret](const char *count, const char *value, const QStringList &ids) {
+        ret.insert(QLatin1String(count), QString::number(ids.size()));
         ret.insert(QLatin1String(value), ids.join(u'|'));
-        const int total = ret.value(QLatin1String(count)).toString().toInt() - int(before - ids.size());
-        ret.insert(QLatin1String(count), QString::number(qMax(0, total)));
     };
-    keep("CheckCount", "CheckValue", [this](const QString &id) { return !m_decisions.contains(id); });
-    keep("Sign_Pay_Count", "Sign_Pay_Value", [this](const QString &id) {
-        const QList<QJsonObject> fees = feesOf(id);
-        const bool feesPaid = !fees.isEmpty() && std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
-            return m_paidFees.contains(f.value("SSID").toString());
-        });
-        return !feesPaid && !m_paidOrders.contains(id) && !m_cancelled.contains(id);
-    });
+    countOf("CheckCount", "CheckValue", listedOrders(QStringLiteral("Get_Check_DataList")));
+    countOf("Sign_Pay_Count", "Sign_Pay_Value", listedOrders(QStringLiteral("Get_Sign_DataList_For_Sign")));
     reply.insert("RET", ret);
     return reply;
 }
@@ -644,12 +639,12 @@ QJsonObject OrderSamples::reflectRun(const QString &funName, QJsonObject reply) 
         if ((pending || decided) && m_decisions.contains(orderId))
             continue;
         if (rebooked) {
-            // Off the list once the order is settled or every fee of it is paid.
+            // Listed while a fee of the order waits: off the list once every
+            // fee is paid, or the order is settled.
             const QList<QJsonObject> fees = feesOf(orderId);
-            const bool feesPaid =
-                !fees.isEmpty() && std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
-                    return m_paidFees.contains(f.value("SSID").toString());
-                });
+            const bool feesPaid = std::all_of(fees.begin(), fees.end(), [this](const QJsonObject &f) {
+                return m_paidFees.contains(f.value("SSID").toString());
+            });
             if (feesPaid || m_paidOrders.contains(orderId) || m_cancelled.contains(orderId))
                 continue;
         }

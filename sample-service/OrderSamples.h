@@ -83,6 +83,8 @@ private:
     QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
     QJsonObject runOrderRow(QJsonObject row) const;
     QJsonObject reflectMessages(QJsonObject reply) const;
+    // The orders a list shows now, in its order.
+    QStringList listedOrders(const QString &funName) const;
     QList<QJsonObject> feesOf(const QString &orderId) const;
     QJsonObject passengerSigns(const QJsonObject &params, QJsonObject fileReply);
     QJsonObject passengerRefunds(const QJsonObject &params, QJsonObject fileReply) const;

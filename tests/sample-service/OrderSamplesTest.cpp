@@ -343,7 +343,7 @@ TEST_F(OrderSamplesTest, aRebookedOrderLeavesTheUnpaidListOnceItsFeeIsPaid)
     EXPECT_EQ(fetch(confirm, true).status, 303);
     const QJsonObject list = ret(call("Get_Sign_DataList_For_Sign", allRows()));
     EXPECT_TRUE(rowOf(list, id).isEmpty());
-    EXPECT_FALSE(rowOf(list, "F201704280112").isEmpty());
+    EXPECT_FALSE(rowOf(list, "F201704280122").isEmpty());
     EXPECT_EQ(list.value("Record_Count").toString().toInt(), list.value("Sys_Order").toArray().size());
 }
 
@@ -429,18 +429,27 @@ TEST_F(OrderSamplesTest, theHomeCountsLeaveDecidedApprovalsAndPaidFees)
 {
     const auto messages = [this] { return ret(call("Get_Message_Data_Ex", {{"DATA", "u"}})); };
     const QJsonObject before = messages();
-    ASSERT_EQ(before.value("CheckCount").toString(), "2");
-    const QString decided = before.value("CheckValue").toString().section(u'|', 0, 0);
+    // Each count is its list's.
+    const QStringList pending = orderIds("Get_Check_DataList");
+    ASSERT_GE(pending.size(), 2);
+    EXPECT_EQ(before.value("CheckCount").toString(), QString::number(pending.size()));
+    EXPECT_EQ(before.value("CheckValue").toString(), pending.join('|'));
+    const QStringList rebooked = orderIds("Get_Sign_DataList_For_Sign");
+    EXPECT_EQ(before.value("Sign_Pay_Count").toString(), QString::number(rebooked.size()));
+    EXPECT_EQ(before.value("Sign_Pay_Value").toString(), rebooked.join('|'));
+
+    const QString decided = pending.first();
     call("SubMit_Check", {{"ORDER_ID", decided}, {"Yes_Or_No", "1"}, {"Check_Content", ""}});
-    EXPECT_EQ(messages().value("CheckCount").toString(), "1");
+    EXPECT_EQ(messages().value("CheckCount").toString(), QString::number(pending.size() - 1));
     EXPECT_FALSE(messages().value("CheckValue").toString().contains(decided));
 
-    ASSERT_EQ(before.value("Sign_Pay_Value").toString(), "F201704280114");
+    ASSERT_TRUE(rebooked.contains("F201704280114"));
     const QString page = ret(call("OnLine_Pay_Sign", {{"DATA", "SS20161215001"}})).value("RETVALUE").toString();
     QUrl confirm(page);
     confirm.setPath("/pay/confirm");
     ASSERT_EQ(fetch(confirm, true).status, 303);
-    EXPECT_EQ(messages().value("Sign_Pay_Count").toString(), "0");
+    EXPECT_EQ(messages().value("Sign_Pay_Count").toString(), QString::number(rebooked.size() - 1));
+    EXPECT_FALSE(messages().value("Sign_Pay_Value").toString().contains("F201704280114"));
     EXPECT_EQ(messages().value("TicketCount"), before.value("TicketCount"));
 }
 
