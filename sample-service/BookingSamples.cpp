@@ -271,7 +271,8 @@ QJsonArray BookingSamples::checkSteps(const Saved &saved, QString *department) c
         steps.append(QJsonObject{
             {"CHECKEX_INDEX", text(entry.value("ORG_CHECK_NO"))},
             {"CHECKEX_USER_NAME", approverName(text(entry.value("ORG_ID")), text(entry.value("ORG_CHECKUSER")))},
-            {"CHECKEX_STATES", QStringLiteral("待审批")}});
+            {"CHECKEX_STATES", QStringLiteral("0")}, // not decided yet
+            {"CHECKEX_HF_CONTENT", QString()}});
     }
     return steps;
 }

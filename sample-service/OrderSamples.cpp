@@ -419,6 +419,7 @@ QJsonObject OrderSamples::detailFromRow(const QJsonObject &row, bool approval) c
     if (approval) {
         const QString state = text("ORDER_CHECKSTATES", QStringLiteral("未审批"));
         const bool decided = state != QStringLiteral("未审批");
+        const bool agreed = state == QStringLiteral("通过");
         QString remark;
         if (state == QStringLiteral("通过"))
             remark = QStringLiteral("同意");
@@ -426,11 +427,11 @@ QJsonObject OrderSamples::detailFromRow(const QJsonObject &row, bool approval) c
             remark = QStringLiteral("行程不符合差旅标准");
         ret.insert("Sys_Order_Check_Ex",
                    QJsonArray{QJsonObject{{"CHECKEX_USER_NAME", "张敏"},
-                                          {"CHECKEX_STATES", state},
+                                          {"CHECKEX_STATES", decided ? "1" : "0"},
                                           {"CHECKEX_HF_CHECK_CONTENT", remark},
                                           {"CHECKEX_INDEX", "1"},
                                           {"CHECKEX_HF_TIME", decided ? text("ORDER_ACCEPTDATE") : QString()},
-                                          {"CHECKEX_HF_CONTENT", ""}}});
+                                          {"CHECKEX_HF_CONTENT", decided ? (agreed ? "1" : "0") : ""}}});
     }
     return ret;
 }
@@ -478,10 +479,14 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
         QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
         for (qsizetype i = 0; i < steps.size(); ++i) {
             QJsonObject step = steps.at(i).toObject();
-            const QString state = step.value("CHECKEX_STATES").toString();
-            if (!state.isEmpty() && state != QStringLiteral("未审批") && state != QStringLiteral("待审批"))
+            // The first step not decided yet ("0") takes the decision: "1"
+            // decided, and "CHECKEX_HF_CONTENT" "1" agreed or "0" refused.
+            if (step.value("CHECKEX_STATES").toString().toInt() != 0)
                 continue;
-            step.insert("CHECKEX_STATES", m_decisions.value(orderId));
+            step.insert("CHECKEX_STATES", QStringLiteral("1"));
+            step.insert("CHECKEX_HF_CONTENT",
+                        m_decisions.value(orderId) == QStringLiteral("通过") ? QStringLiteral("1")
+                                                                             : QStringLiteral("0"));
             step.insert("CHECKEX_HF_CHECK_CONTENT", m_remarks.value(orderId));
             step.insert("CHECKEX_HF_TIME",
                         m_clock()

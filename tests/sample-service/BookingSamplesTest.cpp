@@ -123,6 +123,9 @@ TEST_F(BookingSamplesTest, theSavedOrderIsReadBackWithItsTravellersLegsAndPrices
     EXPECT_EQ(steps[0].toObject().value("CHECKEX_USER_NAME").toString(), "王建国");
     EXPECT_EQ(steps[1].toObject().value("CHECKEX_INDEX").toString(), "2");
     EXPECT_EQ(steps[1].toObject().value("CHECKEX_USER_NAME").toString(), "赵志强");
+    // Not decided yet, in the code the approval views read ("0": "未审批").
+    for (const QJsonValue &step : steps)
+        EXPECT_EQ(step.toObject().value("CHECKEX_STATES").toString(), "0");
 }
 
 TEST_F(BookingSamplesTest, twoSimilarTripsNameTheTravellers)

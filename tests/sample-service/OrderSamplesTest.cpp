@@ -408,8 +408,12 @@ TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
         QString orderId;
         QString yesOrNo;
         QString state;
+        QString agreed; // the step's "CHECKEX_HF_CONTENT"
     };
-    for (const Case &c : {Case{pending.at(0), "1", "通过"}, Case{pending.at(1), "0", "否决"}}) {
+    for (const Case &c : {Case{pending.at(0), "1", "通过", "1"}, Case{pending.at(1), "0", "否决", "0"}}) {
+        ASSERT_EQ(
+            detail(c.orderId).value("Sys_Order_Check_Ex").toArray().at(0).toObject().value("CHECKEX_STATES").toString(),
+            "0");
         EXPECT_EQ(
             ret(call("SubMit_Check", {{"ORDER_ID", c.orderId}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", "好"}}))
                 .value("DATA")
@@ -421,7 +425,8 @@ TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
         EXPECT_EQ(rowOf(decided, c.orderId).value("ORDER_CHECKSTATES").toString(), c.state);
         const QJsonArray steps = detail(c.orderId).value("Sys_Order_Check_Ex").toArray();
         ASSERT_FALSE(steps.isEmpty());
-        EXPECT_EQ(steps.at(0).toObject().value("CHECKEX_STATES").toString(), c.state);
+        EXPECT_EQ(steps.at(0).toObject().value("CHECKEX_STATES").toString(), "1");
+        EXPECT_EQ(steps.at(0).toObject().value("CHECKEX_HF_CONTENT").toString(), c.agreed);
     }
 }
 
