@@ -75,6 +75,16 @@ QJsonObject answer(const QJsonObject &ret, const QString &fag = "1", const QStri
 
 } // namespace
 
+QDateTime FlightSamples::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+QDate FlightSamples::listedDay(const QString &code, const QString &leg, const QDate &searched) const
+{
+    return m_listedDays.value(code).value(leg, searched);
+}
+
 bool FlightSamples::handles(const QString &funName)
 {
     static const QStringList names{"Add_DB", "Get_Air_DB", "Get_Where_Data", "Get_Seat_Data", "Add_Ticket_Sail"};
@@ -164,8 +174,14 @@ QJsonObject FlightSamples::listFlights(const QString &funName, const QJsonObject
     const QString seats = where ? text(params.value("SEAT")) : search.se;
     const QString bands = where ? text(params.value("SDate")) : QString();
 
+    // The cabins and the booking follow the day the list shows.
+    if (day.isValid())
+        m_listedDays[found.key()].insert(back ? QStringLiteral("2") : QStringLiteral("1"), day);
+    const QDateTime current = now();
+    const int leftBy = day == current.date() ? current.time().hour() * 60 + current.time().minute() : -1;
+
     QList<QJsonObject> rows;
-    if (day.isValid() && day >= QDate::currentDate()) {
+    if (day.isValid() && day >= current.date()) {
         for (const QJsonValue &value : flightTable.value("RET").toObject().value("Air_Data").toArray()) {
             QJsonObject flight = value.toObject();
             if (flight.value("p3").toString() != from || flight.value("p33").toString() != to)
@@ -174,6 +190,9 @@ QJsonObject FlightSamples::listFlights(const QString &funName, const QJsonObject
                 continue;
             if (!inBands(flight.value("f3").toString(), bands) || !sellsCabins(flight, seats))
                 continue;
+            if (minutesOf(flight.value("f3").toString()) <= leftBy)
+                continue; // it has left
+
             flight.insert(QStringLiteral("起飞日期"), day.toString("yyyy-MM-dd"));
             flight.insert(QStringLiteral("到达日期"), day.toString("yyyy-MM-dd"));
             rows.append(flight);
@@ -208,7 +227,10 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
             flight = value.toObject();
     QJsonArray cabins;
     if (found != m_searches.cend() && !flight.isEmpty()) {
-        const QString day = dayOf(text(params.value("NO")) == "2" ? found->ed : found->sd).toString("yyyy-MM-dd");
+        const bool back = text(params.value("NO")) == "2";
+        const QString day = listedDay(found.key(), back ? QStringLiteral("2") : QStringLiteral("1"),
+                                      dayOf(back ? found->ed : found->sd))
+                                .toString("yyyy-MM-dd");
         const double shown = text(flight.value(QStringLiteral("价格"))).toDouble();
         const double full = shown * 100 / percentOf(text(flight.value("h1")));
         const QJsonArray fares = fileReply.value("RET").toObject().value("Seat_Data").toArray();

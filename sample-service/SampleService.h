@@ -53,6 +53,7 @@ public:
 
     // The run's flight orders: payments made on the sample pages.
     OrderSamples &orders() { return m_orders; }
+    FlightSamples &flights() { return m_flights; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);

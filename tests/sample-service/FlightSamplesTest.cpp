@@ -1,6 +1,7 @@
 #include "SampleService.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,12 @@ protected:
                                         {"SD", today},
                                         {"ED", ed}});
         return reply.value("RET").toObject().value("DATA").toString();
+    }
+
+    void SetUp() override
+    {
+        // Just after midnight: no flight of the day has left yet.
+        service.flights().setClock([] { return QDateTime(QDate::currentDate(), QTime(0, 1)); });
     }
 
     SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
@@ -104,6 +111,43 @@ TEST_F(FlightSamplesTest, cabinsAndTheReturnLegHandOver)
                      .value("RET")
                      .toObject()
                      .contains("EndCityCode"));
+}
+
+// The cabins and the booked leg follow the day the list was moved to.
+TEST_F(FlightSamplesTest, theCabinsAndTheBookingFollowTheDayTheListShows)
+{
+    const QString code = search("PEK", "SHA", "1");
+    const QString later = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
+    const QJsonArray flights = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", later}}), "Air_Data");
+    ASSERT_FALSE(flights.isEmpty());
+    const QString key = flights.first().toObject().value("KEY").toString();
+    const QJsonArray cabins = list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", key}}), "Seat_Data");
+    ASSERT_FALSE(cabins.isEmpty());
+    for (const QJsonValue &cabin : cabins)
+        EXPECT_EQ(cabin.toObject().value("起飞日期").toString(), later);
+    call("Add_Ticket_Sail", {{"CODE", code}, {"NO", "1"}, {"CANO", key}, {"SEAT", "Y"}});
+    const QJsonArray legs =
+        call("Get_Order", {{"CODE", code}}).value("RET").toObject().value("Obj_H_SeatList").toArray();
+    ASSERT_EQ(legs.size(), 1);
+    EXPECT_EQ(legs.first().toObject().value("起飞日期").toString(), later);
+}
+
+TEST_F(FlightSamplesTest, noFlightThatHasLeftIsListed)
+{
+    const QString code = search("PEK", "SHA", "1");
+    const QJsonArray all = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", today}}), "Air_Data");
+    ASSERT_GE(all.size(), 3);
+    const QString noon = "12:00";
+    service.flights().setClock([] { return QDateTime(QDate::currentDate(), QTime(12, 0)); });
+    const QJsonArray left = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", today}}), "Air_Data");
+    EXPECT_LT(left.size(), all.size());
+    for (const QJsonValue &flight : left)
+        EXPECT_GT(flight.toObject().value("f3").toString(), noon)
+            << flight.toObject().value("KEY").toString().toStdString();
+    // Tomorrow's list keeps every flight.
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+    EXPECT_EQ(list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", tomorrow}}), "Air_Data").size(),
+              all.size());
 }
 
 } // namespace
