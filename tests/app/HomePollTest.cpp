@@ -7,6 +7,7 @@
 #include "net/DataBase.h"
 #include "net/HttpRequest.h"
 #include "platform/Alert.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/Timer.h"
@@ -191,6 +192,28 @@ TEST_F(HomePollTest, nextPollAnnouncesOnlyWhatIsNew)
 
     EXPECT_EQ(notifications(), (QStringList{"您有2个新的待审批航班。请查看...", "您有1个新的待审批航班。请查看..."}));
     EXPECT_EQ(home->pushOrderArr(), QStringList{"C"});
+}
+
+// Signing in again with the same data folder announces no number already announced.
+TEST_F(HomePollTest, aSecondSignInAnnouncesNothingAlreadyAnnounced)
+{
+    const QJsonObject same = events({{"CheckCount", "2"},
+                                     {"CheckValue", "F201705060031|F201705060047"},
+                                     {"TicketCount", "1"},
+                                     {"TicketValue", "F201705020018"},
+                                     {"Sign_Pay_Count", "1"},
+                                     {"Sign_Pay_Value", "F201704280114"}});
+    showHome("0061", same);
+    ASSERT_TRUE(waitUntil([&] { return home->CheckCountStr() == "2"; }));
+    EXPECT_EQ(notifications().size(), 3);
+
+    // The app starts again: a new home page over the same Documents folder.
+    window->setRootViewController(new platform::ViewController);
+    processDeletes();
+    platform::LocalNotifications::shared().reset();
+    showHome("0061", same);
+    ASSERT_TRUE(waitUntil([&] { return home && home->CheckCountStr() == "2"; }));
+    EXPECT_TRUE(notifications().isEmpty()) << notifications().join(" / ").toStdString();
 }
 
 // --- Badges and messages ---
