@@ -16,6 +16,8 @@
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
 #include "flight/search/ChiTicket.h"
+#include "hotel/booking/Get_Hotel_And_Room_Data_Sign.h"
+#include "hotel/booking/HotelDetailsController.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
@@ -208,6 +210,18 @@ void AppDelegate::installRoutes()
     // The pinyin transform takes a moment to build: start it before any city picker needs it.
     platform::Pinyin::prepare();
     auto &routes = ui::AppRoutes::shared();
+    routes.makeHotelDetail = [](const ui::HotelDetailInput &input) {
+        HotelDetailsController *page = input.type == 1 ? new HotelDetailsController : new Get_Hotel_And_Room_Data_Sign;
+        page->type = input.type;
+        page->X = input.X;
+        page->Y = input.Y;
+        page->NAME = input.NAME;
+        page->GUID = input.GUID;
+        page->startDate = input.startDate;
+        page->endDate = input.endDate;
+        page->HO_XGREAD = input.HO_XGREAD;
+        return page;
+    };
     routes.makeFlightSearch = []() -> platform::ViewController * {
         auto *search = new ChiTicket;
         search->inter = 1;

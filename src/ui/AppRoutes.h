@@ -11,6 +11,15 @@ class ViewController;
 
 namespace ui {
 
+// What the hotel list hands a hotel's detail page.
+struct HotelDetailInput
+{
+    int type = 1; // "HO_TYPE": 1 an ordinary hotel, anything else an agreement hotel
+    QString X, Y, NAME, GUID;
+    QString startDate, endDate; // "yyyy-MM-dd"
+    int HO_XGREAD = 0;
+};
+
 // The jumps from one subsystem to a page of another that it cannot include.
 // The app delegate fills them; a test sets only the ones it watches. Each
 // subsystem adds its members under its own heading.
@@ -39,6 +48,10 @@ struct AppRoutes
     // The flight fill-in page of a booking whose legs are registered; type
     // "1" after a one-way outbound cabin, "2" after a return cabin.
     std::function<platform::ViewController *(const QString &type)> makeFlightFillIn;
+
+    // --- hotel search
+    // The detail page of a hotel the list selected into its search.
+    std::function<platform::ViewController *(const HotelDetailInput &input)> makeHotelDetail;
 
     // --- order lists
     // Each makes the page with its inputs and callback; the caller pushes it.

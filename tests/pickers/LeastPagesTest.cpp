@@ -71,7 +71,8 @@ TEST_F(LeastPagesTest, TrainAndInternationalModes)
 TEST_F(LeastPagesTest, HotelStayThroughTheRangeCalendar)
 {
     auto *hotel = show(new ChiHotel);
-    EXPECT_EQ(hotel->stayRow()->value(), "12月17日 - 12月18日 共1晚");
+    EXPECT_EQ(hotel->form.checkIn(), QDate(2026, 12, 17));
+    EXPECT_EQ(hotel->form.nightsText(), "共1晚");
     testing_support::tap(hotel->cityRow());
     ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
     EXPECT_EQ(topPageAs<AddressPickerDemo>()->isInteger, "2");
@@ -83,6 +84,8 @@ TEST_F(LeastPagesTest, HotelStayThroughTheRangeCalendar)
     EXPECT_EQ(calendar->startDate, QDate(2026, 12, 17).startOfDay().toSecsSinceEpoch());
     hotel->calendarViewConfirmClickWithStartDate(QDate(2026, 12, 20).startOfDay().toSecsSinceEpoch(),
                                                  QDate(2026, 12, 23).startOfDay().toSecsSinceEpoch());
-    EXPECT_EQ(hotel->stayRow()->value(), "12月20日 - 12月23日 共3晚");
+    EXPECT_EQ(hotel->form.checkIn(), QDate(2026, 12, 20));
+    EXPECT_EQ(hotel->form.checkOut(), QDate(2026, 12, 23));
+    EXPECT_EQ(hotel->form.nightsText(), "共3晚");
     EXPECT_TRUE(testing_support::waitUntil([&] { return topPage() == hotel; }));
 }

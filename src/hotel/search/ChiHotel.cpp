@@ -1,42 +1,197 @@
 #include "ChiHotel.h"
 
+#include "ChiHotelHeaderView.h"
+#include "ChiHotelRecordCell.h"
+#include "HotelHistory.h"
+#include "HotelListController.h"
+#include "HotelRequests.h"
+#include "KeywordHotelAddressController.h"
+#include "PriceStarBackFooterView.h"
+
 #include "pickers/MSSCalendarViewController.h"
 #include "pickers/PickerLaunch.h"
-#include "pickers/PickerRowButton.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/ImageView.h"
+#include "platform/Location.h"
 #include "platform/NavigationController.h"
+#include "platform/Preferences.h"
+#include "platform/RoundedCorners.h"
 #include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIColorHex.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+
+using hotel::HotelHistory;
+using hotel::HotelSearchForm;
+
+namespace {
+
+const QString kKeywordPlaceholder = QStringLiteral("关键字/酒店/地址");
+const QString kPricePlaceholder = QStringLiteral("价格/星级");
+
+} // namespace
 
 ChiHotel::ChiHotel(QObject *parent)
     : NoNavViewController(parent)
 {
 }
 
+ChiHotel::~ChiHotel() = default;
+
+QWidget *ChiHotel::cityRow() const
+{
+    return headerView ? headerView->cityButton : nullptr;
+}
+
+QWidget *ChiHotel::stayRow() const
+{
+    return headerView ? headerView->stayButton : nullptr;
+}
+
 void ChiHotel::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("国内酒店"));
-    const QDate today = platform::Clock::today();
-    checkIn = today.startOfDay().toSecsSinceEpoch();
-    checkOut = today.addDays(1).startOfDay().toSecsSinceEpoch();
-    m_city = new PickerRowButton(QStringLiteral("入住城市"), QStringLiteral("北京"), view());
-    m_stay = new PickerRowButton(QStringLiteral("入住离店"), QString(), view());
-    connect(m_city, &QPushButton::clicked, this, [this] {
-        pickers::openCityPicker(this, QStringLiteral("2"), [self = QPointer(this)](const QString &city) {
-            if (self)
-                self->m_city->setValue(city);
-        });
-    });
-    connect(m_stay, &QPushButton::clicked, this, [this] { openStayCalendar(); });
+    setTitle(QStringLiteral("酒店查询"));
+    form.setCityTable(HotelSearchForm::readCityTable());
+    recordArr = HotelHistory::searchRows();
+
+    QWidget *root = view();
+    auto *background = new platform::ImageView(root);
+    background->setObjectName(QStringLiteral("background"));
+    background->setImageNamed(QStringLiteral("渐变背景"));
+    root->setObjectName(QStringLiteral("hotelSearch"));
+    root->setStyleSheet(QStringLiteral("#hotelSearch{background:#ebebeb;}"));
+
+    tableView = new platform::TableView(platform::TableView::Style::Plain, root);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setBackgroundColor(ui::colorWithHexString(QStringLiteral("#ebebeb")));
+    tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    tableView->setShowsVerticalScrollIndicator(false);
+    headerView = new ChiHotelHeaderView;
+    headerView->resize(platform::Screen::width() - 10, ChiHotelHeaderView::Height);
+    headerView->selectorBtn = [this](int tag) { selectorBtn(tag); };
+    headerView->isZYg = [this](int tag) {
+        form.tapNature(tag == 6031 ? HotelSearchForm::Nature::Business : HotelSearchForm::Nature::Private);
+        headerView->setNature(6031, form.nature() == HotelSearchForm::Nature::Business);
+        headerView->setNature(6032, form.nature() == HotelSearchForm::Nature::Private);
+    };
+    tableView->setTableHeaderView(headerView);
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+
+    form.setDefaultStay(platform::Clock::today());
     showStay();
+    root->installEventFilter(this);
     layout(platform::Screen::width(), platform::Screen::height());
 }
 
-void ChiHotel::layout(int W, int H)
+void ChiHotel::viewWillAppear(bool animated)
 {
-    const int row = int(50.0 / 667 * H);
-    m_city->setGeometry(0, 10, W, row);
-    m_stay->setGeometry(0, 10 + row, W, row);
+    NoNavViewController::viewWillAppear(animated);
+    // The keyword page records a choice after this page took it: show it on return.
+    recordArr = HotelHistory::searchRows();
+    if (tableView)
+        tableView->reloadData();
+}
+
+bool ChiHotel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layout(platform::Screen::width(), platform::Screen::height());
+    return NoNavViewController::eventFilter(watched, event);
+}
+
+void ChiHotel::layout(int W, int)
+{
+    const int V = view()->height();
+    if (auto *background = view()->findChild<QWidget *>(QStringLiteral("background"), Qt::FindDirectChildrenOnly))
+        background->setGeometry(0, 0, W, V);
+    tableView->setGeometry(5, 5, W - 10, qMax(0, V - 5));
+    platform::setRoundedCorners(tableView, 10);
+}
+
+void ChiHotel::showStay()
+{
+    headerView->checkIn->setText(ChiHotelHeaderView::stayLineHtml(form.checkInLine(), HotelSearchForm::DayWordStart));
+    headerView->checkOut->setText(ChiHotelHeaderView::stayLineHtml(form.checkOutLine(), HotelSearchForm::DayWordStart));
+    headerView->nights->setText(form.nightsText());
+}
+
+void ChiHotel::showCity(const QString &name)
+{
+    headerView->cityName->setText(name);
+}
+
+void ChiHotel::showKeyword()
+{
+    const QString keyword = form.params().value("GJZ_TXT").toString();
+    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
+    headerView->keywordClear->setVisible(!keyword.isEmpty());
+}
+
+// --- form taps
+
+void ChiHotel::selectorBtn(int tag)
+{
+    switch (tag) {
+    case 10001:
+        openCityPicker();
+        break;
+    case 10002:
+        locate();
+        break;
+    case 10003:
+        openStayCalendar();
+        break;
+    case 10004:
+        openKeywordPage();
+        break;
+    case 10005:
+        form.clearKeyword();
+        showKeyword();
+        headerView->keywordArrow->show();
+        break;
+    case 10006:
+        backFooterView()->show();
+        break;
+    case 10007:
+        form.clearPriceStar();
+        ChiHotelHeaderView::showText(headerView->priceStar, QString(), kPricePlaceholder);
+        headerView->priceClear->hide();
+        headerView->priceArrow->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChiHotel::openCityPicker()
+{
+    QPointer<ChiHotel> self(this);
+    pickers::openCityPicker(this, QStringLiteral("2"), [self](const QString &city) {
+        if (self)
+            self->takeCityName(city);
+    });
+}
+
+void ChiHotel::takeCityName(const QString &name)
+{
+    form.takePickedCity(name);
+    const hotel::HotelCity *city = form.cityNamed(name);
+    if (headerView->cityName->text() == (city ? city->BASENAME : QString()))
+        return; // the city shown already: the keyword stays
+    showCity(name);
+    form.clearKeyword();
+    showKeyword();
+    headerView->keywordArrow->show();
 }
 
 void ChiHotel::openStayCalendar()
@@ -46,8 +201,9 @@ void ChiHotel::openStayCalendar()
     calendar->type = 2;
     calendar->beforeTodayCanTouch = true;
     calendar->afterTodayCanTouch = false;
-    calendar->startDate = checkIn;
-    calendar->endDate = checkOut;
+    // The stay the form shows, so the calendar opens on it.
+    calendar->startDate = form.checkIn().startOfDay().toSecsSinceEpoch();
+    calendar->endDate = form.checkOut().startOfDay().toSecsSinceEpoch();
     calendar->showChineseHoliday = true;
     calendar->showChineseCalendar = true;
     calendar->showHolidayDifferentColor = true;
@@ -58,17 +214,223 @@ void ChiHotel::openStayCalendar()
 
 void ChiHotel::calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate)
 {
-    checkIn = startDate;
-    checkOut = endDate;
+    form.takeStay(startDate, endDate);
     showStay();
-    navigationController()->popViewControllerAnimated(true);
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
 }
 
-void ChiHotel::showStay()
+void ChiHotel::openKeywordPage()
 {
-    const QDate in = QDateTime::fromSecsSinceEpoch(checkIn).date();
-    const QDate out = QDateTime::fromSecsSinceEpoch(checkOut).date();
-    m_stay->setValue(QStringLiteral("%1 - %2 共%3晚")
-                         .arg(in.toString(QStringLiteral("MM月dd日")), out.toString(QStringLiteral("MM月dd日")))
-                         .arg(in.daysTo(out)));
+    form.ensureCityForKeywordPage();
+    auto *page = new KeywordHotelAddressController;
+    page->topDict = form.sharedParams();
+    QPointer<ChiHotel> self(this);
+    const auto back = [self](const QString &keyword) {
+        if (!self)
+            return;
+        self->headerView->keywordArrow->hide();
+        self->setKeywordTitle(keyword);
+    };
+    page->recordBlock = back;
+    page->brandAreaBlock = back;
+    page->administrativeRegionBlock = back;
+    navigationController()->pushViewController(page, true);
+}
+
+void ChiHotel::applyStoredCity(const std::optional<QVariantMap> &entry)
+{
+    if (!entry)
+        return;
+    showCity(entry->value("CITYNAME").toString());
+    form.setCity(entry->value("CITYCODE").toString(), entry->value("CITYNAME").toString());
+}
+
+void ChiHotel::setKeywordTitle(const QString &keyword)
+{
+    if (!keyword.isEmpty()) {
+        recordArr = HotelHistory::searchRows();
+        applyStoredCity(HotelHistory::cityOfChosenKeyword(keyword));
+    }
+    form.setKeyword(keyword);
+    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
+    headerView->keywordClear->show();
+    tableView->reloadData();
+}
+
+// --- locating
+
+void ChiHotel::locate()
+{
+    headerView->locateButton->hide();
+    headerView->spinner->show();
+    headerView->spinner->startAnimating();
+    if (!platform::Location::locationServicesEnabled()) {
+        QPointer<ChiHotel> self(this);
+        platform::Alert::show(QStringLiteral("提示"), QStringLiteral("定位不成功 ,请确认开启定位"),
+                              {QStringLiteral("确定"), QStringLiteral("取消")}, [self](int index) {
+                                  if (!self)
+                                      return;
+                                  if (index == 0 && self->loactionManager)
+                                      self->loactionManager->startUpdatingLocation();
+                                  else
+                                      self->stopLocating(self->headerView->cityName->text());
+                              });
+        if (!loactionManager)
+            loactionManager = new platform::Location(this);
+        return;
+    }
+    delete loactionManager;
+    loactionManager = new platform::Location(this);
+    loactionManager->didUpdateLocations = [this](const QList<QGeoPositionInfo> &locations) {
+        loactionManager->stopUpdatingLocation();
+        if (locations.isEmpty()) {
+            stopLocating(QStringLiteral("定位失败"));
+            return;
+        }
+        loactionManager->reverseGeocodeLocation(
+            locations.last().coordinate(),
+            [this](const QList<platform::Placemark> &places, const QString &) { located(places); });
+    };
+    loactionManager->didFailWithError = [this](const QString &) { stopLocating(QStringLiteral("定位失败")); };
+    loactionManager->startUpdatingLocation();
+}
+
+void ChiHotel::located(const QList<platform::Placemark> &places)
+{
+    if (places.isEmpty()) {
+        stopLocating(QStringLiteral("定位失败"));
+        return;
+    }
+    const platform::Placemark &place = places.last();
+    const QString name = place.locality.isEmpty() ? place.administrativeArea : place.locality;
+    // A place counts as the picker's choice of its city: "深圳" or "深圳市".
+    for (const QString &candidate : {name, name.endsWith(u'市') ? name.chopped(1) : name}) {
+        if (form.cityNamed(candidate)) {
+            stopLocating(headerView->cityName->text());
+            takeCityName(candidate);
+            return;
+        }
+    }
+    stopLocating(QStringLiteral("定位失败"));
+}
+
+void ChiHotel::stopLocating(const QString &shown)
+{
+    showCity(shown);
+    headerView->spinner->stopAnimating();
+    headerView->spinner->hide();
+    headerView->locateButton->show();
+}
+
+// --- price and star
+
+PriceStarBackFooterView *ChiHotel::backFooterView()
+{
+    if (!m_backFooterView) {
+        m_backFooterView = new PriceStarBackFooterView(view());
+        m_backFooterView->hiden();
+        m_backFooterView->priceStarBlock = [this](const QStringList &texts, const QStringList &codes,
+                                                  const QStringList &bounds) { takePriceStar(texts, codes, bounds); };
+    }
+    return m_backFooterView;
+}
+
+void ChiHotel::takePriceStar(const QStringList &texts, const QStringList &codes, const QStringList &bounds)
+{
+    form.setPriceStar(codes, bounds);
+    QStringList shown;
+    for (const QString &text : texts)
+        if (!text.isEmpty())
+            shown << text;
+    const bool none = texts.value(0).isEmpty() && texts.value(1).isEmpty();
+    ChiHotelHeaderView::showText(headerView->priceStar, none ? QString() : shown.join(QLatin1Char(',')),
+                                 kPricePlaceholder);
+    headerView->priceClear->setVisible(!none);
+    headerView->priceArrow->setVisible(none);
+}
+
+// --- history
+
+int ChiHotel::numberOfRowsInSection(platform::TableView *, int)
+{
+    return 1 + int(recordArr.size());
+}
+
+platform::TableViewCell *ChiHotel::cellForRowAtIndexPath(platform::TableView *table,
+                                                         const platform::IndexPath &indexPath)
+{
+    auto *cell =
+        static_cast<ChiHotelRecordCell *>(table->dequeueReusableCellWithIdentifier(ChiHotelRecordCell::Identifier));
+    if (!cell)
+        cell = new ChiHotelRecordCell;
+    if (indexPath.row == 0)
+        cell->setText(QStringLiteral("————— 历史记录 —————"), true);
+    else
+        cell->setText(recordArr.value(indexPath.row - 1), false);
+    return cell;
+}
+
+QWidget *ChiHotel::viewForHeaderInSection(platform::TableView *, int)
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("queryHeader"));
+    header->setStyleSheet(QStringLiteral("#queryHeader{background:#ebebeb;}"));
+    m_query = new ui::Button(header);
+    m_query->setObjectName(QStringLiteral("queryButton"));
+    m_query->setTitle(QStringLiteral("查      询"));
+    m_query->setTitleColor(Qt::white);
+    m_query->setStyleSheet(QStringLiteral("QPushButton{background:#079ceb;border-radius:5px;}"));
+    m_query->setGeometry(10, 8, platform::Screen::width() - 30, 44);
+    connect(m_query, &QPushButton::clicked, this, [this] { queryClick(); });
+    return header;
+}
+
+void ChiHotel::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    if (indexPath.row < 1 || indexPath.row > recordArr.size())
+        return;
+    const QString keyword = recordArr.at(indexPath.row - 1);
+    form.setKeyword(keyword);
+    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
+    headerView->keywordClear->show();
+    applyStoredCity(HotelHistory::cityOfHistoryRow(keyword));
+}
+
+// --- query
+
+void ChiHotel::queryClick()
+{
+    if (const auto message = form.validate()) {
+        platform::Alert::show(*message, QString(), {QStringLiteral("确定")});
+        return;
+    }
+    const QJsonObject params = form.completeForQuery();
+    auto &preferences = platform::Preferences::standard();
+    preferences.setString(HotelSearchForm::NatureKey, params.value("G_OR_S").toString());
+    preferences.synchronize();
+    httpDATA(params);
+}
+
+void ChiHotel::httpDATA(const QJsonObject &params)
+{
+    LoadAnimation::showLoadAnimation();
+    hotel::addQueryCache(params, this, [this, params](const net::Reply &reply) {
+        const hotel::QueryCacheResult result = hotel::readQueryCache(reply);
+        if (!result.accepted) {
+            LoadAnimation::hideLoadAnimation();
+            ui::showAlertView(result.message, QString());
+            return;
+        }
+        auto *list = new HotelListController;
+        list->cyDict = std::make_shared<QJsonObject>(form.cityDictionary());
+        list->DATA = result.code;
+        list->mainDict = params;
+        list->navTitle = params.value("CITYNAME").toString();
+        auto &preferences = platform::Preferences::standard();
+        preferences.setString(HotelSearchForm::CodeKey, result.code);
+        preferences.synchronize();
+        // The overlay stays up until the list's first page has come.
+        navigationController()->pushViewController(list, true);
+    });
 }

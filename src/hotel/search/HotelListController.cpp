@@ -1,0 +1,498 @@
+#include "HotelListController.h"
+
+#include "HotelListControllerCell.h"
+#include "HotelSearchForm.h"
+#include "KeywordHotelAddressController.h"
+#include "PriceStarBackFooterView.h"
+#include "ScreenController.h"
+#include "failImage.h"
+
+#include "pickers/MSSCalendarViewController.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/LoadMoreFooter.h"
+#include "platform/NavigationController.h"
+#include "platform/Preferences.h"
+#include "platform/RefreshControl.h"
+#include "platform/Screen.h"
+#include "platform/SearchBar.h"
+#include "platform/TableView.h"
+#include "platform/TextField.h"
+#include "ui/AppRoutes.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/TextNumbers.h"
+#include "ui/UIColorHex.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QTransform>
+
+using hotel::HotelPage;
+
+HotelListController::HotelListController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+HotelListController::~HotelListController()
+{
+    // The search page's overlay waits for the first page; a list gone first takes it down.
+    if (m_firstPagePending)
+        LoadAnimation::hideLoadAnimation();
+}
+
+void HotelListController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QString());
+    startDate = mainDict.value("S_DATE").toString();
+    endDate = mainDict.value("E_DATE").toString();
+    m_query = std::make_unique<hotel::HotelListQuery>(
+        platform::Preferences::standard().stringForKey(hotel::HotelSearchForm::CodeKey), startDate, endDate);
+    const QString keyword = mainDict.value("GJZ_TXT").toString();
+    m_query->selectTradingArea = keyword;
+    m_query->selectregion = keyword;
+    view()->setObjectName(QStringLiteral("hotelList"));
+    view()->setStyleSheet(QStringLiteral("#hotelList{background:#ebebeb;}"));
+    noData = failImage::initWith(view());
+    noData->hide();
+    setNavTitleHeaderView();
+    buildTable();
+    screenFootetView();
+    view()->installEventFilter(this);
+    layout();
+    httpRequestNetWorking();
+}
+
+bool HotelListController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layout();
+    return NoNavViewController::eventFilter(watched, event);
+}
+
+void HotelListController::viewWillAppear(bool animated)
+{
+    NoNavViewController::viewWillAppear(animated);
+    if (searchBar)
+        searchBar->textField()->clearFocus();
+}
+
+void HotelListController::viewWillDisappear(bool animated)
+{
+    NoNavViewController::viewWillDisappear(animated);
+    if (searchBar)
+        searchBar->textField()->clearFocus();
+}
+
+// --- views
+
+void HotelListController::setNavTitleHeaderView()
+{
+    m_topBar = new QWidget(view());
+    m_topBar->setObjectName(QStringLiteral("topBar"));
+    m_topBar->setStyleSheet(QStringLiteral("#topBar{background:#ebebeb;border-bottom:1px solid #dddddd;}"));
+    auto *box = new QWidget(m_topBar);
+    box->setObjectName(QStringLiteral("dateBox"));
+    box->setStyleSheet(QStringLiteral("#dateBox{background:white;border-radius:10px;}"));
+    box->setGeometry(10, 8, 100, 28);
+    const auto small = [this, box](int y) {
+        auto *button = new ui::Button(box);
+        button->setFont(platform::Fonts::system(10));
+        button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
+        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+        button->setGeometry(6, y, 56, 14);
+        connect(button, &QPushButton::clicked, this, [this] { openDateCalendar(); });
+        return button;
+    };
+    checkInButton = small(0);
+    checkOutButton = small(14);
+    auto *arrow = new ui::Button(box);
+    arrow->setImage(platform::Images::named(QStringLiteral("icon_log_select")).transformed(QTransform().rotate(90)));
+    arrow->setAccessibleName(QStringLiteral("选择日期"));
+    arrow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+    arrow->setGeometry(62, 4, 16, 20);
+    connect(arrow, &QPushButton::clicked, this, [this] { openDateCalendar(); });
+    auto *line = new QWidget(box);
+    line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
+    line->setGeometry(82, 4, 1, 20);
+    showStayButtons();
+
+    searchBar = new platform::SearchBar(m_topBar);
+    searchBar->setObjectName(QStringLiteral("searchBar"));
+    const QString keyword = mainDict.value("GJZ_TXT").toString();
+    searchBar->setPlaceholder(keyword.isEmpty() ? QStringLiteral("请输入关键字") : keyword);
+    // The field is never edited here: touching it opens the keyword page.
+    searchBar->didBeginEditing = [this] {
+        searchBar->textField()->clearFocus();
+        openKeywordPage();
+    };
+}
+
+void HotelListController::showStayButtons()
+{
+    checkInButton->setTitle(QStringLiteral("住 %1").arg(startDate.mid(5, 5)));
+    checkOutButton->setTitle(QStringLiteral("离 %1").arg(endDate.mid(5, 5)));
+}
+
+void HotelListController::buildTable()
+{
+    tableView = new platform::TableView(platform::TableView::Style::Plain, view());
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setBackgroundColor(ui::colorWithHexString(QStringLiteral("#ebebeb")));
+    tableView->setRowHeight(hotel::HotelListRows::rowHeight(platform::Screen::height()));
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    auto *header = new platform::RefreshControl;
+    header->setFadesWithPull(true);
+    header->setTitleFont(platform::Fonts::system(platform::Screen::width() / 37.5));
+    header->onRefresh = [this] { headerLoadData(); };
+    tableView->setRefreshControl(header);
+    auto *footer = new platform::LoadMoreFooter;
+    footer->setTitle(QStringLiteral("下拉加载更多数据！"), platform::LoadMoreFooter::State::Idle);
+    footer->setTitle(QStringLiteral("加载中 ..."), platform::LoadMoreFooter::State::Loading);
+    footer->setTitle(QStringLiteral("没有更多数据！"), platform::LoadMoreFooter::State::NoMoreData);
+    footer->onLoadMore = [this] { loadMoreData(); };
+    tableView->setLoadMoreFooter(footer);
+}
+
+void HotelListController::screenFootetView()
+{
+    m_bottomBar = new QWidget(view());
+    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar{background:#ebebeb;border-top:1px solid #cccccc;}"));
+    const auto make = [this](int tag, const QString &image, const QString &selected) {
+        auto *button = new ui::Button(m_bottomBar);
+        button->setProperty("tag", tag);
+        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+        setButtonImage(button, image);
+        if (!selected.isEmpty()) {
+            button->setImage(platform::Images::named(selected), ui::Button::Selected);
+            button->setProperty("selectedImage", selected);
+        }
+        connect(button, &QPushButton::clicked, this, [this, tag] { screenMethodClick(tag); });
+        return button;
+    };
+    screenButton = make(13111, QStringLiteral("ico_data_screen"), QStringLiteral("ico_data_screen_active"));
+    screenButton->setTitle(QStringLiteral("筛选"));
+    screenButton->setFont(platform::Fonts::system(13));
+    screenButton->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
+    screenButton->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
+    priceStarButton = make(13112, QStringLiteral("ico_data_xingji"), QStringLiteral("ico_data_xingji_active"));
+    sortButton = make(13113, QStringLiteral("ico_data_paixu"), QString());
+}
+
+void HotelListController::setButtonImage(ui::Button *button, const QString &name)
+{
+    button->setProperty("imageName", name);
+    button->setImage(platform::Images::named(name));
+}
+
+QString HotelListController::imageNameOf(const ui::Button *button)
+{
+    if (!button)
+        return {};
+    if (button->isSelected() && button->property("selectedImage").isValid())
+        return button->property("selectedImage").toString();
+    return button->property("imageName").toString();
+}
+
+void HotelListController::layout()
+{
+    if (!m_topBar)
+        return;
+    const int W = view()->width();
+    const int V = view()->height();
+    m_topBar->setGeometry(0, 0, W, 44);
+    searchBar->setGeometry(95 + 20, 4, W - 95 - 25, 36);
+    m_bottomBar->setGeometry(0, V - 44, W, 44);
+    screenButton->setGeometry(0, 0, W / 3, 44);
+    priceStarButton->setGeometry(W / 3, 0, W / 3, 44);
+    sortButton->setGeometry(2 * W / 3, 0, W - 2 * W / 3, 44);
+    tableView->setGeometry(0, 44, W, qMax(0, V - 88));
+    noData->setGeometry(0, 44, W, qMax(0, V - 88));
+    m_topBar->raise();
+    m_bottomBar->raise();
+    if (m_backFooterView)
+        m_backFooterView->raise();
+}
+
+// --- pages
+
+void HotelListController::httpRequestNetWorking()
+{
+    noData->hide();
+    m_firstPagePending = true;
+    const quint64 generation = m_query->beginReplacing();
+    hotel::listHotels(DATA, 1, this, [this, generation](const net::Reply &reply) {
+        m_firstPagePending = false;
+        LoadAnimation::hideLoadAnimation();
+        if (!m_query->isCurrent(generation))
+            return;
+        const HotelPage page = hotel::readHotelPage(reply);
+        if (page.outcome != HotelPage::Outcome::Rows) {
+            setbackImage();
+            return;
+        }
+        m_rows.replace(page.hotels);
+        showRows(page, false);
+    });
+}
+
+void HotelListController::showRows(const HotelPage &page, bool whereCount)
+{
+    m_query->replaced(m_rows.count(), ui::integerValue(page.recordCount));
+    QString count = page.recordCount;
+    if (whereCount && ui::integerValue(count) < 1)
+        count = QStringLiteral("0");
+    setTitle(QStringLiteral("%1(%2家)").arg(cityName(), count));
+    tableView->loadMoreFooter()->setNoMoreData(false);
+    tableView->reloadData();
+    tableView->setContentOffset(QPointF(0, 0)); // a new list starts at its top
+    tableView->show();
+    noData->hide();
+}
+
+void HotelListController::setbackImage()
+{
+    LoadAnimation::hideLoadAnimation();
+    m_query->Page_Index = 0;
+    setTitle(QStringLiteral("%1(0家)").arg(cityName()));
+    noData->show();
+    noData->raise();
+    tableView->hide();
+    tableView->reloadData();
+}
+
+void HotelListController::headerLoadData()
+{
+    tableView->loadMoreFooter()->setNoMoreData(false);
+    endRefresh();
+}
+
+void HotelListController::endRefresh()
+{
+    if (auto *header = tableView->refreshControl())
+        header->endRefreshing();
+    if (auto *footer = tableView->loadMoreFooter())
+        footer->endLoadingMore();
+}
+
+void HotelListController::loadMoreData()
+{
+    if (m_loadingMore)
+        return;
+    m_loadingMore = true;
+    const int page = m_query->nextPage();
+    const quint64 generation = m_query->generation();
+    hotel::listHotels(DATA, page, this, [this, page, generation](const net::Reply &reply) {
+        m_loadingMore = false;
+        if (!m_query->isCurrent(generation)) {
+            endRefresh();
+            return; // the list was replaced meanwhile
+        }
+        const HotelPage result = hotel::readHotelPage(reply);
+        endRefresh();
+        LoadAnimation::hideLoadAnimation();
+        if (result.outcome == HotelPage::Outcome::Failed) {
+            // The rows shown stay; the next pull-up asks the same page again.
+            ui::showAlertView(result.message, QString());
+            return;
+        }
+        if (result.outcome == HotelPage::Outcome::Rows
+            && m_query->appended(page, int(result.hotels.size()), ui::integerValue(result.recordCount)))
+            m_rows.append(result.hotels);
+        tableView->reloadData();
+    });
+}
+
+// --- replacing requests
+
+void HotelListController::sendReplacing(bool keyAndStay)
+{
+    noData->hide();
+    LoadAnimation::showLoadAnimation();
+    const quint64 generation = m_query->beginReplacing();
+    auto done = [this, generation, keyAndStay](const net::Reply &reply) {
+        takeReplacing(generation, reply, !keyAndStay);
+    };
+    if (keyAndStay)
+        hotel::hotelsByKeyAndStay(m_query->keyParams(), this, std::move(done));
+    else
+        hotel::filterHotels(m_query->whereParams(), this, std::move(done));
+}
+
+void HotelListController::takeReplacing(quint64 generation, const net::Reply &reply, bool whereCount)
+{
+    if (!m_query->isCurrent(generation))
+        return;
+    LoadAnimation::hideLoadAnimation();
+    m_rows.clear();
+    const HotelPage page = hotel::readHotelPage(reply);
+    if (page.outcome != HotelPage::Outcome::Rows) {
+        setbackImage();
+        return;
+    }
+    m_rows.replace(page.hotels);
+    showRows(page, whereCount);
+}
+
+void HotelListController::screenMethodClick(int tag)
+{
+    if (tag == 13111) {
+        openFilter();
+    } else if (tag == 13112) {
+        backFooterView()->show();
+    } else if (tag == 13113) {
+        setButtonImage(sortButton, m_query->toggleSort());
+        sendReplacing(false);
+    }
+}
+
+PriceStarBackFooterView *HotelListController::backFooterView()
+{
+    if (!m_backFooterView) {
+        m_backFooterView = new PriceStarBackFooterView(view());
+        m_backFooterView->hiden();
+        m_backFooterView->priceStarBlock = [this](const QStringList &, const QStringList &codes,
+                                                  const QStringList &bounds) {
+            m_query->setPriceStar(codes, bounds);
+            priceStarButton->setSelected(m_query->priceStarChosen());
+            sendReplacing(false);
+        };
+    }
+    return m_backFooterView;
+}
+
+void HotelListController::openFilter()
+{
+    auto *page = new ScreenController;
+    const bool area = !m_query->selectTradingArea.isEmpty();
+    const bool region = !m_query->selectregion.isEmpty();
+    page->selectTradingArea = area ? m_query->selectTradingArea : QString();
+    page->tradID = area ? m_query->tradID : QString();
+    page->selectregion = region ? m_query->selectregion : QString();
+    page->regionID = region ? m_query->regionID : QString();
+    page->selectbrand = m_query->selectbrand;
+    page->selectService = m_query->serviceNames();
+    QPointer<HotelListController> self(this);
+    page->screenBlock = [self](const QStringList &tradingArea, const QStringList &district, const QStringList &brands,
+                               const QStringList &services) {
+        if (!self)
+            return;
+        self->m_query->setFilter(tradingArea, district, brands, services);
+        self->screenButton->setSelected(self->m_query->filtered());
+        self->sendReplacing(false);
+    };
+    navigationController()->pushViewController(page, true);
+}
+
+void HotelListController::openKeywordPage()
+{
+    auto *page = new KeywordHotelAddressController;
+    page->topDict = cyDict;
+    QPointer<HotelListController> self(this);
+    page->recordBlock = [self](const QString &keyword) {
+        if (self)
+            self->setKeywordTitle(keyword, true);
+    };
+    const auto other = [self](const QString &keyword) {
+        if (self)
+            self->setKeywordTitle(keyword, false);
+    };
+    page->administrativeRegionBlock = other;
+    page->brandAreaBlock = other;
+    navigationController()->pushViewController(page, true);
+}
+
+void HotelListController::setKeywordTitle(const QString &keyword, bool fromHistory)
+{
+    // A history keyword shows as the text; any other only as the
+    // placeholder, so an earlier text must not hide it.
+    searchBar->setText(fromHistory ? keyword : QString());
+    searchBar->setPlaceholder(keyword);
+    m_query->setKeyword(keyword);
+    sendReplacing(true);
+}
+
+void HotelListController::openDateCalendar()
+{
+    auto *calendar = new MSSCalendarViewController;
+    calendar->limitMonth = 180;
+    calendar->type = 2;
+    calendar->beforeTodayCanTouch = true;
+    calendar->afterTodayCanTouch = false;
+    calendar->startDate = start_Date;
+    calendar->endDate = end_Date;
+    calendar->showChineseHoliday = true;
+    calendar->showChineseCalendar = true;
+    calendar->showHolidayDifferentColor = true;
+    calendar->showAlertView = true;
+    calendar->delegate = this;
+    navigationController()->pushViewController(calendar, true);
+}
+
+void HotelListController::calendarViewConfirmClickWithStartDate(qint64 start, qint64 end)
+{
+    start_Date = start;
+    end_Date = end;
+    startDate = QDateTime::fromSecsSinceEpoch(start).date().toString(QStringLiteral("yyyy-MM-dd"));
+    endDate = QDateTime::fromSecsSinceEpoch(end).date().toString(QStringLiteral("yyyy-MM-dd"));
+    showStayButtons();
+    m_query->setStay(startDate, endDate);
+    sendReplacing(true);
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}
+
+// --- rows
+
+platform::TableViewCell *HotelListController::cellForRowAtIndexPath(platform::TableView *table,
+                                                                    const platform::IndexPath &indexPath)
+{
+    auto *cell = static_cast<HotelListControllerCell *>(
+        table->dequeueReusableCellWithIdentifier(HotelListControllerCell::Identifier));
+    if (!cell)
+        cell = new HotelListControllerCell;
+    if (const HotelListModel *record = m_rows.record(indexPath.row))
+        cell->setModel(*record);
+    return cell;
+}
+
+void HotelListController::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const HotelListModel *record = m_rows.record(indexPath.row);
+    if (!record || m_selecting)
+        return; // one hotel at a time
+    const HotelListModel hotel = *record;
+    HO_XGREAD = ui::integerValue(hotel.HO_XGREAD);
+    m_selecting = true;
+    hotel::selectHotel(DATA, hotel.HO_HG_GUID, hotel.HO_TYPE, this, [this, hotel](const net::Reply &reply) {
+        m_selecting = false;
+        LoadAnimation::hideLoadAnimation();
+        const hotel::SelectHotelResult result = hotel::readSelectHotel(reply);
+        if (result.outcome == hotel::SelectHotelResult::Outcome::Failed) {
+            ui::showAlertView(result.message, QString());
+            return;
+        }
+        if (result.outcome == hotel::SelectHotelResult::Outcome::Stay)
+            return;
+        const auto &makeDetail = ui::AppRoutes::shared().makeHotelDetail;
+        if (!makeDetail)
+            return;
+        ui::HotelDetailInput input;
+        input.type = ui::integerValue(hotel.HO_TYPE);
+        input.X = hotel.HO_BX;
+        input.Y = hotel.HO_BY;
+        input.NAME = hotel.HO_HOTEL_NAME;
+        input.GUID = hotel.HO_HG_GUID;
+        input.startDate = startDate;
+        input.endDate = endDate;
+        input.HO_XGREAD = HO_XGREAD;
+        if (platform::ViewController *page = makeDetail(input))
+            navigationController()->pushViewController(page, true);
+    });
+}

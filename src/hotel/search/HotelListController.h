@@ -1,0 +1,106 @@
+#pragma once
+
+#include "HotelListQuery.h"
+#include "HotelListRows.h"
+#include "HotelRequests.h"
+
+#include "pickers/MSSCalendarViewControllerDelegate.h"
+#include "platform/TableViewDataSource.h"
+#include "platform/TableViewDelegate.h"
+#include "ui/NoNavViewController.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class PriceStarBackFooterView;
+class failImage;
+namespace platform {
+class SearchBar;
+class TableView;
+}
+namespace ui {
+class Button;
+}
+
+// The hotels of a registered search, ten a page: sort, filter, price and
+// star, keyword and stay change the list; a row opens the hotel.
+class HotelListController : public NoNavViewController,
+                            public MSSCalendarViewControllerDelegate,
+                            public platform::TableViewDataSource,
+                            public platform::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit HotelListController(QObject *parent = nullptr);
+    ~HotelListController() override;
+
+    QString DATA;
+    QJsonObject mainDict;
+    std::shared_ptr<QJsonObject> cyDict = std::make_shared<QJsonObject>();
+    QString navTitle;
+
+    const hotel::HotelListRows &rows() const { return m_rows; }
+    hotel::HotelListQuery &query() { return *m_query; }
+    QString startDate, endDate;
+    qint64 start_Date = 0;
+    qint64 end_Date = 0;
+    int HO_XGREAD = 0;
+
+    platform::TableView *tableView = nullptr;
+    ui::Button *checkInButton = nullptr;
+    ui::Button *checkOutButton = nullptr;
+    platform::SearchBar *searchBar = nullptr;
+    ui::Button *screenButton = nullptr;
+    ui::Button *priceStarButton = nullptr;
+    ui::Button *sortButton = nullptr;
+    failImage *noData = nullptr;
+    PriceStarBackFooterView *backFooterView();
+    static QString imageNameOf(const ui::Button *button);
+
+    void screenMethodClick(int tag);
+    void loadMoreData();
+    void headerLoadData();
+    void calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate) override;
+    void setKeywordTitle(const QString &keyword, bool fromHistory);
+    void openKeywordPage();
+    void openDateCalendar();
+
+    int numberOfRowsInSection(platform::TableView *, int) override { return m_rows.count(); }
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setNavTitleHeaderView();
+    void buildTable();
+    void screenFootetView();
+    void layout();
+    void httpRequestNetWorking();
+    void sendReplacing(bool keyAndStay);
+    void takeReplacing(quint64 generation, const net::Reply &reply, bool whereCount);
+    void setbackImage();
+    void showRows(const hotel::HotelPage &page, bool whereCount);
+    void endRefresh();
+    void openFilter();
+    void setButtonImage(ui::Button *button, const QString &name);
+    void showStayButtons();
+    QString cityName() const { return mainDict.value("CITYNAME").toString(); }
+
+    hotel::HotelListRows m_rows;
+    std::unique_ptr<hotel::HotelListQuery> m_query;
+    QPointer<PriceStarBackFooterView> m_backFooterView;
+    QWidget *m_topBar = nullptr;
+    QWidget *m_bottomBar = nullptr;
+    bool m_firstPagePending = false;
+    bool m_selecting = false;
+    bool m_loadingMore = false;
+};

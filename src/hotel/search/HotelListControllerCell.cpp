@@ -1,0 +1,133 @@
+#include "HotelListControllerCell.h"
+
+#include "HotelListRows.h"
+
+#include "net/ServiceAddress.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/Screen.h"
+#include "ui/UIColorHex.h"
+#include "ui/UILabelAP.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &color, qreal size)
+{
+    return ui::UILabelAP::initWithFrame({}, QString(), color, size, parent);
+}
+
+platform::ImageView *icon(QWidget *parent, const QString &name)
+{
+    auto *image = new platform::ImageView(parent);
+    image->setImageNamed(name);
+    image->setContentMode(platform::ImageView::ScaleAspectFit);
+    image->show();
+    return image;
+}
+
+} // namespace
+
+HotelListControllerCell::HotelListControllerCell()
+    : platform::TableViewCell(Style::Default, Identifier)
+{
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::white);
+    QWidget *content = contentView();
+    auto *placeholder = new platform::ImageView(content);
+    placeholder->setObjectName(QStringLiteral("backImg"));
+    placeholder->setImageNamed(QStringLiteral("backImg"));
+    hotelImg = new platform::ImageView(content);
+    hotelImg->setContentMode(platform::ImageView::ScaleAspectFill);
+    hotelName = label(content, QStringLiteral("#000000"), 14);
+    starImgView = new QWidget(content);
+    hp = label(content, QStringLiteral("#6d6d6d"), 12);
+    functionView = new QWidget(content);
+    addressName = label(content, QStringLiteral("#6d6d6d"), 12);
+    price = new QLabel(content);
+    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    price->setTextFormat(Qt::RichText);
+    price->setTextInteractionFlags(Qt::NoTextInteraction);
+    price->setStyleSheet(QStringLiteral("background:white;"));
+}
+
+void HotelListControllerCell::prepareForReuse()
+{
+    platform::TableViewCell::prepareForReuse();
+    clearStrips();
+    m_picture = QUrl();
+    hotelImg->setImage(QPixmap());
+}
+
+void HotelListControllerCell::clearStrips()
+{
+    qDeleteAll(starImgView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(functionView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    hotelName->setStyleSheet(QStringLiteral("color:#000000;"));
+}
+
+void HotelListControllerCell::setModel(const HotelListModel &record)
+{
+    model = record;
+    clearStrips();
+    const hotel::HotelRowTexts texts = hotel::HotelListRows::textsOf(record, QUrl(net::serviceAddress()));
+    hotelName->setText(texts.name);
+    if (texts.agreement)
+        hotelName->setStyleSheet(QStringLiteral("color:#ff0000;"));
+    m_stars = texts.stars;
+    for (int i = 0; i < texts.stars; ++i)
+        icon(starImgView, QStringLiteral("icon_star"))->setGeometry(16 * i, 2, 16, 11);
+    starImgView->setVisible(texts.stars > 0);
+    hp->setText(texts.recommendation);
+    addressName->setText(texts.address);
+    price->setText(QStringLiteral("<span style=\"color:#fd8231;font-weight:bold;font-size:10px\">¥</span>"
+                                  "<span style=\"color:#fd8231;font-weight:bold;font-size:14px\">%1</span>"
+                                  "<span style=\"color:#6d6d6d;font-weight:bold;font-size:10px\">起</span>")
+                       .arg(texts.digits));
+    price->setAccessibleName(texts.price);
+    for (const hotel::FacilityIcon &facility : texts.facilities)
+        icon(functionView, facility.icon)->setGeometry(facility.x, 2, 22, 11);
+
+    hotelImg->setImage(QPixmap());
+    m_picture = texts.picture;
+    if (!m_picture.isEmpty()) {
+        const QPixmap cached = platform::Images::cached(m_picture);
+        if (!cached.isNull()) {
+            hotelImg->setImage(cached);
+        } else {
+            const QUrl asked = m_picture;
+            platform::Images::download(asked, this, [this, asked](const QPixmap &pixmap) {
+                if (asked == m_picture) // the row may show another hotel by now
+                    hotelImg->setImage(pixmap);
+            });
+        }
+    }
+    layoutSubviews();
+}
+
+void HotelListControllerCell::layoutSubviews()
+{
+    platform::TableViewCell::layoutSubviews();
+    const qreal W = platform::Screen::width();
+    const qreal H = platform::Screen::height();
+    const int rowHeight = height();
+    const QRect picture(15, 15, qRound(0.2053 * W), qRound(0.1154 * H));
+    findChild<QWidget *>(QStringLiteral("backImg"))->setGeometry(picture);
+    hotelImg->setGeometry(picture);
+    const int rowWidth = width();
+    price->setGeometry(rowWidth - 80, rowHeight / 2 - 8, 65, 16);
+    const int left = picture.right() + 1 + 10;
+    const int nameWidth = qMax(0, price->x() - left);
+    hotelName->setGeometry(left, picture.top(), nameWidth, qRound(0.0255 * H));
+    const int strip = qRound(0.0225 * H);
+    const int gap = qRound(0.0075 * H);
+    const int starTop = hotelName->geometry().bottom() + 1 + gap;
+    starImgView->setGeometry(left, starTop, nameWidth, strip);
+    const int raise = qRound(0.00375 * H);
+    hp->setGeometry(m_stars > 0 ? left + 16 * m_stars + 10 : left, starTop - raise, 60, strip);
+    functionView->setGeometry(left, starTop + strip + gap, nameWidth, strip);
+    addressName->setGeometry(left, functionView->geometry().bottom() + 1 + gap, qRound(W - picture.width() - 40),
+                             strip);
+}

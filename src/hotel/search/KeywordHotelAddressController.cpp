@@ -1,0 +1,384 @@
+#include "KeywordHotelAddressController.h"
+
+#include "AdminUICollectionReusableView.h"
+#include "AdministrativeRegionCollectionViewCell.h"
+#include "BrandTableView.h"
+#include "HotelHistory.h"
+#include "HotelRequests.h"
+#include "RecordTableView.h"
+#include "SearchBarTableView.h"
+#include "failImage.h"
+
+#include "platform/Animations.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/Screen.h"
+#include "platform/SearchBar.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/NoNavViewController.h"
+#include "ui/UIColorHex.h"
+
+#include <QEvent>
+
+using hotel::HotelHistory;
+
+namespace {
+
+const int kTabHeight = 44;
+
+void fill(QWidget *widget, const QColor &color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+}
+
+void place(QWidget *more)
+{
+    if (more && more->parentWidget())
+        more->setGeometry(more->parentWidget()->width() / 2 - 5, more->parentWidget()->height() - 10, 10, 10);
+}
+
+} // namespace
+
+KeywordHotelAddressController::KeywordHotelAddressController(QObject *parent)
+    : platform::ViewController(parent)
+{
+}
+
+void KeywordHotelAddressController::viewDidLoad()
+{
+    platform::ViewController::viewDidLoad();
+    QWidget *root = view();
+    root->setObjectName(QStringLiteral("hotelKeywords"));
+    root->setStyleSheet(QStringLiteral("#hotelKeywords{background:white;}"));
+    mainDataArr = HotelHistory::cityRows(topDict->value("CITYNAME").toString());
+    overlays << failImage::initWith(root);
+
+    searchVc = new platform::SearchBar;
+    searchVc->setPlaceholder(QStringLiteral("关键字/酒店/地址"));
+    searchVc->setMinimumSize(platform::Screen::width() - 100, 30);
+    searchVc->textDidChange = [this](const QString &text) { searchTextChanged(text); };
+    navigationItem().setTitleView(searchVc);
+    QPointer<KeywordHotelAddressController> self(this);
+    navigationItem().setLeftBarButtonItem(NoNavViewController::backItem(
+        [self] {
+            if (self && self->navigationController())
+                self->navigationController()->popViewControllerAnimated(true);
+        },
+        this));
+    mainArrInteger = 3;
+    buildForm();
+    root->installEventFilter(this);
+}
+
+bool KeywordHotelAddressController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layout();
+    return platform::ViewController::eventFilter(watched, event);
+}
+
+void KeywordHotelAddressController::buildForm()
+{
+    ++m_formGeneration;
+    delete m_tabBar;
+    delete footerScrollView;
+    tabs.clear();
+    m_pages.clear();
+    tradingAreaArr.clear();
+    administrativeRegionArr.clear();
+    recordTableView = nullptr;
+    QWidget *root = view();
+    m_tabBar = new QWidget(root);
+    m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    QStringList titles{QStringLiteral("热门商圈"), QStringLiteral("热门品牌"), QStringLiteral("行政区")};
+    if (!mainDataArr.isEmpty())
+        titles.prepend(QStringLiteral("历史记录"));
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *tab = new ui::Button(m_tabBar);
+        tab->setProperty("tag", 11001 + i + (mainDataArr.isEmpty() ? 1 : 0));
+        tab->setTitle(titles.at(i));
+        tab->setFont(platform::Fonts::system(14));
+        tab->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
+        tab->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
+        tab->setStyleSheet(QStringLiteral("QPushButton{background:white;border:none;}"));
+        connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
+        tabs << tab;
+    }
+    auto *rule = new QWidget(m_tabBar);
+    rule->setObjectName(QStringLiteral("rule"));
+    fill(rule, QColor(199, 199, 199));
+    footerView = new QWidget(m_tabBar);
+    fill(footerView, ui::colorWithHexString(QStringLiteral("#079ceb")));
+
+    footerScrollView = new QWidget(root);
+    footerScrollView->setObjectName(QStringLiteral("footerScrollView"));
+    auto *pages = new QWidget(footerScrollView);
+    pages->setObjectName(QStringLiteral("pages"));
+    const auto footer = [this](RecordTableView *table, const QString &title, int tag, bool more) {
+        ui::Button *button = AdminUICollectionReusableView::footerButton(title, tag, more, nullptr);
+        button->resize(200, 44);
+        connect(button, &QPushButton::clicked, this, [this, tag] { addTradingAreaData(tag); });
+        table->setTableFooterView(button);
+    };
+    if (!mainDataArr.isEmpty()) {
+        recordTableView = new RecordTableView(pages);
+        recordTableView->setObjectName(QStringLiteral("recordTableView"));
+        recordTableView->mainData = mainDataArr;
+        recordTableView->recordBlock = [this](const QString &text) { choose(recordBlock, text, false); };
+        footer(recordTableView, QStringLiteral("————— 清除历史记录 —————"), 12004, false);
+        m_pages << recordTableView;
+    }
+    tradingAreaTableView = new RecordTableView(pages);
+    tradingAreaTableView->setObjectName(QStringLiteral("tradingAreaTableView"));
+    tradingAreaTableView->mainInteger = mainArrInteger;
+    tradingAreaTableView->recordBlock = [this](const QString &text) { choose(administrativeRegionBlock, text, true); };
+    footer(tradingAreaTableView, QStringLiteral("————— 更多商圈 —————"), 12001, true);
+    brandTableView = new BrandTableView(pages);
+    brandTableView->setObjectName(QStringLiteral("brandTableView"));
+    brandTableView->brandBlock = [this](const QString &text) { choose(brandAreaBlock, text, true); };
+    footer(brandTableView, QStringLiteral("————— 更多品牌—————"), 12002, true);
+    administrativeRegionCollectionView = new QWidget(pages);
+    administrativeRegionCollectionView->setObjectName(QStringLiteral("administrativeRegionCollectionView"));
+    administrativeRegionCollectionView->setStyleSheet(
+        QStringLiteral("#administrativeRegionCollectionView{background:white;}"));
+    m_gridFooter = new AdminUICollectionReusableView(administrativeRegionCollectionView);
+    m_gridFooter->adminBlock = [this] {
+        adminiInteger = int(administrativeRegionArr.size());
+        layoutGrid();
+    };
+    m_pages << tradingAreaTableView << brandTableView << administrativeRegionCollectionView;
+    m_selected = 0;
+    m_tabBar->show();
+    footerScrollView->show();
+    layout();
+    selectTab(0);
+    sendLists();
+}
+
+void KeywordHotelAddressController::layout()
+{
+    if (!m_tabBar)
+        return;
+    const int W = view()->width();
+    const int H = view()->height();
+    m_tabBar->setGeometry(0, 0, W, kTabHeight + 1);
+    const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
+    for (int i = 0; i < tabs.size(); ++i)
+        tabs.at(i)->setGeometry(i * tabWidth, 0, tabWidth, kTabHeight);
+    m_tabBar->findChild<QWidget *>(QStringLiteral("rule"))->setGeometry(0, kTabHeight, W, 1);
+    footerView->setGeometry(m_selected * tabWidth, 0, tabWidth, 1);
+    footerView->raise();
+    footerScrollView->setGeometry(0, kTabHeight + 1, W, qMax(0, H - kTabHeight - 1));
+    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
+    const int pageHeight = footerScrollView->height();
+    pages->setGeometry(-m_selected * W, 0, W * int(m_pages.size()), pageHeight);
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages.at(i)->setGeometry(i * W, 0, W, pageHeight);
+    for (RecordTableView *table :
+         {recordTableView, tradingAreaTableView, static_cast<RecordTableView *>(brandTableView)})
+        if (table && table->tableFooterView()) {
+            table->tableFooterView()->resize(W, 44);
+            place(table->tableFooterView()->findChild<QWidget *>(QStringLiteral("more")));
+        }
+    if (searchBarTableView)
+        searchBarTableView->setGeometry(view()->rect());
+    for (const QPointer<failImage> &overlay : overlays)
+        if (overlay && overlay->parentWidget() == view())
+            overlay->setGeometry(view()->rect());
+    layoutGrid();
+}
+
+void KeywordHotelAddressController::layoutGrid()
+{
+    QWidget *grid = administrativeRegionCollectionView;
+    if (!grid)
+        return;
+    const auto tiles = grid->findChildren<AdministrativeRegionCollectionViewCell *>();
+    const int W = grid->width();
+    const int tileWidth = (W - 75) / 4;
+    int shown = 0;
+    for (int i = 0; i < tiles.size(); ++i) {
+        const bool visible = adminiInteger == 8 ? i < 8 : true;
+        tiles.at(i)->setVisible(visible);
+        if (!visible)
+            continue;
+        tiles.at(i)->setGeometry(15 + (i % 4) * (tileWidth + 15), 15 + (i / 4) * 55, tileWidth, 40);
+        ++shown;
+    }
+    const int rows = (shown + 3) / 4;
+    m_gridFooter->setGeometry(0, 15 + rows * 55, W, 60);
+    place(m_gridFooter->btn->findChild<QWidget *>(QStringLiteral("more")));
+}
+
+void KeywordHotelAddressController::selectTab(int index)
+{
+    if (index < 0 || index >= tabs.size())
+        return;
+    m_selected = index;
+    for (int i = 0; i < tabs.size(); ++i)
+        tabs.at(i)->setSelected(i == index);
+    const int W = view()->width();
+    const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
+    platform::Animations::animate(true, footerView, "geometry", QRect(index * tabWidth, 0, tabWidth, 1), {}, 300);
+    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
+    platform::Animations::animate(true, pages, "geometry", QRect(-index * W, 0, pages->width(), pages->height()));
+}
+
+void KeywordHotelAddressController::sendLists()
+{
+    const QString code = topDict->isEmpty() ? QString() : topDict->value("CITYCODE").toString();
+    const quint64 generation = m_formGeneration;
+    LoadAnimation::showLoadAnimation();
+    hotel::keywordLandmarks(code, hotel::LandmarkKind::TradingAreas, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_formGeneration)
+            return;
+        const auto names = hotel::readNameList(reply);
+        if (!names) {
+            noData(tradingAreaTableView);
+            return;
+        }
+        tradingAreaArr.append(*names);
+        LoadAnimation::hideLoadAnimation();
+        tradingAreaTableView->mainData = tradingAreaArr;
+        tradingAreaTableView->reloadData();
+        if (recordTableView)
+            recordTableView->reloadData();
+    });
+    hotel::keywordLandmarks(code, hotel::LandmarkKind::Brands, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_formGeneration)
+            return;
+        const auto names = hotel::readNameList(reply);
+        if (!names) {
+            noData(brandTableView);
+            return;
+        }
+        brandTableView->mainData = *names;
+        brandTableView->reloadData();
+    });
+    QString city = topDict->value("CITYNAME").toString();
+    if (city.isEmpty())
+        city = topDict->value("BASENAME").toString();
+    hotel::keywordDistricts(city, this, [this, generation](const net::Reply &reply) {
+        if (generation != m_formGeneration)
+            return;
+        const QList<AdminiModel> districts = hotel::readKeywordDistricts(reply);
+        if (districts.isEmpty()) {
+            noData(administrativeRegionCollectionView);
+            return;
+        }
+        administrativeRegionArr.append(districts);
+        if (administrativeRegionArr.size() > 7)
+            adminiInteger = 8;
+        for (const AdminiModel &district : districts) {
+            auto *tile =
+                new AdministrativeRegionCollectionViewCell(district.HT_NAME, administrativeRegionCollectionView);
+            const QString name = district.HT_NAME;
+            connect(tile, &QPushButton::clicked, this, [this, name] { choose(administrativeRegionBlock, name, true); });
+            tile->show();
+        }
+        layoutGrid();
+    });
+}
+
+void KeywordHotelAddressController::noData(QWidget *list)
+{
+    LoadAnimation::hideLoadAnimation();
+    // Only an empty list shows the overlay; a filled district grid stays.
+    if (list == administrativeRegionCollectionView)
+        list->hide();
+    else if (auto *table = qobject_cast<platform::TableView *>(list))
+        table->reloadData();
+    overlays << failImage::initWith(list == administrativeRegionCollectionView ? list->parentWidget() : list);
+    if (list == administrativeRegionCollectionView)
+        overlays.last()->setGeometry(list->geometry());
+}
+
+void KeywordHotelAddressController::addTradingAreaData(int tag)
+{
+    const auto hideSender = [this](RecordTableView *table) {
+        if (table && table->tableFooterView())
+            table->tableFooterView()->hide();
+    };
+    if (tag == 12001) {
+        hideSender(tradingAreaTableView);
+        mainArrInteger = int(tradingAreaArr.size());
+        tradingAreaTableView->mainInteger = 0;
+        tradingAreaTableView->reloadData();
+    } else if (tag == 12002) {
+        hideSender(brandTableView);
+        brandTableView->mainInteger = 0;
+        brandTableView->reloadData();
+    } else if (tag == 12004) {
+        clearHistory();
+    }
+}
+
+void KeywordHotelAddressController::clearHistory()
+{
+    HotelHistory::clearCity(topDict->value("CITYNAME").toString());
+    mainDataArr.clear();
+    buildForm();
+}
+
+// --- live search
+
+void KeywordHotelAddressController::searchTextChanged(const QString &text)
+{
+    ++m_liveGeneration; // replies to earlier texts no longer apply
+    if (text.isEmpty()) {
+        if (searchBarTableView)
+            searchBarTableView->hide();
+        return;
+    }
+    if (!searchBarTableView) {
+        searchBarTableView = new SearchBarTableView(view());
+        searchBarTableView->searchBarBlock = [this](const QString &chosen) {
+            choose(administrativeRegionBlock, chosen, false);
+        };
+    }
+    searchBarTableView->setGeometry(view()->rect());
+    searchBarTableView->show();
+    searchBarTableView->raise();
+    httpSearchBar(text);
+}
+
+void KeywordHotelAddressController::httpSearchBar(const QString &text)
+{
+    searchBarTableView->mainDataArr.clear();
+    searchBarTableView->reloadData();
+    const quint64 generation = m_liveGeneration;
+    hotel::queryCity(topDict->value("CITYCODE").toString(), text, this,
+                     [this, generation, text](const net::Reply &reply) {
+                         if (generation != m_liveGeneration || !searchBarTableView)
+                             return;
+                         if (const auto names = hotel::readNameList(reply)) {
+                             searchBarTableView->keyword = text;
+                             searchBarTableView->mainDataArr.append(*names);
+                         }
+                         searchBarTableView->reloadData();
+                     });
+}
+
+// --- choosing
+
+void KeywordHotelAddressController::choose(const std::function<void(const QString &)> &callback, const QString &text,
+                                           bool record)
+{
+    if (callback) {
+        callback(text);
+        // The opener's callback has written the keyword into topDict by now.
+        if (record) {
+            QVariantMap entry;
+            for (auto it = topDict->begin(); it != topDict->end(); ++it)
+                entry.insert(it.key(), it.value().toString());
+            HotelHistory::record(entry);
+        }
+    }
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+
+// A horizontal slider with two thumbs that select [left value, right value]
+// on [minimum, maximum]. It knows nothing of prices: its owner listens to a
+// touch ending inside it and snaps the values itself.
+class WLRangeSlider : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WLRangeSlider(QWidget *parent = nullptr);
+
+    double minValue() const { return m_min; }
+    double maxValue() const { return m_max; }
+    double leftValue() const { return m_left; }
+    double rightValue() const { return m_right; }
+    // Taken as they are and laid out at once.
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setLeftValue(double value);
+    void setRightValue(double value);
+
+    QColor thumbColor = Qt::white;
+    QColor trackColor = QColor::fromRgbF(0.9, 0.9, 0.9);
+    QColor trackHighlightTintColor = QColor::fromRgbF(0, 0.45, 0.94);
+    double cornorRadiusScale = 1;
+    void setTrackHighlightTintColor(const QColor &color);
+
+    int thumbWidth() const { return height(); }
+    double positionForValue(double value) const;
+    static double boundaryForValue(double value, double minValue, double maxValue);
+    QRectF trackRect() const;
+    QRectF leftThumbRect() const;
+    QRectF rightThumbRect() const;
+    enum class Thumb { None, Left, Right };
+    Thumb highlighted() const { return m_highlighted; }
+
+    // A touch that ended inside the control.
+    std::function<void()> touchUpInside;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QRectF thumbRect(double value) const;
+    void drawThumb(QPainter &painter, const QRectF &rect, bool highlighted) const;
+
+    double m_min = 0;
+    double m_max = 5;
+    double m_left = 0;
+    double m_right = 5;
+    Thumb m_highlighted = Thumb::None;
+    QPointF previousLoction;
+};

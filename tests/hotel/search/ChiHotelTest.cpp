@@ -1,0 +1,314 @@
+#include "hotel/search/ChiHotel.h"
+#include "hotel/search/ChiHotelHeaderView.h"
+#include "hotel/search/HotelListController.h"
+#include "hotel/search/KeywordHotelAddressController.h"
+#include "hotel/search/PriceStarBackFooterView.h"
+
+#include "support/ScreenTest.h"
+
+#include "net/DataBase.h"
+#include "pickers/AddressPickerDemo.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/Clock.h"
+#include "platform/ImageView.h"
+#include "platform/Location.h"
+#include "platform/Preferences.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+#include <QGeoPositionInfoSource>
+#include <QJsonArray>
+#include <QLabel>
+
+using namespace testing_support;
+
+namespace {
+
+// Answers every start with one position.
+class OnePosition : public QGeoPositionInfoSource
+{
+public:
+    explicit OnePosition(QObject *parent)
+        : QGeoPositionInfoSource(parent)
+    {
+    }
+    void setUpdateInterval(int) override {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override { requestUpdate(0); }
+    void stopUpdates() override {}
+    void requestUpdate(int) override
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(22.5, 114.0), QDateTime())); },
+            Qt::QueuedConnection);
+    }
+};
+
+class ChiHotelTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn();
+        fake = &service();
+        platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 31), QTime(9, 0)));
+        QVariantList cities;
+        for (const auto &[name, code] :
+             {std::pair<QString, QString>{"北京", "110100"}, {"上海", "310100"}, {"深圳", "440300"}})
+            cities << QVariantMap{{"BASENAME", name}, {"CITYCODE", code}};
+        DataBase().senderWithKeepCatalogue("HotelCity_Name.plist", cities);
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        platform::Location::setSourceFactory({});
+        platform::Location::setGeocoder({});
+        platform::Location::setLocationServicesEnabled(true);
+        ScreenTest::TearDown();
+    }
+    static void storeHistory(const QList<QVariantMap> &entries)
+    {
+        QVariantList list;
+        for (const QVariantMap &entry : entries)
+            list << entry;
+        platform::Preferences::standard().setObject("cityData", list);
+    }
+    QJsonObject query(ChiHotel *page, const QJsonObject &reply = {})
+    {
+        fake->queue("HotelApp", "Add_Hotel_Query_Cache", reply.isEmpty() ? ret(QJsonObject{{"DATA", "HQ1"}}) : reply);
+        fake->setDefault("HotelApp", "Select_Hotel_Data", ret(QJsonObject{{"Record_Count", "0"}}));
+        EXPECT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] { tap(page->queryButton()); }));
+        const auto request = fake->last("Add_Hotel_Query_Cache");
+        return request ? request->params() : QJsonObject();
+    }
+
+    FakeService *fake = nullptr;
+};
+
+TEST_F(ChiHotelTest, TheDefaultQueryAtTheYearsEnd)
+{
+    auto *page = show(new ChiHotel);
+    EXPECT_EQ(page->title(), "酒店查询");
+    EXPECT_EQ(page->headerView->cityName->text(), "北京");
+    EXPECT_EQ(page->headerView->nights->text(), "共1晚");
+    EXPECT_TRUE(page->headerView->checkIn->text().contains("12月31日 "));
+    EXPECT_TRUE(page->headerView->checkIn->text().contains("今天"));
+    EXPECT_TRUE(page->headerView->checkOut->text().contains("明天"));
+    tap(page->headerView->business);
+    const QJsonObject params = query(page);
+    EXPECT_EQ(params,
+              (QJsonObject{{"CITYCODE", "0101"},
+                           {"CITYNAME", "北京"},
+                           {"GJZ_TXT", ""},
+                           {"GRADE", ""},
+                           {"PRICE1", ""},
+                           {"PRICE2", ""},
+                           {"S_DATE", "2026-12-31"},
+                           {"E_DATE", "2027-01-01"},
+                           {"G_OR_S", "1"}}));
+    EXPECT_FALSE(fake->last("Add_Hotel_Query_Cache")->body.contains("Version"));
+    auto *list = waitForTop<HotelListController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->DATA, "HQ1");
+    EXPECT_EQ(*list->cyDict, (QJsonObject{{"CITYCODE", "0101"}, {"BASENAME", "北京"}}));
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("ChiHotelCOOD"), "HQ1");
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("G_OR_S"), "1");
+}
+
+TEST_F(ChiHotelTest, TripNatureIsAskedFor)
+{
+    auto *page = show(new ChiHotel);
+    tap(page->headerView->business);
+    tap(page->headerView->business);
+    EXPECT_FALSE(page->headerView->business->isSelected());
+    tap(page->queryButton());
+    EXPECT_EQ(nextAlertTitle(), "请选择订票性质");
+    EXPECT_EQ(fake->count("Add_Hotel_Query_Cache"), 0);
+    EXPECT_FALSE(platform::Preferences::standard().contains("G_OR_S"));
+    tap(page->headerView->business);
+    tap(page->headerView->personal);
+    EXPECT_FALSE(page->headerView->business->isSelected());
+    EXPECT_TRUE(page->headerView->personal->isSelected());
+}
+
+TEST_F(ChiHotelTest, ARefusedRegistrationSaysWhyAndTakesTheOverlayDown)
+{
+    struct Case
+    {
+        std::function<void()> queue;
+        QString alert;
+    };
+    const Case cases[] = {
+        {[&] {
+             fake->queue("HotelApp", "Add_Hotel_Query_Cache", ret(QJsonObject{{"DATA", "x"}}, "0", "请重新登录"));
+         },
+         "请重新登录"},
+        {[&] {
+             fake->queue("HotelApp", "Add_Hotel_Query_Cache", ret(QJsonObject{{"DATA", ""}}));
+         },
+         "网络异常，请稍后重试"},
+        {[&] { fake->queueDrop("HotelApp", "Add_Hotel_Query_Cache"); }, "网络异常，请稍后重试"},
+    };
+    auto *page = show(new ChiHotel);
+    tap(page->headerView->personal);
+    for (const Case &c : cases) {
+        platform::Alert::dismissAll();
+        c.queue();
+        ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] { tap(page->queryButton()); }));
+        EXPECT_EQ(nextAlertTitle(), c.alert);
+        EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+        EXPECT_EQ(topPage(), page);
+        EXPECT_FALSE(platform::Preferences::standard().contains("ChiHotelCOOD"));
+        EXPECT_EQ(platform::Preferences::standard().stringForKey("G_OR_S"), "2");
+    }
+}
+
+TEST_F(ChiHotelTest, HistoryRowsAndTheirCities)
+{
+    QList<QVariantMap> entries;
+    for (int i = 1; i <= 8; ++i)
+        entries << QVariantMap{{"GJZ_TXT", QStringLiteral("k%1").arg(i)}, {"CITYNAME", "北京"}, {"CITYCODE", "110100"}};
+    entries << QVariantMap{{"CITYNAME", "北京"}};
+    entries << QVariantMap{{"GJZ_TXT", "k7"}, {"CITYNAME", "上海"}, {"CITYCODE", "310100"}};
+    storeHistory(entries);
+    auto *page = show(new ChiHotel);
+    EXPECT_EQ(page->recordArr, (QStringList{"k7", "k8", "k7", "k6", "k5"}));
+    EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 6);
+    // A history row: the newest entry of its keyword gives the city.
+    ASSERT_TRUE(tapRow(page->tableView, {0, 1}));
+    EXPECT_EQ(page->headerView->keyword->text(), "k7");
+    EXPECT_TRUE(page->headerView->keywordClear->isVisible());
+    EXPECT_EQ(page->headerView->cityName->text(), "上海");
+    tap(page->headerView->business);
+    const QJsonObject params = query(page);
+    EXPECT_EQ(params.value("CITYCODE").toString(), "310100");
+    EXPECT_EQ(params.value("GJZ_TXT").toString(), "k7");
+}
+
+TEST_F(ChiHotelTest, AKeywordBackFromTheKeywordPage)
+{
+    storeHistory({QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "上海"}, {"CITYCODE", "310100"}},
+                  QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "北京"}, {"CITYCODE", "110100"}}});
+    fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", ""}}));
+    fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{}));
+    auto *page = show(new ChiHotel);
+    tap(page->headerView->keywordButton);
+    auto *keywordPage = waitForTop<KeywordHotelAddressController>();
+    ASSERT_NE(keywordPage, nullptr);
+    // Opened with no city yet: 北京 of the table.
+    EXPECT_EQ(keywordPage->topDict->value("CITYCODE").toString(), "110100");
+    keywordPage->brandAreaBlock("国贸");
+    // The oldest entry of the keyword gives the city.
+    EXPECT_EQ(page->headerView->cityName->text(), "上海");
+    EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), "国贸");
+    EXPECT_FALSE(page->headerView->keywordArrow->isVisible());
+    tap(page->headerView->keywordClear);
+    EXPECT_EQ(page->headerView->keyword->text(), "关键字/酒店/地址");
+    EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), "");
+}
+
+TEST_F(ChiHotelTest, PickingACity)
+{
+    auto *page = show(new ChiHotel);
+    page->form.setKeyword("王府井");
+    struct Case
+    {
+        QString picked;
+        QString shown;
+        QString code;
+        QString keyword;
+    };
+    const Case cases[] = {
+        {"北京", "北京", "110100", "王府井"}, // the city shown: the keyword stays
+        {"上海", "上海", "310100", ""},
+        {"拉萨", "拉萨", "310100", ""}, // no such hotel city: the search keeps its city
+    };
+    for (const Case &c : cases) {
+        tap(page->cityRow());
+        auto *picker = waitForTop<AddressPickerDemo>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->isInteger, "2");
+        picker->addressPicker(nullptr, c.picked);
+        ASSERT_EQ(waitForTop<ChiHotel>(), page);
+        EXPECT_EQ(page->headerView->cityName->text(), c.shown);
+        EXPECT_EQ(page->form.cityCode(), c.code);
+        EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), c.keyword);
+    }
+}
+
+TEST_F(ChiHotelTest, LocatingCountsAsAChoiceOfTheCity)
+{
+    platform::Location::setSourceFactory([](QObject *parent) { return new OnePosition(parent); });
+    struct Case
+    {
+        platform::Placemark place;
+        QString shown;
+        QString code;
+    };
+    const Case cases[] = {
+        {{"", "深圳市", "广东省"}, "深圳", "440300"},
+        {{"", "", "上海"}, "上海", "310100"},
+        {{"", "苏州市", "江苏省"}, "定位失败", "0101"},
+    };
+    for (const Case &c : cases) {
+        platform::Location::setGeocoder(
+            [place = c.place](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) {
+                answer({place}, {});
+            });
+        auto *page = show(new ChiHotel);
+        tap(page->headerView->locateButton);
+        ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
+        EXPECT_FALSE(page->headerView->spinner->isAnimating());
+        EXPECT_EQ(page->headerView->cityName->text(), c.shown);
+        tap(page->headerView->business);
+        EXPECT_EQ(query(page).value("CITYCODE").toString(), c.code);
+    }
+}
+
+TEST_F(ChiHotelTest, TheSpinnerAlwaysStops)
+{
+    platform::Location::setLocationServicesEnabled(false);
+    auto *page = show(new ChiHotel);
+    tap(page->headerView->locateButton);
+    EXPECT_EQ(nextAlertMessage(), "定位不成功 ,请确认开启定位");
+    platform::Alert::last()->press(1); // 取消
+    EXPECT_TRUE(page->headerView->locateButton->isVisible());
+    EXPECT_FALSE(page->headerView->spinner->isAnimating());
+
+    platform::Location::setLocationServicesEnabled(true);
+    platform::Location::setSourceFactory([](QObject *parent) { return new OnePosition(parent); });
+    platform::Location::setGeocoder(
+        [](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) { answer({}, "none"); });
+    tap(page->headerView->locateButton);
+    ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
+    EXPECT_EQ(page->headerView->cityName->text(), "定位失败");
+}
+
+TEST_F(ChiHotelTest, PriceAndStarRow)
+{
+    auto *page = show(new ChiHotel);
+    tap(page->headerView->priceButton);
+    PriceStarBackFooterView *sheet = page->backFooterView();
+    ASSERT_TRUE(sheet->isShown());
+    tap(sheet->starButtons.at(2));
+    tap(sheet->starButtons.at(1));
+    tap(sheet->determine);
+    EXPECT_FALSE(sheet->isShown());
+    EXPECT_EQ(page->headerView->priceStar->text(), "三星级/舒适,经济/客栈");
+    EXPECT_TRUE(page->headerView->priceClear->isVisible());
+    EXPECT_FALSE(page->headerView->priceArrow->isVisible());
+    tap(page->headerView->business);
+    EXPECT_EQ(query(page).value("GRADE").toString(), "2,1");
+    navigation->popToRootViewControllerAnimated(false);
+    tap(page->headerView->priceClear);
+    EXPECT_EQ(page->headerView->priceStar->text(), "价格/星级");
+    EXPECT_FALSE(page->headerView->priceClear->isVisible());
+    EXPECT_EQ(query(page).value("GRADE").toString(), "");
+}
+
+} // namespace

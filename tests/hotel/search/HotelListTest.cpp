@@ -1,0 +1,401 @@
+#include "hotel/search/HotelListController.h"
+#include "hotel/search/HotelListControllerCell.h"
+#include "hotel/search/KeywordHotelAddressController.h"
+#include "hotel/search/PriceStarBackFooterView.h"
+#include "hotel/search/ScreenController.h"
+#include "hotel/search/ScreenRightTableView.h"
+#include "hotel/search/failImage.h"
+
+#include "support/ScreenTest.h"
+
+#include "pickers/MSSCalendarViewController.h"
+#include "platform/LoadMoreFooter.h"
+#include "platform/Preferences.h"
+#include "platform/SearchBar.h"
+#include "platform/TableView.h"
+#include "platform/TextField.h"
+#include "ui/AppRoutes.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+using namespace testing_support;
+
+namespace {
+
+QJsonArray hotels(int from, int count)
+{
+    QJsonArray out;
+    for (int i = from; i < from + count; ++i)
+        out.append(QJsonObject{{"HO_HOTEL_NAME", QStringLiteral("酒店%1").arg(i)},
+                               {"HO_HG_GUID", QStringLiteral("G%1").arg(i)},
+                               {"HO_TYPE", i % 2 ? "2" : "1"},
+                               {"HO_XGREAD", "3"},
+                               {"HO_MIN_FEE", "474.5"},
+                               {"HO_BX", "116.4"},
+                               {"HO_BY", "39.9"}});
+    return out;
+}
+
+class HotelListTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn();
+        fake = &service();
+        platform::Preferences::standard().setString("ChiHotelCOOD", "HQ9");
+    }
+
+    QJsonObject page(int from, int count, const QString &total = "25")
+    {
+        return ret(QJsonObject{{"Record_Count", total}, {"Sys_Hotel_Order", hotels(from, count)}});
+    }
+
+    // A list opened on a search of 25 hotels, its first page in.
+    HotelListController *open(const QJsonObject &first)
+    {
+        fake->queue("HotelApp", "Select_Hotel_Data", first);
+        auto *list = new HotelListController;
+        list->DATA = "HQ9";
+        list->mainDict = {
+            {"CITYNAME", "北京"}, {"GJZ_TXT", keyword}, {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
+        list->cyDict = std::make_shared<QJsonObject>(QJsonObject{{"CITYCODE", "110100"}, {"BASENAME", "北京"}});
+        LoadAnimation::showLoadAnimation(); // the search page's, up across the push
+        EXPECT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
+        return list;
+    }
+
+    bool pullUp(HotelListController *list)
+    {
+        return waitForReplies("Select_Hotel_Data", [&] { list->tableView->loadMoreFooter()->triggerLoadMore(); });
+    }
+
+    QString keyword;
+    FakeService *fake = nullptr;
+};
+
+TEST_F(HotelListTest, PagesOfTwentyFive)
+{
+    auto *list = open(page(0, 10));
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(list->title(), "北京(25家)");
+    EXPECT_EQ(list->rows().count(), 10);
+    const auto first = fake->last("Select_Hotel_Data");
+    EXPECT_EQ(first->body.value("Version").toString(), "2.0.0");
+    EXPECT_EQ(first->params(), (QJsonObject{{"DATA", "HQ9"}, {"PageCount", "1"}, {"RecrodCount", "10"}}));
+
+    struct Step
+    {
+        QJsonObject reply;
+        QString asked;
+        int rows;
+    };
+    const Step steps[] = {{page(10, 10), "2", 20}, {page(20, 5), "3", 25}, {page(20, 5), "3", 25}};
+    for (const Step &step : steps) {
+        fake->queue("HotelApp", "Select_Hotel_Data", step.reply);
+        ASSERT_TRUE(pullUp(list));
+        EXPECT_EQ(fake->last("Select_Hotel_Data")->params().value("PageCount").toString(), step.asked);
+        EXPECT_EQ(list->rows().count(), step.rows);
+    }
+    EXPECT_EQ(list->rows().record(24)->HO_HOTEL_NAME, "酒店24");
+}
+
+TEST_F(HotelListTest, AFailedFirstPageShowsTheCityWithNoHotels)
+{
+    struct Case
+    {
+        std::function<void()> queue;
+    };
+    const Case cases[] = {
+        {[&] { fake->queue("HotelApp", "Select_Hotel_Data", page(0, 0, "0")); }},
+        {[&] { fake->queueDrop("HotelApp", "Select_Hotel_Data"); }},
+        {[&] { fake->queue("HotelApp", "Select_Hotel_Data", ret(QJsonObject{}, "0", "过期")); }},
+    };
+    for (const Case &c : cases) {
+        c.queue();
+        auto *list = new HotelListController;
+        list->DATA = "HQ9";
+        list->mainDict = {{"CITYNAME", "深圳"}, {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
+        LoadAnimation::showLoadAnimation();
+        ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
+        EXPECT_EQ(list->title(), "深圳(0家)");
+        EXPECT_TRUE(list->noData->isVisible());
+        EXPECT_FALSE(list->tableView->isVisible());
+        EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    }
+}
+
+TEST_F(HotelListTest, SortCyclesAndRestartsThePaging)
+{
+    auto *list = open(page(0, 10));
+    fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10));
+    ASSERT_TRUE(pullUp(list));
+    const std::pair<QString, QString> cycle[] = {
+        {"2", "ico_data_jiage_shengxu"}, {"1", "ico_data_jiage_jiangxu"}, {"2", "ico_data_jiage_shengxu"}};
+    for (const auto &[desc, image] : cycle) {
+        fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
+        ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(list->sortButton); }));
+        const auto request = fake->last("Select_Hotel_Where_Data");
+        EXPECT_FALSE(request->body.contains("Version"));
+        EXPECT_EQ(request->params().value("DESC").toString(), desc);
+        EXPECT_EQ(request->params().value("Code").toString(), "HQ9");
+        EXPECT_EQ(HotelListController::imageNameOf(list->sortButton), image);
+        EXPECT_EQ(list->rows().count(), 10);
+    }
+    fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10));
+    ASSERT_TRUE(pullUp(list));
+    EXPECT_EQ(fake->last("Select_Hotel_Data")->params().value("PageCount").toString(), "2");
+}
+
+TEST_F(HotelListTest, AFailedFurtherPageKeepsTheListAndAsksTheSamePageAgain)
+{
+    auto *list = open(page(0, 10));
+    struct Case
+    {
+        std::function<void()> queue;
+        QString alert;
+    };
+    const Case cases[] = {
+        {[&] { fake->queue("HotelApp", "Select_Hotel_Data", ret(QJsonObject{}, "0", "查询已过期")); }, "查询已过期"},
+        {[&] { fake->queueDrop("HotelApp", "Select_Hotel_Data"); }, "网络异常，请稍后重试"},
+    };
+    for (const Case &c : cases) {
+        platform::Alert::dismissAll();
+        c.queue();
+        ASSERT_TRUE(pullUp(list));
+        EXPECT_EQ(fake->last("Select_Hotel_Data")->params().value("PageCount").toString(), "2");
+        EXPECT_EQ(nextAlertTitle(), c.alert);
+        EXPECT_EQ(list->title(), "北京(25家)");
+        EXPECT_EQ(list->rows().count(), 10);
+        EXPECT_TRUE(list->tableView->isVisible());
+        EXPECT_FALSE(list->noData->isVisible());
+    }
+    // An accepted empty page adds nothing either.
+    fake->queue("HotelApp", "Select_Hotel_Data", page(0, 0));
+    ASSERT_TRUE(pullUp(list));
+    EXPECT_EQ(list->rows().count(), 10);
+    fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10));
+    ASSERT_TRUE(pullUp(list));
+    EXPECT_EQ(fake->last("Select_Hotel_Data")->params().value("PageCount").toString(), "2");
+    EXPECT_EQ(list->rows().count(), 20);
+}
+
+TEST_F(HotelListTest, AFurtherPageOfTheOldListDoesNotJoinTheNewOne)
+{
+    auto *list = open(page(0, 10));
+    fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10), 300);
+    list->tableView->loadMoreFooter()->triggerLoadMore();
+    ASSERT_TRUE(waitUntil([&] { return fake->count("Select_Hotel_Data") == 2; }));
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(100, 3, "3"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { tap(list->sortButton); }));
+    ASSERT_TRUE(waitForReplyCount("Select_Hotel_Where_Data", 1));
+    EXPECT_EQ(list->rows().count(), 3);
+    EXPECT_EQ(list->title(), "北京(3家)");
+}
+
+TEST_F(HotelListTest, FilterPageRoundTrip)
+{
+    keyword = "建国";
+    auto *list = open(page(0, 10));
+    fake->queue(
+        "HotelApp", "Get_Sys_Hotel_Landmark",
+        ret(QJsonObject{{"Sys_Hotel_Landmark", QJsonArray{QJsonObject{{"HL_NO", "L1"}, {"HL_NAME", "国贸"}}}}}));
+    fake->queue(
+        "HotelApp", "Get_Sys_Hotel_Districts",
+        ret(QJsonObject{{"Sys_Hotel_Districts", QJsonArray{QJsonObject{{"HT_NO", "D1"}, {"HT_NAME", "东城区"}}}}}));
+    tap(list->screenButton);
+    auto *filter = waitForTop<ScreenController>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->title(), "筛选");
+    // The search keyword is handed in as both names, with no numbers.
+    EXPECT_EQ(filter->selectTradingArea, "建国");
+    EXPECT_EQ(filter->selectregion, "建国");
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Landmark", 1));
+    EXPECT_EQ(fake->last("Get_Sys_Hotel_Landmark")->params(), (QJsonObject{{"CODE", "HQ9"}}));
+    ScreenRightTableView *right = filter->rightTableView;
+    EXPECT_FALSE(right->choice.isChosen(hotel::ScreenChoice::TradingArea, 0));
+    EXPECT_FALSE(right->choice.isChosen(hotel::ScreenChoice::TradingArea, 1));
+    ASSERT_TRUE(tapRow(right, {0, 1}));
+    filter->chooseGroup(1);
+    ASSERT_TRUE(tapRow(right, {0, 1}));
+    filter->chooseGroup(3);
+    ASSERT_TRUE(tapRow(right, {0, 11}));
+    ASSERT_TRUE(tapRow(right, {0, 1}));
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 4, "4"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(filter->determineButton); }));
+    const QJsonObject params = fake->last("Select_Hotel_Where_Data")->params();
+    EXPECT_EQ(params.value("XZQ").toString(), "L1,D1");
+    EXPECT_EQ(params.value("Service").toString(), "11,1");
+    EXPECT_EQ(params.value("Hotel_Name").toString(), "");
+    EXPECT_TRUE(list->screenButton->isSelected());
+    EXPECT_EQ(list->title(), "北京(4家)");
+    EXPECT_EQ(waitForTop<HotelListController>(), list);
+
+    // Opened again, the page shows the choice the list keeps.
+    tap(list->screenButton);
+    filter = waitForTop<ScreenController>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->selectTradingArea, "国贸");
+    EXPECT_EQ(filter->tradID, "L1");
+    EXPECT_EQ(filter->selectService, (QStringList{"健身房", "免费wifi"}));
+}
+
+TEST_F(HotelListTest, PriceAndStarSheet)
+{
+    auto *list = open(page(0, 10));
+    tap(list->priceStarButton);
+    PriceStarBackFooterView *sheet = list->backFooterView();
+    ASSERT_TRUE(waitUntil([&] { return sheet->isShown(); }));
+    tap(sheet->starButtons.at(3));
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 5, "5"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    EXPECT_EQ(fake->last("Select_Hotel_Where_Data")->params().value("XJ").toString(), "3");
+    EXPECT_TRUE(list->priceStarButton->isSelected());
+    tap(list->priceStarButton);
+    tap(sheet->reset);
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    const QJsonObject params = fake->last("Select_Hotel_Where_Data")->params();
+    EXPECT_EQ(params.value("XJ").toString(), "");
+    EXPECT_EQ(params.value("Price1").toString(), "");
+    EXPECT_EQ(params.value("Price2").toString(), "");
+    EXPECT_FALSE(list->priceStarButton->isSelected());
+}
+
+TEST_F(HotelListTest, KeywordsFromHistoryShowAsTextOthersAsThePlaceholder)
+{
+    keyword = "王府井";
+    auto *list = open(page(0, 10));
+    EXPECT_EQ(list->searchBar->textField()->placeholderText(), "王府井");
+    struct Case
+    {
+        bool fromHistory;
+        QString keyword;
+        QString text;
+    };
+    const Case cases[] = {{true, "国贸", "国贸"}, {false, "如家", ""}, {false, "东城区", ""}};
+    for (const Case &c : cases) {
+        fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 2, "2"));
+        ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data",
+                                   [&] { list->setKeywordTitle(c.keyword, c.fromHistory); }));
+        const auto request = fake->last("Select_Hotel_InAndOutAndKey_Data");
+        EXPECT_EQ(request->body.value("Version").toString(), "2.0.0");
+        EXPECT_EQ(
+            request->params(),
+            (QJsonObject{
+                {"CODE", "HQ9"}, {"IN_DAY", "2027-01-05"}, {"OUT_DAY", "2027-01-06"}, {"Key_Content", c.keyword}}));
+        EXPECT_EQ(list->searchBar->text(), c.text);
+        EXPECT_EQ(list->searchBar->textField()->placeholderText(), c.keyword);
+    }
+}
+
+TEST_F(HotelListTest, TouchingTheFieldOpensTheKeywordPageOnTheCity)
+{
+    auto *list = open(page(0, 10));
+    list->openKeywordPage();
+    auto *keywordPage = waitForTop<KeywordHotelAddressController>();
+    ASSERT_NE(keywordPage, nullptr);
+    EXPECT_EQ(keywordPage->topDict, list->cyDict);
+}
+
+TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
+{
+    auto *list = open(page(0, 10));
+    tap(list->checkInButton);
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->limitMonth, 180);
+    EXPECT_EQ(calendar->startDate, 0);
+    fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
+        list->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                    QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+    }));
+    EXPECT_TRUE(waitUntil([&] { return topPage() == list; }));
+    EXPECT_EQ(fake->last("Select_Hotel_InAndOutAndKey_Data")->params(),
+              (QJsonObject{{"CODE", "HQ9"},
+                           {"IN_DAY", "2027-01-08"},
+                           {"OUT_DAY", "2027-01-10"},
+                           {"Key_Content", ""},
+                           {"PageCount", "1"},
+                           {"RecrodCount", "10"}}));
+    EXPECT_EQ(list->checkInButton->currentTitle(), "住 01-08");
+    EXPECT_EQ(list->checkOutButton->currentTitle(), "离 01-10");
+    EXPECT_EQ(list->mainDict.value("S_DATE").toString(), "2027-01-05");
+
+    ui::HotelDetailInput opened;
+    ui::AppRoutes::shared().makeHotelDetail = [&](const ui::HotelDetailInput &input) {
+        opened = input;
+        return new platform::ViewController;
+    };
+    fake->queue("HotelApp", "Select_Hotel", ret(QJsonObject{{"DATA", "1"}}));
+    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 1})); }));
+    EXPECT_EQ(fake->last("Select_Hotel")->params(), (QJsonObject{{"CODE", "HQ9"}, {"GUID", "G1"}, {"TYPE", "2"}}));
+    EXPECT_TRUE(waitUntil([&] { return topPage() != list; }));
+    EXPECT_EQ(opened.type, 2);
+    EXPECT_EQ(opened.NAME, "酒店1");
+    EXPECT_EQ(opened.startDate, "2027-01-08");
+    EXPECT_EQ(opened.endDate, "2027-01-10");
+    EXPECT_EQ(opened.HO_XGREAD, 3);
+}
+
+TEST_F(HotelListTest, OpeningAHotel)
+{
+    auto *list = open(page(0, 10));
+    int made = 0;
+    ui::AppRoutes::shared().makeHotelDetail = [&](const ui::HotelDetailInput &) {
+        ++made;
+        return new platform::ViewController;
+    };
+    // "DATA" 0 keeps the list; a failure keeps it too and says why.
+    struct Case
+    {
+        QJsonObject reply;
+        QString alert;
+    };
+    const Case cases[] = {
+        {ret(QJsonObject{{"DATA", "0"}}), ""},
+        {ret(QJsonObject{}, "0", "酒店已满"), "酒店已满"},
+    };
+    for (const Case &c : cases) {
+        platform::Alert::dismissAll();
+        fake->queue("HotelApp", "Select_Hotel", c.reply);
+        ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 0})); }));
+        EXPECT_EQ(topPage(), list);
+        EXPECT_EQ(alertText().section('|', 0, 0), c.alert);
+        EXPECT_EQ(list->rows().count(), 10);
+        EXPECT_EQ(list->title(), "北京(25家)");
+        EXPECT_TRUE(list->tableView->isVisible());
+    }
+    EXPECT_EQ(made, 0);
+
+    // Taps while a hotel is being selected send nothing more.
+    fake->queue("HotelApp", "Select_Hotel", ret(QJsonObject{{"DATA", "1"}}), 200);
+    ASSERT_TRUE(tapRow(list->tableView, {0, 3}));
+    ASSERT_TRUE(tapRow(list->tableView, {0, 4}));
+    ASSERT_TRUE(tapRow(list->tableView, {0, 5}));
+    ASSERT_TRUE(waitForReplyCount("Select_Hotel", 3));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(fake->count("Select_Hotel"), 3);
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(HotelListTest, RowsShowTheirOwnHotel)
+{
+    auto *list = open(page(0, 10));
+    auto *cell = qobject_cast<HotelListControllerCell *>(list->tableView->cellForRowAtIndexPath({0, 1}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->hotelName->text(), "(自签)酒店1");
+    EXPECT_EQ(cell->hotelName->styleSheet(), "color:#ff0000;");
+    EXPECT_EQ(cell->price->accessibleName(), "¥474起");
+    EXPECT_EQ(cell->hp->text(), "推荐");
+    auto *plain = qobject_cast<HotelListControllerCell *>(list->tableView->cellForRowAtIndexPath({0, 0}));
+    EXPECT_EQ(plain->hotelName->styleSheet(), "color:#000000;");
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "hotel/search/AdministrativeRegionCollectionViewCell.h"
+#include "hotel/search/BrandTableView.h"
+#include "hotel/search/KeywordHotelAddressController.h"
+#include "hotel/search/RecordTableView.h"
+#include "hotel/search/SearchBarTableView.h"
+#include "hotel/search/WLRangeSlider.h"
+
+#include "support/ScreenTest.h"
+
+#include "platform/Preferences.h"
+#include "platform/SearchBar.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+class KeywordPageTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn();
+        fake = &service();
+        fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", "国贸,王府井,,西单"}}));
+        serveDistricts(9);
+    }
+
+    void serveDistricts(int count)
+    {
+        QJsonArray districts;
+        for (int i = 1; i <= count; ++i)
+            districts.append(QJsonObject{{"HT_NO", QString::number(i)}, {"HT_NAME", QStringLiteral("区%1").arg(i)}});
+        fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{{"Sys_Hotel_Districts", districts}}));
+    }
+
+    KeywordHotelAddressController *open(const QJsonObject &topDict)
+    {
+        auto *page = new KeywordHotelAddressController;
+        page->topDict = std::make_shared<QJsonObject>(topDict);
+        page->recordBlock = [this](const QString &text) { chosen << "record:" + text; };
+        page->administrativeRegionBlock = [this, page](const QString &text) {
+            chosen << "region:" + text;
+            page->topDict->insert("GJZ_TXT", text); // as the search page does
+        };
+        page->brandAreaBlock = [this, page](const QString &text) {
+            chosen << "brand:" + text;
+            page->topDict->insert("GJZ_TXT", text);
+        };
+        auto *root = new platform::ViewController;
+        show(root);
+        navigation->pushViewController(page, false);
+        EXPECT_TRUE(waitForReplyCount("Get_Districts_Data", ++opened));
+        EXPECT_TRUE(waitForIdleNetwork());
+        return page;
+    }
+    static QStringList stored(const QString &key)
+    {
+        QStringList out;
+        for (const QVariant &entry : platform::Preferences::standard().arrayForKey(key))
+            out << entry.toMap().value("GJZ_TXT").toString();
+        return out;
+    }
+
+    FakeService *fake = nullptr;
+    QStringList chosen;
+    int opened = 0;
+};
+
+TEST_F(KeywordPageTest, ListsOfTheCity)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    QStringList tabs;
+    for (ui::Button *tab : page->tabs)
+        tabs << tab->currentTitle();
+    EXPECT_EQ(tabs, (QStringList{"热门商圈", "热门品牌", "行政区"}));
+    EXPECT_TRUE(page->tabs.first()->isSelected());
+    struct Case
+    {
+        QString fag;
+    };
+    const auto requests = fake->requests("Get_SYS_HOTEL_LANDMARK_Data");
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).params(), (QJsonObject{{"CITYCODE", "110100"}, {"FAG", "1"}}));
+    EXPECT_EQ(requests.at(1).params(), (QJsonObject{{"CITYCODE", "110100"}, {"FAG", "2"}}));
+    EXPECT_EQ(fake->last("Get_Districts_Data")->params(), (QJsonObject{{"DATA", "北京"}}));
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    // Pieces as they come, the empty one too; three rows until "更多商圈".
+    EXPECT_EQ(page->tradingAreaArr, (QStringList{"国贸", "王府井", "", "西单"}));
+    EXPECT_EQ(page->tradingAreaTableView->numberOfRowsInSection(0), 3);
+    tap(qobject_cast<QWidget *>(page->tradingAreaTableView->tableFooterView()));
+    EXPECT_EQ(page->tradingAreaTableView->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(page->brandTableView->numberOfRowsInSection(0), 3);
+    // Nine districts fold to eight.
+    EXPECT_EQ(page->adminiInteger, 8);
+    const auto tiles =
+        page->administrativeRegionCollectionView->findChildren<AdministrativeRegionCollectionViewCell *>();
+    ASSERT_EQ(tiles.size(), 9);
+    page->selectTab(2);
+    EXPECT_FALSE(tiles.last()->isVisible());
+}
+
+TEST_F(KeywordPageTest, AListOpenerAsksDistrictsByItsCityName)
+{
+    open({{"CITYCODE", "110100"}, {"BASENAME", "北京"}});
+    EXPECT_EQ(fake->last("Get_Districts_Data")->params(), (QJsonObject{{"DATA", "北京"}}));
+}
+
+TEST_F(KeywordPageTest, ChoicesGoBackAndAreRecorded)
+{
+    struct Case
+    {
+        std::function<void(KeywordHotelAddressController *)> choose;
+        QString reported;
+        QStringList history;
+    };
+    const Case cases[] = {
+        {[](KeywordHotelAddressController *page) {
+             ASSERT_TRUE(tapRow(page->tradingAreaTableView, {0, 1}));
+         },
+         "region:王府井",
+         {"王府井"}},
+        {[](KeywordHotelAddressController *page) {
+             page->selectTab(1);
+             ASSERT_TRUE(tapRow(page->brandTableView, {0, 0}));
+         },
+         "brand:国贸",
+         {"王府井", "国贸"}},
+        {[](KeywordHotelAddressController *page) {
+             page->selectTab(2);
+             tap(page->administrativeRegionCollectionView->findChildren<AdministrativeRegionCollectionViewCell *>().at(
+                 1));
+         },
+         "region:区2",
+         {"王府井", "国贸", "区2"}},
+        {[](KeywordHotelAddressController *page) {
+             ASSERT_TRUE(tapRow(page->tradingAreaTableView, {0, 1}));
+         },
+         "region:王府井",
+         {"国贸", "区2", "王府井"}},
+    };
+    for (const Case &c : cases) {
+        chosen.clear();
+        auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+        c.choose(page);
+        EXPECT_EQ(chosen, QStringList{c.reported});
+        EXPECT_TRUE(waitUntil([&] { return topPageAs<KeywordHotelAddressController>() == nullptr; }));
+        EXPECT_EQ(stored("cityData"), c.history);
+        EXPECT_EQ(stored("clearHistoryData.plist"), c.history);
+    }
+    // With history, four tabs and "历史记录" first; a history row is not recorded again.
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    ASSERT_EQ(page->tabs.size(), 4);
+    EXPECT_EQ(page->tabs.first()->currentTitle(), "历史记录");
+    EXPECT_EQ(page->mainDataArr, (QStringList{"王府井", "区2", "国贸"}));
+    chosen.clear();
+    ASSERT_TRUE(tapRow(page->recordTableView, {0, 2}));
+    EXPECT_EQ(chosen, QStringList{"record:国贸"});
+    EXPECT_EQ(stored("cityData"), (QStringList{"国贸", "区2", "王府井"}));
+}
+
+TEST_F(KeywordPageTest, ClearingTheHistoryOfTheCity)
+{
+    QVariantList entries{QVariantMap{{"GJZ_TXT", "外滩"}, {"CITYNAME", "上海"}},
+                         QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "北京"}}};
+    platform::Preferences::standard().setObject("clearHistoryData.plist", entries);
+    platform::Preferences::standard().setObject("cityData", entries);
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    ASSERT_EQ(page->tabs.size(), 4);
+    ASSERT_TRUE(waitForReplies("Get_Districts_Data", [&] { tap(page->recordTableView->tableFooterView()); }));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(page->tabs.size(), 3);
+    EXPECT_EQ(page->tradingAreaArr.size(), 4);
+    EXPECT_EQ(stored("clearHistoryData.plist"), QStringList{"外滩"});
+    EXPECT_EQ(stored("cityData"), (QStringList{"外滩", "国贸"}));
+}
+
+TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国家大剧院"}}), 300);
+    fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD,国贸饭店国贸"}}));
+    page->searchTextChanged("国");
+    page->searchTextChanged("国贸");
+    ASSERT_TRUE(waitForReplyCount("Query_City_Data", 2));
+    EXPECT_EQ(fake->requests("Query_City_Data").at(1).params(),
+              (QJsonObject{{"CITYCODE", "110100"}, {"QUERY_TXT", "国贸"}}));
+    EXPECT_EQ(page->searchBarTableView->mainDataArr, (QStringList{"国贸CBD", "国贸饭店国贸"}));
+    EXPECT_EQ(page->searchBarTableView->keyword, "国贸");
+    EXPECT_EQ(SearchBarTableView::markedText("国贸饭店国贸", "国贸").count("#079ceb"), 1);
+
+    // Emptied: hidden, nothing sent, a late reply dropped.
+    fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "西单"}}), 200);
+    page->searchTextChanged("西");
+    page->searchTextChanged("");
+    EXPECT_FALSE(page->searchBarTableView->isVisible());
+    ASSERT_TRUE(waitForReplyCount("Query_City_Data", 3));
+    EXPECT_EQ(fake->count("Query_City_Data"), 3);
+    EXPECT_TRUE(page->searchBarTableView->mainDataArr.isEmpty());
+
+    fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD"}}));
+    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { page->searchTextChanged("国贸"); }));
+    chosen.clear();
+    ASSERT_TRUE(tapRow(page->searchBarTableView, {0, 0}));
+    EXPECT_EQ(chosen, QStringList{"region:国贸CBD"});
+    EXPECT_TRUE(stored("cityData").isEmpty());
+}
+
+TEST_F(KeywordPageTest, ListsWithoutDataShowTheOverlay)
+{
+    fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", ""}}));
+    serveDistricts(7);
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_GE(page->overlays.size(), 3);
+    // Seven districts are all shown and the grid stays.
+    EXPECT_EQ(page->adminiInteger, 0);
+    page->selectTab(2);
+    EXPECT_TRUE(page->administrativeRegionCollectionView->isVisible());
+}
+
+TEST(WLRangeSliderTest, ThumbsStayInOrderAndOnTheScale)
+{
+    WLRangeSlider slider;
+    slider.resize(335, 30);
+    slider.show();
+    EXPECT_EQ(slider.trackRect(), QRectF(0, 12, 335, 6));
+    slider.setLeftValue(2.1);
+    EXPECT_DOUBLE_EQ(slider.positionForValue(2.1), (335 - 30) * 2.1 / 5 + 15);
+    slider.setLeftValue(0);
+    struct Case
+    {
+        QPoint from, to;
+        double left, right;
+    };
+    const Case cases[] = {
+        {{100, 15}, {300, 15}, 0, 5},  // outside both thumbs: nothing moves
+        {{15, 15}, {400, 15}, 5, 5},   // the left thumb stops at the right one
+        {{320, 15}, {-100, 15}, 0, 5}, // both on one value: the left one is taken and stops at the scale's start
+    };
+    for (const Case &c : cases) {
+        QTest::mousePress(&slider, Qt::LeftButton, {}, c.from);
+        QMouseEvent move(QEvent::MouseMove, c.to, slider.mapToGlobal(c.to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&slider, &move);
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, c.to);
+        EXPECT_DOUBLE_EQ(slider.leftValue(), c.left);
+        EXPECT_DOUBLE_EQ(slider.rightValue(), c.right);
+    }
+}
+
+} // namespace

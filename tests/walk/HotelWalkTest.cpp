@@ -1,0 +1,161 @@
+#include "support/SampleServiceScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include "app/AppDelegate.h"
+#include "hotel/booking/Get_Hotel_And_Room_Data_Sign.h"
+#include "hotel/booking/HotelDetailsController.h"
+#include "hotel/search/ChiHotel.h"
+#include "hotel/search/ChiHotelHeaderView.h"
+#include "hotel/search/HotelListController.h"
+#include "hotel/search/HotelListControllerCell.h"
+#include "hotel/search/KeywordHotelAddressController.h"
+#include "hotel/search/PriceStarBackFooterView.h"
+#include "hotel/search/RecordTableView.h"
+#include "hotel/search/ScreenController.h"
+#include "hotel/search/ScreenRightTableView.h"
+#include "hotel/search/SearchBarTableView.h"
+
+#include "net/DataBase.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/MSSCalendarViewController.h"
+#include "platform/Clock.h"
+#include "platform/LoadMoreFooter.h"
+#include "platform/Settings.h"
+#include "platform/TableView.h"
+#include "ui/AppRoutes.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+
+using namespace testing_support;
+
+namespace {
+
+// The hotel search walked against the sample service, as scripts/run shows it.
+class HotelWalkTest : public SampleServiceScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2027, 1, 5), QTime(9, 0)));
+        platform::Settings::set("fixedPlace", "22.54,114.06,深圳市,福田区");
+        AppDelegate::installRoutes();
+        // The hotel-city table the launch page keeps.
+        QFile file(QStringLiteral(SAMPLE_DATA_DIR "/HotelApp/Hotel_City.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonArray cities = QJsonDocument::fromJson(file.readAll())
+                                      .object()
+                                      .value("RET")
+                                      .toObject()
+                                      .value("SYS_HOTEL_GEOLIST")
+                                      .toArray();
+        DataBase().senderWithKeepCatalogue("HotelCity_Name.plist", cities.toVariantList());
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        platform::Settings::set("fixedPlace", "");
+        SampleServiceScreenTest::TearDown();
+    }
+};
+
+TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
+{
+    auto *page = show(new ChiHotel);
+    ChiHotelHeaderView *form = page->headerView;
+
+    // Located in Shenzhen, then Beijing picked.
+    tap(form->locateButton);
+    ASSERT_TRUE(waitUntil([&] { return form->cityName->text() == "深圳"; }));
+    tap(page->cityRow());
+    auto *picker = waitForTop<AddressPickerDemo>();
+    ASSERT_NE(picker, nullptr);
+    picker->addressPicker(nullptr, "北京");
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    EXPECT_EQ(form->cityName->text(), "北京");
+
+    // The keyword page: its tabs, a live search, a result chosen.
+    tap(form->keywordButton);
+    auto *keywords = waitForTop<KeywordHotelAddressController>();
+    ASSERT_NE(keywords, nullptr);
+    ASSERT_TRUE(waitForReplyCount("Get_Districts_Data", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(keywords->tabs.size(), 3);
+    EXPECT_GE(keywords->tradingAreaArr.size(), 5);
+    keywords->selectTab(2);
+    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { keywords->searchTextChanged("国贸"); }));
+    ASSERT_FALSE(keywords->searchBarTableView->mainDataArr.isEmpty());
+    EXPECT_TRUE(keywords->searchBarTableView->mainDataArr.contains("国贸CBD"));
+    keywords->searchTextChanged(""); // back to the lists; choose a trading area instead
+    keywords->selectTab(0);
+    ASSERT_TRUE(tapRow(keywords->tradingAreaTableView, {0, 1}));
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    EXPECT_EQ(form->keyword->text(), "王府井");
+
+    // The sheet: four stars and up.
+    tap(form->priceButton);
+    PriceStarBackFooterView *sheet = page->backFooterView();
+    tap(sheet->starButtons.at(4));
+    tap(sheet->determine);
+    EXPECT_EQ(form->priceStar->text(), "五星级/豪华");
+    tap(form->priceClear);
+    tap(form->keywordClear);
+
+    tap(form->business);
+    tap(page->queryButton());
+    auto *list = waitForTop<HotelListController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->title() == "北京(25家)"; }));
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(list->rows().count(), 10);
+
+    // Paged to 25.
+    for (int rows : {20, 25, 25}) {
+        ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { list->tableView->loadMoreFooter()->triggerLoadMore(); }));
+        EXPECT_EQ(list->rows().count(), rows);
+    }
+
+    // Sorted by rising price.
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(list->sortButton); }));
+    EXPECT_EQ(list->rows().count(), 10);
+    EXPECT_EQ(list->rows().record(0)->HO_MIN_FEE, "120");
+
+    // Filtered to a district.
+    tap(list->screenButton);
+    auto *filter = waitForTop<ScreenController>();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    filter->chooseGroup(1);
+    EXPECT_GE(filter->rightTableView->numberOfRowsInSection(0), 10);
+    ASSERT_TRUE(tapRow(filter->rightTableView, {0, 4})); // 海淀区
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(filter->determineButton); }));
+    ASSERT_EQ(waitForTop<HotelListController>(), list);
+    EXPECT_EQ(list->title(), "北京(4家)");
+
+    // A new stay.
+    tap(list->checkInButton);
+    ASSERT_NE(waitForTop<MSSCalendarViewController>(), nullptr);
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
+        list->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                    QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+    }));
+    ASSERT_EQ(waitForTop<HotelListController>(), list);
+    EXPECT_EQ(list->checkInButton->currentTitle(), "住 01-08");
+
+    // A hotel opened.
+    ASSERT_GT(list->rows().count(), 0);
+    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 0})); }));
+    auto *detail = waitForTop<HotelDetailsController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->title(), list->rows().record(0)->HO_HOTEL_NAME);
+    EXPECT_EQ(detail->startDate, "2027-01-08");
+    EXPECT_EQ(detail->endDate, "2027-01-10");
+}
+
+} // namespace
