@@ -227,7 +227,7 @@ void HotelListController::httpRequestNetWorking()
     noData->hide();
     m_firstPagePending = true;
     const quint64 generation = m_query->beginReplacing();
-    hotel::listHotels(DATA, 1, this, [this, generation](const net::Reply &reply) {
+    hotel::openHotelList(DATA, this, [this, generation](const net::Reply &reply) {
         m_firstPagePending = false;
         LoadAnimation::hideLoadAnimation();
         if (!m_query->isCurrent(generation))

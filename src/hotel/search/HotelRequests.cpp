@@ -30,6 +30,14 @@ bool hasContent(const QJsonValue &value)
     return !value.isNull() && !value.isUndefined();
 }
 
+net::Operation hotelPage(const QString &code, int page)
+{
+    net::Operation op = operation(QStringLiteral("Select_Hotel_Data"),
+                                  {{"DATA", code}, {"PageCount", QString::number(page)}, {"RecrodCount", "10"}});
+    op.version = kVersion;
+    return op;
+}
+
 } // namespace
 
 void addQueryCache(const QJsonObject &params, QObject *context, net::ReplyHandler done)
@@ -39,11 +47,13 @@ void addQueryCache(const QJsonObject &params, QObject *context, net::ReplyHandle
 
 void listHotels(const QString &code, int page, QObject *context, net::ReplyHandler done)
 {
-    net::Operation op = operation(QStringLiteral("Select_Hotel_Data"),
-                                  {{"DATA", code}, {"PageCount", QString::number(page)}, {"RecrodCount", "10"}});
-    op.version = kVersion;
-    if (page == 1)
-        op.timeoutSeconds = 15;
+    net::send(hotelPage(code, page), context, std::move(done));
+}
+
+void openHotelList(const QString &code, QObject *context, net::ReplyHandler done)
+{
+    net::Operation op = hotelPage(code, 1);
+    op.timeoutSeconds = 15;
     net::send(op, context, std::move(done));
 }
 

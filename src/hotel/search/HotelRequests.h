@@ -29,8 +29,10 @@ inline const QString kNetworkTrouble = QStringLiteral("网络异常，请稍后�
 void addQueryCache(const QJsonObject &params, QObject *context, net::ReplyHandler done);
 
 // "Select_Hotel_Data", "Version" "2.0.0": one page of ten hotels of a search
-// {"DATA","PageCount","RecrodCount"}. The first page's exchange alone has 15 s.
+// {"DATA","PageCount","RecrodCount"}, with the client's time-out.
 void listHotels(const QString &code, int page, QObject *context, net::ReplyHandler done);
+// The same for the list's opening page: its exchange alone has 15 s.
+void openHotelList(const QString &code, QObject *context, net::ReplyHandler done);
 
 // "Select_Hotel_Where_Data": the search sorted and filtered {"Code","PageCount",
 // "RecrodCount","DESC","XZQ","Price1","Price2","XJ","Hotel_Name","Service"}.

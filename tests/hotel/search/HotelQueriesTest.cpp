@@ -57,6 +57,10 @@ TEST_F(HotelQueriesTest, EachOperationNamesItsEnvelope)
          [&] { listHotels("HQ1", 2, nullptr, ignore); },
          true,
          {{"DATA", "HQ1"}, {"PageCount", "2"}, {"RecrodCount", "10"}}},
+        {"Select_Hotel_Data",
+         [&] { openHotelList("HQ1", nullptr, ignore); },
+         true,
+         {{"DATA", "HQ1"}, {"PageCount", "1"}, {"RecrodCount", "10"}}},
         {"Select_Hotel_Where_Data",
          [&] {
              filterHotels({{"Code", "HQ1"}}, nullptr, ignore);
