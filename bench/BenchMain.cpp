@@ -26,6 +26,7 @@ const std::vector<Ratio> &ratios()
         {"2.3 MB reply, parse + map / Qt parse", "BM_ParseAndMapReply", "BM_ParseReply", 0.7},
         {"look-up, parse + map + mark + show / Qt parse", "BM_LookUpParseMapMarkShow", "BM_LookUpParseOnly", 1.0},
         {"500 flights, parse + map / Qt parse", "BM_FlightReplyParseAndMap", "BM_FlightReplyParse", 0.7},
+        {"hotel page, 1,000 held / none held", "BM_HotelPageAppend/1000", "BM_HotelPageAppend/0", 2.0},
     };
     return list;
 }
