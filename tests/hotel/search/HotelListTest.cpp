@@ -327,6 +327,16 @@ TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
     EXPECT_EQ(list->checkInButton->currentTitle(), "住 01-08");
     EXPECT_EQ(list->checkOutButton->currentTitle(), "离 01-10");
     EXPECT_EQ(list->mainDict.value("S_DATE").toString(), "2027-01-05");
+    // A keyword after the stay carries the stay and the paging keys.
+    fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] { list->setKeywordTitle("国贸", true); }));
+    EXPECT_EQ(fake->last("Select_Hotel_InAndOutAndKey_Data")->params(),
+              (QJsonObject{{"CODE", "HQ9"},
+                           {"IN_DAY", "2027-01-08"},
+                           {"OUT_DAY", "2027-01-10"},
+                           {"Key_Content", "国贸"},
+                           {"PageCount", "1"},
+                           {"RecrodCount", "10"}}));
 
     ui::HotelDetailInput opened;
     ui::AppRoutes::shared().makeHotelDetail = [&](const ui::HotelDetailInput &input) {
