@@ -239,10 +239,12 @@ TEST(TrainOrderRules, coloursPayStateAndHeight)
         const TrainPayState s = trainPayState(c.o);
         EXPECT_EQ(s.statusVisible, c.status) << c.o.TR_STATES.toStdString();
         EXPECT_EQ(s.buttonVisible, c.button);
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(s.statusImage, QString::fromUtf8(c.image));
-        if (c.button)
+        }
+        if (c.button) {
             EXPECT_EQ(s.buttonTitle, QString::fromUtf8(c.title));
+        }
         EXPECT_EQ(trainOrderRowHeight(c.o), c.h);
     }
 }

@@ -103,8 +103,9 @@ TEST_F(CalendarHomeTest, UnreadableDateShowsTodayAsChosen)
     auto *calendar = open(365, "20161220");
     const auto &december = calendar->calendarMonth[0];
     for (const auto &day : december) {
-        if (day->style == DayStyleSelected)
+        if (day->style == DayStyleSelected) {
             EXPECT_EQ(day->date(), QDate(2016, 12, 16));
+        }
     }
     EXPECT_EQ(calendar->Logic->selectcalendarDay()->day, 16u);
 }

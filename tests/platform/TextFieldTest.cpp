@@ -97,8 +97,9 @@ TEST_P(TextFieldLimits, dropWhatTheFieldDoesNotTake)
 
     EXPECT_EQ(field->text(), row.expected);
     ASSERT_FALSE(row.expected.isEmpty() && !changes.isEmpty());
-    if (!changes.isEmpty())
+    if (!changes.isEmpty()) {
         EXPECT_EQ(changes.last(), row.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextFieldLimits,

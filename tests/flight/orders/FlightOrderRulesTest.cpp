@@ -60,8 +60,9 @@ TEST(FlightOrderRules, headBadgeCountsAnAbsentStateAsEmpty)
         const HeadBadge badge = headBadge(p);
         EXPECT_EQ(badge.shown, c.shown) << c.text.toStdString();
         EXPECT_EQ(badge.text, c.text);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(badge.color.name(), c.color.name());
+        }
         EXPECT_EQ(badge.choosable, c.choosable) << c.text.toStdString();
     }
 }

@@ -6,7 +6,7 @@
 // The real web view, offscreen, on a loopback payment page heading for the return address.
 TEST(PaymentReturnEngineTest, aRefusedReturnAddressIsNoLoadFailure)
 {
-    for (const QString mode : {QStringLiteral("--script"), QStringLiteral("--redirect")}) {
+    for (const QString &mode : {QStringLiteral("--script"), QStringLiteral("--redirect")}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess probe;

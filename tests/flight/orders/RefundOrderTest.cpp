@@ -218,7 +218,7 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
 TEST_F(RefundOrderTest, chosenPassengersAreSentInTheOrderChosen)
 {
     auto *page = open(oneSegment(threeTravellers()));
-    for (const QString &peId : {"PA", "PB", "PC", "PB"})
+    for (const QString &peId : {QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PC"), QStringLiteral("PB")})
         tapHead(page, peId);
     changeHeaderBtn *b = head(page, 1, "PB");
     ASSERT_TRUE(b);
@@ -261,7 +261,7 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
     refundPathTableViewCell *after = segmentRow(page, 1);
     ASSERT_TRUE(after);
     EXPECT_NE(after, before.data());
-    for (const QString &peId : {"PA", "PB"}) {
+    for (const QString &peId : {QStringLiteral("PA"), QStringLiteral("PB")}) {
         changeHeaderBtn *chosen = head(page, 1, peId);
         ASSERT_TRUE(chosen) << peId.toStdString();
         EXPECT_TRUE(chosen->isMarked()) << peId.toStdString();
