@@ -110,6 +110,8 @@ AppDelegate::AppDelegate()
     : m_window(std::make_unique<platform::Window>())
 {
     g_shared = this;
+    connect(&NetworkStatus::shared(), &NetworkStatus::connectionLost, this,
+            [] { platform::Alert::show(QStringLiteral("网络连接异常"), QString(), {QStringLiteral("确定")}); });
 }
 
 AppDelegate::~AppDelegate()

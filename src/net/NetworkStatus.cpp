@@ -1,6 +1,5 @@
 #include "NetworkStatus.h"
 
-#include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "platform/Settings.h"
@@ -36,7 +35,7 @@ void NetworkStatus::reachabilityChanged(const platform::Notification &note)
         return;
     }
     if (m_notWorlkNum++ == 0)
-        platform::Alert::show(QStringLiteral("网络连接异常"), QString(), {QStringLiteral("确定")});
+        emit connectionLost();
     m_isReachable = false;
 }
 

@@ -12,7 +12,7 @@ struct Notification;
 // The app's reachable flag and the watch of the probe host behind it. The
 // request client reads the flag before every send; the first loss since the
 // app became active, or since the network was last reachable, is announced
-// with one alert.
+// once through connectionLost(); the app shows the alert for it.
 class NetworkStatus : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
 
     // Back to the state of a fresh start; for tests.
     void reset();
+
+signals:
+    void connectionLost();
 
 private:
     NetworkStatus() = default;

@@ -7,7 +7,9 @@
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
+#include "platform/Alert.h"
 #include "platform/Documents.h"
+#include "platform/Reachability.h"
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
 
@@ -98,6 +100,22 @@ TEST_F(AppDelegateTest, BecomingActiveWatchesTheNetworkAnew)
 
     EXPECT_NE(NetworkStatus::shared().reachability(), before);
     EXPECT_EQ(NetworkStatus::shared().notWorlkNum(), 0);
+}
+
+TEST_F(AppDelegateTest, ALossOfTheNetworkIsAlertedOnce)
+{
+    launch();
+    NetworkStatus::shared().reachability()->report(platform::Reachability::NotReachable);
+    NetworkStatus::shared().reachability()->report(platform::Reachability::NotReachable);
+
+    int losses = 0;
+    for (const auto &alert : platform::Alert::visible())
+        if (alert && alert->title() == "网络连接异常")
+            ++losses;
+    EXPECT_EQ(losses, 1);
+    ASSERT_NE(platform::Alert::last(), nullptr);
+    EXPECT_EQ(platform::Alert::last()->message(), "");
+    EXPECT_EQ(platform::Alert::last()->buttons(), QStringList{"确定"});
 }
 
 TEST_F(AppDelegateTest, ANotificationWhileRunningIsShownAndTheRestRenumbered)

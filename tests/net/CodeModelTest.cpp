@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "net/CodeModel.h"
 #include "net/DataBase.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class CodeModelTest : public AppFixture
+class CodeModelTest : public CoreFixture
 {};
 
 TEST_F(CodeModelTest, OnlyPartsThatAreSetBecomeKeys)

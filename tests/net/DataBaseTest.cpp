@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "net/DataBase.h"
 #include "platform/Documents.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class DataBaseTest : public AppFixture
+class DataBaseTest : public CoreFixture
 {};
 
 TEST_F(DataBaseTest, SessionTextsReadNoneBeforeAnyLogin)

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "net/CodeModel.h"
 #include "net/HttpRequest.h"
@@ -42,7 +42,7 @@ QString statusText(const std::optional<QJsonObject> &status)
     return status ? status->value("networkStatus").toString() : QStringLiteral("<none>");
 }
 
-class HttpRequestTest : public AppFixture
+class HttpRequestTest : public CoreFixture
 {
 protected:
     Outcome send(const QJsonObject &envelope)

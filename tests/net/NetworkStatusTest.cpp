@@ -1,28 +1,23 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "net/NetworkStatus.h"
 #include "net/ReachableSingleton.h"
-#include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "platform/Settings.h"
+
+#include <QSignalSpy>
 
 namespace {
 
 using platform::Reachability;
 
-class NetworkStatusTest : public AppFixture
+class NetworkStatusTest : public CoreFixture
 {
 protected:
-    int lossAlerts() const
-    {
-        int n = 0;
-        for (const auto &alert : platform::Alert::visible())
-            if (alert && alert->title() == "网络连接异常")
-                ++n;
-        return n;
-    }
+    QSignalSpy m_losses{&NetworkStatus::shared(), &NetworkStatus::connectionLost};
+    int lossAlerts() const { return int(m_losses.count()); }
     Reachability *probe() { return NetworkStatus::shared().reachability(); }
 };
 
@@ -44,8 +39,6 @@ TEST_F(NetworkStatusTest, OneAlertPerLossAndAgainAfterReconnection)
     probe()->report(Reachability::NotReachable);
     EXPECT_FALSE(status.isReachable());
     EXPECT_EQ(lossAlerts(), 1);
-    EXPECT_EQ(platform::Alert::last()->message(), "");
-    EXPECT_EQ(platform::Alert::last()->buttons(), QStringList{"确定"});
 
     // A second not-reachable report from another monitor keeps quiet.
     Reachability *other = Reachability::reachabilityWithHostName("x");

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "net/HttpRequest.h"
 #include "net/Reply.h"
@@ -20,7 +20,7 @@ struct CityModel
     NET_FIELD(QString, CY_CODE);
 };
 
-class ReplyTest : public AppFixture
+class ReplyTest : public CoreFixture
 {
 protected:
     std::optional<net::Reply> sendAndWait(const net::Operation &op)

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "net/StoreLookup.h"
 #include "platform/Settings.h"
@@ -12,7 +12,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-class StoreLookupTest : public AppFixture
+class StoreLookupTest : public CoreFixture
 {
 protected:
     std::optional<QVariantMap> lookUp(const QString &address)

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "platform/Documents.h"
 #include "platform/Preferences.h"
@@ -14,7 +14,7 @@ namespace {
 
 using platform::Documents;
 
-class DocumentsTest : public AppFixture
+class DocumentsTest : public CoreFixture
 {};
 
 TEST_F(DocumentsTest, LivesUnderTheDataFolder)

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "platform/MainQueue.h"
 #include "platform/Timer.h"
@@ -13,7 +13,7 @@ namespace {
 using testing_support::waitUntil;
 namespace MainQueue = platform::MainQueue;
 
-class MainQueueTest : public AppFixture
+class MainQueueTest : public CoreFixture
 {
 protected:
     // Waits until a timer as fast as the tested ones has fired `ticks` times:

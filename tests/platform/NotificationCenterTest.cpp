@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "platform/NotificationCenter.h"
 
@@ -7,7 +7,7 @@ namespace {
 using platform::Notification;
 using platform::NotificationCenter;
 
-class NotificationCenterTest : public AppFixture
+class NotificationCenterTest : public CoreFixture
 {
 protected:
     NotificationCenter &center = NotificationCenter::defaultCenter();

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "platform/Preferences.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using platform::Preferences;
 
-class PreferencesTest : public AppFixture
+class PreferencesTest : public CoreFixture
 {};
 
 TEST_F(PreferencesTest, TypedValuesSurviveAReopen)

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "platform/MemoryFallbackSecureStore.h"
 #include "platform/MemorySecureStore.h"
@@ -12,7 +12,7 @@ using platform::MemoryFallbackSecureStore;
 using platform::MemorySecureStore;
 using testing_support::waitUntil;
 
-class MemoryFallbackSecureStoreTest : public AppFixture
+class MemoryFallbackSecureStoreTest : public CoreFixture
 {
 protected:
     void makeStore(bool systemStoreReachable)

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "platform/Documents.h"
 #include "platform/Screen.h"
@@ -11,7 +11,7 @@ namespace {
 
 using platform::Settings;
 
-class SettingsTest : public AppFixture
+class SettingsTest : public CoreFixture
 {};
 
 TEST_F(SettingsTest, BuildValuesAndTheirDefaults)

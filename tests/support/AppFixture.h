@@ -1,33 +1,13 @@
 #pragma once
 
-#include "FakeService.h"
+#include "CoreFixture.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
-
-namespace platform {
-class Reachability;
-}
-
-// A clean app for each test: private Documents and preferences, a
-// 375 × 667 screen, no animations, no alerts, the network marked up,
-// reachability monitors replaced by doubles, and a fake service on demand.
-class AppFixture : public ::testing::Test
+// A clean app with screens: what CoreFixture gives, and no animations, no
+// alerts, the routes between subsystems and the platform's seams reset.
+class AppFixture : public CoreFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
     static void resetSeams();
-
-    // Starts the fake service and points the "service" setting at it.
-    FakeService &service();
-    // Writes the session files a login leaves behind.
-    void signIn(const QString &userId = "U-1001", const QString &customerNumber = "0061");
-
-    QString dataDir() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<FakeService> m_service;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Waits.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <ostream>
 
 class QWidget;
 class QImage;
@@ -16,18 +17,7 @@ class TableView;
 struct IndexPath;
 }
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace testing_support {
-
-// Processes events until the condition holds or the time runs out.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
-// Lets queued events run for a while.
-void settle(int ms = 20);
 
 void tap(QWidget *widget);
 void type(QWidget *field, const QString &text);
@@ -35,19 +25,6 @@ void type(QWidget *field, const QString &text);
 // Scrolls the row into view and clicks the real widget under its middle, as
 // a finger would; false when the row has no cell on screen.
 bool tapRow(platform::TableView *table, const platform::IndexPath &indexPath);
-
-// Waits until `count` more replies of the operation have been delivered
-// (counted from the call), e.g. waitForReplies("Get_User", [&]{ tap(button); }).
-bool waitForReplies(const QString &funName, const std::function<void()> &action, int count = 1, int timeoutMs = 5000);
-// Waits until at least `total` replies of the operation were delivered since the last reset.
-bool waitForReplyCount(const QString &funName, int total, int timeoutMs = 5000);
-// Waits until every exchange of the shared request client (and of the image
-// downloads) has ended and its
-// completion has run; at once when none is under way. What an action did not
-// send by then, it did not send.
-bool waitForIdleNetwork(int timeoutMs = 5000);
-// Runs what is queued on the event loop now, without waiting for anything else.
-void runQueued();
 
 // What a screen reader hears of the widget: its accessible name, or another text of it.
 QString accessibleText(QWidget *widget, int kind = 0 /* QAccessible::Name */);

@@ -1,55 +1,12 @@
+#include "TestMain.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdio>
-#include <memory>
-#include <thread>
-
-namespace {
-
-// Threads of this process still running, by name.
-QStringList runningThreads()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return names;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setApplicationName("corptravel-tests");
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    app.reset();
-
-    // A network thread left running when the application has ended races
-    // with the process's exit and crashes it now and then. A thread that was
-    // stopped may take a moment to leave the process.
-    QStringList left;
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        left = runningThreads().filter(QStringLiteral("QNetworkAccess"));
-        if (left.isEmpty())
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!left.isEmpty()) {
-        std::fprintf(stderr, "network threads still running after the application ended: %s\n",
-                     qPrintable(left.join(QStringLiteral(", "))));
-        return 1;
-    }
-    return result;
+    return runAllTests(argc, argv, [](int &c, char **v) -> std::unique_ptr<QCoreApplication> {
+        return std::make_unique<QApplication>(c, v);
+    });
 }

@@ -1,0 +1,69 @@
+#include "Waits.h"
+
+#include "net/HttpRequest.h"
+#include "net/Reply.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <algorithm>
+
+namespace testing_support {
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool waitForReplies(const QString &funName, const std::function<void()> &action, int count, int timeoutMs)
+{
+    const int start = net::ReplyEvents::shared().count(funName);
+    if (action)
+        action();
+    return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= start + count; }, timeoutMs);
+}
+
+bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
+{
+    return waitUntil([&] { return net::ReplyEvents::shared().count(funName) >= total; }, timeoutMs);
+}
+
+bool waitForIdleNetwork(int timeoutMs)
+{
+    // The shared client's exchanges and those of managers the app keeps (image downloads).
+    const bool idle = waitUntil(
+        [] {
+            const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
+                + QCoreApplication::instance()->findChildren<QNetworkReply *>();
+            return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
+        },
+        timeoutMs);
+    runQueued(); // handlers are delivered a turn after their exchange
+    return idle;
+}
+
+void runQueued()
+{
+    // What runs queues more (a reply's handler shows an alert a turn later):
+    // a few turns take the chains the app builds.
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace testing_support
