@@ -223,10 +223,6 @@ platform::TableViewCell *AP_ApprovalViewController::cellForRowAtIndexPath(platfo
     if (m_product == 0 && section < m_flights.size()) {
         const ApprovalModel &order = m_flights[section];
         auto *cell = new ApprovalOneTableViewCell(Style::Value1, QStringLiteral("cellID"), order, m_status);
-        cell->ApprovalTimer->setText(orders::first16(order.ORDER_ACCEPTDATE));
-        cell->approvalMoney->setText(orders::approvalAmount(order.ORDER_SHOULD_FEE));
-        cell->ApprovalAmount->setText(order.ORDER_ID);
-        cell->approvalName->setText(order.ORDER_PE);
         orders::kit::frameRow(cell);
         return cell;
     }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ApprovalModel.h"
-
-#include "platform/TableViewCell.h"
+#include "OrderCardCell.h"
 
 class QLabel;
 
-// A flight order row of the approval lists. The tab sets the texts of the
-// four labels; the approved list also shows the approval state.
-class ApprovalOneTableViewCell : public platform::TableViewCell
+// A flight order row of the approval lists, drawn from its order card; the
+// approved list also shows the approval state.
+class ApprovalOneTableViewCell : public OrderCardCell
 {
     Q_OBJECT
 public:
@@ -20,14 +19,12 @@ public:
 
     QLabel *ApprovalTimer = nullptr;
     QLabel *approvalMoney = nullptr;
-    QLabel *ApprovalAmount = nullptr;
+    QLabel *ApprovalAmount = nullptr; // the order number
     QLabel *approvalName = nullptr;
     QLabel *stateLabel = nullptr; // approved list only
     QList<QWidget *> segmentLines;
 
 private:
-    void loadUI();
-
     ApprovalModel m_cellModel;
     int m_seleCheckTypeStats = 0;
 };

@@ -1,5 +1,6 @@
 #include "OrderCard.h"
 
+#include "ApprovalModel.h"
 #include "Hotel_OrderListModel.h"
 #include "OrderRules.h"
 #include "Train_OrderListModel.h"
@@ -10,6 +11,19 @@ namespace orders {
 namespace {
 
 const QColor Dark(QStringLiteral("#333333"));
+
+// "订单号", a line per segment and the passengers.
+QList<OrderCard::Line> flightLines(const QString &number, const std::optional<QString> &numberIcon,
+                                   const QStringList &segments, const QString &passengers)
+{
+    QList<OrderCard::Line> lines{{QStringLiteral("订单号"), number, numberIcon}};
+    for (int i = 0; i < segments.size(); ++i) {
+        const SegmentLine segment = segmentLine(segments[i], i);
+        lines << OrderCard::Line{segment.number, segment.route, {}, segment.date};
+    }
+    lines << OrderCard::Line{QStringLiteral("乘机人"), passengers};
+    return lines;
+}
 
 QList<OrderCard::Line> hotelLines(const Hotel_OrderListModel &o, const std::optional<QString> &numberIcon)
 {
@@ -31,13 +45,8 @@ OrderCard flightCard(const orderModel &o, FlightRows rows)
     card.badge = OrderCard::Badge{pay.visible, pay.text, pay.image};
     card.amount = rebooked ? rebookedAmount(o.ORDER_SHOULD_FEE) : flightAmount(o.ORDER_SHOULD_FEE);
     card.amountPoints = 17.5;
-    card.lines << OrderCard::Line{QStringLiteral("订单号"), o.ORDER_ID, flightTripNatureImage(o.ORDER_ISWEB)};
-    for (int i = 0; i < o.pathModelArr.size(); ++i) {
-        const SegmentLine segment = segmentLine(o.pathModelArr[i], i);
-        card.lines << OrderCard::Line{segment.number, segment.route, {}, segment.date};
-    }
-    card.lines << OrderCard::Line{
-        QStringLiteral("乘机人"), o.ORDER_PE, {}, {}, first16(rebooked ? o.ORDER_OPSDATE : o.ORDER_ACCEPTDATE)};
+    card.lines = flightLines(o.ORDER_ID, flightTripNatureImage(o.ORDER_ISWEB), o.pathModelArr, o.ORDER_PE);
+    card.lines.last().aside = first16(rebooked ? o.ORDER_OPSDATE : o.ORDER_ACCEPTDATE);
     if (flightPayRule(o))
         card.action = OrderCard::Action{QStringLiteral("立即支付")};
     card.height = flightOrderRowHeight(o);
@@ -89,6 +98,22 @@ OrderCard trainCard(const Train_OrderListModel &o)
     };
     card.action = OrderCard::Action{pay.buttonTitle, pay.buttonVisible};
     card.height = trainOrderRowHeight(o);
+    return card;
+}
+
+OrderCard flightApprovalCard(const ApprovalModel &o, bool approvedList)
+{
+    OrderCard card;
+    card.state = first16(o.ORDER_ACCEPTDATE);
+    card.stateColor = Dark;
+    card.amount = approvalAmount(o.ORDER_SHOULD_FEE);
+    card.lines = flightLines(o.ORDER_ID, std::nullopt, o.approModelArr, o.ORDER_PE);
+    if (approvedList) {
+        const StateLabel state = flightApprovalState(o.ORDER_CHECKSTATES);
+        card.lines.last().aside = state.text;
+        card.lines.last().asideColor = state.color;
+    }
+    card.height = approvalRowHeight(o);
     return card;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct ApprovalModel;
 struct orderModel;
 struct Hotel_OrderListModel;
 struct Train_OrderListModel;
@@ -58,5 +59,7 @@ OrderCard hotelCard(const Hotel_OrderListModel &order);
 // state; the approved list shows the approval state at the last line's end.
 OrderCard hotelApprovalCard(const Hotel_OrderListModel &order, bool approvedList);
 OrderCard trainCard(const Train_OrderListModel &order);
+// The approval lists' flight rows, alike.
+OrderCard flightApprovalCard(const ApprovalModel &order, bool approvedList);
 
 } // namespace orders

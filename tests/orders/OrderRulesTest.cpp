@@ -438,3 +438,33 @@ TEST(OrderCardTest, trainCardsShowTheirPayStateAndButton)
         EXPECT_EQ(card.lines[2].aside.value_or(""), "2016-05-01 09:30") << c.name;
     }
 }
+
+TEST(OrderCardTest, flightApprovalCardsShowTheStateOnlyInTheApprovedList)
+{
+    const ApprovalModel order = ApprovalModel::from({{"ORDER_SAIL",
+                                                      "0,北京,上海,3,4,2016-05-12 08:00,6,7,8,CA1,Y|"
+                                                      "0,上海,广州,3,4,2016-05-14 09:00,6,7,8,MU2,Y"},
+                                                     {"ORDER_ACCEPTDATE", "2016-05-01 09:30:00"},
+                                                     {"ORDER_SHOULD_FEE", "1230"},
+                                                     {"ORDER_ID", "F1"},
+                                                     {"ORDER_PE", "张三"},
+                                                     {"ORDER_CHECKSTATES", "未审批"}});
+    struct Case
+    {
+        bool approved;
+        std::optional<QString> aside;
+        std::optional<QColor> colour;
+    };
+    for (const Case &c : {Case{false, std::nullopt, std::nullopt}, Case{true, "审核中", hex("#079ceb")}}) {
+        const OrderCard card = flightApprovalCard(order, c.approved);
+        EXPECT_EQ(card.state, "2016-05-01 09:30");
+        EXPECT_EQ(card.amount, "¥  1230.0");
+        EXPECT_EQ(captions(card), (QStringList{"订单号", "第1段", "第2段", "乘机人"}));
+        EXPECT_EQ(values(card).first(), "F1");
+        EXPECT_EQ(values(card).last(), "张三");
+        EXPECT_FALSE(card.lines.first().icon);
+        EXPECT_EQ(card.lines.last().aside, c.aside);
+        EXPECT_EQ(card.lines.last().asideColor, c.colour);
+        EXPECT_EQ(card.height, 175);
+    }
+}
