@@ -9,6 +9,7 @@
 #include "support/ScreenTest.h"
 
 #include "pickers/MSSCalendarViewController.h"
+#include "platform/ImageView.h"
 #include "platform/LoadMoreFooter.h"
 #include "platform/Preferences.h"
 #include "platform/SearchBar.h"
@@ -18,8 +19,10 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPixmap>
 
 using namespace testing_support;
 
@@ -406,6 +409,36 @@ TEST_F(HotelListTest, RowsShowTheirOwnHotel)
     EXPECT_EQ(cell->hp->text(), "推荐");
     auto *plain = qobject_cast<HotelListControllerCell *>(list->tableView->cellForRowAtIndexPath({0, 0}));
     EXPECT_EQ(plain->hotelName->styleSheet(), "color:#000000;");
+}
+
+TEST_F(HotelListTest, APictureGoesOnlyToTheRowOfItsHotel)
+{
+    QPixmap red(20, 20);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    fake->serveFile("/Images/Img/Hotel/a.png", png, "image/png");
+
+    HotelListControllerCell cell;
+    HotelListModel withPicture;
+    withPicture.HO_HOTEL_NAME = "A";
+    withPicture.HO_IMG_URL = "/Images/Img/Hotel/a.png";
+    HotelListModel without;
+    without.HO_HOTEL_NAME = "B";
+    // The row is used for another hotel before the first one's picture comes.
+    cell.setModel(withPicture);
+    cell.prepareForReuse();
+    cell.setModel(without);
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(fake->fileRequests("/Images/Img/Hotel/a.png"), 1);
+    EXPECT_TRUE(cell.hotelImg->image().isNull());
+    // Once in memory, a picture shows at once, with no request.
+    cell.setModel(withPicture);
+    EXPECT_FALSE(cell.hotelImg->image().isNull());
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(fake->fileRequests("/Images/Img/Hotel/a.png"), 1);
 }
 
 } // namespace
