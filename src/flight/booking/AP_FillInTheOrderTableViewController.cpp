@@ -32,7 +32,7 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
     m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, m_setup->form(), this);
     m_actions = new FillInActions(m_setup, m_levels, this);
     m_submission = new FillInSubmission(m_setup, m_levels, this);
-    m_rows = new FillInRows(m_setup, m_levels, m_actions);
+    m_rows = std::make_unique<FillInRows>(m_setup, m_levels, m_actions);
     // The set-up department's approvers are the chain's fifth step.
     m_setup->loadApprovers = [this](const QString &department) {
         m_levels->setApprovalRequired(approvalRequired());
@@ -51,6 +51,8 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
     connect(m_setup->form(), &booking::OrderForm::sectionsChanged, this,
             &AP_FillInTheOrderTableViewController::reloadTable);
 }
+
+AP_FillInTheOrderTableViewController::~AP_FillInTheOrderTableViewController() = default;
 
 void AP_FillInTheOrderTableViewController::formChanged(booking::Kind kind)
 {

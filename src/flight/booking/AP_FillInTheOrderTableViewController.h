@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <memory>
+
 class FillInActions;
 class FillInRows;
 class FillInSetup;
@@ -28,6 +30,7 @@ class AP_FillInTheOrderTableViewController : public NoNavViewController,
     Q_OBJECT
 public:
     explicit AP_FillInTheOrderTableViewController(QObject *parent = nullptr);
+    ~AP_FillInTheOrderTableViewController() override;
 
     // While the order is being filled in, no page of its stack swipes back.
     bool blocksSwipeBack() const override { return true; }
@@ -95,7 +98,7 @@ private:
     FillInSetup *m_setup = nullptr;
     FillInActions *m_actions = nullptr;
     FillInSubmission *m_submission = nullptr;
-    FillInRows *m_rows = nullptr;
+    std::unique_ptr<FillInRows> m_rows;
     QString m_totalText;
     bool m_submitting = false;
 };

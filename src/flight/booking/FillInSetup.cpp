@@ -206,11 +206,6 @@ void FillInSetup::approversLoaded(bool failed)
     httpUserNameID();
 }
 
-bool FillInSetup::hasDepartmentSection() const
-{
-    return m_form->has(booking::Kind::Department);
-}
-
 void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 {
     const QString userId = travellers().value(0).value(QStringLiteral("userID")).toString();

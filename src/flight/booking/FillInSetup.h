@@ -55,7 +55,6 @@ public:
     // The order form the chain fills: its sections are made once the
     // order set-up and the cabin-limit verdict are in.
     booking::OrderForm *form() const { return m_form; }
-    bool hasDepartmentSection() const;
     QList<QVariantMap> travellers() const { return m_form->travellers(); }
     bool privateTrip() const { return trapStr == 1; }
     QString totalText() const { return fill_in::totalText(travellers(), totalPrice); }
