@@ -104,7 +104,8 @@ TEST(FillInSections, rowsCarryTheirTextsAndPlaceholders)
     EXPECT_EQ(fill_in::makeupDataSource(state).last().rows[0].value, "网上支付");
     state.privateTrip = false;
     state.fullFareAbove80 = true;
-    const booking::FormRow *fullFare = rowOf(fill_in::makeupDataSource(state), Kind::FullFareReason);
+    const QList<booking::FormSection> above80 = fill_in::makeupDataSource(state);
+    const booking::FormRow *fullFare = rowOf(above80, Kind::FullFareReason);
     ASSERT_TRUE(fullFare);
     EXPECT_EQ(fullFare->title, "请选择高于8折机票原因");
     EXPECT_EQ(fullFare->gap.message, "选择高于8折票的原因");
