@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
-#include "support/TestHelpers.h"
+#include "support/CoreFixture.h"
+#include "support/Waits.h"
 
 #include "app/KNSLocalNotification.h"
 #include "platform/LocalNotifications.h"
@@ -9,19 +9,19 @@ using platform::LocalNotifications;
 
 namespace {
 
-class KNSLocalNotificationTest : public AppFixture
+class KNSLocalNotificationTest : public CoreFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        CoreFixture::SetUp();
         center().reset();
         center().setDesktopPresenter([this](const LocalNotification &n) { shown << n.alertBody; });
     }
     void TearDown() override
     {
         center().reset();
-        AppFixture::TearDown();
+        CoreFixture::TearDown();
     }
     static LocalNotifications &center() { return LocalNotifications::shared(); }
     static QList<int> badges()

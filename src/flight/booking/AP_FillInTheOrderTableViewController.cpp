@@ -203,7 +203,9 @@ void AP_FillInTheOrderTableViewController::afterTravellerChange()
             self->reloadTable();
     });
     m_setup->approvalUser_ID(travellers.first().value(QStringLiteral("userID")).toString(),
-                             [self](const QVariantMap &department) {
+                             [self](const QVariantMap &department, bool answered) {
+                                 if (!answered)
+                                     LoadAnimation::hideLoadAnimation();
                                  if (self)
                                      self->departmentChosen(department);
                              });

@@ -4,13 +4,13 @@
 
 #include "flight/search/SearchKeys.h"
 #include "net/DataBase.h"
+#include "net/RecordMapping.h"
 #include "net/Reply.h"
 #include "pickers/AP_Sys_OrgModel.h"
 #include "platform/Preferences.h"
 #include "travellers/AP_User_NameModel.h"
 #include "travellers/PackedTexts.h"
 #include "ui/CustomerRoles.h"
-#include "ui/LoadAnimation.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -84,12 +84,11 @@ void FillInSetup::httpAdd_Ticket_Sail()
             return;
         }
         const QJsonObject user = retValue(reply, QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
-        userNameID = LoadAnimation::string_add(user.value(QStringLiteral("USER_ID")));
-        userName = LoadAnimation::string_add(user.value(QStringLiteral("USERNO_NAME")));
+        userNameID = net::textOf(user.value(QStringLiteral("USER_ID")));
+        userName = net::textOf(user.value(QStringLiteral("USERNO_NAME")));
         userDict.insert(
             QStringLiteral("OL_EMAIL"),
-            LoadAnimation::string_add(
-                retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
+            net::textOf(retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
         httpNetWorkingAdd_Ticket_Sail();
     });
 }
@@ -105,7 +104,7 @@ void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
         mainDataArray << reply.record<AP_Get_OrderModel>();
         const QJsonArray checks = retValue(reply, QStringLiteral("Sys_Org_Check")).toArray();
         if (!checks.isEmpty())
-            ORG_ID = LoadAnimation::string_add(checks.at(0).toObject().value(QStringLiteral("ORG_ID")));
+            ORG_ID = net::textOf(checks.at(0).toObject().value(QStringLiteral("ORG_ID")));
         const QString nature = privateTrip() ? QStringLiteral("个人支付") : QStringLiteral("公司支付");
         for (const AP_PayModel &pay : reply.list<AP_PayModel>(QStringLiteral("Sys_PayMent")))
             if (pay.PT_G_OR_S == nature)
@@ -220,25 +219,25 @@ void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
     });
 }
 
-void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &)> done)
+void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &, bool answered)> done)
 {
     booking::getOrgOfUserId(userId, this, [this, done = std::move(done)](const net::Reply &reply) {
         const QJsonObject org = retValue(reply, QStringLiteral("Sys_Org")).toObject();
         const QString id = org.value(QStringLiteral("O_ID")).toString();
         QVariantMap department;
-        if (accepted(reply)) {
+        const bool answered = accepted(reply);
+        if (answered) {
             if (org.contains(QStringLiteral("O_ID")))
                 department.insert(QStringLiteral("ORG_ID"), id);
             if (org.contains(QStringLiteral("O_NAME")))
                 department.insert(QStringLiteral("ORG_CHECKUSER"), org.value(QStringLiteral("O_NAME")).toString());
         } else {
-            LoadAnimation::hideLoadAnimation();
             department = {{QStringLiteral("ORG_ID"), QStringLiteral("")},
                           {QStringLiteral("ORG_CHECKUSER"), QStringLiteral("")}};
         }
         m_form->setDepartmentId(org.contains(QStringLiteral("O_ID")) ? id : QString());
         if (done)
-            done(department);
+            done(department, answered);
     });
 }
 

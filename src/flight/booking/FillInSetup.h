@@ -49,8 +49,9 @@ public:
     void userRight_User_Seat(std::function<void(bool sectionAdded)> done);
     // After a change of travellers: the first traveller's department. done gets
     // the department to load approvers for ({"ORG_ID", "ORG_CHECKUSER"}, both
-    // empty when the look-up failed); the department row's id follows it.
-    void approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &department)> done);
+    // empty when the look-up failed, and answered false); the department
+    // row's id follows it.
+    void approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &department, bool answered)> done);
 
     // The order form the chain fills: its sections are made once the
     // order set-up and the cabin-limit verdict are in.

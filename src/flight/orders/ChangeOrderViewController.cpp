@@ -2,6 +2,7 @@
 
 #include "FlightOrderRequests.h"
 #include "OrderDetailRows.h"
+#include "SailRulesPopUp.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderRules.h"

@@ -18,9 +18,6 @@ void getSignPayList(const QString &orderId, QObject *context, net::ReplyHandler 
 void cancelOrder(const QString &orderId, QObject *context, net::ReplyHandler done);
 // "Get_Sail_TGQ" {"SAIL_ID"}: a segment's refund, change and endorsement rules.
 void getSailRules(const QString &sailId, QObject *context, net::ReplyHandler done);
-// Asks for a segment's rules and shows them in the rules pop-up
-// ("暂无退改签规定" without "RET"); the refund page asks without the loading overlay.
-void showSailRules(const QString &sailId, QObject *context, bool withOverlay = true);
 // "SubMit_Check" {"ORDER_ID", "Yes_Or_No", "Check_Content"}.
 void submitCheck(const QString &orderId, const QString &yesOrNo, const QString &content, QObject *context,
                  net::ReplyHandler done);

@@ -2,6 +2,7 @@
 
 #include "FlightOrderRequests.h"
 #include "PriceTableViewCell.h"
+#include "SailRulesPopUp.h"
 #include "UpPassengersViewController.h"
 #include "detailPathTableViewCell.h"
 

@@ -4,6 +4,7 @@
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
 #include "OrderDetailRows.h"
+#include "SailRulesPopUp.h"
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
