@@ -10,7 +10,7 @@ namespace {
 constexpr int YearCount = ChineseCalendar::LastYear - ChineseCalendar::FirstYear + 1;
 
 // Years 1900-1920 and 2021-2100 were derived day by day from liblunar-date;
-// 1921-2020 are the app's long-standing table (from 1979 on both agree).
+// 1921-2020 are the published lunar year table (from 1979 on both agree).
 constexpr std::array<int, YearCount> Entries = {
     526701, 1198,   2647,   330317, 3366,   3477,   265557, 1386,   2477,   133469, // 1900-1909
     1198,   398491, 2637,   3365,   334501, 2900,   3434,   135898, 2395,   461111, // 1910-1919

@@ -130,8 +130,8 @@ void AP_OrderDetailViewController::readDetailData()
 
 void AP_OrderDetailViewController::checkBtnAct(QPushButton *tapped)
 {
-    // Kept as the approvals have always worked: a tap on the chosen one chooses
-    // the other.
+    // The two answers stay exclusive and one is always chosen: a tap on the
+    // chosen one chooses the other.
     QPushButton *other = tapped == m_yesBtn ? m_noBtn : m_yesBtn;
     tapped->setChecked(!tapped->isChecked());
     other->setChecked(!tapped->isChecked());
