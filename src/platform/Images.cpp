@@ -183,19 +183,25 @@ QString Images::spokenText(const QString &name)
     initImageResources();
     QFile file(resourcePath(name));
     if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return name;
-    // An image that shows words (a drawn "登录") is read by them.
+        return QString();
+    // An image says what its control does in its title; one that shows words
+    // (a drawn "登录") is read by them. A file name is never read out.
+    QString title;
     QStringList words;
     QXmlStreamReader svg(&file);
     while (!svg.atEnd()) {
-        if (svg.readNext() == QXmlStreamReader::StartElement
-            && (svg.name() == QLatin1String("title") || svg.name() == QLatin1String("text"))) {
-            const QString text = svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-            if (!text.isEmpty())
-                words << text;
-        }
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const bool isTitle = svg.name() == QLatin1String("title");
+        if (!isTitle && svg.name() != QLatin1String("text"))
+            continue;
+        const QString text = svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        if (isTitle && title.isEmpty())
+            title = text;
+        else if (!text.isEmpty())
+            words << text;
     }
-    return words.isEmpty() ? name : words.join(QLatin1Char(' '));
+    return !title.isEmpty() ? title : words.join(QLatin1Char(' '));
 }
 
 QIcon Images::icon(const QString &name)

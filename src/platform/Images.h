@@ -24,7 +24,8 @@ public:
 
     // The name a named image was loaded by; empty for any other pixmap.
     static QString nameOf(const QPixmap &pixmap);
-    // What a screen reader says for the image: the words drawn in it, else its name.
+    // What a screen reader says for the image: its title (what the control
+    // showing it does), else the words drawn in it; empty for a bare picture.
     static QString spokenText(const QString &name);
 
     // Fetches url (served from memory or the disk cache when they hold it)

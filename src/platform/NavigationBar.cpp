@@ -236,11 +236,12 @@ QWidget *NavigationBar::makeButton(BarButtonItem *item)
     button->setText(item->title());
     button->setIcon(item->icon());
     button->setToolButtonStyle(item->imageName().isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    // An image-only item is read by the words its image shows or names.
     if (!item->imageName().isEmpty()) {
-        const QString spoken = Images::spokenText(item->imageName());
-        if (spoken != item->imageName())
-            button->setAccessibleName(spoken);
+        // An image-only item is read by what its image says it does, and shown
+        // at the image's own size (a back tag is wider than it is high).
+        button->setAccessibleName(Images::spokenText(item->imageName()));
+        const QSize natural = Images::named(item->imageName()).deviceIndependentSize().toSize();
+        button->setIconSize(natural.boundedTo(QSize(natural.width(), BarHeight)));
     }
     button->setEnabled(item->isEnabled());
     button->setMinimumSize(BarHeight, BarHeight);

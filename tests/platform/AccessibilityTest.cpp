@@ -2,15 +2,18 @@
 
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
 
 #include <QAccessible>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 using testing_support::accessibleNames;
 using testing_support::accessibleText;
@@ -120,6 +123,69 @@ TEST_F(AccessibilityTest, imageOnlyBarItemsAreReadByTheirImagesWords)
     const QStringList names = allNames(window.get());
     EXPECT_EQ(names.count("返回"), 1);
     EXPECT_FALSE(names.contains("ico_catalog-0")); // a file name is no word
+}
+
+// What each pictured control of the flight pages and the travellers' pages
+// says to a screen reader: what it does, never the name of its image file.
+struct SpokenCase
+{
+    const char *image;
+    const char *spoken;
+};
+
+class SpokenImage : public ::testing::TestWithParam<SpokenCase>
+{};
+
+TEST_P(SpokenImage, saysWhatItsControlDoes)
+{
+    EXPECT_EQ(Images::spokenText(QString::fromUtf8(GetParam().image)), QString::fromUtf8(GetParam().spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SpokenImage,
+    ::testing::Values(SpokenCase{"ico_dancheng_fanhui", "返回"}, SpokenCase{"ico_qycheng_fanhui", "返回"},
+                      SpokenCase{"ico_fancheng_fanhui", "返回"}, SpokenCase{"ico_wangfan_wangfan", "返回"},
+                      SpokenCase{"ico_data_screen", "筛选"}, SpokenCase{"ico_data_screen_active", "筛选"},
+                      SpokenCase{"ico_date_soft_up", "按时间排序"}, SpokenCase{"ico_price_soft", "按价格排序"},
+                      SpokenCase{"ico_city_airchange", "交换城市"}, SpokenCase{"ico_call-contact-0", "拨打电话"},
+                      SpokenCase{"icon_certificate_delete", "删除"}, SpokenCase{"icon_delete_user", "删除"},
+                      // a bare picture says nothing rather than its file name
+                      SpokenCase{"icon_log_unremeber", ""}, SpokenCase{"no-such-image", ""}));
+
+TEST_F(AccessibilityTest, noImageIsReadByItsFileName)
+{
+    QStringList readAsFile;
+    for (QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString name = it.next().mid(QStringLiteral(":/images/").size());
+        // A name of Chinese words ("暂无相关订单") may be what its picture says.
+        const bool fileLike = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (fileLike && Images::spokenText(name) == name)
+            readAsFile << name;
+    }
+    EXPECT_TRUE(readAsFile.isEmpty()) << qPrintable(readAsFile.join(QLatin1Char(' ')));
+}
+
+// The flight pages' back tags ("‹ 单程") are wider than high: drawn at their
+// own size, they stay readable, and they are read as the way back.
+TEST_F(AccessibilityTest, backTagIsDrawnAtItsOwnSizeAndReadAsBack)
+{
+    auto *root = controller("root");
+    auto *list = controller("list");
+    list->navigationItem().setLeftBarButtonItem(BarButtonItem::withImage("ico_dancheng_fanhui", [] {}));
+    auto *navigation = new NavigationController(root);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(list, false);
+    runDeferred();
+
+    QToolButton *tag = nullptr;
+    for (auto *button : window->findChildren<QToolButton *>())
+        if (button->isVisible() && button->accessibleName() == "返回" && !button->icon().isNull())
+            tag = button;
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->iconSize(), QSize(60, 24));
+    EXPECT_GE(tag->width(), 60);
+    EXPECT_GE(tag->height(), 24);
+    EXPECT_FALSE(allNames(window.get()).contains("单程"));
 }
 
 } // namespace

@@ -75,6 +75,16 @@ void collectNames(QAccessibleInterface *node, QStringList &names, int depth)
 
 } // namespace
 
+QWidget *widgetReadAs(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        if (widget->isVisible() && accessibleText(widget) == name)
+            return widget;
+    return nullptr;
+}
+
 QStringList accessibleNames(QWidget *root)
 {
     QStringList names;

@@ -31,6 +31,8 @@ QString accessibleText(QWidget *widget, int kind = 0 /* QAccessible::Name */);
 // The names of the widget and everything inside it that a screen reader
 // would read, in the order the accessible tree gives them.
 QStringList accessibleNames(QWidget *root);
+// The first shown widget under root that a screen reader reads by this name; null when none.
+QWidget *widgetReadAs(QWidget *root, const QString &name);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"

@@ -94,7 +94,9 @@ TEST_F(TemporaryEditorTest, callsTheChangedNumber)
     platform::Dialler::setHandler([&](const QString &address) { dialled.append(address); });
     temporaryPassengerVC *editor = open();
     editor->NameFieldDidChange(302, "13912345678");
-    editor->telBtn();
+    QWidget *call = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (call = widgetReadAs(window.get(), "拨打电话")) != nullptr; }));
+    tap(call);
     platform::Dialler::setHandler({});
     EXPECT_EQ(dialled, QStringList{"tel:13912345678"});
 }

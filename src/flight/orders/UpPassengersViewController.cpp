@@ -267,6 +267,7 @@ platform::TableViewCell *UpPassengersViewController::passengerCell(int row)
     call->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     call->setIcon(QIcon(platform::Images::named(QStringLiteral("ico_call-contact-0"))));
     call->setIconSize(QSize(36, 36));
+    call->setAccessibleName(QStringLiteral("拨打电话"));
     connect(call, &QPushButton::clicked, this, [this] { telBtn(); });
     return cell;
 }
