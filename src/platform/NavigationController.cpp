@@ -198,6 +198,11 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
 
     if (m_stackWidget->indexOf(toView) < 0)
         m_stackWidget->addWidget(toView);
+    // The stack hands the focus of the page it covers to the first field of
+    // the page it shows, and a search field would begin its search; a page
+    // coming up takes focus only from a tap.
+    if (QWidget *focus = QApplication::focusWidget(); focus && fromView && fromView->isAncestorOf(focus))
+        focus->clearFocus();
     m_stackWidget->setCurrentWidget(toView);
 
     auto finish = [onScreen, from = QPointer(from), to = QPointer(to), fromView, done = std::move(done)] {

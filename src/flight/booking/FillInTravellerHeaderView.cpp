@@ -36,6 +36,7 @@ void FillInTravellerHeaderView::layout(int W, int width, int height)
 {
     resize(width, height);
     titleButton->setGeometry(W == 414 ? 20 : 15, 0, W * 100 / 375, height);
-    countLabel->setGeometry(titleButton->geometry().right() + 1 + W * 10 / 375, 0, 44, 44);
-    addButton->setGeometry(width - W * 50 / 375, 0, W * 50 / 375, 44);
+    // The count and the add button stand on the title's line at any header height.
+    countLabel->setGeometry(titleButton->geometry().right() + 1 + W * 10 / 375, 0, 44, height);
+    addButton->setGeometry(width - W * 50 / 375, 0, W * 50 / 375, height);
 }

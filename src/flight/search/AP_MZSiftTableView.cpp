@@ -61,7 +61,8 @@ AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
     expelButton->setObjectName(QStringLiteral("expelButton"));
     certainButton->setObjectName(QStringLiteral("certainButton"));
     const int W = platform::Screen::width();
-    const int inset = W == 375 ? 40 : W == 320 ? 60 : 0;
+    // The word stands in from the left edge on every phone, by the width's share.
+    const int inset = W == 320 ? 60 : qRound(W * 40.0 / 375);
     cancelButton->setStyleSheet(
         QStringLiteral("QPushButton{padding-left:%1px;text-align:left;border:none;}").arg(inset));
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelClick(); });

@@ -2,6 +2,7 @@
 
 #include "FlightListRows.h"
 
+#include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
@@ -16,7 +17,7 @@ namespace {
 
 QLabel *label(QWidget *parent, qreal fontSize, const QString &color, Qt::Alignment alignment)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new platform::ElidingLabel(parent); // a long airline name ends in "…"
     QFont font = l->font();
     font.setPixelSize(qMax(1, qRound(fontSize)));
     l->setFont(font);
@@ -70,6 +71,7 @@ void AP_SearchTableViewCell::setModel(const AP_SearchControllerModel &model)
     stopOver->setText(t.duration);
     ticketPrices->setText(t.price);
     airlines->setText(t.line);
+    layout(platform::Screen::width(), platform::Screen::height()); // the airline line ends where the discount begins
     journeyTime->setVisible(t.stops);
 
     m_imgUrl = t.logo;
@@ -119,11 +121,15 @@ void AP_SearchTableViewCell::layout(int Wi, int Hi)
     place(endCity, journeyTime->geometry().right() + 1 + W * 10 / 375, startCity->y(), startCity->width(),
           startCity->height());
     place(airlinesImage, startCity->x(), startCity->geometry().bottom() + 1 + H * 10 / 667, W * 20 / 375, H * 20 / 667);
-    place(airlines, airlinesImage->geometry().right() + 1 + W * 5 / 375, airlinesImage->y(), W * 275 / 375,
-          H * 20 / 667);
     place(ticketPrices, W - W * 95 / 375, H * 10 / 667, W * 70 / 375, H * 20 / 667);
     place(remainingTickets, ticketPrices->x(), ticketPrices->geometry().bottom() + 1 + H * 10 / 667,
           ticketPrices->width(), H * 20 / 667);
     place(discount, ticketPrices->x(), endCity->geometry().bottom() + 1 + H * 10 / 667, ticketPrices->width(),
           H * 20 / 667);
+    // The airline line stops short of the discount's words beside it.
+    const int discountWidth =
+        discount->text().isEmpty() ? 0 : discount->fontMetrics().horizontalAdvance(discount->text());
+    const qreal discountLeft = discount->geometry().right() + 1 - qMin(discountWidth, discount->width());
+    const qreal airlinesLeft = airlinesImage->geometry().right() + 1 + W * 5 / 375;
+    place(airlines, airlinesLeft, airlinesImage->y(), discountLeft - W * 8 / 375 - airlinesLeft, H * 20 / 667);
 }

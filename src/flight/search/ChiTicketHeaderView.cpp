@@ -189,8 +189,15 @@ void ChiTicketHeaderView::showReturnControls(bool shown, bool animated)
     const qreal row = sy(50);
     const qreal dateTop = endDataButton->parentWidget() == ChiTicketbackView ? startDataButton->y() : 0;
     const qreal centre = sx(353) / 2 - sx(25);
-    const QRect endButton(qRound(sx(shown ? 228 : 598)), qRound(dateTop), qRound(sx(85)), qRound(row));
-    const QRect endLabel(qRound(sx(shown ? 303 : 700)), qRound(sy(105)), qRound(sx(shown ? 40 : 50)), qRound(row));
+    // The return date ends where its weekday begins, and the weekday ends at
+    // the card's inner margin: neither is drawn over the other.
+    const qreal weekWidth = sx(34);
+    const qreal weekLeft = sx(353) + 1 - sx(14) - weekWidth; // the card stands 1 point in
+    const qreal endLeft = sx(200);
+    const qreal endWidth = weekLeft - 1 - sx(2.5) - endLeft;
+    const qreal away = sx(375);
+    const QRect endButton(qRound(endLeft + (shown ? 0 : away)), qRound(dateTop), qRound(endWidth), qRound(row));
+    const QRect endLabel(qRound(weekLeft + (shown ? 0 : away)), qRound(sy(105)), qRound(weekWidth), qRound(row));
     const QRect difference(qRound(shown ? centre : centre + sx(375)), qRound(dateTop), qRound(sx(shown ? 45 : 50)),
                            qRound(row));
     platform::Animations::animate(animated, endDataButton, "geometry", endButton, {}, 500);

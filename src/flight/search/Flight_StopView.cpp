@@ -2,10 +2,12 @@
 
 #include "platform/Alert.h"
 #include "platform/Cover.h"
+#include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,7 +38,6 @@ Flight_StopView::Flight_StopView(const QRect &frame, QWidget *parent)
     OK->setObjectName(QStringLiteral("OK"));
     connect(OK, &QPushButton::clicked, this, [this] { remove(); });
     tableView = new platform::TableView(platform::TableView::Style::Plain, this);
-    tableView->setRowHeight(30);
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     layout(frame.width(), frame.height());
@@ -82,11 +83,29 @@ platform::TableViewCell *Flight_StopView::cellForRowAtIndexPath(platform::TableV
                                                                 const platform::IndexPath &indexPath)
 {
     platform::TableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("Flight_StopViewCell"));
-    if (!cell)
+    if (!cell) {
         cell =
-            new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("Flight_StopViewCell"));
+            new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Flight_StopViewCell"));
+        // A long airport name ("经停机场：武汉天河国际机场") goes on to a second line.
+        cell->textLabel()->setFont(lineFont());
+        cell->textLabel()->setWordWrap(true);
+    }
     cell->textLabel()->setText(mainArray.value(indexPath.row));
     return cell;
+}
+
+qreal Flight_StopView::heightForRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath)
+{
+    const int textWidth = qMax(1, table->width() - 2 * LineMargin);
+    const QRect text =
+        QFontMetrics(lineFont())
+            .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, mainArray.value(indexPath.row));
+    return qMax(30, text.height() + 10);
+}
+
+QFont Flight_StopView::lineFont()
+{
+    return platform::Fonts::system(14);
 }
 
 void Flight_StopView::layout(int w, int h)

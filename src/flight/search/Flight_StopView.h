@@ -50,8 +50,11 @@ public:
     int numberOfRowsInSection(platform::TableView *, int) override { return int(mainArray.size()); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 private:
+    static constexpr int LineMargin = 15; // a row's text inset on either side
+    static QFont lineFont();
     void layout(int w, int h);
 
     QPointer<platform::Cover> m_cover;

@@ -11,8 +11,13 @@
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/Documents.h"
+#include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Screen.h"
+#include "platform/SearchBar.h"
+#include "platform/SearchDisplayController.h"
 #include "platform/TableView.h"
+#include "platform/TextField.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
@@ -201,6 +206,33 @@ TEST_F(ChiTicketTest, oneWayAfterAReturnDateSendsAnEmptyEdAndTheYearStays)
     EXPECT_EQ(params.value("FG").toString(), "1");
 }
 
+// The return date and its weekday share the card's right half without one
+// drawn over the other, on the small and the large phone.
+TEST_F(ChiTicketTest, theReturnDateShowsWholeBesideItsWeekday)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        open();
+        tap(form->twoWay);
+        const QDate day = QDate::currentDate().addDays(30);
+        page->datePicked(6006, FlightDate::longText(day), "周五");
+        ASSERT_TRUE(waitUntil([&] { return form->endDataButton->x() < screen.width(); }));
+        QCoreApplication::processEvents();
+        const QString title = day.addDays(2).toString("MM月dd日");
+        EXPECT_EQ(form->endDataButton->currentTitle(), title);
+        const QRect date(form->endDataButton->mapTo(form, QPoint()), form->endDataButton->size());
+        const QRect week(form->endWeek->mapTo(form, QPoint()), form->endWeek->size());
+        const int titleWidth = form->endDataButton->fontMetrics().horizontalAdvance(title);
+        EXPECT_LE(titleWidth, date.width()) << screen.width();
+        EXPECT_LE(date.right(), week.left()) << screen.width();
+        EXPECT_TRUE(textFits(form->endWeek)) << screen.width();
+        const QRect card(form->ChiTicketbackView->mapTo(form, QPoint()), form->ChiTicketbackView->size());
+        EXPECT_LE(week.right(), card.right()) << screen.width();
+    }
+    platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
+}
+
 TEST_F(ChiTicketTest, returnDateRules)
 {
     open();
@@ -296,7 +328,9 @@ TEST_F(ChiTicketTest, swapExchangesTheCities)
     open();
     page->cityPicked(6003, "广州");
     page->cityPicked(6005, "成都");
-    tap(form->imageView);
+    QWidget *swap = widgetReadAs(window.get(), "交换城市");
+    ASSERT_EQ(swap, form->imageView);
+    tap(swap);
     EXPECT_EQ(form->frontAddress->currentTitle(), "成都");
     EXPECT_EQ(form->backAddress->currentTitle(), "广州");
     EXPECT_EQ(page->form().from, "成都");
@@ -363,6 +397,38 @@ TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
     EXPECT_EQ(form->backAddress->currentTitle(), "广州");
     EXPECT_EQ(page->form().to, "广州");
     EXPECT_EQ(search().value("EC").toString(), "CAN");
+}
+
+// The picker opens on its index under its title with the way back; its
+// search begins only when the field is tapped, not with the tap that opened it.
+TEST_F(ChiTicketTest, theCityPickerOpensOnItsIndexAndSearchesOnlyOnATapInTheField)
+{
+    open();
+    for (ui::Button *cityButton : {form->frontAddress, form->backAddress}) {
+        tap(cityButton);
+        auto *picker = waitForTop<AddressPickerDemo>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return picker->view()->isVisible(); }));
+        runQueued();
+        platform::NavigationController *stack = picker->navigationController();
+        BAddressPickerController *list = picker->addressPickerController();
+        EXPECT_FALSE(stack->navigationBarHidden());
+        EXPECT_TRUE(accessibleNames(window.get()).contains("请选择城市"));
+        EXPECT_TRUE(accessibleNames(window.get()).contains("返回"));
+        EXPECT_FALSE(list->searchBar()->textField()->hasFocus());
+        EXPECT_FALSE(list->searchDisplayController()->isActive());
+        EXPECT_FALSE(list->searchBar()->cancelButton()->isVisible());
+
+        tap(list->searchBar()->textField());
+        EXPECT_TRUE(list->searchDisplayController()->isActive());
+        EXPECT_TRUE(stack->navigationBarHidden());
+        EXPECT_TRUE(list->searchBar()->cancelButton()->isVisible());
+        tap(list->searchBar()->cancelButton());
+        EXPECT_FALSE(stack->navigationBarHidden());
+
+        stack->popViewControllerAnimated(false);
+        ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+    }
 }
 
 TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)

@@ -6,14 +6,18 @@
 #include "flight/search/AP_ShippingSpaceTableViewController.h"
 #include "flight/search/FlightTexts.h"
 #include "flight/search/Flight_StopView.h"
+#include "platform/TableViewCell.h"
 
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
+#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
@@ -107,6 +111,24 @@ TEST_F(OutboundListTest, firstLoadSendsTheHandedRequestAsLegOneAndListsTheFlight
     EXPECT_EQ(list->navigationItem().leftBarButtonItems().value(0)->imageName(), "ico_qycheng_fanhui");
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     EXPECT_EQ(HttpRequest::share()->time(), 0);
+}
+
+TEST_F(OutboundListTest, picturedControlsAreReadByWhatTheyDo)
+{
+    open();
+    const auto readOut = [this] {
+        QStringList names = accessibleNames(window.get());
+        names.removeIf([](const QString &name) { return !platform::Images::contains(name); });
+        return names;
+    };
+    for (const char *name : {"返回", "筛选", "按时间排序", "按价格排序"})
+        EXPECT_TRUE(accessibleNames(window.get()).contains(name)) << name;
+    EXPECT_FALSE(accessibleNames(window.get()).contains("去程"));
+    EXPECT_EQ(readOut(), QStringList()) << "no control is read by its image's file name";
+
+    sort(list->twoBtn);
+    EXPECT_TRUE(accessibleNames(window.get()).contains("按时间排序"));
+    EXPECT_EQ(readOut(), QStringList());
 }
 
 TEST_F(OutboundListTest, theFifteenSecondsGoBackEvenWhenThePageIsGone)
@@ -395,6 +417,85 @@ TEST_F(OutboundListTest, stopOversAfterASortSendTheShownDateAndShowTheLines)
     auto *stops = window->findChild<Flight_StopView *>();
     ASSERT_NE(stops, nullptr);
     EXPECT_EQ(stops->mainArray, (QStringList{"合肥：10:00", "停留：40分钟"}));
+    tap(stops->OK);
+}
+
+// A long airline name ends in "…" before the discount, on either phone.
+TEST_F(OutboundListTest, aLongAirlineNameEndsBeforeTheDiscount)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        QJsonObject longName = flight("CA1501");
+        longName.insert("a2", "中国东方航空股份有限公司上海分公司");
+        longName.insert("折扣信息", "5.5折");
+        open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{longName}}}));
+        AP_SearchTableViewCell *cell = row(0);
+        ASSERT_NE(cell, nullptr);
+        auto *airline = qobject_cast<platform::ElidingLabel *>(cell->airlines);
+        ASSERT_NE(airline, nullptr);
+        EXPECT_TRUE(airline->text().contains("中国东方航空股份有限公司上海分公司"));
+        EXPECT_TRUE(airline->shownText().endsWith(QString(QChar(0x2026)))) << screen.width();
+        const int discountLeft = cell->discount->geometry().right() + 1
+            - cell->discount->fontMetrics().horizontalAdvance(cell->discount->text());
+        EXPECT_FALSE(cell->discount->text().isEmpty());
+        EXPECT_LT(airline->geometry().right(), discountLeft) << screen.width();
+    }
+    platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
+}
+
+// The leftmost column of the button's drawing that holds its dark word; -1 without one.
+int firstInkColumn(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 120)
+                return x;
+    return -1;
+}
+
+TEST_F(OutboundListTest, theFilterPanelsCancelStandsInFromTheEdge)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        open();
+        openPanel();
+        AP_MZSiftTableView *panel = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (auto *shown : window->findChildren<AP_MZSiftTableView *>())
+                if (shown->isVisible() && shown->cancelButton->width() > 0)
+                    panel = shown;
+            return panel != nullptr;
+        }));
+        EXPECT_GE(firstInkColumn(panel->cancelButton), screen.width() * 30 / 375) << screen.width();
+        EXPECT_EQ(panel->cancelButton->x(), 0);
+        tap(panel->cancelButton);
+    }
+    platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
+}
+
+TEST_F(OutboundListTest, aLongStopOverAirportWrapsInsideTheBox)
+{
+    open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{flight("CA1501", "980", "1")}}}));
+    service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "经停机场&武汉天河国际机场,停留&40分钟"}}));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
+    auto *stops = window->findChild<Flight_StopView *>();
+    ASSERT_NE(stops, nullptr);
+    QCoreApplication::processEvents();
+    for (int line = 0; line < 2; ++line) {
+        platform::TableViewCell *cell = stops->tableView->cellForRowAtIndexPath({0, line});
+        ASSERT_NE(cell, nullptr);
+        QLabel *label = cell->textLabel();
+        EXPECT_EQ(label->text(), line == 0 ? "经停机场：武汉天河国际机场" : "停留：40分钟");
+        // The whole text shows: on one line, or wrapped into lines the label holds.
+        const QRect wrapped = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                                Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(textFits(label) || (label->wordWrap() && wrapped.height() <= label->contentsRect().height()))
+            << line;
+        EXPECT_EQ(unclippedRect(label), label->rect()) << "nothing of the label is cut by the box";
+    }
     tap(stops->OK);
 }
 
