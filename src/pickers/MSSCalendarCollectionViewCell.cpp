@@ -12,6 +12,10 @@ MSSCalendarCollectionViewCell::MSSCalendarCollectionViewCell(QWidget *parent)
     dateLabel->setFont(platform::Fonts::system(13));
     subLabel->setAlignment(Qt::AlignCenter);
     subLabel->setFont(platform::Fonts::system(10));
+    // Inside the grid's viewport a label would take the text colour of its
+    // base background; the page colours days through the window-text colour.
+    dateLabel->setForegroundRole(QPalette::WindowText);
+    subLabel->setForegroundRole(QPalette::WindowText);
 }
 
 void MSSCalendarCollectionViewCell::resizeEvent(QResizeEvent *event)

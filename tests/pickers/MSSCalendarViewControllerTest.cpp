@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "support/ScreenTest.h"
 
+#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -128,6 +129,51 @@ TEST_F(MSSCalendarTest, YesterdayIsGreyAndRefusesTaps)
     EXPECT_EQ(cellOf(calendar, {2026, 12, 25})->dateLabel->text(), "圣诞节");
     EXPECT_EQ(calendar->dataArray.last().headerText, "2041年11月");
 }
+
+// How many pixels of the label's drawing lie near the colour (the ink of its text).
+int inkNear(QLabel *label, const QColor &colour)
+{
+    const QImage image = label->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count +=
+                qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 40;
+        }
+    return count;
+}
+
+struct InkCase
+{
+    QDate day;
+    QColor ink;
+    const char *what;
+};
+
+class MSSCalendarInkTest : public MSSCalendarTest, public ::testing::WithParamInterface<InkCase>
+{};
+
+// The days are drawn in their colours, not merely given them: grey past
+// days, red weekends, orange festivals, white chosen days on their circle.
+TEST_P(MSSCalendarInkTest, DayNumbersAreDrawnInTheirColour)
+{
+    auto *calendar = open(midnight({2027, 1, 5}), midnight({2027, 1, 7}));
+    MSSCalendarCollectionViewCell *cell = cellOf(calendar, GetParam().day);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GT(inkNear(cell->dateLabel, GetParam().ink), 4) << GetParam().what;
+    if (GetParam().ink != Qt::black)
+        EXPECT_EQ(inkNear(cell->dateLabel, Qt::black), 0) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MSSCalendarInkTest,
+                         ::testing::Values(InkCase{{2026, 12, 16}, QColor(150, 150, 150), "yesterday"},
+                                           InkCase{{2027, 1, 9}, QColor(0xff, 0x33, 0x33), "a Saturday"},
+                                           InkCase{{2027, 1, 10}, QColor(0xff, 0x33, 0x33), "a Sunday"},
+                                           InkCase{{2026, 12, 25}, QColor(255, 128, 0), "a festival"},
+                                           InkCase{{2027, 1, 5}, QColor(Qt::white), "the chosen start"},
+                                           InkCase{{2027, 1, 6}, QColor(Qt::white), "a chosen day"},
+                                           InkCase{{2027, 1, 12}, QColor(Qt::black), "a weekday"}));
 
 TEST_F(MSSCalendarTest, DraggingPutsThePopUpAway)
 {
