@@ -75,6 +75,7 @@ void LookUpViewController::viewDidLoad()
     btn = new ui::Button(view());
     btn->setGeometry(W - 80, 0, 80, 44);
     btn->setTitle(QStringLiteral("搜索"));
+    btn->setTitleColor(QColor(0x07, 0x9c, 0xeb)); // the button paints its own title, white unless told
     QFont font;
     font.setPixelSize(16);
     btn->setFont(font);

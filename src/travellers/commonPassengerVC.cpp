@@ -25,6 +25,8 @@ const QString commonPassengerVC::DeleteTitle = QStringLiteral("  删除");
 
 namespace {
 
+const QString AddImage = QStringLiteral("icon_certificate_add");
+
 QString joinedUids(const QList<commonPassengerVC::Passenger> &list)
 {
     QStringList uids;
@@ -84,7 +86,7 @@ void commonPassengerVC::viewDidLoad()
     addBtn->setGeometry(m_frames.addButton);
     addBtn->setAutoFillBackground(true);
     addBtn->setStyleSheet(QStringLiteral("background: #079ceb;"));
-    addBtn->setImage(platform::Images::named(QStringLiteral("icon_certificate_add")));
+    addBtn->setImage(platform::Images::named(AddImage));
     QFont buttonFont;
     buttonFont.setPixelSize(16);
     addBtn->setFont(buttonFont);
@@ -96,7 +98,7 @@ void commonPassengerVC::viewDidLoad()
     navigationItem().setRightBarButtonItem(selectBtn);
 
     TickNoDataView = new platform::ImageView(view());
-    TickNoDataView->setImageNamed(QStringLiteral("nopassenger "));
+    TickNoDataView->setImageNamed(QStringLiteral("nopassenger"));
     TickNoDataView->hide();
 }
 
@@ -166,6 +168,7 @@ void commonPassengerVC::leaveEditMode()
     if (commonPassengerTab->isEditing())
         commonPassengerTab->setEditing(false, false);
     deleteArray.clear();
+    addBtn->setImage(platform::Images::named(AddImage));
     addBtn->setTitle(segmentAddTitle());
     selectBtn->setTitle(QStringLiteral("删除"));
 }
@@ -189,6 +192,7 @@ void commonPassengerVC::selectBtnClick()
     commonPassengerTab->setEditing(editing, true);
     if (editing) {
         selectBtn->setTitle(QStringLiteral("取消"));
+        addBtn->setImage(QPixmap()); // the add sign has no place on a delete bar
         addBtn->setTitle(DeleteTitle);
     } else {
         leaveEditMode();

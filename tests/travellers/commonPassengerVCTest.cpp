@@ -8,8 +8,11 @@
 #include "travellers/temporaryPassengerVC.h"
 
 #include "platform/BarButtonItem.h"
+#include "platform/Images.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+
+#include <QToolButton>
 
 using namespace testing_support;
 
@@ -55,7 +58,7 @@ TEST_F(PassengerPageTest, listsTheTemporaryPassengersWithTheirFirstDocument)
     EXPECT_EQ(first->certificateLab->text(), "身份证  11010119880512****");
     EXPECT_FALSE(page->isNoDataShown());
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
-    EXPECT_EQ(addTitle(page), commonPassengerVC::TemporaryAddTitle);
+    EXPECT_EQ(addTitle(page), "  新增临时旅客");
 }
 
 TEST(commonPassengerCellText, masksTypeAndNumberOfTheFirstDocumentOnly)
@@ -92,7 +95,7 @@ TEST_F(PassengerPageTest, deletesChosenTemporaryPassengersInTheOrderChosen)
     commonPassengerVC *page = open({passengerEntry("A", "甲"), passengerEntry("B", "乙"), passengerEntry("C", "丙")});
     page->selectBtnClick();
     EXPECT_EQ(page->selectBtn->title(), "取消");
-    EXPECT_EQ(addTitle(page), commonPassengerVC::DeleteTitle);
+    EXPECT_EQ(addTitle(page), "  删除");
     ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 1}));
     ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 0}));
     ASSERT_EQ(page->deleteArray.size(), 2);
@@ -107,6 +110,28 @@ TEST_F(PassengerPageTest, deletesChosenTemporaryPassengersInTheOrderChosen)
     EXPECT_TRUE(page->commonPassengerTab->isEditing());
     EXPECT_TRUE(page->deleteArray.isEmpty());
     EXPECT_EQ(service().count("Get_Temp_Passenger_Data"), 1);
+}
+
+// The bottom bar deletes in edit mode: it says so and shows no add sign.
+TEST_F(PassengerPageTest, theDeleteBarShowsNoAddSign)
+{
+    commonPassengerVC *page = open({passengerEntry("A", "甲")});
+    EXPECT_EQ(platform::Images::nameOf(page->addBtn->currentImage()), "icon_certificate_add");
+    QToolButton *edit = nullptr;
+    for (auto *button : window->findChildren<QToolButton *>())
+        if (button->isVisible() && button->text() == "删除")
+            edit = button;
+    ASSERT_NE(edit, nullptr);
+    tap(edit);
+    EXPECT_EQ(addTitle(page), "  删除");
+    EXPECT_TRUE(page->addBtn->currentImage().isNull());
+
+    for (auto *button : window->findChildren<QToolButton *>())
+        if (button->isVisible() && button->text() == "取消")
+            edit = button;
+    tap(edit);
+    EXPECT_EQ(addTitle(page), "  新增临时旅客");
+    EXPECT_EQ(platform::Images::nameOf(page->addBtn->currentImage()), "icon_certificate_add");
 }
 
 TEST_F(PassengerPageTest, deletingWithoutAChoiceAsksForOneAndSendsNothing)
@@ -124,7 +149,7 @@ TEST_F(PassengerPageTest, deletingEveryFrequentPassengerSendsAnEmptyWholeList)
 {
     commonPassengerVC *page = open({});
     toFrequent(page, listReply("Sys_Link_User_Data", {passengerEntry("F1", "甲"), passengerEntry("F2", "乙")}));
-    EXPECT_EQ(addTitle(page), commonPassengerVC::FrequentAddTitle);
+    EXPECT_EQ(addTitle(page), "  新增常用旅客");
     page->selectBtnClick();
     ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 0}));
     ASSERT_TRUE(tapRow(page->commonPassengerTab, {0, 1}));
@@ -136,7 +161,7 @@ TEST_F(PassengerPageTest, deletingEveryFrequentPassengerSendsAnEmptyWholeList)
     EXPECT_FALSE(page->commonPassengerTab->isEditing());
     EXPECT_TRUE(page->isNoDataShown());
     EXPECT_EQ(page->selectBtn->title(), "删除");
-    EXPECT_EQ(addTitle(page), commonPassengerVC::FrequentAddTitle);
+    EXPECT_EQ(addTitle(page), "  新增常用旅客");
 }
 
 TEST_F(PassengerPageTest, removingOneFrequentPassengerSendsTheRest)
@@ -216,7 +241,7 @@ TEST_F(PassengerPageTest, theBottomButtonWaitsWhileASegmentLoadsAndOnlyTheLatest
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
     ASSERT_EQ(page->PassengerArr.size(), 1);
     EXPECT_EQ(page->PassengerArr.first()->USER_UID, "T9");
-    EXPECT_EQ(addTitle(page), commonPassengerVC::TemporaryAddTitle);
+    EXPECT_EQ(addTitle(page), "  新增临时旅客");
 }
 
 TEST_F(PassengerPageTest, theLookUpsAnswerReplacesTheFrequentListAndIsSentWhole)
