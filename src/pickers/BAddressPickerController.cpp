@@ -21,7 +21,6 @@
 namespace {
 
 const QString ToggleNotification = QStringLiteral("BAddressPickerController_NotificationCenter");
-const QString &RecentKey = BRecentCityCell::RecentKey;
 constexpr int SearchBarHeight = 44;
 constexpr int StatusBarHeight = 20;
 
@@ -121,18 +120,19 @@ void BAddressPickerController::pushViewTableController(const platform::Notificat
 void BAddressPickerController::saveCurrentCity(const QString &city)
 {
     auto &preferences = platform::Preferences::standard();
-    QStringList recent = preferences.objectForKey(RecentKey).toStringList();
+    const QString key = CityIndex::recentKey(m_isIntege);
+    QStringList recent = preferences.objectForKey(key).toStringList();
     if (!recent.contains(city)) {
         recent.prepend(city);
         while (recent.size() > 2)
             recent.removeLast();
     }
-    preferences.setObject(RecentKey, recent);
+    preferences.setObject(key, recent);
 }
 
 bool BAddressPickerController::hasRecentCities() const
 {
-    return platform::Preferences::standard().contains(RecentKey);
+    return platform::Preferences::standard().contains(CityIndex::recentKey(m_isIntege));
 }
 
 void BAddressPickerController::initSearchBar()
@@ -239,9 +239,9 @@ platform::TableViewCell *BAddressPickerController::cellForRowAtIndexPath(platfor
         return new BCurrentCityCell(TableViewCell::Style::Default, QStringLiteral("currentCityCell"));
     }
     if (!results && indexPath.section == 1) {
-        if (auto *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("recentCityCell")))
-            return cell;
-        auto *cell = new BRecentCityCell(TableViewCell::Style::Default, QStringLiteral("recentCityCell"));
+        // Made anew: the recent cities are the mode's own.
+        auto *cell = new BRecentCityCell(TableViewCell::Style::Default, QStringLiteral("recentCityCell"),
+                                         CityIndex::recentKey(m_isIntege));
         cell->setVisible(hasRecentCities());
         return cell;
     }

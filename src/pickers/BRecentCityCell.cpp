@@ -6,8 +6,9 @@
 
 #include <QPushButton>
 
-BRecentCityCell::BRecentCityCell(Style style, const QString &reuseIdentifier, QWidget *parent)
+BRecentCityCell::BRecentCityCell(Style style, const QString &reuseIdentifier, const QString &recentKey, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
+    , m_recentKey(recentKey)
 {
     setBackgroundColor(QColor(250, 250, 250));
     setSelectionStyle(SelectionStyle::None);
@@ -33,7 +34,7 @@ BRecentCityCell::BRecentCityCell(Style style, const QString &reuseIdentifier, QW
 QStringList BRecentCityCell::currentArray()
 {
     if (!m_currentArray)
-        m_currentArray = platform::Preferences::standard().objectForKey(RecentKey).toStringList();
+        m_currentArray = platform::Preferences::standard().objectForKey(m_recentKey).toStringList();
     return *m_currentArray;
 }
 

@@ -9,22 +9,20 @@
 
 class QPushButton;
 
-// "最近访问城市": the last two cities chosen in any picker.
+// "最近访问城市": the last two cities chosen in pickers of one kind.
 class BRecentCityCell : public platform::TableViewCell
 {
     Q_OBJECT
 public:
     using ButtonClickBlock = std::function<void(QPushButton *button)>;
 
-    BRecentCityCell(Style style, const QString &reuseIdentifier, QWidget *parent = nullptr);
-
-    // The preference the pickers keep the recent cities in.
-    static inline const QString RecentKey = QStringLiteral("currentCity");
+    // recentKey: the preference of the picker's kind of city.
+    BRecentCityCell(Style style, const QString &reuseIdentifier, const QString &recentKey, QWidget *parent = nullptr);
 
     QPushButton *firstButton = nullptr;
     QPushButton *secondButton = nullptr;
     ButtonClickBlock buttonClickBlock;
-    // Read from the preference when first needed.
+    // Read from the kind's preference when first needed.
     QStringList currentArray();
 
     void buttonWhenClick(ButtonClickBlock block) { buttonClickBlock = std::move(block); }
@@ -35,5 +33,6 @@ protected:
 private:
     void layout(int SW);
 
+    QString m_recentKey;
     std::optional<QStringList> m_currentArray;
 };

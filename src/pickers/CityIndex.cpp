@@ -48,6 +48,8 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
     m_titleArray.clear();
     m_dictionary.clear();
     m_pinyinByName.clear();
+    m_initialsByName.clear();
+    const QString initialsKey = initialsKeyFor(pinyinKey);
     QStringList groups[26];
     for (const QVariant &value : records) {
         const QVariantMap record = value.toMap();
@@ -55,6 +57,9 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
         const QString name = record.value(nameKey).toString();
         if (!pinyin.isEmpty() && !m_pinyinByName.contains(name))
             m_pinyinByName.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
+        const QString initials = initialsKey.isEmpty() ? QString() : record.value(initialsKey).toString();
+        if (!initials.isEmpty() && !m_initialsByName.contains(name))
+            m_initialsByName.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
         if (pinyin.isEmpty())
             continue;
         const QChar first = pinyin.at(0).toUpper();
@@ -74,7 +79,7 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
     }
     m_entries.reserve(size_t(m_cities.size()));
     for (const QString &name : std::as_const(m_cities))
-        m_entries.push_back({name, pinyinOf(name)});
+        m_entries.push_back({name, pinyinOf(name), initialsOf(name)});
     m_cityEntries = m_entries.size();
     setHotCities(m_hotCities);
 }
@@ -84,7 +89,7 @@ void CityIndex::setHotCities(const QStringList &names)
     m_hotCities = names;
     m_entries.resize(m_cityEntries);
     for (const QString &name : names)
-        m_entries.push_back({name, pinyinOf(name)});
+        m_entries.push_back({name, pinyinOf(name), initialsOf(name)});
 }
 
 QString CityIndex::pinyinOf(const QString &name) const
@@ -95,6 +100,28 @@ QString CityIndex::pinyinOf(const QString &name) const
     return platform::Pinyin::fromChinese(name);
 }
 
+QString CityIndex::initialsKeyFor(const QString &pinyinKey)
+{
+    return pinyinKey == QLatin1String("CY_PINYINALL") ? QStringLiteral("CY_PINYIN") : QString();
+}
+
+QString CityIndex::initialsOf(const QString &name) const
+{
+    const auto it = m_initialsByName.constFind(name);
+    if (it != m_initialsByName.constEnd())
+        return it.value();
+    return platform::Pinyin::initials(name);
+}
+
+QString CityIndex::recentKey(const QString &mode)
+{
+    // Each kind of city keeps its own: a hotel city is no airport.
+    const QString table = modeFor(mode).table;
+    if (table == QLatin1String("CityData.sql"))
+        return QStringLiteral("currentCity");
+    return QStringLiteral("currentCity-") + table.section(QLatin1Char('.'), 0, 0);
+}
+
 QStringList CityIndex::search(const QString &text) const
 {
     QStringList result;
@@ -103,7 +130,7 @@ QStringList CityIndex::search(const QString &text) const
     const QString upper = text.toUpper();
     QSet<QString> seen;
     for (const Entry &entry : m_entries) {
-        if (!entry.pinyin.startsWith(upper) && !entry.name.startsWith(text))
+        if (!entry.pinyin.startsWith(upper) && !entry.initials.startsWith(upper) && !entry.name.startsWith(text))
             continue;
         if (seen.contains(entry.name))
             continue;

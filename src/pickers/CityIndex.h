@@ -9,8 +9,8 @@
 
 // The city picker's lists without widgets: a mode's city table grouped by
 // the first letter of its pinyin, the hot cities, and the search over both.
-// Every name gets its pinyin once, when the lists are built: the record's
-// own pinyin when it has one, the converter's otherwise.
+// Every name gets its pinyin and initials once, when the lists are built:
+// the record's own when it has them, the converter's otherwise.
 class CityIndex
 {
 public:
@@ -37,8 +37,13 @@ public:
     const QStringList &cities() const { return m_cities; }
     const QStringList &hotCities() const { return m_hotCities; }
 
-    // Names (cities first, then hot cities, each once) whose pinyin begins
-    // with the text in capitals or whose name begins with the text.
+    // The preference holding the mode's recent cities.
+    static QString recentKey(const QString &mode);
+    // The record key of a table's initials ("CD" for 成都), empty when it has none.
+    static QString initialsKeyFor(const QString &pinyinKey);
+
+    // Names (cities first, then hot cities, each once) whose pinyin or
+    // initials begin with the text in capitals or whose name begins with the text.
     QStringList search(const QString &text) const;
 
 private:
@@ -46,14 +51,17 @@ private:
     {
         QString name;
         QString pinyin;
+        QString initials;
     };
     QString pinyinOf(const QString &name) const;
+    QString initialsOf(const QString &name) const;
 
     QStringList m_titleArray;
     QMap<QString, QStringList> m_dictionary;
     QStringList m_cities;
     QStringList m_hotCities;
-    QHash<QString, QString> m_pinyinByName; // from the records
-    std::vector<Entry> m_entries;           // cities, then hot cities
+    QHash<QString, QString> m_pinyinByName;   // from the records
+    QHash<QString, QString> m_initialsByName; // from the records
+    std::vector<Entry> m_entries;             // cities, then hot cities
     size_t m_cityEntries = 0;
 };

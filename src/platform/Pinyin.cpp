@@ -113,7 +113,7 @@ Transform &transform()
     return t;
 }
 
-QString transliterate(const QString &text)
+QString transliterate(const QString &text, bool keepSyllables = false)
 {
     Pinyin::prepare();
     auto &t = transform();
@@ -127,9 +127,19 @@ QString transliterate(const QString &text)
     } else {
         result = text.toUpper();
     }
-    result.remove(QLatin1Char(' '));
+    if (!keepSyllables)
+        result.remove(QLatin1Char(' '));
     result.remove(QLatin1Char('\''));
     return result;
+}
+
+// The first letter of each syllable (the transform parts them with blanks).
+QString firstLetters(const QString &syllables)
+{
+    QString letters;
+    for (const QString &syllable : syllables.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        letters += syllable.at(0);
+    return letters;
 }
 
 } // namespace
@@ -142,6 +152,16 @@ void Pinyin::prepare()
                       return std::shared_ptr<icu::Transliterator>(makeTransform());
                   }).share();
     });
+}
+
+QString Pinyin::initials(const QString &text)
+{
+    // A name of the table reads its first character as the table does (长沙
+    // CS, not ZS); the rest of it, like any other text, as the transform does.
+    const QString reading = placeNames().value(text);
+    if (!reading.isEmpty())
+        return reading.left(1) + firstLetters(transliterate(text.mid(1), true));
+    return firstLetters(transliterate(text, true));
 }
 
 QString Pinyin::placeNameReading(const QString &name)

@@ -17,6 +17,8 @@ public:
     static void prepare();
     // Waits for the transform when it is not ready yet. Thread-safe.
     static QString fromChinese(const QString &text);
+    // The first letter of each character's reading, in capitals ("CD" for 成都).
+    static QString initials(const QString &text);
     // Only the table's readings, for texts wholly made of its names; empty otherwise.
     static QString placeNameReading(const QString &name);
 };

@@ -260,6 +260,62 @@ TEST_F(AddressPickerTest, SearchByPinyinOrName)
     EXPECT_EQ(chosen, QStringList({"成都"}));
 }
 
+// Initials find every city: from the table's own initials field where it has
+// one, from the converter (place names read as the table reads them) otherwise.
+struct InitialsCase
+{
+    const char *mode;
+    const char *typed;
+    QStringList found;
+};
+
+class AddressPickerInitialsTest : public AddressPickerTest, public ::testing::WithParamInterface<InitialsCase>
+{};
+
+TEST_P(AddressPickerInitialsTest, InitialsFindTheCity)
+{
+    QVariantList domestic = platform::Documents::readArray("CityData.sql").value_or(QVariantList());
+    QVariantMap beijing = domestic.first().toMap();
+    beijing.insert("CY_PINYIN", "PK"); // the table's own initials win over the converter's
+    domestic.replace(0, beijing);
+    platform::Documents::writePropertyList("CityData.sql", domestic);
+
+    auto *picker = open(QString::fromUtf8(GetParam().mode));
+    BAddressPickerController *list = picker->addressPickerController();
+    list->searchBar()->setText(QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(list->resultArray, GetParam().found) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, AddressPickerInitialsTest,
+                         ::testing::Values(InitialsCase{"", "cd", {"成都"}}, InitialsCase{"", "CD", {"成都"}},
+                                           InitialsCase{"", "sy", {"沈阳"}}, InitialsCase{"", "cs", {"长沙"}},
+                                           InitialsCase{"", "pk", {"北京"}}, InitialsCase{"", "sz", {"深圳"}},
+                                           InitialsCase{"", "s", {"上海", "深圳", "沈阳"}},
+                                           InitialsCase{"1", "cc", {"长春"}}, InitialsCase{"2", "ls", {"乐山"}},
+                                           InitialsCase{"4", "dj", {"东京"}}, InitialsCase{"", "xyz", {}}));
+
+TEST_F(AddressPickerTest, EachKindOfPickerKeepsItsOwnRecentCities)
+{
+    auto *hotel = open("2");
+    hotel->addressPickerController()->saveCurrentCity("杭州");
+    auto *train = open("1");
+    train->addressPickerController()->saveCurrentCity("长春");
+    auto *flight = open({});
+    flight->addressPickerController()->saveCurrentCity("成都");
+
+    const auto recentOf = [this](const QString &mode) {
+        AddressPickerDemo *picker = open(mode);
+        TableView *table = picker->addressPickerController()->tableView();
+        auto *row = qobject_cast<BRecentCityCell *>(table->cellForRowAtIndexPath({1, 0}));
+        return row ? row->currentArray() : QStringList();
+    };
+    EXPECT_EQ(recentOf({}), QStringList{"成都"});
+    EXPECT_EQ(recentOf("2"), QStringList{"杭州"});
+    EXPECT_EQ(recentOf("3"), QStringList{"杭州"}); // hotel cities either way
+    EXPECT_EQ(recentOf("1"), QStringList{"长春"});
+    EXPECT_EQ(recentOf("4"), QStringList());
+}
+
 TEST_F(AddressPickerTest, CancelEndsTheSearch)
 {
     auto *picker = open({});
