@@ -57,8 +57,12 @@ void YKNodeCell::setNode(const YKNode &node)
     palette.setColor(QPalette::WindowText, QColor(grey, grey, grey));
     nodeLabel->setPalette(palette);
     nodeLabel->setText(node->name);
-    const bool openLook = node->isExpand() || node->isLeaf();
-    leftImage->setImageNamed(openLook ? QStringLiteral("icon_zhankai") : QStringLiteral("icon_zhedie"));
+    // A leaf has nothing to open or fold: it shows no mark.
+    if (node->isLeaf())
+        leftImage->setImageNamed(QString());
+    else
+        leftImage->setImageNamed(node->isExpand() ? QStringLiteral("icon_zhankai") : QStringLiteral("icon_zhedie"));
+    rightBtn->setAccessibleName(node->name); // the choice is read by its department
     moveNode(x);
 }
 

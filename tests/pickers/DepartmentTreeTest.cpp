@@ -2,6 +2,7 @@
 #include "pickers/YKNodeCell.h"
 #include "platform/ImageView.h"
 #include "support/ScreenTest.h"
+#include "support/TestHelpers.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -81,6 +82,29 @@ TEST_F(DepartmentTreeTest, ShowsTheWholeTreeOpenAndFolds)
     ASSERT_TRUE(testing_support::tapRow(picker->treeView(), {0, 2}));
     EXPECT_EQ(rows(picker).size(), 3);
     EXPECT_TRUE(answers.isEmpty());
+}
+
+// Only a department with departments under it shows the open or folded mark;
+// each choice button is read by its department.
+TEST_F(DepartmentTreeTest, LeavesShowNoMarkAndChoicesAreReadByTheirDepartment)
+{
+    auto *picker = open({department("A", "总部", "-1"), department("B", "财务部", "A"), department("C", "会计组", "B"),
+                         department("D", "分公司", "-1")});
+    struct Row
+    {
+        int row;
+        const char *name;
+        const char *mark;
+    };
+    for (const Row &expected : {Row{0, "总部", "icon_zhankai"}, Row{1, "财务部", "icon_zhankai"}, Row{2, "会计组", ""},
+                                Row{3, "分公司", ""}}) {
+        YKNodeCell *row = cell(picker, expected.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->nodeLabel->text(), expected.name);
+        EXPECT_EQ(row->leftImage->imageName(), expected.mark) << expected.name;
+        EXPECT_EQ(testing_support::isBlank(row->leftImage->grab().toImage()), *expected.mark == 0) << expected.name;
+        EXPECT_EQ(testing_support::accessibleText(row->rightBtn), expected.name);
+    }
 }
 
 TEST_F(DepartmentTreeTest, RadioHandsBackTheRowsDepartment)
