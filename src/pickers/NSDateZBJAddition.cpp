@@ -1,20 +1,64 @@
 #include "NSDateZBJAddition.h"
 
+#include <optional>
+
 namespace NSDateZBJAddition {
+
+namespace {
+
+std::optional<QCalendar> &sharedCalendar()
+{
+    static std::optional<QCalendar> calendar;
+    return calendar;
+}
+
+std::optional<QLocale> &sharedLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+} // namespace
+
+QCalendar gregorianCalendar()
+{
+    if (!sharedCalendar())
+        sharedCalendar() = QCalendar(QCalendar::System::Gregorian);
+    return *sharedCalendar();
+}
+
+void setGregorianCalendar(const QCalendar &calendar)
+{
+    sharedCalendar() = calendar;
+}
+
+QLocale locale()
+{
+    if (!sharedLocale())
+        sharedLocale() = QLocale(QStringLiteral("fr_FR"));
+    return *sharedLocale();
+}
+
+void setLocal(const QLocale &locale)
+{
+    sharedLocale() = locale;
+}
 
 int weekday(const QDate &date)
 {
-    return date.dayOfWeek() % 7 + 1;
+    return date.dayOfWeek(gregorianCalendar()) % 7 + 1;
 }
 
 QDate firstDateOfMonth(const QDate &date)
 {
-    return QDate(date.year(), date.month(), 1);
+    const QCalendar calendar = gregorianCalendar();
+    const QCalendar::YearMonthDay day = calendar.partsFromDate(date);
+    return calendar.dateFromParts(day.year, day.month, 1);
 }
 
 QDate lastDateOfMonth(const QDate &date)
 {
-    return QDate(date.year(), date.month(), date.daysInMonth());
+    return firstDateOfMonth(date).addDays(numberOfDaysInMonth(date) - 1);
 }
 
 QDate firstDateOfWeek(const QDate &date)
@@ -24,12 +68,14 @@ QDate firstDateOfWeek(const QDate &date)
 
 int numberOfDaysInMonth(const QDate &date)
 {
-    return date.daysInMonth();
+    return date.daysInMonth(gregorianCalendar());
 }
 
 int numberOfMonthsFromDate(const QDate &from, const QDate &to)
 {
-    return (to.year() - from.year()) * 12 + to.month() - from.month() + 1;
+    const QCalendar calendar = gregorianCalendar();
+    const QCalendar::YearMonthDay a = calendar.partsFromDate(from), b = calendar.partsFromDate(to);
+    return (b.year - a.year) * 12 + b.month - a.month + 1;
 }
 
 int numberOfNightsFromDate(const QDate &from, const QDate &to)
@@ -39,34 +85,38 @@ int numberOfNightsFromDate(const QDate &from, const QDate &to)
 
 bool isSameMonthWithDate(const QDate &a, const QDate &b)
 {
-    return a.month() == b.month();
+    const QCalendar calendar = gregorianCalendar();
+    return calendar.partsFromDate(a).month == calendar.partsFromDate(b).month;
 }
 
 QDate dateForFirstDayInSection(int section, const QDate &firstDate)
 {
-    return firstDateOfMonth(firstDate).addMonths(section);
+    return firstDateOfMonth(firstDate).addMonths(section, gregorianCalendar());
 }
 
 QDate dateAtIndexPath(int section, int item, const QDate &firstDate)
 {
     const QDate first = dateForFirstDayInSection(section, firstDate);
     const int blanks = weekday(first) - 1;
-    if (item < blanks || item >= blanks + first.daysInMonth())
+    if (item < blanks || item >= blanks + numberOfDaysInMonth(first))
         return {};
     return first.addDays(item - blanks);
 }
 
 QPair<int, int> indexPathAtDate(const QDate &date, const QDate &firstDate)
 {
-    const int section = (date.year() - firstDate.year()) * 12 + date.month() - firstDate.month();
-    const int item = weekday(firstDateOfMonth(date)) - 1 + date.day() - 1;
+    const QCalendar calendar = gregorianCalendar();
+    const QCalendar::YearMonthDay d = calendar.partsFromDate(date), f = calendar.partsFromDate(firstDate);
+    const int section = (d.year - f.year) * 12 + d.month - f.month;
+    const int item = weekday(firstDateOfMonth(date)) - 1 + d.day - 1;
     return {section, item};
 }
 
 QDate addMonthsRollingOver(const QDate &date, int months)
 {
-    const QDate first = QDate(date.year(), date.month(), 1).addMonths(months);
-    return first.addDays(date.day() - 1);
+    const QCalendar calendar = gregorianCalendar();
+    const QDate first = firstDateOfMonth(date).addMonths(months, calendar);
+    return first.addDays(calendar.partsFromDate(date).day - 1);
 }
 
 } // namespace NSDateZBJAddition

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <QCalendar>
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 // Month, day and grid-position arithmetic of the hotel-detail stay calendar. A day is a
 // QDate standing for that day at 00:00 GMT; weeks start on Sunday.
 namespace NSDateZBJAddition {
+
+// The calendar all of this computes in, shared by every caller: Gregorian
+// until replaced. Months, their lengths and weekdays follow it.
+QCalendar gregorianCalendar();
+void setGregorianCalendar(const QCalendar &calendar);
+// The locale that goes with it: "fr_FR" until replaced. Nothing here reads
+// it (weekdays are counted from Sunday whatever the locale says).
+QLocale locale();
+void setLocal(const QLocale &locale);
 
 // 1 = Sunday … 7 = Saturday.
 int weekday(const QDate &date);

@@ -2,6 +2,10 @@
 
 #include "NSDateZBJAddition.h"
 
+#include "platform/Animations.h"
+
+#include <QSet>
+
 #include <cmath>
 
 using namespace NSDateZBJAddition;
@@ -17,6 +21,18 @@ ZBJCalendarView::ZBJCalendarView(QWidget *parent)
     m_collectionView->setBackgroundColor(Qt::white);
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
+    connect(m_collectionView, &platform::CollectionView::contentOffsetChanged, this, [this] {
+        if (delegate)
+            delegate->scrollViewDidScroll(this);
+    });
+    connect(m_collectionView, &platform::CollectionView::willBeginDragging, this, [this] {
+        if (delegate)
+            delegate->scrollViewWillBeginDragging(this);
+    });
+    connect(m_collectionView, &platform::CollectionView::didEndDragging, this, [this](bool decelerate) {
+        if (delegate)
+            delegate->scrollViewDidEndDragging(this, decelerate);
+    });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -162,4 +178,74 @@ platform::CollectionViewCell *ZBJCalendarView::cellAtDate(const QDate &date) con
 {
     const auto path = indexPathAtDate(date, firstDate);
     return m_collectionView->cellForItemAtIndexPath({path.first, path.second});
+}
+
+void ZBJCalendarView::reconfigure(const platform::IndexPath &indexPath)
+{
+    if (platform::CollectionViewCell *cell = m_collectionView->cellForItemAtIndexPath(indexPath); cell && m_dataSource)
+        m_dataSource->configureCell(this, cell, dateAtIndexPath(indexPath));
+}
+
+void ZBJCalendarView::reloadItemsAtDates(const QList<QDate> &dates)
+{
+    for (const QDate &date : dates) {
+        if (!date.isValid())
+            continue;
+        const auto path = indexPathAtDate(date, firstDate);
+        const platform::IndexPath indexPath{path.first, path.second};
+        if (headStyle == 1 && path.first == 0) {
+            // The first month starts at firstDate's week: find its cell by date.
+            for (const platform::IndexPath &shown : m_collectionView->indexPathsForVisibleItems())
+                if (shown.section == 0 && dateAtIndexPath(shown) == date)
+                    reconfigure(shown);
+            continue;
+        }
+        reconfigure(indexPath);
+    }
+}
+
+void ZBJCalendarView::reloadItemsAtMonths(const QList<QDate> &months)
+{
+    QSet<int> sections;
+    for (const QDate &month : months)
+        if (month.isValid())
+            sections.insert(indexPathAtDate(firstDateOfMonth(month), firstDate).first);
+    for (const platform::IndexPath &shown : m_collectionView->indexPathsForVisibleItems())
+        if (sections.contains(shown.section))
+            reconfigure(shown);
+    if (!m_dataSource)
+        return;
+    for (int section : std::as_const(sections)) {
+        const QDate first = dateForFirstDayInSection(section, firstDate);
+        using Kind = platform::CollectionViewLayoutAttributes::Kind;
+        if (auto *header = m_collectionView->supplementaryView(Kind::Header, section))
+            m_dataSource->configureSectionHeaderView(this, header, first);
+        if (auto *footer = m_collectionView->supplementaryView(Kind::Footer, section))
+            m_dataSource->configureSectionFooterView(this, footer, lastDateOfMonth(first));
+    }
+}
+
+QPointF ZBJCalendarView::contentOffset() const
+{
+    return m_collectionView->contentOffset();
+}
+
+void ZBJCalendarView::setContentOffset(const QPointF &offset, bool animated)
+{
+    platform::Animations::animate(animated, this, "gridOffset", offset.y());
+}
+
+QSizeF ZBJCalendarView::contentSize() const
+{
+    return m_collectionView->contentSize();
+}
+
+qreal ZBJCalendarView::gridOffset() const
+{
+    return m_collectionView->contentOffset().y();
+}
+
+void ZBJCalendarView::setGridOffset(qreal y)
+{
+    m_collectionView->setContentOffset(QPointF(0, y));
 }

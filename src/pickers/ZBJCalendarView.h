@@ -18,6 +18,7 @@ class ZBJCalendarView : public QWidget,
                         public platform::CollectionViewDelegate
 {
     Q_OBJECT
+    Q_PROPERTY(qreal gridOffset READ gridOffset WRITE setGridOffset)
 public:
     enum SelectionMode { CalendarSelectionNone = 0, CalendarSelectionSingle = 1, CalendarSelectionMultiple = 2 };
 
@@ -46,6 +47,16 @@ public:
     void registerSectionFooter(const QString &identifier, platform::CollectionView::Factory factory);
     void reloadData();
     platform::CollectionViewCell *cellAtDate(const QDate &date) const;
+    // The data source configures again the shown cells of these days / of
+    // these days' months (with their headers and footers); others are
+    // configured as they come into view.
+    void reloadItemsAtDates(const QList<QDate> &dates);
+    void reloadItemsAtMonths(const QList<QDate> &months);
+
+    // The scroll position inside the insets: (0, 0) shows the first month's top.
+    QPointF contentOffset() const;
+    void setContentOffset(const QPointF &offset, bool animated = false);
+    QSizeF contentSize() const;
     // The column width after the side insets were adjusted to a multiple of 7.
     qreal columnWidth() const { return m_column; }
     QMarginsF adjustedInsets() const { return m_insets; }
@@ -67,6 +78,9 @@ protected:
 
 private:
     void layout(int W, int H);
+    void reconfigure(const platform::IndexPath &indexPath);
+    qreal gridOffset() const;
+    void setGridOffset(qreal y);
 
     ZBJCalendarDataSource *m_dataSource = nullptr;
     ZBJCalendarWeekView *m_weekView;

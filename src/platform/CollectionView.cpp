@@ -366,8 +366,10 @@ void CollectionView::mouseReleaseEvent(QMouseEvent *event)
         return;
     const Press press = *m_press;
     m_press.reset();
-    if (press.dragging)
+    if (press.dragging) {
+        emit didEndDragging(false);
         return;
+    }
     const QPointF point = press.position + QPointF(0, m_offset);
     // A header drawn over the cells takes the tap.
     for (const auto &[key, view] : m_visible) {
@@ -384,6 +386,7 @@ void CollectionView::wheelEvent(QWheelEvent *event)
         event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelPointsPerStep : event->pixelDelta().y();
     emit willBeginDragging();
     setOffset(m_offset - delta);
+    emit didEndDragging(false);
     event->accept();
 }
 

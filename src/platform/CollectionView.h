@@ -178,6 +178,9 @@ public:
 signals:
     void contentOffsetChanged(const QPointF &offset);
     void willBeginDragging();
+    // The finger lifted after a drag (or a wheel step ended). The view does
+    // not coast on, so `decelerate` is always false.
+    void didEndDragging(bool decelerate);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
