@@ -1,5 +1,7 @@
 #include "OrderDates.h"
 
+#include "platform/Clock.h"
+
 namespace orders {
 
 QString dayText(const QDateTime &moment)
@@ -9,12 +11,12 @@ QString dayText(const QDateTime &moment)
 
 QString todayText()
 {
-    return dayText(QDateTime::currentDateTime());
+    return dayText(platform::Clock::now());
 }
 
 QString halfYearAgoText()
 {
-    return dayText(QDateTime::currentDateTime().addSecs(-15552000));
+    return dayText(platform::Clock::now().addSecs(-15552000));
 }
 
 } // namespace orders

@@ -1,7 +1,6 @@
 #include "OrdersFixture.h"
 
 #include "orders/Hotel_screeningViewController.h"
-#include "orders/OrderDates.h"
 #include "orders/OrderFilterForm.h"
 #include "orders/RightSortViewController.h"
 #include "orders/Train_ScreeningViewController.h"
@@ -40,7 +39,7 @@ class OrderFilterFormTest : public OrdersTest
 
 TEST_F(OrderFilterFormTest, freshFormsConfirmTheirDefaults)
 {
-    const QString from = orders::halfYearAgoText(), to = orders::todayText();
+    const QString from = HalfYearAgo, to = Today;
     EXPECT_EQ(OrderFilterForm(OrderFilterForm::flights()).confirm(),
               (QJsonObject{{"S_DATE", from},
                            {"E_DATE", to},
@@ -135,7 +134,7 @@ TEST_F(OrderFilterFormTest, reopeningShowsThePreviousFilter)
     EXPECT_FALSE(form.confirm().contains("Page_Index"));
 
     form.clear();
-    EXPECT_EQ(form.value("S_DATE"), orders::halfYearAgoText());
+    EXPECT_EQ(form.value("S_DATE"), HalfYearAgo);
     EXPECT_EQ(form.value("SAIL_S_CITY"), Choose);
     EXPECT_EQ(form.value("PE_NAME"), "");
 
@@ -215,9 +214,9 @@ TEST_F(OrderFilterPageTest, aDateBreakingItsRangeIsRefusedWithTheAlert)
     page->getSelectDate(QDate::fromString(end, "yyyy-MM-dd").addDays(1).toString("yyyy-MM-dd"), 0);
     EXPECT_EQ(nextAlertTitle(), "温馨提示");
     EXPECT_EQ(nextAlertMessage(), "开始日期不能超过截止时间,请重试!");
-    EXPECT_EQ(page->form().value("S_DATE"), orders::halfYearAgoText());
+    EXPECT_EQ(page->form().value("S_DATE"), HalfYearAgo);
     page->getSelectDate("2016-01-01", 1); // another type is ignored
-    EXPECT_EQ(page->form().value("S_DATE"), orders::halfYearAgoText());
+    EXPECT_EQ(page->form().value("S_DATE"), HalfYearAgo);
 }
 
 TEST_F(OrderFilterPageTest, cityRowsTakeThePickersName)
@@ -263,7 +262,7 @@ TEST_F(OrderFilterPageTest, clearLeavesThePreviousFilterForTheDefaults)
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(stackDepth(), 2);
     page->rightBtn();
-    EXPECT_EQ(handed.value("S_DATE").toString(), orders::halfYearAgoText());
+    EXPECT_EQ(handed.value("S_DATE").toString(), HalfYearAgo);
     EXPECT_EQ(handed.value("ORDER_STATES").toString(), "");
 }
 

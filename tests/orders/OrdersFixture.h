@@ -2,6 +2,7 @@
 
 #include "support/ScreenTest.h"
 
+#include "platform/Clock.h"
 #include "ui/AppRoutes.h"
 #include "ui/OrderSegmentIndex.h"
 
@@ -17,12 +18,20 @@ protected:
         ScreenTest::SetUp();
         signIn("U-1001", "0061");
         ui::setOrderSegmentIndex(0);
+        platform::Clock::setFixedNow(Now);
     }
     void TearDown() override
     {
+        platform::Clock::reset();
         ui::setOrderSegmentIndex(0);
         ScreenTest::TearDown();
     }
+
+    // The device's clock in these tests, and the days the lists ask by default:
+    // today and 180 days (15,552,000 seconds) before.
+    static inline const QDateTime Now{QDate(2027, 3, 1), QTime(10, 0)};
+    static inline const QString Today = QStringLiteral("2027-03-01");
+    static inline const QString HalfYearAgo = QStringLiteral("2026-09-02");
 
     static QString segment(const QString &from = "北京", const QString &to = "上海",
                            const QString &when = "2016-05-12 08:00", const QString &flight = "CA1234",

@@ -83,18 +83,10 @@ TEST_F(OrdersTabTest, firstAppearanceAsksTheFirstPageOfUnfilteredFlights)
 {
     auto *tab = open();
     EXPECT_EQ(sentEndpoint(), "App");
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
-                               {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""},
-                               {"SAIL_E_DATE", ""},
-                               {"PE_NAME", ""},
-                               {"SAIL_S_CITY", ""},
-                               {"SAIL_E_CITY", ""},
-                               {"SAIL_F_NO", ""},
-                               {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""},
-                               {"Page_Index", "1"},
-                               {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", HalfYearAgo},    {"E_DATE", Today},   {"SAIL_S_DATE", ""},
+                               {"SAIL_E_DATE", ""},        {"PE_NAME", ""},     {"SAIL_S_CITY", ""},
+                               {"SAIL_E_CITY", ""},        {"SAIL_F_NO", ""},   {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     const auto envelope = service().last(Flights)->body;
     EXPECT_EQ(envelope.value("Right_ID").toString(), "U-1001");
@@ -239,18 +231,12 @@ TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
     auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     EXPECT_EQ(service().count(Flights), 1); // no flight request at load
     EXPECT_EQ(sentEndpoint(), "TrainApp");
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
-                               {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""},
-                               {"SAIL_E_DATE", ""},
-                               {"PE_NAME", ""},
-                               {"S_CITY", ""},
-                               {"E_CITY", ""},
-                               {"C_NO", ""},
-                               {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""},
-                               {"Page_Index", "1"},
-                               {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", HalfYearAgo}, {"E_DATE", Today},
+                               {"SAIL_S_DATE", ""},     {"SAIL_E_DATE", ""},
+                               {"PE_NAME", ""},         {"S_CITY", ""},
+                               {"E_CITY", ""},          {"C_NO", ""},
+                               {"ORDER_STATES", ""},    {"ORDER_CHECK_STATES", ""},
+                               {"Page_Index", "1"},     {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(tab->kind(), OrderKind::Trains);
     EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), platform::SegmentedControl::NoSegment);
@@ -497,18 +483,10 @@ TEST_F(OrdersTabTest, aFilterRunsUntilThePageIsLeftAndLoadMoreKeepsIt)
     EXPECT_EQ(filter->str(), "");
     service().queue("App", Flights, page("Sys_Order", flights(1, 10), "12"));
     ASSERT_TRUE(waitForReplies(Flights, [&] { filter->rightBtn(); }));
-    const QJsonObject expected{{"S_DATE", orders::halfYearAgoText()},
-                               {"E_DATE", orders::todayText()},
-                               {"SAIL_S_DATE", ""},
-                               {"SAIL_E_DATE", ""},
-                               {"PE_NAME", ""},
-                               {"SAIL_F_NO", ""},
-                               {"SAIL_S_CITY", ""},
-                               {"SAIL_E_CITY", ""},
-                               {"ORDER_STATES", ""},
-                               {"ORDER_CHECK_STATES", ""},
-                               {"Page_Index", "1"},
-                               {"Page_Count", "10"}};
+    const QJsonObject expected{{"S_DATE", HalfYearAgo},    {"E_DATE", Today},   {"SAIL_S_DATE", ""},
+                               {"SAIL_E_DATE", ""},        {"PE_NAME", ""},     {"SAIL_F_NO", ""},
+                               {"SAIL_S_CITY", ""},        {"SAIL_E_CITY", ""}, {"ORDER_STATES", ""},
+                               {"ORDER_CHECK_STATES", ""}, {"Page_Index", "1"}, {"Page_Count", "10"}};
     EXPECT_EQ(sent(), expected);
     EXPECT_TRUE(tab->isDateBOOL());
     ASSERT_TRUE(waitForTop<AP_OfferingHelpViewController>());
