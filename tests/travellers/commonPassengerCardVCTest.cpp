@@ -7,6 +7,7 @@
 #include "ui/PopChoiceList.h"
 
 #include <QDate>
+#include <QToolButton>
 
 using namespace testing_support;
 
@@ -68,6 +69,37 @@ TEST_F(DocumentsPageTest, checksEachDocumentInOrderBeforeSaving)
     EXPECT_EQ(page->dataArr.first().USERNO_HASTIME, QDate::currentDate().toString("yyyy-MM-dd"));
     EXPECT_EQ(shownAlert(), "温馨提示|请选择证件类型!");
 }
+
+// Each missing part of a document stops the save with its own message.
+struct MissingCase
+{
+    const char *key;
+    const char *message;
+};
+
+class DocumentsPageMissingTest : public DocumentsPageTest, public ::testing::WithParamInterface<MissingCase>
+{};
+
+TEST_P(DocumentsPageMissingTest, theSaveButtonNamesWhatIsMissing)
+{
+    QJsonObject lacking = Passport;
+    lacking.remove(QString::fromUtf8(GetParam().key));
+    open(listReply("Sys_User_NO", {IdCard, lacking}));
+    QToolButton *save = nullptr;
+    for (auto *button : window->findChildren<QToolButton *>())
+        if (button->isVisible() && button->text() == "保存")
+            save = button;
+    ASSERT_NE(save, nullptr);
+    tap(save);
+    EXPECT_EQ(shownAlert(), QStringLiteral("温馨提示|") + QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(service().count("Save_Sys_User_NO_UserID"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentsPageMissingTest,
+                         ::testing::Values(MissingCase{"USERNO_TYPE", "请选择证件类型!"},
+                                           MissingCase{"USERNO_NAME", "请填写证件名!"},
+                                           MissingCase{"USERNO_NO", "请填写证件号!"},
+                                           MissingCase{"USERNO_HASTIME", "请选择证件有效期!"}));
 
 TEST_F(DocumentsPageTest, savesTheWholeListAndHandsBackTheFirstSummary)
 {

@@ -204,6 +204,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"cancelled", FakeService::reply(QJsonObject{{"DATA", "1"}}), "取消成功！"}),
     [](const testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });
 
+TEST_F(BookingResultTest, cancellingAnOrderWithoutANumberSaysTryAgainAndSendsNothing)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    page->cancelOrd("");
+    EXPECT_EQ(platform::Alert::last()->message(), "确定要取消订单吗？");
+    platform::Alert::last()->press(0);
+    EXPECT_EQ(nextAlertTitle(), "网络异常请重试！");
+    EXPECT_EQ(service().count("Set_Cannel_Order"), 0);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(BookingResultTest, theFailureFormIsTitledAsAFailure)
+{
+    service().queue("App", "Get_Order_List", ret(QJsonObject{{"Sys_Order", QJsonArray{}}}));
+    auto *page = new AP_MakeSureTheOrder;
+    page->code = "R-77";
+    page->type = "0";
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { show(page); }));
+    EXPECT_EQ(page->title(), "6/6 预定失败");
+    EXPECT_TRUE(accessibleNames(window.get()).contains("6/6 预定失败"));
+    EXPECT_EQ(page->mainTableView->y(), 5);
+}
+
 TEST_F(BookingResultTest, aSuccessfulCancellationReloadsTheOrders)
 {
     auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});

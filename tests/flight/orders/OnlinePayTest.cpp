@@ -81,6 +81,23 @@ TEST_F(OnlinePayTest, theReturnAddressClosesThePageOnceAndIsNeverLoaded)
     EXPECT_EQ(stackDepth(), 1);
 }
 
+TEST_F(OnlinePayTest, aPaymentPageThatFailsToLoadSaysUnknownErrorAndCloses)
+{
+    auto *page = open("OnLine_Pay_Ticket", payPage("http://shop.test/back"), [](OnlinePayViewController *p) {
+        p->setOnlinePayOrderData("F1");
+        p->setOnlinePayType("网上支付");
+    });
+    platform::WebView *web = page->OnelineWebView();
+    ASSERT_TRUE(web->didFailLoadWithError);
+    web->didFailLoadWithError(QUrl("http://127.0.0.1:9/pay?order=F1"), "connection refused");
+    EXPECT_EQ(nextAlertTitle(), "未知错误!");
+    EXPECT_EQ(nextAlertMessage(), "请重试!");
+    platform::Alert::last()->press(0);
+    waitUntil([&] { return stackDepth() == 1; });
+    EXPECT_EQ(stackDepth(), 1);
+    EXPECT_TRUE(told.isEmpty());
+}
+
 TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
 {
     EXPECT_FALSE(OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/back"), ""));

@@ -336,7 +336,7 @@ TEST_F(UpPassengersTest, theCallButtonDialsThePassenger)
     auto *page = open(noSigns, noRefunds);
     platform::TableViewCell *name = cellAt(page, 0, 0);
     ASSERT_TRUE(name);
-    auto *call = name->findChild<QPushButton *>("telBtn");
+    QWidget *call = widgetReadAs(name, "拨打电话");
     ASSERT_TRUE(call);
     EXPECT_EQ(call->size(), QSize(65, 65));
     tap(call);
@@ -393,10 +393,12 @@ TEST_F(UpPassengersTest, statusButtonPlacesAvatarNameAndBadge)
 {
     const passengersModel passenger = traveller();
     detailButton button(QRect(0, 0, 50, 70), "有改升", "王伟", passenger);
+    // The head is centred on top, the name under it, the badge beside the head's top.
     EXPECT_EQ(button.HeadImage->geometry(), QRect(5, 0, 40, 40));
     EXPECT_EQ(button.detailNameLabel->text(), "王伟");
-    EXPECT_EQ(button.detailNameLabel->geometry(), QRect(0, 40 + qRound(0.00829 * (667 - 64)), 50, 18));
-    EXPECT_EQ(button.detailStatusLabel->geometry(), QRect(5 + qRound(0.0267 * 375), 0, qRound(0.1467 * 375), 18));
+    EXPECT_EQ(button.detailNameLabel->geometry(), QRect(0, 45, 50, 18));
+    EXPECT_TRUE(textFits(button.detailNameLabel));
+    EXPECT_EQ(button.detailStatusLabel->geometry(), QRect(15, 0, 55, 18));
     EXPECT_EQ(button.detailStatusLabel->text(), "有改升");
     EXPECT_EQ(button.SeleModel().PE_ID, "P1");
 }
