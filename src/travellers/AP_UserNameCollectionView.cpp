@@ -34,7 +34,7 @@ public:
     void resizeEvent(QResizeEvent *) override
     {
         label->setGeometry(rect());
-        mark->setGeometry(width() - 10, -6, 16, 16);
+        mark->setGeometry(width() - 16, 0, 16, 16); // wholly inside the chip, which cuts what leaves it
     }
     QLabel *label;
     platform::ImageView *mark;

@@ -290,9 +290,15 @@ void AP_User_NameTableViewController::makeHeader()
         button->setTitle(array.at(i).value("otherName").toString());
         button->setTitleColor(Qt::black);
         button->setProperty("tag", i);
-        auto *mark = new platform::ImageView(button);
+        // The delete mark straddles the chip's corner: it stands on the strip,
+        // not inside the chip that would cut it, and lets taps through to the chip.
+        auto *mark = new platform::ImageView(strip);
+        mark->setObjectName(QStringLiteral("deleteMark"));
         mark->setImageNamed(QStringLiteral("icon_delete_user"));
-        mark->setGeometry(w - W / 30, -W / 30, W / 15, W / 15);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QRect chip = button->geometry();
+        mark->setGeometry(chip.right() + 1 - W / 30, qMax(0, chip.top() - W / 30), W / 15, W / 15);
+        mark->raise();
         connect(button, &QPushButton::clicked, this, [this, i] { btnClick(i); });
     }
     tableView->setTableHeaderView(strip);

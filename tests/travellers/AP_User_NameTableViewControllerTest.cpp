@@ -13,6 +13,7 @@
 #include "ui/LoadAnimation.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace testing_support;
 
@@ -105,6 +106,27 @@ TEST_F(PickerTest, theOpenersTravellersStartChosen)
     EXPECT_EQ(picker->stripTitles(), QStringList{"甲"});
     EXPECT_TRUE(picker->isChosen("F1"));
     EXPECT_FALSE(picker->isChosen("F2"));
+}
+
+// A chosen traveller's chip shows its whole delete mark, and a tap on the
+// mark reaches the chip under it.
+TEST_F(PickerTest, aChipShowsItsWholeDeleteMarkAndATapOnItRemovesTheChip)
+{
+    const QJsonArray opener{QJsonObject{{"otherName", "甲"}, {"userID", "F1"}}};
+    AP_User_NameTableViewController *picker = open(flag("1"), Frequent, opener);
+    ASSERT_EQ(picker->stripTitles(), QStringList{"甲"});
+    QWidget *strip = picker->tableView->tableHeaderView();
+    ASSERT_NE(strip, nullptr);
+    auto *mark = strip->findChild<platform::ImageView *>("deleteMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->imageName(), "icon_delete_user");
+    EXPECT_EQ(unclippedRect(mark), mark->rect());
+    EXPECT_FALSE(isBlank(mark->grab().toImage()));
+
+    // The part of the mark over the chip: its lower left quarter.
+    const QPoint onChip = mark->mapTo(window.get(), QPoint(mark->width() / 4, mark->height() * 3 / 4));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onChip);
+    EXPECT_TRUE(waitUntil([&] { return picker->stripTitles().isEmpty(); }));
 }
 
 TEST_F(PickerTest, elevenChosenMakeThreeStripRows)
