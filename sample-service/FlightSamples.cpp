@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QJsonValue>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -77,7 +78,8 @@ QJsonObject answer(const QJsonObject &ret, const QString &fag = "1", const QStri
 
 QDateTime FlightSamples::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    // Departures are China times, wherever the service runs.
+    return m_clock ? m_clock() : QDateTime::currentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
 }
 
 QDate FlightSamples::listedDay(const QString &code, const QString &leg, const QDate &searched) const

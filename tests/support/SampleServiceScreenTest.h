@@ -6,6 +6,9 @@
 
 #include "platform/Settings.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +26,8 @@ protected:
         ScreenTest::SetUp();
         sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
         sample->setLogSink([](const QString &) {});
+        // Just after midnight: the walks find every flight of the day still to come.
+        sample->flights().setClock([] { return QDateTime(QDate::currentDate(), QTime(0, 1)); });
         port = sample->listen();
         ASSERT_NE(port, 0);
         platform::Settings::set("service", origin());
