@@ -162,8 +162,9 @@ TEST_P(MSSCalendarInkTest, DayNumbersAreDrawnInTheirColour)
     MSSCalendarCollectionViewCell *cell = cellOf(calendar, GetParam().day);
     ASSERT_NE(cell, nullptr);
     EXPECT_GT(inkNear(cell->dateLabel, GetParam().ink), 4) << GetParam().what;
-    if (GetParam().ink != Qt::black)
+    if (GetParam().ink != Qt::black) {
         EXPECT_EQ(inkNear(cell->dateLabel, Qt::black), 0) << GetParam().what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, MSSCalendarInkTest,
