@@ -103,7 +103,7 @@ void FeedbackViewController::sureBtnClick()
 {
     const QString content = adviceTextView->text();
     if (content == Hint || content.size() < MinimumLength) {
-        ui::showAlertView(kTitle, QStringLiteral("反馈内容不少于5个字"));
+        platform::Alert::show(kTitle, QStringLiteral("反馈内容不少于5个字"), {});
         return;
     }
     if (m_sending)
@@ -118,7 +118,7 @@ void FeedbackViewController::replied(const net::Reply &reply)
     m_sending = false;
     const QString fallback = QStringLiteral("提交异常!");
     if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
-        ui::showAlertView(kTitle, failure);
+        platform::Alert::show(kTitle, failure, {});
         return;
     }
     platform::Alert::show(kTitle, QStringLiteral("反馈成功,感谢您的建议!"), {QStringLiteral("确定")},

@@ -4,6 +4,7 @@
 #include "RememberedLogin.h"
 #include "SysUserModel.h"
 #include "correctPswViewController.h"
+#include "platform/Alert.h"
 
 #include "net/DataBase.h"
 #include "net/RecordMapping.h"
@@ -225,7 +226,7 @@ void LogViewController::loginRequest()
 {
     if (logModel.CODE.value_or(QString()).isEmpty() || logModel.NAME.value_or(QString()).isEmpty()
         || logModel.PW.value_or(QString()).isEmpty()) {
-        ui::showAlertView(QStringLiteral("输入不能为空"), QString());
+        platform::Alert::show(QStringLiteral("输入不能为空"), QString(), {});
         return;
     }
     LoadAnimation::showLoadAnimation();
@@ -237,7 +238,7 @@ void LogViewController::loginRequest()
 void LogViewController::loginReplied(const net::Reply &reply)
 {
     if (!reply.isAnswered()) {
-        ui::showAlertView(QStringLiteral("登录异常!"), QString());
+        platform::Alert::show(QStringLiteral("登录异常!"), QString(), {});
         LoadAnimation::hideLoadAnimation();
         return;
     }
@@ -272,7 +273,7 @@ void LogViewController::showStatus(const QString &status)
         {QStringLiteral("4"), QStringLiteral("用户未找到")},
     };
     if (titles.contains(status))
-        ui::showAlertView(titles.value(status), QString());
+        platform::Alert::show(titles.value(status), QString(), {});
 }
 
 void LogViewController::keepLoginUserData()

@@ -3,6 +3,7 @@
 #include "AccountOperations.h"
 #include "AccountViews.h"
 #include "UserInformationModel.h"
+#include "platform/Alert.h"
 
 #include "net/DataBase.h"
 #include "net/RecordMapping.h"
@@ -76,7 +77,7 @@ void UserFieldEditorViewController::readData()
 void UserFieldEditorViewController::saveField()
 {
     if (textField->text().isEmpty()) {
-        ui::showAlertView(QStringLiteral("输入不能为空!"), QString());
+        platform::Alert::show(QStringLiteral("输入不能为空!"), QString(), {});
         return;
     }
     if (m_saving)
@@ -91,7 +92,7 @@ void UserFieldEditorViewController::saved(const net::Reply &reply)
     m_saving = false;
     const QString fallback = QStringLiteral("提交异常,请重试");
     if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
-        ui::showAlertView(failure, QString());
+        platform::Alert::show(failure, QString(), {});
         return;
     }
     if (platform::NavigationController *navigation = navigationController())

@@ -8,6 +8,7 @@
 #include "PhoneViewController.h"
 #include "ProfileViews.h"
 #include "UserInformationModel.h"
+#include "platform/Alert.h"
 
 #include "net/DataBase.h"
 #include "platform/BarButtonItem.h"
@@ -167,7 +168,7 @@ void UserInformationViewController::genderSaved(const net::Reply &reply, const Q
         tableView->reloadData();
     }
     const QString failure = reply.failureMessage(QString(), QString());
-    ui::showAlertView(failure.isEmpty() ? QStringLiteral("提交异常,请重试") : failure, QString());
+    platform::Alert::show(failure.isEmpty() ? QStringLiteral("提交异常,请重试") : failure, QString(), {});
 }
 
 void UserInformationViewController::returnController()

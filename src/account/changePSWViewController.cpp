@@ -84,7 +84,7 @@ void changePSWViewController::requestBtnAction()
 {
     ui::endEditing({OldPSWField, NewField, NewsField});
     if (const QString problem = invalidInput(); !problem.isEmpty()) {
-        ui::showAlertView(problem, QString());
+        platform::Alert::show(problem, QString(), {});
         return;
     }
     account::changePassword(OldPSWField->text(), NewField->text(), this,
@@ -100,7 +100,7 @@ void changePSWViewController::replied(const net::Reply &reply)
         {QStringLiteral("2"), QStringLiteral("用户不存在")},
     };
     if (status.isEmpty()) {
-        ui::showAlertView(kFailed, QString());
+        platform::Alert::show(kFailed, QString(), {});
     } else if (status == QLatin1String("1")) {
         platform::Alert::show(QStringLiteral("密码修改成功"), QString(), {QStringLiteral("确定")},
                               [self = QPointer(this)](int) {
@@ -108,11 +108,11 @@ void changePSWViewController::replied(const net::Reply &reply)
                                       self->showNewLoginPage();
                               });
     } else if (refusals.contains(status)) {
-        ui::showAlertView(refusals.value(status), QString());
+        platform::Alert::show(refusals.value(status), QString(), {});
     } else {
         // An unknown status is no success: say what the service said, else that it failed.
         const QString error = reply.error();
-        ui::showAlertView(error.isEmpty() ? kFailed : error, QString());
+        platform::Alert::show(error.isEmpty() ? kFailed : error, QString(), {});
     }
 }
 

@@ -100,7 +100,7 @@ void correctPswViewController::validationAct()
     if (m_requestingCode || timer)
         return;
     if (MobilePhoneField->text().isEmpty() || numField->text().isEmpty()) {
-        ui::showAlertView(QStringLiteral("请输入客户编号或手机号"), QString());
+        platform::Alert::show(QStringLiteral("请输入客户编号或手机号"), QString(), {});
         return;
     }
     const QString mobile = MobilePhoneField->text();
@@ -114,12 +114,12 @@ void correctPswViewController::validationAct()
 void correctPswViewController::codeReplied(const net::Reply &reply)
 {
     if (reply.fag() != QLatin1String("1")) {
-        ui::showAlertView(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString());
+        platform::Alert::show(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString(), {});
         return;
     }
     ui::endEditing({numField, MobilePhoneField});
     startCountdown();
-    ui::showAlertView(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString());
+    platform::Alert::show(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString(), {});
 }
 
 void correctPswViewController::startCountdown()
@@ -159,7 +159,7 @@ void correctPswViewController::requestBtnAct()
     ui::endEditing({numField, MobilePhoneField, validationField, pswField});
     if (pswField->text().size() < account::MinimumPasswordLength || numField->text().isEmpty()
         || validationField->text().isEmpty() || MobilePhoneField->text().isEmpty()) {
-        ui::showAlertView(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString());
+        platform::Alert::show(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString(), {});
         return;
     }
     account::resetPassword(numField->text(), MobilePhoneField->text(), validationField->text(), pswField->text(), this,
@@ -184,7 +184,7 @@ void correctPswViewController::resetReplied(const net::Reply &reply)
                                       self->leave(true);
                               });
     } else {
-        ui::showAlertView(data.isEmpty() ? kResetFailed : data, QString());
+        platform::Alert::show(data.isEmpty() ? kResetFailed : data, QString(), {});
     }
 }
 

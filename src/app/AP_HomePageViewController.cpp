@@ -299,7 +299,7 @@ void AP_HomePageViewController::pushFromHome(platform::ViewController *page)
 
 void AP_HomePageViewController::PopupWindow()
 {
-    ui::showAlertView(QStringLiteral("敬请期待"), QString());
+    platform::Alert::show(QStringLiteral("敬请期待"), QString(), {});
 }
 
 void AP_HomePageViewController::seletedIndex()

@@ -5,6 +5,7 @@
 #include "OrderCellKit.h"
 #include "OrderRequests.h"
 #include "OrderRules.h"
+#include "platform/Alert.h"
 
 #include "net/DataBase.h"
 #include "platform/Fonts.h"
@@ -154,7 +155,7 @@ void AP_ApprovalViewController::takeReply(int generation, const net::Reply &repl
         // Keeps what is shown; the next load-more asks the same page again.
         endRefresh();
         m_NoDataView->setVisible(recordCount() == 0);
-        ui::showAlertView(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString());
+        platform::Alert::show(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString(), {});
         return;
     }
     const QJsonObject &payload = *page;

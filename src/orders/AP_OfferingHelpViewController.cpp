@@ -8,6 +8,7 @@
 #include "RightSortViewController.h"
 #include "Train_ScreeningViewController.h"
 #include "orderViewCell.h"
+#include "platform/Alert.h"
 #include "train_OrderListTabCell.h"
 
 #include "net/DataBase.h"
@@ -187,7 +188,7 @@ void AP_OfferingHelpViewController::takeReply(int generation, const net::Reply &
     if (taken == OrdersTabList::Taken::Failed) {
         endRefresh();
         m_TickNoDataView->setVisible(m_list.isEmpty());
-        ui::showAlertView(failureText(reply), QString());
+        platform::Alert::show(failureText(reply), QString(), {});
         return;
     }
     setTitle(QStringLiteral("订单(%1)").arg(m_list.total()));
@@ -350,10 +351,10 @@ void AP_OfferingHelpViewController::In_advanceHttp()
         m_paying = false;
         const QJsonValue ret = reply.ret();
         if (!reply.isAnswered() || !ret.isObject()) {
-            ui::showAlertView(QStringLiteral("未知错误,请重试!"), QString());
+            platform::Alert::show(QStringLiteral("未知错误,请重试!"), QString(), {});
             return;
         }
-        ui::showAlertView(reply.retText(QStringLiteral("Content")), QString());
+        platform::Alert::show(reply.retText(QStringLiteral("Content")), QString(), {});
         if (reply.retText(QStringLiteral("Fag")) == QStringLiteral("1")) {
             m_isDateBOOL = false;
             startList(OrderKind::Trains, false);

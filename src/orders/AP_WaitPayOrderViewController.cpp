@@ -4,6 +4,7 @@
 #include "OrderRequests.h"
 #include "OrderRules.h"
 #include "orderViewCell.h"
+#include "platform/Alert.h"
 
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -102,7 +103,7 @@ void AP_WaitPayOrderViewController::takeReply(int generation, int page, const ne
         m_page_index = page - 1;
         endRefresh();
         m_waitNoDataView->setVisible(m_list.isEmpty());
-        ui::showAlertView(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString());
+        platform::Alert::show(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString(), {});
         return;
     }
     const QJsonObject &payload = *taken;

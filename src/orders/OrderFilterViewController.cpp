@@ -1,6 +1,7 @@
 #include "OrderFilterViewController.h"
 
 #include "OrderCellKit.h"
+#include "platform/Alert.h"
 
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/BAddressPickerController.h"
@@ -218,7 +219,7 @@ void OrderFilterViewController::getSelectDate(const QString &date, qint32 type)
     if (type != 0 || m_seleKey.isEmpty())
         return;
     if (!m_form.chooseDate(m_seleKey, date)) {
-        ui::showAlertView(QStringLiteral("温馨提示"), QStringLiteral("开始日期不能超过截止时间,请重试!"));
+        platform::Alert::show(QStringLiteral("温馨提示"), QStringLiteral("开始日期不能超过截止时间,请重试!"), {});
         return;
     }
     m_screeningTabelView->reloadData();

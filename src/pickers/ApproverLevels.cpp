@@ -3,6 +3,7 @@
 #include "AP_Org_NameTableViewController.h"
 #include "PickersRequests.h"
 #include "booking/OrderForm.h"
+#include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
@@ -189,7 +190,7 @@ void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVa
             if (alert) {
                 const int times = m_profile == Profile::Flight ? 1 : int(approvalSections().size());
                 for (int i = 0; i < times; ++i)
-                    ui::showAlertView(NoApprovers, QString());
+                    platform::Alert::show(NoApprovers, QString(), {});
             }
         }
         return;

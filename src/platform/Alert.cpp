@@ -1,6 +1,7 @@
 #include "Alert.h"
 
 #include "Accessibility.h"
+#include "MainQueue.h"
 #include "Screen.h"
 #include "Window.h"
 
@@ -131,6 +132,10 @@ protected:
 
 Alert *Alert::show(const QString &title, const QString &message, const QStringList &buttons, Callback onButton)
 {
+    if (!MainQueue::isMainThread()) {
+        MainQueue::async(nullptr, [title, message, buttons, onButton] { show(title, message, buttons, onButton); });
+        return nullptr;
+    }
     const QStringList titles = buttons.isEmpty() ? QStringList{QStringLiteral("确定")} : buttons;
     return present(false, title, message, titles, false, std::move(onButton));
 }

@@ -24,7 +24,9 @@ class Alert : public QWidget
 public:
     using Callback = std::function<void(int buttonIndex)>;
 
-    // No buttons means a single "确定".
+    // The one alert of the screens: title, message, buttons (none means a
+    // single "确定") and what a tap does. Called off the main thread, it is
+    // shown on the main thread a little later, and null is returned.
     static Alert *show(const QString &title, const QString &message, const QStringList &buttons,
                        Callback onButton = {});
     // The cancel button, when given, comes after `buttons` and has the last index.

@@ -2,6 +2,7 @@
 
 #include "AP_AddUserNameCell.h"
 #include "PackedTexts.h"
+#include "platform/Alert.h"
 
 #include "TravellerRequests.h"
 #include "ui/DocumentTypes.h"
@@ -280,7 +281,7 @@ void AP_AddUserName::saveUser()
     else if (detailText(PhoneRow).size() != 11)
         failure = QStringLiteral("请输入正确的手机号码");
     if (!failure.isEmpty()) {
-        ui::showAlertView(failure, QString());
+        platform::Alert::show(failure, QString(), {});
         return;
     }
     httpsaveUserRequest();

@@ -1,6 +1,7 @@
 #include "commonPassengerCardVC.h"
 
 #include "PackedTexts.h"
+#include "platform/Alert.h"
 
 #include "TravellerRequests.h"
 #include "ui/DocumentTypes.h"
@@ -233,7 +234,7 @@ void commonPassengerCardVC::rightItem()
         else if (document.USERNO_HASTIME.isEmpty())
             failure = QStringLiteral("请选择证件有效期!");
         if (!failure.isEmpty()) {
-            ui::showAlertView(QStringLiteral("温馨提示"), failure);
+            platform::Alert::show(QStringLiteral("温馨提示"), failure, {});
             return;
         }
     }
@@ -245,7 +246,7 @@ void commonPassengerCardVC::saveCard()
     // Saving replaces every document: the core sends nothing before a load succeeded.
     m_list.save(dataArr, QStringLiteral("证件修改失败,请重试!"), [this](const QString &failure) {
         if (!failure.isEmpty()) {
-            ui::showAlertView(QStringLiteral("温馨提示"), failure);
+            platform::Alert::show(QStringLiteral("温馨提示"), failure, {});
             return;
         }
         if (card_Block)

@@ -6,6 +6,7 @@
 #include "OrgPassengerModel.h"
 #include "TravellerRequests.h"
 #include "commonPassengerCell.h"
+#include "platform/Alert.h"
 #include "temporaryPassengerVC.h"
 
 #include "net/Reply.h"
@@ -236,7 +237,7 @@ void commonPassengerVC::addNewPassengerAct()
 void commonPassengerVC::removeCommonPassengerData()
 {
     if (deleteArray.isEmpty()) {
-        ui::showAlertView(QStringLiteral("温馨提示"), QStringLiteral("请选择要删除的旅客"));
+        platform::Alert::show(QStringLiteral("温馨提示"), QStringLiteral("请选择要删除的旅客"), {});
         return;
     }
     const auto done = [this](const net::Reply &reply) { updateSent(reply, QStringLiteral("删除错误,请重试")); };
@@ -254,7 +255,7 @@ void commonPassengerVC::updateSent(const net::Reply &reply, const QString &fallb
     }
     // The rows already left the screen: show why, and what the service still keeps.
     const QString error = reply.error();
-    ui::showAlertView(QStringLiteral("温馨提示"), error.isEmpty() ? fallback : error);
+    platform::Alert::show(QStringLiteral("温馨提示"), error.isEmpty() ? fallback : error, {});
     readCommonPassengerData();
 }
 

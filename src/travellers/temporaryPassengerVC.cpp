@@ -3,6 +3,7 @@
 #include "PackedTexts.h"
 #include "TravellerRequests.h"
 #include "commonPassengerCardVC.h"
+#include "platform/Alert.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/Dialler.h"
@@ -160,8 +161,8 @@ void temporaryPassengerVC::rightItem()
                 return;
             }
             const QString error = reply.error();
-            ui::showAlertView(QStringLiteral("温馨提示"),
-                              error.isEmpty() ? QStringLiteral("修改临时乘客信息失败,请重试!") : error);
+            platform::Alert::show(QStringLiteral("温馨提示"),
+                                  error.isEmpty() ? QStringLiteral("修改临时乘客信息失败,请重试!") : error, {});
         });
 }
 

@@ -2,10 +2,8 @@
 
 #include "UIColorHex.h"
 
-#include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
-#include "platform/MainQueue.h"
 #include "platform/Screen.h"
 
 #include <QLabel>
@@ -142,12 +140,6 @@ QRectF fitInSize(const QRectF &frame, const QSizeF &size)
 void fitInSize(QWidget *view, const QSize &size)
 {
     setFrame(view, fitInSize(QRectF(frame(view)), QSizeF(size)).toRect());
-}
-
-void showAlertView(const QString &title, const QString &message)
-{
-    platform::MainQueue::async(nullptr,
-                               [title, message] { platform::Alert::show(title, message, {QStringLiteral("确定")}); });
 }
 
 QWidget *header(QWidget *parent)

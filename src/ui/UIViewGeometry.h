@@ -42,10 +42,6 @@ void scaleBy(QWidget *view, qreal factor);
 void fitInSize(QWidget *view, const QSize &size);
 QRectF fitInSize(const QRectF &frame, const QSizeF &size);
 
-// The one-button "确定" alert; callable from any thread, shown later on the
-// main thread.
-void showAlertView(const QString &title, const QString &message);
-
 // A new "审批信息" section header, screen wide and 44 high.
 QWidget *header(QWidget *parent = nullptr);
 

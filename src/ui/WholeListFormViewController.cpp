@@ -7,6 +7,7 @@
 #include "UIViewGeometry.h"
 #include "UWDatePickerView.h"
 #include "ValueCell.h"
+#include "platform/Alert.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
@@ -83,11 +84,11 @@ void WholeListFormViewController::rightItem()
 {
     endEditing();
     if (const QString problem = invalidInput(); !problem.isEmpty()) {
-        ui::showAlertView(problem, QString());
+        platform::Alert::show(problem, QString(), {});
         return;
     }
     if (!wholeList().isLoaded()) {
-        ui::showAlertView(ui::WholeListCore::NotLoaded, QString());
+        platform::Alert::show(ui::WholeListCore::NotLoaded, QString(), {});
         if (!wholeList().isLoading())
             loadRecords();
         return;
@@ -98,7 +99,7 @@ void WholeListFormViewController::rightItem()
 void WholeListFormViewController::saved(const QString &failure)
 {
     if (!failure.isEmpty()) {
-        ui::showAlertView(failure, QString());
+        platform::Alert::show(failure, QString(), {});
         return;
     }
     if (platform::NavigationController *navigation = navigationController())

@@ -7,6 +7,7 @@
 #include "UIColorHex.h"
 #include "UIViewGeometry.h"
 #include "ValueCell.h"
+#include "platform/Alert.h"
 
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -79,9 +80,9 @@ void WholeListViewController::loadList()
         tableView->reloadData();
         // A failed load is no empty list: say what went wrong instead.
         if (!failure.isEmpty())
-            ui::showAlertView(failure, QString());
+            platform::Alert::show(failure, QString(), {});
         else if (recordCount() == 0)
-            ui::showAlertView(m_look.emptyMessage, QString());
+            platform::Alert::show(m_look.emptyMessage, QString(), {});
     });
 }
 
@@ -91,7 +92,7 @@ void WholeListViewController::deleteAt(int index)
         return;
     saveWithout(index, [this](const QString &failure) {
         if (!failure.isEmpty())
-            ui::showAlertView(failure, QString());
+            platform::Alert::show(failure, QString(), {});
         tableView->reloadData();
     });
 }

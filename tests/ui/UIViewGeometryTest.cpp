@@ -98,13 +98,11 @@ TEST(ViewGeometry, NullViewReadsEmptyAndIgnoresSetters)
 class ShowAlertView : public ScreenTest
 {};
 
-TEST_F(ShowAlertView, ShowsOneConfirmButtonAfterTheCallerReturns)
+TEST_F(ShowAlertView, WithoutButtonsShowsOneConfirmButton)
 {
-    ui::showAlertView(QStringLiteral("敬请期待"), QString());
-    EXPECT_EQ(platform::Alert::last(), nullptr);
-
-    ASSERT_TRUE(testing_support::waitUntil([] { return platform::Alert::last() != nullptr; }));
+    platform::Alert::show(QStringLiteral("敬请期待"), QString(), {});
     platform::Alert *alert = platform::Alert::last();
+    ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), QStringLiteral("敬请期待"));
     EXPECT_EQ(alert->message(), QString());
     EXPECT_EQ(alert->buttons(), QStringList{QStringLiteral("确定")});
@@ -117,8 +115,8 @@ TEST_F(ShowAlertView, FromABackgroundThreadShowsOnTheMainThread)
 {
     bool shownOnMain = false;
     platform::Alert::setObserver([&](platform::Alert *) { shownOnMain = platform::MainQueue::isMainThread(); });
-    std::unique_ptr<QThread> worker(
-        QThread::create([] { ui::showAlertView(QStringLiteral("网络连接异常"), QStringLiteral("请稍后再试")); }));
+    std::unique_ptr<QThread> worker(QThread::create(
+        [] { platform::Alert::show(QStringLiteral("网络连接异常"), QStringLiteral("请稍后再试"), {}); }));
     worker->start();
     worker->wait();
 

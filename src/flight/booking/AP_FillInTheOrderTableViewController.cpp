@@ -5,6 +5,7 @@
 #include "FillInRows.h"
 #include "FillInSetup.h"
 #include "FillInSubmission.h"
+#include "platform/Alert.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
@@ -215,7 +216,7 @@ void AP_FillInTheOrderTableViewController::afterTravellerChange()
 
 void AP_FillInTheOrderTableViewController::examination(const QString &message, int section)
 {
-    ui::showAlertView(message, QString());
+    platform::Alert::show(message, QString(), {});
     if (section < 0 || !m_tableView)
         return;
     if (m_tableView->numberOfSections() > 1)
@@ -226,7 +227,7 @@ void AP_FillInTheOrderTableViewController::examination(const QString &message, i
 
 void AP_FillInTheOrderTableViewController::setAlertController(const QString &message)
 {
-    ui::showAlertView(message, QString());
+    platform::Alert::show(message, QString(), {});
 }
 
 void AP_FillInTheOrderTableViewController::nextController()

@@ -175,7 +175,7 @@ void AP_OrderDetailViewController::submitData()
     flightorders::submitCheck(m_approvalOrderData, yesOrNo, remark, this, [this](const net::Reply &reply) {
         m_submitting = false;
         if (reply.fag() != QStringLiteral("1")) {
-            ui::showAlertView(QStringLiteral("审批失败,请重试"), QString());
+            platform::Alert::show(QStringLiteral("审批失败,请重试"), QString(), {});
             return;
         }
         m_submitting = true; // decided: the page is on its way out

@@ -264,10 +264,10 @@ void ChangeOrderViewController::confirmAct()
     const RebookingChoice::Check check = m_choice.check(m_detail.segments);
     switch (check.failure) {
     case RebookingChoice::Failure::NoPassenger:
-        ui::showAlertView(QStringLiteral("请选择乘机人"), QString());
+        platform::Alert::show(QStringLiteral("请选择乘机人"), QString(), {});
         return;
     case RebookingChoice::Failure::NoDate:
-        ui::showAlertView(QStringLiteral("请选择改签日期"), QString());
+        platform::Alert::show(QStringLiteral("请选择改签日期"), QString(), {});
         return;
     case RebookingChoice::Failure::SameDay: {
         const int segment = check.segment;
@@ -299,13 +299,14 @@ void ChangeOrderViewController::submitOrder()
                               const QString fag = reply.isAnswered() ? reply.fag() : QString();
                               if (fag == QStringLiteral("2")) {
                                   m_submitting = false;
-                                  ui::showAlertView(QStringLiteral("系统服务商正在处理该订单,不可改期"), QString());
+                                  platform::Alert::show(QStringLiteral("系统服务商正在处理该订单,不可改期"), QString(),
+                                                        {});
                                   return;
                               }
                               if (fag != QStringLiteral("1")) {
                                   // Only an accepted application is reported as one.
                                   m_submitting = false;
-                                  ui::showAlertView(QStringLiteral("改期失败,请重试"), QString());
+                                  platform::Alert::show(QStringLiteral("改期失败,请重试"), QString(), {});
                                   return;
                               }
                               // Accepted: the page is on its way out and sends nothing more.

@@ -366,7 +366,7 @@ void approvalDetailsViewController::requestCancel()
     flightorders::cancelOrder(m_orderData, this, [this](const net::Reply &reply) {
         m_cancelling = false;
         if (reply.isAnswered() && reply.fag() == QStringLiteral("2")) {
-            ui::showAlertView(QStringLiteral("系统服务商正在处理该订单,不可取消"), QString());
+            platform::Alert::show(QStringLiteral("系统服务商正在处理该订单,不可取消"), QString(), {});
             return;
         }
         if (reply.isAnswered() && reply.retText(QStringLiteral("DATA")) == QStringLiteral("1")) {
@@ -386,7 +386,7 @@ void approvalDetailsViewController::requestCancel()
             return;
         }
         // A failed cancel is never silent.
-        ui::showAlertView(QStringLiteral("取消订单发生错误,请重试"), QString());
+        platform::Alert::show(QStringLiteral("取消订单发生错误,请重试"), QString(), {});
     });
 }
 

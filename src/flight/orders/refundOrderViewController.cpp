@@ -145,7 +145,7 @@ void refundOrderViewController::refundAct()
         return; // one application in flight at a time
     m_refundPE_IDSStr.clear();
     if (m_refundHeadViewMutArr.isEmpty()) {
-        ui::showAlertView(QStringLiteral("请选择退票人"), QString());
+        platform::Alert::show(QStringLiteral("请选择退票人"), QString(), {});
         return;
     }
     QStringList ids;
@@ -187,9 +187,9 @@ void refundOrderViewController::takeApplicationReply(const net::Reply &reply)
     }
     m_submitting = false;
     if (reply.isAnswered() && reply.fag() == QStringLiteral("2"))
-        ui::showAlertView(tip, QStringLiteral("系统服务商正在处理该订单,不可退票"));
+        platform::Alert::show(tip, QStringLiteral("系统服务商正在处理该订单,不可退票"), {});
     else
-        ui::showAlertView(tip, QStringLiteral("退票失败,请重试"));
+        platform::Alert::show(tip, QStringLiteral("退票失败,请重试"), {});
 }
 
 // --- table

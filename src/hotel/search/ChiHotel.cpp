@@ -419,7 +419,7 @@ void ChiHotel::httpDATA(const QJsonObject &params)
         const hotel::QueryCacheResult result = hotel::readQueryCache(reply);
         if (!result.accepted) {
             LoadAnimation::hideLoadAnimation();
-            ui::showAlertView(result.message, QString());
+            platform::Alert::show(result.message, QString(), {});
             return;
         }
         auto *list = new HotelListController;

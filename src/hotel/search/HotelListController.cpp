@@ -8,6 +8,7 @@
 #include "failImage.h"
 
 #include "pickers/MSSCalendarViewController.h"
+#include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -299,7 +300,7 @@ void HotelListController::loadMoreData()
         LoadAnimation::hideLoadAnimation();
         if (result.outcome == HotelPage::Outcome::Failed) {
             // The rows shown stay; the next pull-up asks the same page again.
-            ui::showAlertView(result.message, QString());
+            platform::Alert::show(result.message, QString(), {});
             return;
         }
         if (result.outcome == HotelPage::Outcome::Rows
@@ -475,7 +476,7 @@ void HotelListController::didSelectRowAtIndexPath(platform::TableView *, const p
         LoadAnimation::hideLoadAnimation();
         const hotel::SelectHotelResult result = hotel::readSelectHotel(reply);
         if (result.outcome == hotel::SelectHotelResult::Outcome::Failed) {
-            ui::showAlertView(result.message, QString());
+            platform::Alert::show(result.message, QString(), {});
             return;
         }
         if (result.outcome == hotel::SelectHotelResult::Outcome::Stay)
