@@ -3,6 +3,7 @@
 #include "CodeModel.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QPointer>
 
 namespace net {
@@ -66,6 +67,36 @@ QString Reply::retData() const
 QString Reply::retText(const QString &key) const
 {
     return textOf(ret().toObject().value(key));
+}
+
+int Reply::fagNumber() const
+{
+    bool ok = false;
+    const int value = fag().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool Reply::errorIsEmpty() const
+{
+    return error().isEmpty();
+}
+
+bool Reply::hasPayload() const
+{
+    const QJsonValue r = ret();
+    if (r.isObject())
+        return !r.toObject().isEmpty();
+    if (r.isArray())
+        return !r.toArray().isEmpty();
+    if (r.isString())
+        return !r.toString().isEmpty();
+    return !r.isNull() && !r.isUndefined();
+}
+
+QString Reply::errorOr(const QString &fallback) const
+{
+    const QString message = error();
+    return message.isEmpty() ? fallback : message;
 }
 
 bool Reply::succeeded() const

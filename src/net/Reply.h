@@ -52,6 +52,17 @@ public:
     QString retData() const;
     // "RET".key as text; empty without it.
     QString retText(const QString &key) const;
+    // "FAG" as a whole number (spaces around it ignored); 0 when it is none.
+    int fagNumber() const;
+    // "FAG" reads 1, as text or number.
+    bool fagIsOne() const { return fagNumber() == 1; }
+    // "Error" is empty or absent.
+    bool errorIsEmpty() const;
+    // "RET" is there and holds something: not null, and not an empty
+    // dictionary, list or text (a number or a truth value counts).
+    bool hasPayload() const;
+    // The service's "Error", or the fallback when it gave none.
+    QString errorOr(const QString &fallback) const;
 
     // The common reading: "FAG" "1" and an empty "Error".
     bool succeeded() const;

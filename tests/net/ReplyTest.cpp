@@ -5,6 +5,7 @@
 #include "net/Reply.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QObject>
 
 #include <memory>
@@ -178,4 +179,43 @@ TEST_F(ReplyTest, NothingIsCalledWhenTheContextIsGone)
     later.funName = "Get_City";
     EXPECT_TRUE(waitForReplies("Get_City", [&] { net::send(later, &context, [](const net::Reply &) {}); }));
     EXPECT_FALSE(called);
+}
+
+TEST_F(ReplyTest, ReadingsOfFagErrorAndPayload)
+{
+    const struct
+    {
+        QJsonValue fag;
+        QJsonValue error;
+        QJsonValue ret;
+        int fagNumber;
+        bool errorIsEmpty;
+        bool hasPayload;
+    } cases[] = {
+        {"1", "", QJsonObject{{"A", 1}}, 1, true, true},
+        {1, QJsonValue(), QJsonArray{1}, 1, true, true},
+        {" 1 ", "出错了", "x", 1, false, true},
+        {"1.5", "", 0, 0, true, true},
+        {"2", "", QJsonObject(), 2, true, false},
+        {"abc", "", QJsonArray(), 0, true, false},
+        {QJsonValue(), "", "", 0, true, false},
+        {"0", 3, QJsonValue(), 0, false, false},
+        {"-1", "", false, -1, true, true},
+    };
+    for (const auto &c : cases) {
+        QJsonObject dictionary{{"FAG", c.fag}, {"Error", c.error}};
+        if (!c.ret.isNull())
+            dictionary.insert("RET", c.ret);
+        const net::Reply r = net::Reply::answered(dictionary);
+        SCOPED_TRACE(QJsonDocument(dictionary).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(r.fagNumber(), c.fagNumber);
+        EXPECT_EQ(r.fagIsOne(), c.fagNumber == 1);
+        EXPECT_EQ(r.errorIsEmpty(), c.errorIsEmpty);
+        EXPECT_EQ(r.hasPayload(), c.hasPayload);
+        EXPECT_EQ(r.errorOr("兜底"), c.errorIsEmpty ? QStringLiteral("兜底") : r.error());
+    }
+    const net::Reply down = net::Reply::failed(net::Reply::Outcome::NetworkDown);
+    EXPECT_EQ(down.fagNumber(), 0);
+    EXPECT_FALSE(down.hasPayload());
+    EXPECT_TRUE(down.errorIsEmpty());
 }
