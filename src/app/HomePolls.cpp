@@ -1,6 +1,7 @@
 #include "HomePolls.h"
 
 #include "AppOperations.h"
+#include "AppReaders.h"
 #include "MessageDataModel.h"
 #include "OrderReminders.h"
 
@@ -73,9 +74,10 @@ QString HomePolls::signedInUser() const
 
 void HomePolls::takeOrderEvents(const net::Reply &reply)
 {
-    if (reply.fag() != QLatin1String("1") || !reply.ret().isObject())
+    const auto read = app::readOrderEvents(reply);
+    if (!read.succeeded())
         return;
-    const auto events = reply.record<MessageDataModel>();
+    const MessageDataModel &events = read.data;
     m_sign_Pay_CountStr = events.Sign_Pay_Count;
     m_CheckCountStr = events.CheckCount;
     m_ticketCountStr = events.TicketCount;
@@ -94,10 +96,7 @@ void HomePolls::runOnlineRequest()
 
 bool HomePolls::signInIsGone(const net::Reply &reply)
 {
-    if (reply.fag() != QLatin1String("1"))
-        return false;
-    const QString status = reply.retData();
-    return !status.isEmpty() && status != QLatin1String("1");
+    return app::readSignInCheck(reply).outcome == app::SignIn::Gone;
 }
 
 void HomePolls::signInChecked(const net::Reply &reply)

@@ -1,6 +1,7 @@
 #include "welcomePageView.h"
 
 #include "AppOperations.h"
+#include "AppReaders.h"
 #include "IntTicketCityModel.h"
 #include "account/LogViewController.h"
 #include "net/DataBase.h"
@@ -45,14 +46,6 @@ QVariant plistValue(const QJsonValue &value)
 }
 
 // The list under key in the reply's payload, when it came with one.
-std::optional<QJsonArray> replyList(const net::Reply &reply, const QString &key)
-{
-    const QJsonValue list = reply.ret().toObject().value(key);
-    if (!list.isArray())
-        return std::nullopt;
-    return list.toArray();
-}
-
 void storeList(const QString &file, const QJsonArray &list)
 {
     DataBase().senderWithKeepCatalogue(file, plistValue(list));
@@ -62,11 +55,11 @@ void storeList(const QString &file, const QJsonArray &list)
 net::ReplyHandler internationalTable(const QString &file)
 {
     return [file](const net::Reply &reply) {
-        const auto list = replyList(reply, QStringLiteral("Sys_City"));
-        if (!list)
+        const auto table = app::readInternationalCities(reply);
+        if (!table.succeeded())
             return;
         QJsonArray cities;
-        for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(*list))
+        for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(table.data))
             cities.append(net::dictionaryFrom(city));
         storeList(file, cities);
     };
@@ -186,10 +179,10 @@ void welcomePageView::LogVC()
 void welcomePageView::keepCityData()
 {
     app::domesticCities(this, [this](const net::Reply &reply) {
-        const auto list = replyList(reply, QStringLiteral("Sys_CityList"));
-        if (!list)
+        const auto table = app::readDomesticCities(reply);
+        if (!table.succeeded())
             return;
-        CityArrayData = plistValue(*list).toList();
+        CityArrayData = plistValue(table.data).toList();
         keepCity();
     });
 }
@@ -202,16 +195,16 @@ void welcomePageView::keepCity()
 void welcomePageView::hotelCity_Name()
 {
     app::hotelCities(this, [](const net::Reply &reply) {
-        if (const auto list = replyList(reply, QStringLiteral("SYS_HOTEL_GEOLIST")))
-            storeList(QStringLiteral("HotelCity_Name.plist"), *list);
+        if (const auto table = app::readHotelCities(reply); table.succeeded())
+            storeList(QStringLiteral("HotelCity_Name.plist"), table.data);
     });
 }
 
 void welcomePageView::trainCityrequest()
 {
     app::trainStations(this, [](const net::Reply &reply) {
-        if (const auto list = replyList(reply, QStringLiteral("Sys_Tarin_City")))
-            storeList(QStringLiteral("TrainCity_Data.sql"), *list);
+        if (const auto table = app::readTrainStations(reply); table.succeeded())
+            storeList(QStringLiteral("TrainCity_Data.sql"), table.data);
     });
 }
 
