@@ -1,6 +1,7 @@
 #include "FeedbackViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
@@ -116,9 +117,8 @@ void FeedbackViewController::sureBtnClick()
 void FeedbackViewController::replied(const net::Reply &reply)
 {
     m_sending = false;
-    const QString fallback = QStringLiteral("提交异常!");
-    if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
-        platform::Alert::show(kTitle, failure, {});
+    if (const net::Result<> read = account::readSuggestionSent(reply); !read.succeeded()) {
+        platform::Alert::show(kTitle, read.message, {});
         return;
     }
     platform::Alert::show(kTitle, QStringLiteral("反馈成功,感谢您的建议!"), {QStringLiteral("确定")},

@@ -1,10 +1,12 @@
 #include "LogViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 #include "RememberedLogin.h"
 #include "SysUserModel.h"
 #include "correctPswViewController.h"
 #include "platform/Alert.h"
+#include "ui/LoadingScope.h"
 
 #include "net/DataBase.h"
 #include "net/RecordMapping.h"
@@ -19,7 +21,6 @@
 #include "ui/EntryField.h"
 #include "ui/ImageButton.h"
 #include "ui/LineView.h"
-#include "ui/LoadAnimation.h"
 #include "ui/UIButtonAP.h"
 #include "ui/UIViewGeometry.h"
 
@@ -35,14 +36,6 @@ const QString kKeepPsw = QStringLiteral("keepPsw");
 
 // Room the keyboard's bar takes above the keyboard.
 constexpr int KeyboardMargin = 50;
-
-// "Sys_User" comes as one record or as a list holding it.
-QString userUid(const net::Reply &reply)
-{
-    const QJsonValue user = reply.ret().toObject().value(QStringLiteral("Sys_User"));
-    const QJsonObject first = user.isArray() ? user.toArray().at(0).toObject() : user.toObject();
-    return net::recordFrom<SysUserModel>(first).USER_UID;
-}
 
 } // namespace
 
@@ -229,51 +222,39 @@ void LogViewController::loginRequest()
         platform::Alert::show(QStringLiteral("输入不能为空"), QString(), {});
         return;
     }
-    LoadAnimation::showLoadAnimation();
     logRequestModel.Params = logModel;
     logRequestModel.FunName = QStringLiteral("Login_Ops");
-    account::signIn(logModel, this, [this](const net::Reply &reply) { loginReplied(reply); });
+    account::signIn(logModel, this, ui::whileLoading([this](const net::Reply &reply) { loginReplied(reply); }));
 }
 
 void LogViewController::loginReplied(const net::Reply &reply)
 {
-    if (!reply.isAnswered()) {
-        platform::Alert::show(QStringLiteral("登录异常!"), QString(), {});
-        LoadAnimation::hideLoadAnimation();
+    const auto read = account::readSignIn(reply);
+    switch (read.outcome) {
+    case account::SignInOutcome::Unanswered:
+        platform::Alert::show(read.message, QString(), {});
         return;
-    }
-    keepSessionFiles(reply);
-    const QString status = reply.retData();
-    if (status == QLatin1String("1")) {
+    case account::SignInOutcome::SignedIn:
+        keepSessionFiles(read.data);
         if (keepPsw)
             keepLoginUserData();
         else
             RememberedLogin::forget();
         loginSucceeded();
-        LoadAnimation::hideLoadAnimation();
+        return;
+    case account::SignInOutcome::Refused:
+        keepSessionFiles(read.data);
+        if (!read.message.isEmpty())
+            platform::Alert::show(read.message, QString(), {});
         return;
     }
-    LoadAnimation::hideLoadAnimation();
-    showStatus(status);
 }
 
-void LogViewController::keepSessionFiles(const net::Reply &reply)
+void LogViewController::keepSessionFiles(const QString &uid)
 {
-    const QString uid = userUid(reply);
     if (!uid.isEmpty())
         DataBase().senderWithKeepCatalogue(QStringLiteral("UserID.sql"), uid);
     keepUserNumber();
-}
-
-void LogViewController::showStatus(const QString &status)
-{
-    static const QHash<QString, QString> titles{
-        {QStringLiteral("2"), QStringLiteral("用户名错误")},
-        {QStringLiteral("3"), QStringLiteral("密码错误")},
-        {QStringLiteral("4"), QStringLiteral("用户未找到")},
-    };
-    if (titles.contains(status))
-        platform::Alert::show(titles.value(status), QString(), {});
 }
 
 void LogViewController::keepLoginUserData()

@@ -80,8 +80,7 @@ private:
     void fillRememberedPassword(const std::optional<QString> &password);
     void applyEditingRules(platform::TextField *field, const QString &before);
     void loginReplied(const net::Reply &reply);
-    void keepSessionFiles(const net::Reply &reply);
-    void showStatus(const QString &status);
+    void keepSessionFiles(const QString &uid);
 
     QPointer<platform::KeyboardAvoidance> m_keyboardAvoidance;
 };

@@ -1,6 +1,7 @@
 #include "UserFieldEditorViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 #include "AccountViews.h"
 #include "UserInformationModel.h"
 #include "platform/Alert.h"
@@ -69,7 +70,7 @@ void UserFieldEditorViewController::readData()
         // What the user typed meanwhile wins over the fetched value.
         if (!textField || textField->isModified())
             return;
-        const SysUserModel user = reply.record<UserInformationModel>().Sys_User;
+        const SysUserModel user = account::readUserInformation(reply).data.Sys_User;
         textField->setText(net::dictionaryFrom(user).value(m_variant.key).toString());
     });
 }
@@ -90,9 +91,8 @@ void UserFieldEditorViewController::saveField()
 void UserFieldEditorViewController::saved(const net::Reply &reply)
 {
     m_saving = false;
-    const QString fallback = QStringLiteral("提交异常,请重试");
-    if (const QString failure = reply.failureMessage(fallback, fallback); !failure.isEmpty()) {
-        platform::Alert::show(failure, QString(), {});
+    if (const auto read = account::readUserSaved(reply); read.outcome == account::SaveOutcome::Failed) {
+        platform::Alert::show(read.message, QString(), {});
         return;
     }
     if (platform::NavigationController *navigation = navigationController())

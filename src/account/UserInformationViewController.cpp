@@ -1,6 +1,7 @@
 #include "UserInformationViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 #include "CardViewController.h"
 #include "CertificateViewController.h"
 #include "EmailViewController.h"
@@ -115,7 +116,7 @@ void UserInformationViewController::readInformationData()
 
 void UserInformationViewController::fill(const net::Reply &reply)
 {
-    const UserInformationModel model = reply.record<UserInformationModel>();
+    const UserInformationModel model = account::readUserInformation(reply).data;
     const SysUserModel &user = model.Sys_User;
     const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};
@@ -160,15 +161,15 @@ void UserInformationViewController::keepGender()
 
 void UserInformationViewController::genderSaved(const net::Reply &reply, const QString &before)
 {
-    if (reply.succeeded() && reply.retData() == QLatin1String("1"))
+    const auto read = account::readUserSaved(reply);
+    if (read.outcome == account::SaveOutcome::Saved)
         return; // the row already shows the pick
     // Not taken: the row goes back to what the service still keeps.
     if (tabOneArr.size() > 1 && tabOneArr.at(1) == gender) {
         tabOneArr[1] = before;
         tableView->reloadData();
     }
-    const QString failure = reply.failureMessage(QString(), QString());
-    platform::Alert::show(failure.isEmpty() ? QStringLiteral("提交异常,请重试") : failure, QString(), {});
+    platform::Alert::show(read.message, QString(), {});
 }
 
 void UserInformationViewController::returnController()

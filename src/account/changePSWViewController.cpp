@@ -1,6 +1,7 @@
 #include "changePSWViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 #include "AccountViews.h"
 #include "LogViewController.h"
 
@@ -16,10 +17,6 @@
 #include "ui/UIViewGeometry.h"
 
 #include <QLineEdit>
-
-namespace {
-const QString kFailed = QStringLiteral("修改密码失败,请稍后重试");
-} // namespace
 
 changePSWViewController::changePSWViewController(QObject *parent)
     : NoNavViewController(parent)
@@ -93,27 +90,15 @@ void changePSWViewController::requestBtnAction()
 
 void changePSWViewController::replied(const net::Reply &reply)
 {
-    const QString status = reply.retData();
-    static const QHash<QString, QString> refusals{
-        {QStringLiteral("3"), QStringLiteral("旧密码不正确")},
-        {QStringLiteral("0"), QStringLiteral("密码重置失败")},
-        {QStringLiteral("2"), QStringLiteral("用户不存在")},
-    };
-    if (status.isEmpty()) {
-        platform::Alert::show(kFailed, QString(), {});
-    } else if (status == QLatin1String("1")) {
-        platform::Alert::show(QStringLiteral("密码修改成功"), QString(), {QStringLiteral("确定")},
-                              [self = QPointer(this)](int) {
-                                  if (self)
-                                      self->showNewLoginPage();
-                              });
-    } else if (refusals.contains(status)) {
-        platform::Alert::show(refusals.value(status), QString(), {});
-    } else {
-        // An unknown status is no success: say what the service said, else that it failed.
-        const QString error = reply.error();
-        platform::Alert::show(error.isEmpty() ? kFailed : error, QString(), {});
+    const net::Result<> read = account::readPasswordChange(reply);
+    if (!read.succeeded()) {
+        platform::Alert::show(read.message, QString(), {});
+        return;
     }
+    platform::Alert::show(read.message, QString(), {QStringLiteral("确定")}, [self = QPointer(this)](int) {
+        if (self)
+            self->showNewLoginPage();
+    });
 }
 
 void changePSWViewController::showNewLoginPage()

@@ -1,6 +1,7 @@
 #include "correctPswViewController.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 #include "AccountViews.h"
 
 #include "platform/Alert.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const QString kCodeTitle = QStringLiteral("获取验证码");
-const QString kResetFailed = QStringLiteral("重置密码失败,请重试!");
 
 } // namespace
 
@@ -113,13 +113,12 @@ void correctPswViewController::validationAct()
 
 void correctPswViewController::codeReplied(const net::Reply &reply)
 {
-    if (reply.fag() != QLatin1String("1")) {
-        platform::Alert::show(QStringLiteral("验证码获得失败，请确定无误之后重试！"), QString(), {});
-        return;
+    const net::Result<> read = account::readResetCode(reply);
+    if (read.succeeded()) {
+        ui::endEditing({numField, MobilePhoneField});
+        startCountdown();
     }
-    ui::endEditing({numField, MobilePhoneField});
-    startCountdown();
-    platform::Alert::show(QStringLiteral("验证码发送成功，请输入您获得的验证码！"), QString(), {});
+    platform::Alert::show(read.message, QString(), {});
 }
 
 void correctPswViewController::startCountdown()
@@ -169,22 +168,20 @@ void correctPswViewController::requestBtnAct()
 void correctPswViewController::resetReplied(const net::Reply &reply)
 {
     QPointer<correctPswViewController> self(this);
-    if (reply.fag() != QLatin1String("1")) {
-        platform::Alert::show(kResetFailed, QString(), {QStringLiteral("确定")}, [self](int) {
+    const auto read = account::readPasswordReset(reply);
+    switch (read.outcome) {
+    case account::ResetOutcome::Failed:
+    case account::ResetOutcome::Reset: {
+        const bool reset = read.outcome == account::ResetOutcome::Reset;
+        platform::Alert::show(read.message, QString(), {QStringLiteral("确定")}, [self, reset](int) {
             if (self)
-                self->leave(false);
+                self->leave(reset);
         });
         return;
     }
-    const QString data = reply.retData();
-    if (data == QLatin1String("1")) {
-        platform::Alert::show(QStringLiteral("密码重置成功，点击确定返回登录页！"), QString(), {QStringLiteral("确定")},
-                              [self](int) {
-                                  if (self)
-                                      self->leave(true);
-                              });
-    } else {
-        platform::Alert::show(data.isEmpty() ? kResetFailed : data, QString(), {});
+    case account::ResetOutcome::Refused:
+        platform::Alert::show(read.message, QString(), {});
+        return;
     }
 }
 

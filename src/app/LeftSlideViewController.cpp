@@ -1,6 +1,7 @@
 #include "LeftSlideViewController.h"
 
 #include "account/AccountOperations.h"
+#include "account/AccountReaders.h"
 #include "account/UserInformationModel.h"
 #include "net/Reply.h"
 #include "platform/Animations.h"
@@ -147,9 +148,10 @@ void LeftSlideViewController::close(int durationMs)
 void LeftSlideViewController::addUserData()
 {
     account::userInformation(this, [this](const net::Reply &reply) {
-        if (reply.isNetworkDown())
+        const auto read = account::readUserInformation(reply);
+        if (!read.succeeded())
             return;
-        const UserInformationModel information = reply.record<UserInformationModel>();
+        const UserInformationModel &information = read.data;
         QVariantMap &user = LeftUserDic();
         user.insert(QStringLiteral("O_NAME"), orNone(information.Sys_Org.O_NAME));
         user.insert(QStringLiteral("USER_NAME"), orNone(information.Sys_User.USER_NAME));
