@@ -1,6 +1,7 @@
 #include "AP_ORGControllerTableViewController.h"
 
 #include "PickerView.h"
+#include "PickersReaders.h"
 #include "PickersRequests.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Fonts.h"
@@ -8,7 +9,7 @@
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/OrgTableViewCell.h"
 #include "ui/UIButtonAP.h"
 #include "ui/UIColorHex.h"
@@ -52,21 +53,18 @@ void AP_ORGControllerTableViewController::viewDidLoad()
 
 void AP_ORGControllerTableViewController::load()
 {
-    LoadAnimation::showLoadAnimation();
-    pickers::getCostCenterData(this, [this](const net::Reply &reply) {
-        const QJsonObject ret = reply.ret().toObject();
-        if (reply.isAnswered() && reply.error().isEmpty() && ret.contains(QStringLiteral("Sys_CostCenter"))) {
-            for (const AP_SysModel &costCentre : reply.list<AP_SysModel>(QStringLiteral("Sys_CostCenter"))) {
-                if (costCentre.CC_PID == QLatin1String("-1"))
-                    oneArray.append(costCentre);
-                else
-                    twoArray.append(costCentre);
-            }
-            dataArray = twoArray;
-            m_tableView->reloadData();
-        }
-        LoadAnimation::hideLoadAnimation();
-    });
+    pickers::getCostCenterData(this, ui::whileLoading([this](const net::Reply &reply) {
+                                   if (const auto read = pickers::readCostCentres(reply); read.succeeded()) {
+                                       for (const AP_SysModel &costCentre : net::recordsFrom<AP_SysModel>(read.data)) {
+                                           if (costCentre.CC_PID == QLatin1String("-1"))
+                                               oneArray.append(costCentre);
+                                           else
+                                               twoArray.append(costCentre);
+                                       }
+                                       dataArray = twoArray;
+                                       m_tableView->reloadData();
+                                   }
+                               }));
 }
 
 qreal AP_ORGControllerTableViewController::headerHeight() const

@@ -1,10 +1,11 @@
 #include "AP_Org_NameTableViewController.h"
 
 #include "PickerView.h"
+#include "PickersReaders.h"
 #include "PickersRequests.h"
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -39,15 +40,13 @@ void AP_Org_NameTableViewController::viewDidLoad()
 
 void AP_Org_NameTableViewController::load()
 {
-    LoadAnimation::showLoadAnimation();
-    pickers::getOrgData(this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        const QJsonArray departments = reply.ret().toObject().value(QStringLiteral("Sys_Org")).toArray();
-        if (!reply.isAnswered() || !reply.error().isEmpty() || departments.isEmpty())
-            return;
-        m_departments = departments;
-        buildTree(departments);
-    });
+    pickers::getOrgData(this, ui::whileLoading([this](const net::Reply &reply) {
+                            const auto read = pickers::readDepartments(reply);
+                            if (!read.succeeded())
+                                return;
+                            m_departments = read.data;
+                            buildTree(read.data);
+                        }));
 }
 
 QList<YKNode> AP_Org_NameTableViewController::nodesFromDepartments(const QJsonArray &departments)

@@ -1,11 +1,12 @@
 #include "ApproverLevels.h"
 
 #include "AP_Org_NameTableViewController.h"
+#include "PickersReaders.h"
 #include "PickersRequests.h"
 #include "booking/OrderForm.h"
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/PopTableView.h"
 #include "ui/UIViewGeometry.h"
 
@@ -104,57 +105,49 @@ void ApproverLevels::load(const std::optional<QString> &department, bool afterCh
     } else if (afterChoice) {
         allCheckerArray.clear();
     }
-    LoadAnimation::showLoadAnimation();
-    pickers::getOrgCheckData(department, this, [this, serial, afterChoice, choice](const net::Reply &reply) {
-        // Only the latest load counts; an older reply arriving late is dropped.
-        if (serial != m_load)
-            return;
-        answer(reply, afterChoice, choice);
-        emit changed();
-        LoadAnimation::hideLoadAnimation();
-        emit loaded(afterChoice, failed(reply));
-    });
+    pickers::getOrgCheckData(department, this,
+                             ui::whileLoading([this, serial, afterChoice, choice](const net::Reply &reply) {
+                                 // Only the latest load counts; an older reply arriving late is dropped.
+                                 if (serial != m_load)
+                                     return;
+                                 const auto read = pickers::readApprovers(reply, ask(afterChoice));
+                                 answer(read, afterChoice, choice);
+                                 emit changed();
+                                 emit loaded(afterChoice, read.data.failed);
+                             }));
 }
 
-bool ApproverLevels::failed(const net::Reply &reply)
+pickers::ApproverAsk ApproverLevels::ask(bool afterChoice) const
 {
-    if (!reply.isAnswered() || reply.fag().trimmed().toInt() != 1 || !reply.error().isEmpty())
-        return true;
-    const QJsonValue ret = reply.ret();
-    return ret.isNull() || ret.isUndefined() || (ret.isObject() && ret.toObject().isEmpty())
-        || (ret.isArray() && ret.toArray().isEmpty()) || (ret.isString() && ret.toString().isEmpty());
-}
-
-bool ApproverLevels::accepted(const net::Reply &reply, bool afterChoice) const
-{
-    if (!reply.isAnswered())
-        return false;
-    const QJsonValue ret = reply.ret();
-    const bool retPresent = !ret.isNull() && !ret.isUndefined();
-    const bool retFilled = retPresent && !(ret.isObject() && ret.toObject().isEmpty())
-        && !(ret.isArray() && ret.toArray().isEmpty()) && !(ret.isString() && ret.toString().isEmpty());
-    const bool fagOne = reply.fag().trimmed().toInt() == 1;
+    pickers::ApproverAsk ask;
     switch (m_profile) {
     case Profile::Flight:
-        return fagOne && retFilled && reply.error().isEmpty() && (afterChoice || m_approvalRequired);
+        ask.rule = pickers::ApproverRule::Flight;
+        break;
     case Profile::Hotel:
-        return fagOne && retFilled && reply.error().isEmpty();
+        ask.rule = pickers::ApproverRule::Hotel;
+        break;
     case Profile::AgreementHotel:
-        return reply.error().isEmpty() && (afterChoice || fagOne);
+        ask.rule = pickers::ApproverRule::AgreementHotel;
+        break;
     case Profile::Train:
-        return retPresent;
+        ask.rule = pickers::ApproverRule::Train;
+        break;
     }
-    return false;
+    ask.afterChoice = afterChoice;
+    ask.approvalRequired = m_profile == Profile::Flight && m_approvalRequired;
+    return ask;
 }
 
-void ApproverLevels::answer(const net::Reply &reply, bool afterChoice, const QVariantMap &choice)
+void ApproverLevels::answer(const net::Result<pickers::Approvers, pickers::ApproversOutcome> &read, bool afterChoice,
+                            const QVariantMap &choice)
 {
-    if (!accepted(reply, afterChoice)) {
+    if (read.outcome != pickers::ApproversOutcome::Taken) {
         if (m_profile == Profile::Flight)
             emit loadRefused();
         return;
     }
-    const QList<AP_ORG_NAMEmodel> entries = reply.list<AP_ORG_NAMEmodel>(QStringLiteral("Sys_Org_Check"));
+    const QList<AP_ORG_NAMEmodel> entries = net::recordsFrom<AP_ORG_NAMEmodel>(read.data.list);
     testArray = entries;
     max = 0;
     for (const AP_ORG_NAMEmodel &entry : entries)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AP_ORG_NAMEmodel.h"
+#include "PickersReaders.h"
 
 #include <QJsonArray>
 #include <QObject>
@@ -88,9 +89,9 @@ signals:
 
 private:
     void load(const std::optional<QString> &department, bool afterChoice, const QVariantMap &choice);
-    void answer(const net::Reply &reply, bool afterChoice, const QVariantMap &choice);
-    bool accepted(const net::Reply &reply, bool afterChoice) const;
-    static bool failed(const net::Reply &reply);
+    pickers::ApproverAsk ask(bool afterChoice) const;
+    void answer(const net::Result<pickers::Approvers, pickers::ApproversOutcome> &read, bool afterChoice,
+                const QVariantMap &choice);
     bool isDefault(const AP_ORG_NAMEmodel &entry) const;
     int highestListLevel() const;
     void fillDefaultRows(bool afterChoice);
