@@ -1,24 +1,18 @@
 #include "UserLists.h"
 
 #include "AccountOperations.h"
+#include "AccountReaders.h"
 
 namespace account {
 
-namespace {
-
-const QString kCertificates = QStringLiteral("Sys_User_NO");
-const QString kMileageCards = QStringLiteral("Sys_User_Mileage");
-
-} // namespace
-
 ui::WholeListOperations certificateList()
 {
-    return {loadCertificates, saveCertificates, kCertificates};
+    return {loadCertificates, saveCertificates, readCertificates, readListSaved};
 }
 
 ui::WholeListOperations mileageCardList()
 {
-    return {loadMileageCards, saveMileageCards, kMileageCards};
+    return {loadMileageCards, saveMileageCards, readMileageCards, readListSaved};
 }
 
 } // namespace account

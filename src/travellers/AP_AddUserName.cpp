@@ -4,6 +4,7 @@
 #include "PackedTexts.h"
 #include "platform/Alert.h"
 
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
 #include "ui/DocumentTypes.h"
 
@@ -14,7 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "ui/DateWheel.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/paymentView.h"
 
@@ -292,16 +293,14 @@ void AP_AddUserName::httpsaveUserRequest()
     if (m_saving)
         return;
     m_saving = true;
-    LoadAnimation::showLoadAnimation();
     travellers::addTemporaryTraveller(mainParams.value("Sys_User").toObject(),
                                       mainParams.value("Sys_User_NO").toObject(), this,
-                                      [this](const net::Reply &reply) {
+                                      ui::whileLoading([this](const net::Reply &reply) {
                                           m_saving = false;
-                                          LoadAnimation::hideLoadAnimation();
-                                          if (!reply.succeeded())
+                                          if (!travellers::readTravellerAdded(reply).succeeded())
                                               return; // the form keeps its input; the user may save again
                                           if (addblock)
                                               addblock();
                                           navigationController()->popViewControllerAnimated(true);
-                                      });
+                                      }));
 }

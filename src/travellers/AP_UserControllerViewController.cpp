@@ -14,7 +14,6 @@
 #include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "ui/DatePoor.h"
-#include "ui/LoadAnimation.h"
 #include "ui/modifyUserCell.h"
 
 #include <QLabel>
@@ -91,17 +90,6 @@ QString AP_UserControllerViewController::placeholderOfKind(int kind, bool emptyV
     }
 }
 
-bool AP_UserControllerViewController::documentReplyUsable(const net::Reply &reply) const
-{
-    return reply.isAnswered() && reply.error().isEmpty() && reply.fag() == QLatin1String("1")
-        && !reply.ret().toObject().isEmpty();
-}
-
-bool AP_UserControllerViewController::costCentreReplyUsable(const net::Reply &reply) const
-{
-    return reply.isAnswered() && reply.error().isEmpty();
-}
-
 bool AP_UserControllerViewController::costCentreFromReply() const
 {
     return isType == QStringLiteral("因公") && userDict.contains("CenterName") && dictText("CenterName").isEmpty();
@@ -166,44 +154,43 @@ void AP_UserControllerViewController::setValueOfKind(int kind, const QString &va
 
 void AP_UserControllerViewController::httpUserName()
 {
-    LoadAnimation::showLoadAnimation();
-    travellers::travellerData(dictText("userID"), this, [this](const net::Reply &reply) { documentReply(reply); });
+    // One overlay over both requests: the cost centre follows the documents.
+    auto loading = std::make_shared<ui::LoadingScope>();
+    travellers::travellerData(dictText("userID"), this,
+                              [this, loading](const net::Reply &reply) { documentReply(reply, loading); });
 }
 
-void AP_UserControllerViewController::documentReply(const net::Reply &reply)
+void AP_UserControllerViewController::documentReply(const net::Reply &reply, std::shared_ptr<ui::LoadingScope> loading)
 {
-    if (!documentReplyUsable(reply)) {
-        LoadAnimation::hideLoadAnimation();
+    const auto read = travellers::readTravellerData(reply);
+    if (!read.succeeded()) {
+        loading->end();
         return;
     }
-    typeArr.append(reply.list<userTypeModel>(QStringLiteral("Sys_User_NO")));
-    const QJsonArray mileage = reply.ret().toObject().value("Sys_User_Mileage").toArray();
-    if (!mileage.isEmpty()) {
-        const QJsonObject card = mileage.first().toObject();
-        const QString type = net::textOf(card.value("UM_TYPE"));
-        const QString number = net::textOf(card.value("UM_NO"));
-        setValueOfKind(4, type.isEmpty() && number.isEmpty() ? QString() : QStringLiteral("%1/%2").arg(type, number));
-    }
-    httpUserNameID();
-    header->userNumber->setText(net::textOf(reply.ret().toObject().value("Sys_User").toObject().value("USER_NO")));
+    typeArr.append(read.data.documents);
+    if (read.data.mileageCard)
+        setValueOfKind(4, *read.data.mileageCard);
+    httpUserNameID(std::move(loading));
+    header->userNumber->setText(read.data.userNumber);
     m_selectable = true;
     mainTableView->setAllowsSelection(true);
     mainTableView->reloadData();
 }
 
-void AP_UserControllerViewController::httpUserNameID()
+void AP_UserControllerViewController::httpUserNameID(std::shared_ptr<ui::LoadingScope> loading)
 {
-    travellers::travellerCostCentre(dictText("userID"), this,
-                                    [this](const net::Reply &reply) { costCentreReply(reply); });
+    travellers::travellerCostCentre(
+        dictText("userID"), this,
+        ui::endingLoading(std::move(loading), [this](const net::Reply &reply) { costCentreReply(reply); }));
 }
 
 void AP_UserControllerViewController::costCentreReply(const net::Reply &reply)
 {
-    LoadAnimation::hideLoadAnimation();
-    if (!costCentreReplyUsable(reply))
+    const auto read = travellers::readTravellerCostCentre(reply, costCentreRule());
+    if (!read.succeeded())
         return;
     const QString userId = dictText("userID");
-    for (const AP_User_NameModel &entry : reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data")))
+    for (const AP_User_NameModel &entry : read.data)
         if (entry.USER_UID == userId && costCentreFromReply())
             setValueOfKind(1, entry.USER_CONSTCENTERNAME);
     mainTableView->reloadData();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AP_IsShowIsWriteModel.h"
+#include "TravellerReaders.h"
+#include "ui/LoadingScope.h"
 #include "userTypeModel.h"
 
 #include "platform/TableView.h"
@@ -61,7 +63,7 @@ public:
     bool isSelectable() const { return m_selectable; }
 
     void httpUserName();
-    void httpUserNameID();
+    void httpUserNameID(std::shared_ptr<ui::LoadingScope> loading);
     void save();
     void popViewController();
     void showDocuments();
@@ -82,14 +84,13 @@ protected:
     virtual QList<QJsonObject> buildRows() const;
     virtual QString pageTitle() const { return titleName; }
     virtual QString placeholderOfKind(int kind, bool emptyValue) const;
-    virtual bool documentReplyUsable(const net::Reply &reply) const;
-    virtual bool costCentreReplyUsable(const net::Reply &reply) const;
+    virtual travellers::CostCentreRule costCentreRule() const { return travellers::CostCentreRule::AnyAnswer; }
     virtual bool costCentreFromReply() const;
     virtual QJsonObject adjustResult(QJsonObject result) const { return result; }
     static QJsonObject row(int kind, const QString &title, const QString &img, const QString &value);
 
 private:
-    void documentReply(const net::Reply &reply);
+    void documentReply(const net::Reply &reply, std::shared_ptr<ui::LoadingScope> loading);
     void costCentreReply(const net::Reply &reply);
     bool isEntryKind(int kind) const;
 

@@ -3,8 +3,11 @@
 #include "AP_AddUserName.h"
 #include "AP_UserNameCell.h"
 #include "TravellerDictionary.h"
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
+#include "ui/LoadingScope.h"
 
+#include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -13,8 +16,6 @@
 #include "platform/SearchBar.h"
 #include "platform/SegmentedControl.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
-#include "ui/UIViewGeometry.h"
 
 #include <cmath>
 
@@ -70,9 +71,10 @@ void AP_User_NameTableViewController::viewDidLoad()
 void AP_User_NameTableViewController::httpAddUserName()
 {
     travellers::companyOrganisationChoice(this, [this](const net::Reply &reply) {
-        if (!reply.succeeded())
+        const auto read = travellers::readOrganisationChoice(reply);
+        if (!read.succeeded())
             return; // the page stays as it is: only the opener's choices
-        isHide = reply.retData().toInt() != 0 ? 1 : 0;
+        isHide = read.data ? 1 : 0;
         setHeader();
     });
 }
@@ -88,15 +90,14 @@ void AP_User_NameTableViewController::setHeader()
 
 void AP_User_NameTableViewController::httpUserName()
 {
-    LoadAnimation::showLoadAnimation();
-    travellers::frequentTravellers(this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        if (!reply.isAnswered() || !reply.error().isEmpty())
-            return;
-        arrayData = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
-        rememberRecords(arrayData);
-        tableView->reloadData();
-    });
+    travellers::frequentTravellers(this, ui::whileLoading([this](const net::Reply &reply) {
+                                       const auto read = travellers::readFrequentTravellers(reply);
+                                       if (!read.succeeded())
+                                           return;
+                                       arrayData = read.data;
+                                       rememberRecords(arrayData);
+                                       tableView->reloadData();
+                                   }));
 }
 
 void AP_User_NameTableViewController::HTTPUserData(const QString &text)
@@ -104,29 +105,28 @@ void AP_User_NameTableViewController::HTTPUserData(const QString &text)
     backImage->hide();
     mainDataArray.clear();
     const int generation = ++m_searchGeneration;
-    LoadAnimation::showLoadAnimation();
-    travellers::searchEmployees(text, this, [this, generation](const net::Reply &reply) {
-        if (generation != m_searchGeneration)
-            return; // a later search still runs under the overlay
-        LoadAnimation::hideLoadAnimation();
-        if (!reply.succeeded()) {
-            // The rows of the earlier search are gone: draw the list as it is now.
-            tableView->reloadData();
-            if (reply.isAnswered() && !reply.error().isEmpty())
-                ui::showAlertView(reply.error(), QString());
-            return;
-        }
-        const QList<AP_User_NameModel> found = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
-        rememberRecords(found);
-        if (found.isEmpty()) {
-            backImage->show();
-            backImage->raise();
-        } else {
-            mainDataArray = found;
-            listMode = 2;
-        }
-        tableView->reloadData();
-    });
+    travellers::searchEmployees(text, this, ui::whileLoading([this, generation](const net::Reply &reply) {
+                                    if (generation != m_searchGeneration)
+                                        return; // a later search still runs under the overlay
+                                    const auto read = travellers::readEmployees(reply);
+                                    if (read.outcome != travellers::SearchOutcome::Found) {
+                                        // The rows of the earlier search are gone: draw the list as it is now.
+                                        tableView->reloadData();
+                                        if (!read.message.isEmpty())
+                                            platform::Alert::show(read.message, QString(), {});
+                                        return;
+                                    }
+                                    const QList<AP_User_NameModel> &found = read.data;
+                                    rememberRecords(found);
+                                    if (found.isEmpty()) {
+                                        backImage->show();
+                                        backImage->raise();
+                                    } else {
+                                        mainDataArray = found;
+                                        listMode = 2;
+                                    }
+                                    tableView->reloadData();
+                                }));
 }
 
 void AP_User_NameTableViewController::rememberRecords(const QList<AP_User_NameModel> &records)

@@ -28,17 +28,6 @@ QString HotelUserController::placeholderOfKind(int, bool emptyValue) const
     return emptyValue ? QStringLiteral("请输入") : QString();
 }
 
-bool HotelUserController::documentReplyUsable(const net::Reply &reply) const
-{
-    return reply.isAnswered() && reply.fag() == QLatin1String("1") && !reply.ret().toObject().isEmpty()
-        && reply.error().isEmpty();
-}
-
-bool HotelUserController::costCentreReplyUsable(const net::Reply &reply) const
-{
-    return documentReplyUsable(reply);
-}
-
 QJsonObject HotelUserController::adjustResult(QJsonObject result) const
 {
     result.insert("PE_PROJECTNO", valueOfKind(2).value_or(QStringLiteral("")));

@@ -14,8 +14,7 @@ protected:
     QList<QJsonObject> buildRows() const override;
     QString pageTitle() const override { return QStringLiteral("修改入住人信息"); }
     QString placeholderOfKind(int kind, bool emptyValue) const override;
-    bool documentReplyUsable(const net::Reply &reply) const override;
-    bool costCentreReplyUsable(const net::Reply &reply) const override;
+    travellers::CostCentreRule costCentreRule() const override { return travellers::CostCentreRule::AsTravellerData; }
     QJsonObject adjustResult(QJsonObject result) const override;
 
 private:

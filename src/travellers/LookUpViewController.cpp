@@ -2,8 +2,10 @@
 
 #include "LookUpViewControllerCell.h"
 #include "PackedTexts.h"
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
 
+#include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
@@ -11,8 +13,7 @@
 #include "platform/SearchBar.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
-#include "ui/UIViewGeometry.h"
+#include "ui/LoadingScope.h"
 
 LookUpViewController::LookUpViewController(QObject *parent)
     : NoNavViewController(parent)
@@ -121,19 +122,18 @@ void LookUpViewController::searchFor(const QString &text)
 void LookUpViewController::load(const QString &text, bool first)
 {
     const int generation = ++m_generation;
-    LoadAnimation::showLoadAnimation();
-    travellers::searchEmployees(text, this, [this, generation, first](const net::Reply &reply) {
-        if (generation != m_generation)
-            return; // a later search answers for the page
-        loaded(reply, first);
-    });
+    travellers::searchEmployees(text, this, ui::whileLoading([this, generation, first](const net::Reply &reply) {
+                                    if (generation != m_generation)
+                                        return; // a later search answers for the page
+                                    loaded(reply, first);
+                                }));
 }
 
 void LookUpViewController::loaded(const net::Reply &reply, bool first)
 {
-    LoadAnimation::hideLoadAnimation();
-    if (reply.succeeded()) {
-        const QList<AP_User_NameModel> employees = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
+    const auto read = travellers::readEmployees(reply);
+    if (read.outcome == travellers::SearchOutcome::Found) {
+        const QList<AP_User_NameModel> &employees = read.data;
         endEditing();
         if (employees.isEmpty() && !first)
             backImage->show();
@@ -147,8 +147,8 @@ void LookUpViewController::loaded(const net::Reply &reply, bool first)
     // The rows of the earlier search are gone: draw the list as it is now.
     endEditing();
     mainTableView->reloadData();
-    if (reply.isAnswered() && !reply.error().isEmpty())
-        ui::showAlertView(reply.error(), QString());
+    if (!read.message.isEmpty())
+        platform::Alert::show(read.message, QString(), {});
 }
 
 void LookUpViewController::showEmployees(const QList<AP_User_NameModel> &employees)

@@ -3,6 +3,7 @@
 #include "PackedTexts.h"
 #include "platform/Alert.h"
 
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
 #include "ui/DocumentTypes.h"
 
@@ -44,7 +45,7 @@ commonPassengerCardVC::commonPassengerCardVC(QObject *parent)
                                          travellers::saveTravellerDocuments(userId(), elements, context,
                                                                             std::move(done));
                                      },
-                                     QStringLiteral("Sys_User_NO")},
+                                     travellers::readTravellerDocuments, travellers::readTravellerDocumentsSaved},
              this)
 {
 }

@@ -4,6 +4,7 @@
 #include "LookUpViewController.h"
 #include "ModifyPassenger.h"
 #include "OrgPassengerModel.h"
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
 #include "commonPassengerCell.h"
 #include "platform/Alert.h"
@@ -16,7 +17,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -135,10 +136,8 @@ void commonPassengerVC::readCommonPassengerData()
     const int generation = ++m_generation;
     const int segmentIndex = selectedSegment();
     m_loading = true;
-    LoadAnimation::showLoadAnimation();
-    auto done = [this, generation, segmentIndex](const net::Reply &reply) {
-        listLoaded(generation, segmentIndex, reply);
-    };
+    auto done = ui::whileLoading(
+        [this, generation, segmentIndex](const net::Reply &reply) { listLoaded(generation, segmentIndex, reply); });
     if (segmentIndex == 0)
         travellers::temporaryPassengers(this, done);
     else
@@ -150,14 +149,12 @@ void commonPassengerVC::listLoaded(int generation, int segmentIndex, const net::
     if (generation != m_generation)
         return; // a later load answers for the page
     m_loading = false;
-    LoadAnimation::hideLoadAnimation();
+    const auto read = travellers::readPassengers(reply);
     QList<Passenger> list;
-    const QJsonArray entries = reply.ret().toObject().value(QLatin1String("Sys_Link_User_Data")).toArray();
-    for (const QJsonValue &entry : entries)
-        if (entry.isObject())
-            list.append(std::make_shared<passengerModel>(passengerModel::fromEntry(entry.toObject())));
+    for (const passengerModel &passenger : read.data)
+        list.append(std::make_shared<passengerModel>(passenger));
     if (segmentIndex == 1)
-        m_frequentLoaded = reply.succeeded();
+        m_frequentLoaded = read.succeeded();
     PassengerArr = list;
     leaveEditMode();
     commonPassengerTab->reloadData();
@@ -249,13 +246,13 @@ void commonPassengerVC::removeCommonPassengerData()
 
 void commonPassengerVC::updateSent(const net::Reply &reply, const QString &fallback)
 {
-    if (reply.succeeded()) {
+    const net::Result<> read = travellers::readPassengersChanged(reply, fallback);
+    if (read.succeeded()) {
         deleteArray.clear();
         return;
     }
     // The rows already left the screen: show why, and what the service still keeps.
-    const QString error = reply.error();
-    platform::Alert::show(QStringLiteral("温馨提示"), error.isEmpty() ? fallback : error, {});
+    platform::Alert::show(QStringLiteral("温馨提示"), read.message, {});
     readCommonPassengerData();
 }
 

@@ -1,6 +1,7 @@
 #include "temporaryPassengerVC.h"
 
 #include "PackedTexts.h"
+#include "TravellerReaders.h"
 #include "TravellerRequests.h"
 #include "commonPassengerCardVC.h"
 #include "platform/Alert.h"
@@ -156,13 +157,13 @@ void temporaryPassengerVC::rightItem()
     travellers::updateTemporaryPassenger(
         net::dictionaryFrom(model->noCardPassengerModel), this, [this](const net::Reply &reply) {
             m_saving = false;
-            if (reply.succeeded()) {
+            const net::Result<> read =
+                travellers::readPassengersChanged(reply, QStringLiteral("修改临时乘客信息失败,请重试!"));
+            if (read.succeeded()) {
                 navigationController()->popViewControllerAnimated(true);
                 return;
             }
-            const QString error = reply.error();
-            platform::Alert::show(QStringLiteral("温馨提示"),
-                                  error.isEmpty() ? QStringLiteral("修改临时乘客信息失败,请重试!") : error, {});
+            platform::Alert::show(QStringLiteral("温馨提示"), read.message, {});
         });
 }
 

@@ -26,14 +26,14 @@ void WholeListCore::request(std::function<void(const QJsonArray &)> fill, Done d
         if (generation != m_generation)
             return;
         m_loading = false;
-        const QString failure = reply.failureMessage(QStringLiteral("网络异常"));
-        if (failure.isEmpty()) {
+        const net::Result<QJsonArray> read = m_operations.read(reply);
+        if (read.succeeded()) {
             clearRecords();
-            fill(reply.ret().toObject().value(m_operations.listKey).toArray());
+            fill(read.data);
             m_loaded = true;
         }
         if (done)
-            done(failure);
+            done(read.succeeded() ? QString() : read.message);
     });
 }
 
@@ -49,12 +49,11 @@ void WholeListCore::send(const QJsonArray &elements, const QString &fallback, st
     m_saving = true;
     m_operations.save(elements, m_context, [this, fallback, commit, done](const net::Reply &reply) {
         m_saving = false;
-        // Without a reply (the network down too) the page's own text.
-        const QString failure = reply.failureMessage(fallback, fallback);
-        if (failure.isEmpty() && commit)
+        const net::Result<> saved = m_operations.readSaved(reply, fallback);
+        if (saved.succeeded() && commit)
             commit();
         if (done)
-            done(failure);
+            done(saved.succeeded() ? QString() : saved.message);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/RecordMapping.h"
 #include "net/Reply.h"
+#include "net/ReplyReading.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -17,11 +18,14 @@ namespace ui {
 // the other replaces all of it.
 struct WholeListOperations
 {
-    // Reads the list; it comes back as "RET".listKey.
+    // Reads the list...
     std::function<void(QObject *context, net::ReplyHandler done)> load;
-    // Replaces the stored list with these elements.
+    // ...replaces the stored list with these elements...
     std::function<void(const QJsonArray &elements, QObject *context, net::ReplyHandler done)> save;
-    QString listKey;
+    // ...and their readers: the list, or the message that says why not; a
+    // save's outcome, with the page's fallback when the service says nothing.
+    std::function<net::Result<QJsonArray>(const net::Reply &reply)> read;
+    std::function<net::Result<>(const net::Reply &reply, const QString &fallback)> readSaved;
 };
 
 // The loads and saves behind one screen's copy of a whole list. Every save

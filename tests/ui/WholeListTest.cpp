@@ -29,7 +29,14 @@ protected:
                     saved.append(elements);
                     saves.push_back(std::move(done));
                 },
-                QStringLiteral("Sys_Cards")},
+                [](const net::Reply &reply) {
+                    const net::Result<> read = net::commonResult(reply, "网络异常", "网络异常");
+                    return net::Result<QJsonArray>{read.outcome, read.message,
+                                                   reply.ret().toObject().value("Sys_Cards").toArray()};
+                },
+                [](const net::Reply &reply, const QString &fallback) {
+                    return net::commonResult(reply, fallback, fallback);
+                }},
                &context)
     {
     }
