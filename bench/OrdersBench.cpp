@@ -1,6 +1,7 @@
 // Taking in a page of flight orders: mapping and placing it, and the
 // orders table drawing again with it.
 #include "orders/FlightOrderList.h"
+#include "orders/OrderReaders.h"
 #include "orders/OrderRules.h"
 #include "orders/OrdersTabList.h"
 #include "orders/orderViewCell.h"
@@ -141,7 +142,7 @@ void BM_OrdersTabTakePage(benchmark::State &state)
             source.list.reset(OrderKind::Flights, false);
             for (const net::Reply &reply : held) {
                 source.list.nextPageParams();
-                source.list.take(reply);
+                source.list.take(orders::readOrderPage(reply));
             }
             table.reloadData();
             table.setContentOffset(QPointF(0, 100 * 1000));
@@ -150,7 +151,7 @@ void BM_OrdersTabTakePage(benchmark::State &state)
             state.ResumeTiming();
         }
         source.list.nextPageParams();
-        source.list.take(next[size_t(round++)]);
+        source.list.take(orders::readOrderPage(next[size_t(round++)]));
         table.reloadData();
         QCoreApplication::processEvents();
     }

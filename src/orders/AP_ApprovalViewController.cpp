@@ -3,6 +3,7 @@
 #include "ApprovalOneTableViewCell.h"
 #include "Hotel_ApprovalTableViewCell.h"
 #include "OrderCellKit.h"
+#include "OrderReaders.h"
 #include "OrderRequests.h"
 #include "OrderRules.h"
 #include "platform/Alert.h"
@@ -15,7 +16,7 @@
 #include "platform/SegmentedControl.h"
 #include "ui/AppRoutes.h"
 #include "ui/CustomerRoles.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -59,7 +60,7 @@ void AP_ApprovalViewController::viewDidLoad()
     ViewController::viewDidLoad();
     setTitle(QStringLiteral("审批"));
     m_numberStr = DataBase().senderWithOpenUserNumber().value_or(QString());
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     view()->setAutoFillBackground(true);
     view()->setPalette(QPalette(PageGrey));
 
@@ -116,7 +117,7 @@ void AP_ApprovalViewController::layout(int W, int H)
 void AP_ApprovalViewController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
 }
 
 bool AP_ApprovalViewController::isShowingNoData() const
@@ -149,16 +150,16 @@ void AP_ApprovalViewController::takeReply(int generation, const net::Reply &repl
 {
     if (generation != m_generation)
         return; // a list no longer asked for
-    LoadAnimation::hideLoadAnimation();
-    const std::optional<QJsonObject> page = orders::listPage(reply);
-    if (!page) {
+    m_loading.reset();
+    const net::Result<QJsonObject> page = orders::readOrderPage(reply);
+    if (!page.succeeded()) {
         // Keeps what is shown; the next load-more asks the same page again.
         endRefresh();
         m_NoDataView->setVisible(recordCount() == 0);
-        platform::Alert::show(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString(), {});
+        platform::Alert::show(page.message, QString(), {});
         return;
     }
-    const QJsonObject &payload = *page;
+    const QJsonObject &payload = page.data;
     m_page_Idx = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     if (recordCount() < m_page_Idx) {
         if (m_product == 0) {
@@ -204,7 +205,7 @@ void AP_ApprovalViewController::loadMoreData()
 
 void AP_ApprovalViewController::selectorAct()
 {
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     reloadFromFirstPage();
 }
 

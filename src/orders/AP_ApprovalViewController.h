@@ -2,6 +2,7 @@
 
 #include "ApprovalModel.h"
 #include "Hotel_OrderListModel.h"
+#include "ui/LoadingScope.h"
 
 #include "net/Reply.h"
 #include "platform/TableView.h"
@@ -71,6 +72,8 @@ private:
     int m_product = 0;
     int m_status = 0;
     int m_generation = 0;
+    // The overlay from a new list until its first reply.
+    std::unique_ptr<ui::LoadingScope> m_loading;
     QList<ApprovalModel> m_flights;
     QList<Hotel_OrderListModel> m_hotels;
     platform::SegmentedControl *m_ApprovalSegment = nullptr;

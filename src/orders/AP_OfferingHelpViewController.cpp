@@ -3,6 +3,7 @@
 #include "Hotel_OrderListTableViewCell.h"
 #include "Hotel_screeningViewController.h"
 #include "OrderCellKit.h"
+#include "OrderReaders.h"
 #include "OrderRequests.h"
 #include "OrderRules.h"
 #include "RightSortViewController.h"
@@ -20,7 +21,7 @@
 #include "platform/SegmentedControl.h"
 #include "ui/AppRoutes.h"
 #include "ui/CustomerRoles.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/OrderSegmentIndex.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
@@ -33,12 +34,6 @@ using orders::kit::scaled;
 namespace {
 
 const QColor PageGrey(235, 235, 235);
-
-// The failure message: the service's own words, else the network's.
-QString failureText(const net::Reply &reply)
-{
-    return reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error();
-}
 
 } // namespace
 
@@ -99,7 +94,7 @@ void AP_OfferingHelpViewController::viewDidLoad()
 
     layout(platform::Screen::width(), platform::Screen::height());
 
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     // An asked list starts when the tab appears.
     if (ui::orderSegmentIndex() == 0 && !m_todayBool)
         startList(OrderKind::Flights, false);
@@ -139,7 +134,7 @@ void AP_OfferingHelpViewController::viewWillAppear(bool animated)
 void AP_OfferingHelpViewController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
     m_isDateBOOL = false;
     m_todayBool = false;
 }
@@ -182,13 +177,14 @@ void AP_OfferingHelpViewController::takeReply(int generation, const net::Reply &
 {
     if (generation != m_list.generation())
         return; // a list no longer shown
-    const OrdersTabList::Taken taken = m_list.take(reply);
-    LoadAnimation::hideLoadAnimation();
+    const net::Result<QJsonObject> page = orders::readOrderPage(reply);
+    const OrdersTabList::Taken taken = m_list.take(page);
+    m_loading.reset();
     platform::LoadMoreFooter *footer = m_ticketTabelView->loadMoreFooter();
     if (taken == OrdersTabList::Taken::Failed) {
         endRefresh();
         m_TickNoDataView->setVisible(m_list.isEmpty());
-        platform::Alert::show(failureText(reply), QString(), {});
+        platform::Alert::show(page.message, QString(), {});
         return;
     }
     setTitle(QStringLiteral("订单(%1)").arg(m_list.total()));
@@ -249,7 +245,7 @@ void AP_OfferingHelpViewController::rightBtn()
 
 void AP_OfferingHelpViewController::selectorAct(int index)
 {
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     m_isDateBOOL = false;
     startList(index == 1 ? OrderKind::Hotels : index == 2 ? OrderKind::Trains : OrderKind::Flights, false);
 }
@@ -349,13 +345,9 @@ void AP_OfferingHelpViewController::In_advanceHttp()
     m_paying = true;
     orders::payTrainOrder(m_payModel.TR_ID, this, [this](const net::Reply &reply) {
         m_paying = false;
-        const QJsonValue ret = reply.ret();
-        if (!reply.isAnswered() || !ret.isObject()) {
-            platform::Alert::show(QStringLiteral("未知错误,请重试!"), QString(), {});
-            return;
-        }
-        platform::Alert::show(reply.retText(QStringLiteral("Content")), QString(), {});
-        if (reply.retText(QStringLiteral("Fag")) == QStringLiteral("1")) {
+        const auto read = orders::readTrainPayment(reply);
+        platform::Alert::show(read.message, QString(), {});
+        if (read.outcome == orders::TrainPayment::Paid) {
             m_isDateBOOL = false;
             startList(OrderKind::Trains, false);
         }

@@ -3,6 +3,7 @@
 #include "OrdersTabList.h"
 #include "orderTabdelegate.h"
 #include "train_OrderListCellDelegate.h"
+#include "ui/LoadingScope.h"
 
 #include "platform/TableView.h"
 #include "ui/ViewController.h"
@@ -86,6 +87,8 @@ private:
     QString m_numberStr;
     QStringList m_ticketArr;
     OrdersTabList m_list;
+    // The overlay from a new list until its first reply.
+    std::unique_ptr<ui::LoadingScope> m_loading;
     bool m_isDateBOOL = false;
     QJsonObject m_screeingDict;
     bool m_todayBool = false;

@@ -1,6 +1,7 @@
 #include "AP_WaitPayOrderViewController.h"
 
 #include "OrderCellKit.h"
+#include "OrderReaders.h"
 #include "OrderRequests.h"
 #include "OrderRules.h"
 #include "orderViewCell.h"
@@ -97,16 +98,16 @@ void AP_WaitPayOrderViewController::takeReply(int generation, int page, const ne
 {
     if (generation != m_generation)
         return;
-    const std::optional<QJsonObject> taken = orders::listPage(reply);
-    if (!taken) {
+    const net::Result<QJsonObject> read = orders::readOrderPage(reply);
+    if (!read.succeeded()) {
         // What is shown stays; the next load-more asks this page again.
         m_page_index = page - 1;
         endRefresh();
         m_waitNoDataView->setVisible(m_list.isEmpty());
-        platform::Alert::show(reply.error().isEmpty() ? QStringLiteral("网络异常") : reply.error(), QString(), {});
+        platform::Alert::show(read.message, QString(), {});
         return;
     }
-    const QJsonObject &payload = *taken;
+    const QJsonObject &payload = read.data;
     m_page_count = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     if (page == 1)
         m_list.clear(false);

@@ -56,12 +56,4 @@ void getRebookedUnpaid(int pageIndex, QObject *context, net::ReplyHandler done)
               std::move(done));
 }
 
-std::optional<QJsonObject> listPage(const net::Reply &reply)
-{
-    const QJsonValue ret = reply.ret();
-    if (!reply.isAnswered() || ret.isUndefined() || ret.isNull())
-        return std::nullopt;
-    return ret.toObject();
-}
-
 } // namespace orders

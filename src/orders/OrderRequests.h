@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
-
 // The operations of the order and approval lists. No "Version"; every
 // parameter value is text.
 namespace orders {
@@ -29,10 +27,6 @@ void getHotelApprovals(bool approved, int pageIndex, QObject *context, net::Repl
 
 // "Get_Sign_DataList_For_Sign" on the general endpoint.
 void getRebookedUnpaid(int pageIndex, QObject *context, net::ReplyHandler done);
-
-// The "RET" of a page of a list: none without an answer or without "RET";
-// a "RET" that is no dictionary holds no records (an empty one).
-std::optional<QJsonObject> listPage(const net::Reply &reply);
 
 // The page size of every paged list.
 constexpr int PageCount = 10;

@@ -74,14 +74,13 @@ QJsonObject OrdersTabList::nextPageParams()
     return m_filter;
 }
 
-OrdersTabList::Taken OrdersTabList::take(const net::Reply &reply)
+OrdersTabList::Taken OrdersTabList::take(const net::Result<QJsonObject> &page)
 {
-    const std::optional<QJsonObject> page = orders::listPage(reply);
-    if (!page) {
+    if (!page.succeeded()) {
         m_orderPage = qMax(0, m_orderPage - 1);
         return Taken::Failed;
     }
-    const QJsonObject &payload = *page;
+    const QJsonObject &payload = page.data;
     m_total = int(net::integerOf(payload.value(QStringLiteral("Record_Count"))));
     const QString key = listKey(m_kind);
     const QJsonArray elements = payload.value(key).toArray();

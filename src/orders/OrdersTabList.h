@@ -4,7 +4,7 @@
 #include "Hotel_OrderListModel.h"
 #include "Train_OrderListModel.h"
 
-#include "net/Reply.h"
+#include "net/ReplyReading.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -33,9 +33,9 @@ public:
     static QJsonObject unfilteredParams(OrderKind kind, int page);
 
     enum class Taken { Page, Complete, Failed };
-    // Reads a reply of this generation. A failure keeps everything and
-    // steps the page back, so that the next load-more asks it again.
-    Taken take(const net::Reply &reply);
+    // Takes the page read from a reply of this generation. A failure keeps
+    // everything and steps the page back, so that the next load-more asks it again.
+    Taken take(const net::Result<QJsonObject> &page);
 
     int orderPage() const { return m_orderPage; }
     int total() const { return m_total; }
