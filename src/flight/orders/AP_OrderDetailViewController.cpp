@@ -1,5 +1,6 @@
 #include "AP_OrderDetailViewController.h"
 
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "OrderDetailRows.h"
 #include "detailPathTableViewCell.h"
@@ -174,18 +175,18 @@ void AP_OrderDetailViewController::submitData()
     const QString remark = remarkText() == RemarkPlaceholder ? QString() : remarkText();
     flightorders::submitCheck(m_approvalOrderData, yesOrNo, remark, this, [this](const net::Reply &reply) {
         m_submitting = false;
-        if (reply.fag() != QStringLiteral("1")) {
-            platform::Alert::show(QStringLiteral("审批失败,请重试"), QString(), {});
+        const net::Result<> read = flightorders::readCheckSubmitted(reply);
+        if (!read.succeeded()) {
+            platform::Alert::show(read.message, QString(), {});
             return;
         }
         m_submitting = true; // decided: the page is on its way out
-        platform::Alert::show(QStringLiteral("温馨提示:"), QStringLiteral("审批成功"), {QStringLiteral("确定")},
-                              [this](int) {
-                                  if (m_Plane_Approal_block)
-                                      m_Plane_Approal_block(QStringLiteral("飞机票"));
-                                  if (platform::NavigationController *navigation = navigationController())
-                                      navigation->popViewControllerAnimated(true);
-                              });
+        platform::Alert::show(QStringLiteral("温馨提示:"), read.message, {QStringLiteral("确定")}, [this](int) {
+            if (m_Plane_Approal_block)
+                m_Plane_Approal_block(QStringLiteral("飞机票"));
+            if (platform::NavigationController *navigation = navigationController())
+                navigation->popViewControllerAnimated(true);
+        });
     });
 }
 

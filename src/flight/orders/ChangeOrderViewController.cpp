@@ -1,5 +1,6 @@
 #include "ChangeOrderViewController.h"
 
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "OrderDetailRows.h"
 #include "SailRulesPopUp.h"
@@ -251,7 +252,7 @@ void ChangeOrderViewController::serviceAct(int segment)
 {
     m_changeStal_id = m_detail.segments.value(segment).SAIL_ID;
     // No loading overlay here; each reply shows its own pop-up.
-    flightorders::showSailRules(m_changeStal_id, this, false);
+    flightorders::rows::showSailRules(m_changeStal_id, this, flightorders::rows::RulesLoading::Quiet);
 }
 
 // --- applying
@@ -296,22 +297,16 @@ void ChangeOrderViewController::submitOrder()
     m_submitting = true;
     flightorders::addSign(m_changeOrderData, m_PE_IDSStr, m_OL_phone, m_refundTypeStr, m_ServiceStr, this,
                           [this](const net::Reply &reply) {
-                              const QString fag = reply.isAnswered() ? reply.fag() : QString();
-                              if (fag == QStringLiteral("2")) {
-                                  m_submitting = false;
-                                  platform::Alert::show(QStringLiteral("系统服务商正在处理该订单,不可改期"), QString(),
-                                                        {});
-                                  return;
-                              }
-                              if (fag != QStringLiteral("1")) {
+                              const auto read = flightorders::readSignApplication(reply);
+                              if (read.outcome != flightorders::Application::Accepted) {
                                   // Only an accepted application is reported as one.
                                   m_submitting = false;
-                                  platform::Alert::show(QStringLiteral("改期失败,请重试"), QString(), {});
+                                  platform::Alert::show(read.message, QString(), {});
                                   return;
                               }
                               // Accepted: the page is on its way out and sends nothing more.
-                              platform::Alert::show(QStringLiteral("温馨提示"), QStringLiteral("改期申请成功"),
-                                                    {QStringLiteral("确定")}, [self = QPointer(this)](int) {
+                              platform::Alert::show(QStringLiteral("温馨提示"), read.message, {QStringLiteral("确定")},
+                                                    [self = QPointer(this)](int) {
                                                         if (!self)
                                                             return;
                                                         if (self->m_change_block)

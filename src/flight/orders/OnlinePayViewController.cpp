@@ -1,12 +1,13 @@
 #include "OnlinePayViewController.h"
 
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/WebView.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 OnlinePayViewController::OnlinePayViewController(QObject *parent)
     : NoNavViewController(parent)
@@ -27,34 +28,33 @@ void OnlinePayViewController::viewDidLoad()
 
 void OnlinePayViewController::readOnlineData()
 {
-    LoadAnimation::showLoadAnimation();
-    flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, std::nullopt), this,
-                      [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("温馨提示")); });
+    flightorders::pay(
+        flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, std::nullopt), this,
+        ui::whileLoading([this](const net::Reply &reply) { takeReply(reply, QStringLiteral("温馨提示")); }));
 }
 
 void OnlinePayViewController::readChangePay()
 {
-    LoadAnimation::showLoadAnimation();
-    flightorders::pay(flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, m_changePaySSid), this,
-                      [this](const net::Reply &reply) { takeReply(reply, QStringLiteral("未查询到相关数据!")); });
+    flightorders::pay(
+        flightorders::paymentOperation(m_onlinePayType, m_onlinePayOrderData, m_changePaySSid), this,
+        ui::whileLoading([this](const net::Reply &reply) { takeReply(reply, QStringLiteral("未查询到相关数据!")); }));
 }
 
 void OnlinePayViewController::takeReply(const net::Reply &reply, const QString &refusedTitle)
 {
-    LoadAnimation::hideLoadAnimation();
-    if (reply.fag() != QStringLiteral("1")) {
-        platform::Alert::show(QStringLiteral("未查询到相关数据!"), QString(), {QStringLiteral("确定")},
-                              [this](int) { close(); });
+    const auto read = flightorders::readPayment(reply);
+    switch (read.outcome) {
+    case flightorders::Payment::Failed:
+        platform::Alert::show(read.message, QString(), {QStringLiteral("确定")}, [this](int) { close(); });
         return;
-    }
-    const QString address = reply.retText(QStringLiteral("RETVALUE"));
-    if (reply.retText(QStringLiteral("Fag")) != QStringLiteral("1")) {
-        // The text is the service's message, not an address: nothing to load.
-        platform::Alert::show(refusedTitle, address, {QStringLiteral("确定")}, [this](int) { close(); });
+    case flightorders::Payment::Refused:
+        platform::Alert::show(refusedTitle, read.message, {QStringLiteral("确定")}, [this](int) { close(); });
         return;
+    case flightorders::Payment::Ready:
+        break;
     }
-    m_onelineStr = address;
-    m_backStr = reply.retText(QStringLiteral("CallbackUrl"));
+    m_onelineStr = read.data.address;
+    m_backStr = read.data.callback;
     m_OnelineWebView->shouldStartLoadWithRequest = [this](const QUrl &url) { return shouldStartLoad(url); };
     m_OnelineWebView->didFailLoadWithError = [this](const QUrl &, const QString &) {
         if (m_closed)

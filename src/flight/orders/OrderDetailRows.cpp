@@ -1,10 +1,13 @@
 #include "OrderDetailRows.h"
 
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "PriceTableViewCell.h"
 #include "SailRulesPopUp.h"
 #include "UpPassengersViewController.h"
 #include "detailPathTableViewCell.h"
+#include "ui/LoadingScope.h"
+#include "ui/servseView.h"
 
 #include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
@@ -59,10 +62,9 @@ detailPathTableViewCell *segmentCard(const pathModel &segment, int k, platform::
     card->fillSegment(segment, k);
     const QString sailId = segment.SAIL_ID;
     QPointer<platform::ViewController> context(page);
-    const bool withOverlay = loading == RulesLoading::Overlay;
-    card->onRules = [context, sailId, withOverlay] {
+    card->onRules = [context, sailId, loading] {
         if (context)
-            showSailRules(sailId, context, withOverlay);
+            showSailRules(sailId, context, loading);
     };
     card->delegate = delegate;
     return card;
@@ -186,6 +188,19 @@ void choose(const QString &title, const QStringList &options, const QString &cur
         pop->titleLabel()->setText(title);
     pop->setSeleString(current);
     pop->popSelectedBlock = std::move(done);
+}
+
+void showSailRules(const QString &sailId, QObject *context, RulesLoading loading)
+{
+    auto show = [](const net::Reply &reply) {
+        const auto read = readSailRules(reply);
+        const QString text = read.succeeded()
+            ? servseView::rulesText(read.data.refund, read.data.change, read.data.endorsement)
+            : QStringLiteral("暂无退改签规定");
+        if (servseView *view = servseView::popView())
+            view->setDataSource(text);
+    };
+    getSailRules(sailId, context, loading == RulesLoading::Overlay ? ui::whileLoading(show) : net::ReplyHandler(show));
 }
 
 } // namespace flightorders::rows

@@ -1,5 +1,6 @@
 #include "UpPassengersViewController.h"
 
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "endorseTableViewCell.h"
 #include "refunded_TableViewCell.h"
@@ -67,11 +68,10 @@ void UpPassengersViewController::readExitData()
 
 void UpPassengersViewController::takeSigns(const net::Reply &reply)
 {
-    if (reply.fag() == QStringLiteral("1")) {
-        const QJsonValue before = reply.ret().toObject().value(QStringLiteral("Sys_App_Sign"));
-        if (before.isObject())
-            m_singleModel = net::recordFrom<oldModel>(before.toObject());
-        m_changeMutableArr += reply.list<changeModel>(QStringLiteral("Sys_App_Sign_List"));
+    if (const auto read = flightorders::readPassengerSigns(reply); read.succeeded()) {
+        if (read.data.before)
+            m_singleModel = read.data.before;
+        m_changeMutableArr += read.data.applications;
     }
     if (m_table)
         m_table->reloadData();
@@ -79,17 +79,12 @@ void UpPassengersViewController::takeSigns(const net::Reply &reply)
 
 void UpPassengersViewController::takeRefunds(const net::Reply &reply)
 {
-    const QJsonObject ret = reply.ret().toObject();
-    const QJsonValue list = ret.value(QStringLiteral("Sys_Refound_Passengers"));
-    m_sail_refundArr = list.isArray() ? std::optional<QJsonArray>(list.toArray()) : std::nullopt;
-    m_sail_refunStr = reply.retText(QStringLiteral("IsNew"));
-    if (m_sail_refundArr && m_sail_refunStr == QStringLiteral("1")) {
-        const QJsonValue apply = ret.value(QStringLiteral("Sys_Refound_Apply"));
-        if (apply.isObject())
-            m_refund_model = net::recordFrom<refundModel>(apply.toObject());
-    } else if (m_sail_refundArr && m_sail_refunStr == QStringLiteral("0")) {
-        m_refoundMutableArr += net::recordsFrom<refundedModel>(*m_sail_refundArr);
-    }
+    const auto read = flightorders::readPassengerRefunds(reply);
+    m_sail_refundArr = read.data.passengers;
+    m_sail_refunStr = read.data.isNew;
+    if (read.data.application)
+        m_refund_model = read.data.application;
+    m_refoundMutableArr += read.data.refunded;
     if (m_table)
         m_table->reloadData();
 }

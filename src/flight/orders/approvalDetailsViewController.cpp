@@ -1,6 +1,7 @@
 #include "approvalDetailsViewController.h"
 
 #include "ChangeOrderViewController.h"
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
 #include "OnlinePayViewController.h"
@@ -19,7 +20,7 @@
 #include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "platform/Timer.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QJsonArray>
@@ -121,22 +122,19 @@ void approvalDetailsViewController::readChangeData()
     flightorders::getSignPayList(m_orderData, this, [this, generation](const net::Reply &reply) {
         if (generation != m_changeGeneration)
             return;
-        m_changePayArr.clear();
-        if (reply.fag() == QStringLiteral("1"))
-            m_changePayArr = reply.list<changePayMModel>(QStringLiteral("Sys_Sign"));
+        m_changePayArr = flightorders::readSignPayList(reply).data;
         reloadTable();
     });
 }
 
 void approvalDetailsViewController::readDetailData()
 {
-    LoadAnimation::showLoadAnimation();
     const int generation = ++m_detailGeneration;
-    flightorders::getOrderDetail(m_orderData, this, [this, generation](const net::Reply &reply) {
-        if (generation != m_detailGeneration)
-            return; // a later load answers for the page
-        takeDetail(reply);
-    });
+    flightorders::getOrderDetail(m_orderData, this, ui::whileLoading([this, generation](const net::Reply &reply) {
+                                     if (generation != m_detailGeneration)
+                                         return; // a later load answers for the page
+                                     takeDetail(reply);
+                                 }));
 }
 
 void approvalDetailsViewController::takeDetail(const net::Reply &reply)
@@ -149,7 +147,6 @@ void approvalDetailsViewController::takeDetail(const net::Reply &reply)
     m_detail = std::move(detail);
     m_reasons =
         m_StatusModel ? flightorders::reasonRows(*m_StatusModel, m_code_typeStr) : QList<flightorders::ReasonRow>{};
-    LoadAnimation::hideLoadAnimation();
     countdown();
     reloadTable();
     readStatusAct();
@@ -365,28 +362,24 @@ void approvalDetailsViewController::requestCancel()
     m_cancelling = true;
     flightorders::cancelOrder(m_orderData, this, [this](const net::Reply &reply) {
         m_cancelling = false;
-        if (reply.isAnswered() && reply.fag() == QStringLiteral("2")) {
-            platform::Alert::show(QStringLiteral("系统服务商正在处理该订单,不可取消"), QString(), {});
-            return;
-        }
-        if (reply.isAnswered() && reply.retText(QStringLiteral("DATA")) == QStringLiteral("1")) {
-            platform::Alert::show(
-                QStringLiteral("温馨提示:"), QStringLiteral("订单取消成功"), {QStringLiteral("确定")}, [this](int) {
-                    for (QPushButton **button : {&m_cancelBtn, &m_payBtn, &m_changeBtn, &m_refundBtn}) {
-                        delete *button;
-                        *button = nullptr;
-                    }
-                    layoutTable();
-                    m_detail = {};
-                    m_reasons.clear();
-                    reloadTable();
-                    m_isRefresh = true;
-                    readDetailData();
-                });
+        const auto read = flightorders::readCancel(reply);
+        if (read.outcome == flightorders::Application::Accepted) {
+            platform::Alert::show(QStringLiteral("温馨提示:"), read.message, {QStringLiteral("确定")}, [this](int) {
+                for (QPushButton **button : {&m_cancelBtn, &m_payBtn, &m_changeBtn, &m_refundBtn}) {
+                    delete *button;
+                    *button = nullptr;
+                }
+                layoutTable();
+                m_detail = {};
+                m_reasons.clear();
+                reloadTable();
+                m_isRefresh = true;
+                readDetailData();
+            });
             return;
         }
         // A failed cancel is never silent.
-        platform::Alert::show(QStringLiteral("取消订单发生错误,请重试"), QString(), {});
+        platform::Alert::show(read.message, QString(), {});
     });
 }
 

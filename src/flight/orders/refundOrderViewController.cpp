@@ -1,6 +1,7 @@
 #include "refundOrderViewController.h"
 
 #include "FlightOrderDetail.h"
+#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "FlightOrderRules.h"
 #include "OrderDetailRows.h"
@@ -108,7 +109,7 @@ void refundOrderViewController::serviceAct(const QString &sailId)
 
 void refundOrderViewController::readRefundServerData()
 {
-    flightorders::showSailRules(m_refundStal_id, this, false);
+    flightorders::rows::showSailRules(m_refundStal_id, this, flightorders::rows::RulesLoading::Quiet);
 }
 
 // --- choosing passengers
@@ -172,10 +173,11 @@ void refundOrderViewController::submitOrder()
 void refundOrderViewController::takeApplicationReply(const net::Reply &reply)
 {
     const QString tip = QStringLiteral("温馨提示");
-    if (reply.isAnswered() && reply.fag() == QStringLiteral("1")) {
+    const auto read = flightorders::readRefundApplication(reply);
+    if (read.outcome == flightorders::Application::Accepted) {
         // Applied: the page is on its way out and sends nothing more.
         QPointer<refundOrderViewController> self(this);
-        platform::Alert::show(tip, QStringLiteral("退票成功"), {QStringLiteral("确定")}, [self](int) {
+        platform::Alert::show(tip, read.message, {QStringLiteral("确定")}, [self](int) {
             if (!self)
                 return;
             if (self->m_refund_block)
@@ -186,10 +188,7 @@ void refundOrderViewController::takeApplicationReply(const net::Reply &reply)
         return;
     }
     m_submitting = false;
-    if (reply.isAnswered() && reply.fag() == QStringLiteral("2"))
-        platform::Alert::show(tip, QStringLiteral("系统服务商正在处理该订单,不可退票"), {});
-    else
-        platform::Alert::show(tip, QStringLiteral("退票失败,请重试"), {});
+    platform::Alert::show(tip, read.message, {});
 }
 
 // --- table
