@@ -10,7 +10,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
 
 AP_SearchController::AP_SearchController(QObject *parent)
     : FlightListPage(parent)
@@ -52,20 +51,20 @@ void AP_SearchController::viewDidAppear(bool animated)
 
 void AP_SearchController::loadFlights()
 {
-    LoadAnimation::showLoadAnimation();
+    holdLoading();
     isShow = 1;
     backImage->hide();
     clearRows();
     setRowSelection(false);
     setLeg(leg());
     sendList(true, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
         setRowSelection(true);
-        if (!reply.isAnswered()) {
+        const auto read = flight::readFlights(reply);
+        if (read.outcome == flight::ListOutcome::Unanswered) {
             examination(QStringLiteral("指定航线不存在或没有直飞航班"));
             return;
         }
-        if (isGood(reply) && takeFlights(reply)) {
+        if (read.outcome == flight::ListOutcome::Listed && takeFlights(read.data)) {
             showTable(true);
             oneBtn->setEnabled(true);
             setSortEnabled(true);
@@ -82,13 +81,13 @@ void AP_SearchController::addremHTTPDay()
     setRowSelection(false);
     backImage->hide();
     SearchTableView->hide();
-    LoadAnimation::showLoadAnimation();
+    holdLoading();
     clearRows();
     setLeg(leg());
     sendList(false, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        const bool good = isGood(reply);
-        if (good && takeFlights(reply)) {
+        const auto read = flight::readFlights(reply);
+        const bool good = read.outcome == flight::ListOutcome::Listed;
+        if (good && takeFlights(read.data)) {
             showTable(true);
             oneBtn->setEnabled(true);
             setSortEnabled(true);

@@ -1,6 +1,7 @@
 #include "AP_ShippingSpaceTableViewController.h"
 
 #include "AP_ShippingSpaceNewCell.h"
+#include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
 #include "ReturnJourneyListController.h"
@@ -11,7 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 AP_ShippingSpaceTableViewController::AP_ShippingSpaceTableViewController(QObject *parent)
     : CabinListPage(parent)
@@ -39,11 +40,6 @@ QString AP_ShippingSpaceTableViewController::backImageName() const
     return QStringLiteral("ico_fancheng_fanhui");
 }
 
-bool AP_ShippingSpaceTableViewController::succeeded(const net::Reply &reply) const
-{
-    return reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && hasRet(reply);
-}
-
 void AP_ShippingSpaceTableViewController::leftBarButtonItempopo()
 {
     if (blockBool)
@@ -54,60 +50,57 @@ void AP_ShippingSpaceTableViewController::leftBarButtonItempopo()
 
 void AP_ShippingSpaceTableViewController::pushViewTableController(const CabinChoice &choice)
 {
-    LoadAnimation::showLoadAnimation();
+    // One overlay over the chain, up until the next page's first load holds its own.
+    auto loading = std::make_shared<ui::LoadingScope>();
     lastChoice = choice;
     m_params.insert("SEAT", choice.SEAT);
     if (platform::Preferences::standard().stringForKey(flight::keys::Leg) == QLatin1String("1"))
-        htttpOne();
+        htttpOne(std::move(loading));
     else
-        HTTPNEXT();
+        HTTPNEXT(std::move(loading));
 }
 
-void AP_ShippingSpaceTableViewController::alertFailure(const net::Reply &reply)
-{
-    LoadAnimation::hideLoadAnimation();
-    examination(reply.isAnswered() ? reply.retData() : QStringLiteral("请求超时"));
-}
-
-void AP_ShippingSpaceTableViewController::htttpOne()
+void AP_ShippingSpaceTableViewController::htttpOne(std::shared_ptr<ui::LoadingScope> loading)
 {
     m_params.insert("NO", "1");
     const QJsonObject params = m_params;
-    flight::registerLeg(params, this, [this, params](const net::Reply &first) {
-        if (!succeeded(first)) {
-            alertFailure(first);
+    flight::registerLeg(params, this, [this, params, loading](const net::Reply &first) {
+        const auto registered = flight::readLegRegistered(first, bookedLeg());
+        if (!registered.succeeded()) {
+            loading->end();
+            examination(registered.message);
             return;
         }
-        flight::registerLeg(params, this, [this](const net::Reply &second) {
-            if (second.isAnswered() && flight::integerValue(second.fag()) == 1) {
+        flight::registerLeg(params, this, [this, loading](const net::Reply &second) {
+            const net::Result<> confirmed = flight::readLegConfirmed(second, bookedLeg());
+            if (confirmed.succeeded()) {
                 openFillIn(QStringLiteral("1"));
+                loading->end();
                 return;
             }
-            LoadAnimation::hideLoadAnimation();
-            if (second.isAnswered() && second.fag() == QLatin1String("0") && !second.retData().isEmpty())
-                examination(second.retData());
-            else
-                examination(QStringLiteral("数据异常，请重新预定"));
+            loading->end();
+            examination(confirmed.message);
         });
     });
 }
 
-void AP_ShippingSpaceTableViewController::HTTPNEXT()
+void AP_ShippingSpaceTableViewController::HTTPNEXT(std::shared_ptr<ui::LoadingScope> loading)
 {
-    LoadAnimation::showLoadAnimation();
     m_params.insert("NO", "1");
     const CabinChoice choice = *lastChoice;
-    flight::registerLeg(m_params, this, [this, choice](const net::Reply &reply) {
-        if (!succeeded(reply)) {
-            alertFailure(reply);
+    flight::registerLeg(m_params, this, [this, choice, loading](const net::Reply &reply) {
+        const auto registered = flight::readLegRegistered(reply, bookedLeg());
+        if (!registered.succeeded()) {
+            loading->end();
+            examination(registered.message);
             return;
         }
         auto &preferences = platform::Preferences::standard();
         preferences.setString(flight::keys::Leg, QStringLiteral("2"));
         preferences.synchronize();
-        const auto leg = reply.record<ReturnLegModel>();
+        const ReturnLegModel &leg = registered.data;
         if (leg.EndCityCode.isNull() || !navigationController()) {
-            LoadAnimation::hideLoadAnimation();
+            loading->end();
             return;
         }
         QVariantMap pushDict{{"EndCityCode", leg.EndCityCode},
@@ -125,5 +118,6 @@ void AP_ShippingSpaceTableViewController::HTTPNEXT()
         returnList->pushDict = pushDict;
         returnList->goDataString = pushDict.value(QStringLiteral("DATE")).toString();
         navigationController()->pushViewController(returnList, true);
+        loading->end(); // the return list holds its own over its first load
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CabinListPage.h"
+#include "ui/LoadingScope.h"
 
 #include <functional>
 #include <optional>
@@ -26,11 +27,10 @@ protected:
     void viewDidLoad() override;
     QString leg() const override { return fg == QStringLiteral("1段") ? QStringLiteral("1") : QStringLiteral("2"); }
     QString backImageName() const override;
-    bool succeeded(const net::Reply &reply) const override;
+    flight::Leg bookedLeg() const override { return flight::Leg::Outbound; }
     void back() override { leftBarButtonItempopo(); }
 
 private:
-    void htttpOne();
-    void HTTPNEXT();
-    void alertFailure(const net::Reply &reply);
+    void htttpOne(std::shared_ptr<ui::LoadingScope> loading);
+    void HTTPNEXT(std::shared_ptr<ui::LoadingScope> loading);
 };

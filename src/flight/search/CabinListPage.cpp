@@ -18,7 +18,7 @@
 #include "platform/TableView.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -97,38 +97,36 @@ void CabinListPage::showCabins(bool show)
 
 void CabinListPage::httpNetWorking()
 {
-    LoadAnimation::showLoadAnimation();
     const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     m_params = {{"CODE", code}, {"NO", leg()}, {"CANO", model.KEY}};
-    flight::listCabins(code, leg(), model.KEY, this, [this](const net::Reply &reply) {
-        const QUrl logo = FlightListRows::logoUrl(model.CA);
-        QPointer<AP_ShippingSpaceHeaderView> header(headerView);
-        platform::Images::download(logo, headerView, [header](const QPixmap &pixmap) {
-            if (header)
-                header->img->setImage(pixmap);
-        });
-        LoadAnimation::hideLoadAnimation();
-        if (!succeeded(reply)) {
-            showCabins(false);
-            return;
-        }
-        const QList<AP_SearchControllerModel> cabins =
-            reply.list<AP_SearchControllerModel>(QStringLiteral("Seat_Data"));
-        if (cabins.isEmpty()) {
-            showCabins(false);
-            QPointer<CabinListPage> self(this);
-            platform::Alert::show(QStringLiteral("操作超时，请重新下单"), QString(), {QStringLiteral("确定")},
-                                  [self](int) {
-                                      if (self)
-                                          self->backToSearch();
-                                  });
-            return;
-        }
-        m_dataArray = cabins;
-        fillHeader(m_dataArray.first());
-        showCabins(true);
-        footertabview->reloadData();
-    });
+    flight::listCabins(code, leg(), model.KEY, this, ui::whileLoading([this](const net::Reply &reply) {
+                           const QUrl logo = FlightListRows::logoUrl(model.CA);
+                           QPointer<AP_ShippingSpaceHeaderView> header(headerView);
+                           platform::Images::download(logo, headerView, [header](const QPixmap &pixmap) {
+                               if (header)
+                                   header->img->setImage(pixmap);
+                           });
+                           const auto read = flight::readCabins(reply, bookedLeg());
+                           if (!read.succeeded()) {
+                               showCabins(false);
+                               return;
+                           }
+                           const QList<AP_SearchControllerModel> &cabins = read.data;
+                           if (cabins.isEmpty()) {
+                               showCabins(false);
+                               QPointer<CabinListPage> self(this);
+                               platform::Alert::show(QStringLiteral("操作超时，请重新下单"), QString(),
+                                                     {QStringLiteral("确定")}, [self](int) {
+                                                         if (self)
+                                                             self->backToSearch();
+                                                     });
+                               return;
+                           }
+                           m_dataArray = cabins;
+                           fillHeader(m_dataArray.first());
+                           showCabins(true);
+                           footertabview->reloadData();
+                       }));
 }
 
 void CabinListPage::backToSearch()
@@ -192,7 +190,6 @@ void CabinListPage::openFillIn(const QString &type)
     const auto &make = ui::AppRoutes::shared().makeFlightFillIn;
     platform::ViewController *page = make ? make(type) : nullptr;
     if (!page || !navigationController()) {
-        LoadAnimation::hideLoadAnimation();
         delete page;
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "AP_SearchControllerModel.h"
 #include "CabinChoice.h"
-#include "FlightRequests.h"
+#include "FlightReaders.h"
 
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
@@ -62,18 +62,17 @@ protected:
 
     virtual QString leg() const = 0;
     virtual QString backImageName() const = 0;
-    // Whether a reply counts as answered well ("Error" too on the return leg).
-    virtual bool succeeded(const net::Reply &reply) const = 0;
+    // The leg this page books: its replies are read by that leg's rule.
+    virtual flight::Leg bookedLeg() const = 0;
     virtual void prepareCell(AP_ShippingSpaceNewCell *) {}
 
     void httpNetWorking();
     void examination(const QString &text);
-    // Opens the fill-in page through the app's routes; the overlay stays
-    // up until that page's first load.
+    // Opens the fill-in page through the app's routes, whose first load
+    // holds the overlay on from there.
     void openFillIn(const QString &type);
     // The "确定" of an alert that sends the user back to the search form.
     void backToSearch();
-    static bool hasRet(const net::Reply &reply) { return flight::hasPayload(reply); }
     virtual void back();
 
     QJsonObject m_params;

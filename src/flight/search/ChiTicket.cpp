@@ -4,6 +4,7 @@
 #include "AirlineTable.h"
 #include "ChiTicketHeaderView.h"
 #include "CityResolver.h"
+#include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
 #include "SearchKeys.h"
@@ -21,7 +22,7 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/PopTableView.h"
 
 #include <QEvent>
@@ -313,31 +314,30 @@ void ChiTicket::showDifference()
 
 void ChiTicket::httpRequestData()
 {
-    LoadAnimation::showLoadAnimation();
+    auto loading = std::make_shared<ui::LoadingScope>();
     m_form.rememberChoices();
     const std::optional<flight::SearchForm::Search> search =
         m_form.search(flight::CityResolver(flight::CityResolver::readTable()));
     if (!search) {
-        LoadAnimation::hideLoadAnimation();
+        loading->end();
         showAlert(QStringLiteral("暂未查询到该城市信息，请稍后再试"));
         return;
     }
     *parameterDict = search->params;
     flight::addSearch(search->params, this,
-                      [this, search = *search](const net::Reply &reply) { handleSearchReply(reply, search); });
+                      ui::endingLoading(std::move(loading), [this, search = *search](const net::Reply &reply) {
+                          handleSearchReply(reply, search);
+                      }));
 }
 
 void ChiTicket::handleSearchReply(const net::Reply &reply, const flight::SearchForm::Search &search)
 {
-    const QJsonObject ret = reply.ret().toObject();
-    const bool good =
-        reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && !ret.isEmpty() && reply.error().isEmpty();
-    LoadAnimation::hideLoadAnimation();
-    if (!good) {
-        showAlert(QStringLiteral("添加缓存失败请重试"));
+    const auto read = flight::readSearchAdded(reply);
+    if (!read.succeeded()) {
+        showAlert(read.message);
         return;
     }
-    const QString code = net::textOf(ret.value("DATA"));
+    const QString &code = read.data;
     auto &preferences = platform::Preferences::standard();
     preferences.setString(flight::keys::SearchCode, code);
     preferences.synchronize();

@@ -1,11 +1,11 @@
 #include "FareRules.h"
 
+#include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "SearchKeys.h"
-#include "TGX_DataModel.h"
 
 #include "platform/Preferences.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/servseView.h"
 
 #include <QJsonObject>
@@ -15,20 +15,20 @@ void FareRules::request(const QString &h9, const QString &leg, QObject *context,
 {
     const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     flight::fareRules(code, h9, leg, context, [done = std::move(done)](const net::Reply &reply) {
-        if (!reply.isAnswered() || !reply.error().isEmpty()) {
+        const auto read = flight::readFareRules(reply);
+        if (!read.succeeded()) {
             done(std::nullopt);
             return;
         }
-        const auto rules = reply.record<TGX_DataModel>(QStringLiteral("TGX_Data"));
-        done(servseView::rulesText(rules.t0, rules.t1, rules.t2));
+        done(servseView::rulesText(read.data.refund, read.data.change, read.data.endorsement));
     });
 }
 
 void FareRules::show(const QString &h9, const QString &leg)
 {
-    LoadAnimation::showLoadAnimation();
-    request(h9, leg, nullptr, [](const std::optional<QString> &text) {
-        LoadAnimation::hideLoadAnimation();
+    auto loading = std::make_shared<ui::LoadingScope>();
+    request(h9, leg, nullptr, [loading](const std::optional<QString> &text) {
+        loading->end();
         if (!text)
             return;
         if (servseView *view = servseView::popView())

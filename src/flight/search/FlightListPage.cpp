@@ -17,7 +17,6 @@
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
 
 #include <QEvent>
 
@@ -187,6 +186,7 @@ void FlightListPage::sendList(bool within15s, std::function<void(const net::Repl
     auto handler = [this, generation, done = std::move(done)](const net::Reply &reply) {
         if (generation != m_generation)
             return; // a later request of the list answers for it
+        m_loading.reset();
         done(reply);
     };
     const QJsonObject params = m_byQuery ? query().params() : *dict.params;
@@ -196,14 +196,16 @@ void FlightListPage::sendList(bool within15s, std::function<void(const net::Repl
         flight::listFlights(dict.list, params, this, std::move(handler));
 }
 
-bool FlightListPage::takeFlights(const net::Reply &reply)
+void FlightListPage::holdLoading()
 {
-    QList<AP_SearchControllerModel> flights = reply.list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
-    if (flights.isEmpty())
-        flights = reply.list<AP_SearchControllerModel>(QStringLiteral("Obj_H_Data"));
-    if (flights.isEmpty())
+    m_loading = std::make_unique<ui::LoadingScope>();
+}
+
+bool FlightListPage::takeFlights(const flight::FlightLists &lists)
+{
+    if (lists.either().isEmpty())
         return false;
-    applyRows(std::move(flights));
+    applyRows(lists.either());
     return true;
 }
 
@@ -212,13 +214,12 @@ void FlightListPage::httpNetWorking()
     if (selectionOffWhileLoading())
         setRowSelection(false);
     if (isShow != 1)
-        LoadAnimation::showLoadAnimation();
+        holdLoading();
     setLeg(leg());
     sendList(false, [this](const net::Reply &reply) {
-        const QList<AP_SearchControllerModel> flights = isGood(reply)
-            ? reply.list<AP_SearchControllerModel>(QStringLiteral("Obj_H_Data"))
-            : QList<AP_SearchControllerModel>();
-        LoadAnimation::hideLoadAnimation();
+        const auto read = flight::readFlights(reply);
+        const QList<AP_SearchControllerModel> flights =
+            read.outcome == flight::ListOutcome::Listed ? read.data.hData : QList<AP_SearchControllerModel>();
         if (flights.isEmpty()) {
             clearRows();
             showTable(false);
@@ -260,7 +261,7 @@ void FlightListPage::dataDayAndbackDay(int tag)
 
 void FlightListPage::calendarPicked(const QString &dayText)
 {
-    LoadAnimation::showLoadAnimation();
+    holdLoading();
     backImage->hide();
     setShownDate(dayText);
     setDay(dayText);
@@ -325,8 +326,9 @@ void FlightListPage::openFilter()
     airlinesText.reset();
     query().sortForFilter();
     flight::listAirlines(searchCode(), leg(), this, [this](const net::Reply &reply) {
-        if (isGood(reply) && m_footerView)
-            m_footerView->showAirlines(reply.list<AP_CompanyDataModel>(QStringLiteral("Air_Data")));
+        const auto read = flight::readAirlines(reply);
+        if (read.succeeded() && m_footerView)
+            m_footerView->showAirlines(read.data);
     });
     panel->presentView();
     panel->show();
@@ -359,7 +361,8 @@ void FlightListPage::httpRuest_NO(const QString &flightNo, const QString &)
     }
     const bool emptyAlert = emptyStopsAlert();
     flight::flightStops(flightNo, day, this, [emptyAlert](const net::Reply &reply) {
-        Flight_StopView::showStops(isGood(reply), reply.record<FlightStopModel>().Message, emptyAlert);
+        const auto read = flight::readFlightStops(reply);
+        Flight_StopView::showStops(read.succeeded(), read.data, emptyAlert);
     });
 }
 

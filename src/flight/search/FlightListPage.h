@@ -3,9 +3,11 @@
 #include "AP_MZSiftTableView.h"
 #include "FlightListFooter.h"
 #include "FlightListRows.h"
+#include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "FlightStopModel.h"
 #include "ListQuery.h"
+#include "ui/LoadingScope.h"
 
 #include "platform/Alert.h"
 #include "platform/ImageView.h"
@@ -144,9 +146,6 @@ protected:
     virtual void layoutBelowDateBar(int, int, int) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Accepted: the flag 1, a payload with content and no error text.
-    static bool isGood(const net::Reply &reply) { return flight::isGoodListReply(reply); }
-    static bool hasPayload(const net::Reply &reply) { return flight::hasPayload(reply); }
     // "DAY" of the first request and of the query.
     void setDay(const QString &text);
     // "NO" of the request being sent.
@@ -158,10 +157,13 @@ protected:
     void buildTable();
     void buildFooter();
     void setShownDate(const QString &text);
-    // Sends dict; the reply goes to onListReply after the generation check.
+    // Sends dict; the reply goes to done after the generation check, the
+    // loading overlay gone.
     void sendList(bool within15s, std::function<void(const net::Reply &)> done);
+    // Shows the loading overlay until the current list's reply.
+    void holdLoading();
     // Rows from "Air_Data", else "Obj_H_Data"; false when neither has any.
-    bool takeFlights(const net::Reply &reply);
+    bool takeFlights(const flight::FlightLists &lists);
     void showTable(bool show)
     {
         SearchTableView->setVisible(show);
@@ -198,4 +200,5 @@ private:
     bool m_byQuery = false; // the query, not dict.params, is sent
     QPointer<AP_MZSiftTableView> m_footerView;
     quint64 m_generation = 0;
+    std::unique_ptr<ui::LoadingScope> m_loading;
 };

@@ -95,21 +95,4 @@ void fareRules(const QString &code, const QString &h9, const QString &leg, QObje
     });
 }
 
-bool isGoodListReply(const net::Reply &reply)
-{
-    return reply.isAnswered() && integerValue(reply.fag()) == 1 && hasPayload(reply) && reply.error().isEmpty();
-}
-
-bool hasPayload(const net::Reply &reply)
-{
-    const QJsonValue ret = reply.ret();
-    if (ret.isObject())
-        return !ret.toObject().isEmpty();
-    if (ret.isArray())
-        return !ret.toArray().isEmpty();
-    if (ret.isString())
-        return !ret.toString().isEmpty();
-    return !ret.isNull() && !ret.isUndefined();
-}
-
 } // namespace flight

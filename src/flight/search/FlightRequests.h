@@ -41,10 +41,4 @@ void registerLeg(const QJsonObject &params, QObject *context, net::ReplyHandler 
 // 30 s) that lives until its reply.
 void fareRules(const QString &code, const QString &h9, const QString &leg, QObject *context, net::ReplyHandler done);
 
-// The lists' reading of a reply: answered, "FAG" 1, a payload with content
-// and no "Error" text.
-bool isGoodListReply(const net::Reply &reply);
-// "RET" holds something: a non-empty object, array or text, or any other value.
-bool hasPayload(const net::Reply &reply);
-
 } // namespace flight

@@ -1,21 +1,17 @@
 #include "ReturnBerthListController.h"
 
 #include "AP_ShippingSpaceNewCell.h"
+#include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "FlightTexts.h"
 #include "SearchKeys.h"
 
 #include "platform/Preferences.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 ReturnBerthListController::ReturnBerthListController(QObject *parent)
     : CabinListPage(parent)
 {
-}
-
-bool ReturnBerthListController::succeeded(const net::Reply &reply) const
-{
-    return reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && hasRet(reply) && reply.error().isEmpty();
 }
 
 void ReturnBerthListController::prepareCell(AP_ShippingSpaceNewCell *cell)
@@ -25,28 +21,29 @@ void ReturnBerthListController::prepareCell(AP_ShippingSpaceNewCell *cell)
 
 void ReturnBerthListController::pushViewTableController(const CabinChoice &choice)
 {
-    LoadAnimation::showLoadAnimation();
+    // One overlay over the chain, up until the fill-in page's first load holds its own.
+    auto loading = std::make_shared<ui::LoadingScope>();
     const QString code = platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
     const QJsonObject params{{"SEAT", choice.SEAT}, {"NO", "2"}, {"CODE", code}, {"CANO", model.KEY}};
-    flight::registerLeg(params, this, [this, params](const net::Reply &first) {
-        if (!succeeded(first)) {
-            LoadAnimation::hideLoadAnimation();
-            examination(first.isAnswered() ? first.retData() : QStringLiteral("请求超时"));
+    flight::registerLeg(params, this, [this, params, loading](const net::Reply &first) {
+        const auto registered = flight::readLegRegistered(first, bookedLeg());
+        if (!registered.succeeded()) {
+            loading->end();
+            examination(registered.message);
             return;
         }
         auto &preferences = platform::Preferences::standard();
         preferences.setString(flight::keys::Leg, QStringLiteral("2"));
         preferences.synchronize();
-        flight::registerLeg(params, this, [this](const net::Reply &second) {
-            if (succeeded(second)) {
+        flight::registerLeg(params, this, [this, loading](const net::Reply &second) {
+            const net::Result<> confirmed = flight::readLegConfirmed(second, bookedLeg());
+            if (confirmed.succeeded()) {
                 openFillIn(QStringLiteral("2"));
+                loading->end();
                 return;
             }
-            LoadAnimation::hideLoadAnimation();
-            if (second.isAnswered() && second.fag() == QLatin1String("0") && !second.retData().isEmpty())
-                examination(second.retData());
-            else
-                examination(QStringLiteral("数据异常，请重新预定"));
+            loading->end();
+            examination(confirmed.message);
         });
     });
 }

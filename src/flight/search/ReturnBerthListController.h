@@ -16,6 +16,6 @@ public:
 protected:
     QString leg() const override { return QStringLiteral("2"); }
     QString backImageName() const override { return QStringLiteral("ico_fancheng_fanhui"); }
-    bool succeeded(const net::Reply &reply) const override;
+    flight::Leg bookedLeg() const override { return flight::Leg::Return; }
     void prepareCell(AP_ShippingSpaceNewCell *cell) override;
 };

@@ -12,7 +12,6 @@
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
 
 #include <QLabel>
 
@@ -94,14 +93,15 @@ void ReturnJourneyListController::calendarDayTaken(const QString &text)
 
 void ReturnJourneyListController::loadFlights()
 {
+    holdLoading();
     clearRows();
     sendList(false, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        if (!reply.isAnswered()) {
+        const auto read = flight::readFlights(reply);
+        if (read.outcome == flight::ListOutcome::Unanswered) {
             examination(QStringLiteral("指定航线不存在或没有直飞航班"));
             return;
         }
-        if (isGood(reply) && takeFlights(reply)) {
+        if (read.outcome == flight::ListOutcome::Listed && takeFlights(read.data)) {
             showTable(true);
             oneBtn->setEnabled(true);
             setSortEnabled(true);
@@ -114,16 +114,16 @@ void ReturnJourneyListController::loadFlights()
 
 void ReturnJourneyListController::addremHTTPDay()
 {
-    LoadAnimation::showLoadAnimation();
+    holdLoading();
     backImage->hide();
     SearchTableView->hide();
     clearRows();
     setLeg(QStringLiteral("2"));
     dict.params->insert("CODE", searchCode());
     sendList(false, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
         // The day move's own rule: "Error" is not looked at.
-        if (reply.isAnswered() && flight::integerValue(reply.fag()) == 1 && hasPayload(reply) && takeFlights(reply)) {
+        const auto read = flight::readFlights(reply, flight::ErrorCheck::Ignored);
+        if (read.outcome == flight::ListOutcome::Listed && takeFlights(read.data)) {
             showTable(true);
             oneBtn->setEnabled(true);
             setSortEnabled(true);
