@@ -13,7 +13,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QApplication>
@@ -83,12 +83,12 @@ void AP_FillInTheOrderTableViewController::viewDidLoad()
     m_backImage->hide();
     layout(platform::Screen::width(), platform::Screen::height());
 
-    // The cabin list leaves the loading overlay up for this page's first load.
-    LoadAnimation::showLoadAnimation();
+    // The overlay the cabin list put up stays on over this page's first load.
+    m_loading = std::make_unique<ui::LoadingScope>();
     m_setup->start([this](FillInSetup::Outcome outcome) { setUpFinished(int(outcome)); });
     if (m_setup->Right_ID.isEmpty()) {
         // Not signed in: the page stays blank.
-        LoadAnimation::hideLoadAnimation();
+        m_loading.reset();
         m_tableView->hide();
         m_footerView->hide();
     }
@@ -129,7 +129,7 @@ void AP_FillInTheOrderTableViewController::layout(int W, int H)
 
 void AP_FillInTheOrderTableViewController::setUpFinished(int outcome)
 {
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
     if (m_setup->form()->sectionCount() > 0) {
         setTotalText(m_setup->totalText());
         navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(

@@ -4,6 +4,7 @@
 #include "pickers/ApproverLevels.h"
 #include "platform/ImageView.h"
 #include "platform/TableView.h"
+#include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
 
 #include <QPointer>
@@ -96,6 +97,8 @@ private:
     QPointer<QPushButton> m_next;
     QPointer<platform::ImageView> m_backImage;
     FillInSetup *m_setup = nullptr;
+    // The overlay over the page's first load.
+    std::unique_ptr<ui::LoadingScope> m_loading;
     FillInActions *m_actions = nullptr;
     FillInSubmission *m_submission = nullptr;
     std::unique_ptr<FillInRows> m_rows;

@@ -3,6 +3,7 @@
 #include "AP_Get_OrderHeaderTableViewCell.h"
 #include "AP_MakeSureTheOrder.h"
 #include "AP_PriceTableViewCell.h"
+#include "BookingReaders.h"
 #include "BookingRequests.h"
 #include "ConfirmOrderCells.h"
 #include "SimilarStroke.h"
@@ -27,7 +28,7 @@
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/CustomerRoles.h"
 #include "ui/DatePoor.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -43,22 +44,6 @@ using Kind = ConfirmSection::Kind;
 QString preference(const QString &key)
 {
     return platform::Preferences::standard().stringForKey(key);
-}
-
-// A payload with content: a non-empty dictionary, list or text.
-bool hasContent(const QJsonValue &ret)
-{
-    if (ret.isObject())
-        return !ret.toObject().isEmpty();
-    if (ret.isArray())
-        return !ret.toArray().isEmpty();
-    return !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
-}
-
-// The flag 1, a payload with content and no error text.
-bool accepted(const net::Reply &reply)
-{
-    return reply.isAnswered() && reply.fag().toInt() == 1 && hasContent(reply.ret()) && reply.error().isEmpty();
 }
 
 // Rows whose text opens the read-only text page.
@@ -88,7 +73,7 @@ void AP_MakeSureOrderViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     trapStr = flight::integerValue(preference(flight::keys::Private));
 
     QWidget *v = view();
@@ -156,12 +141,13 @@ void AP_MakeSureOrderViewController::httpRequst()
 
 void AP_MakeSureOrderViewController::showOrder(const net::Reply &reply)
 {
-    LoadAnimation::hideLoadAnimation();
-    if (!reply.isAnswered() || reply.fag().toInt() != 1 || !hasContent(reply.ret())) {
+    m_loading.reset();
+    const auto read = booking::readSavedOrder(reply);
+    if (!read.succeeded()) {
         failed();
         return;
     }
-    saved = ConfirmOrderSections::fromRet(reply.ret().toObject());
+    saved = ConfirmOrderSections::fromRet(read.data);
     if (!saved) {
         failed();
         return;
@@ -185,22 +171,17 @@ void AP_MakeSureOrderViewController::similar()
 {
     // One order per tap: the button waits for the outcome.
     _next->setEnabled(false);
-    LoadAnimation::showLoadAnimation();
-    booking::similarTrips(preference(flight::keys::SearchCode), this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        // Without a usable answer the check counts as passed.
-        if (!accepted(reply)) {
-            nextController();
-            return;
-        }
-        const QString message = reply.retText(QStringLiteral("Message"));
-        if (message.isEmpty()) {
-            nextController();
-            return;
-        }
-        strokeArray = message.split(QLatin1Char('|'));
-        similarStrokeHeight(int(strokeArray.size()) * SimilarStroke::RowHeight + SimilarStroke::ChromeHeight);
-    });
+    booking::similarTrips(preference(flight::keys::SearchCode), this, ui::whileLoading([this](const net::Reply &reply) {
+                              // Without a usable answer the check counts as passed.
+                              const auto read = booking::readSimilarTrips(reply);
+                              if (!read.succeeded() || read.data.isEmpty()) {
+                                  nextController();
+                                  return;
+                              }
+                              strokeArray = read.data;
+                              similarStrokeHeight(int(strokeArray.size()) * SimilarStroke::RowHeight
+                                                  + SimilarStroke::ChromeHeight);
+                          }));
 }
 
 SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
@@ -249,24 +230,23 @@ void AP_MakeSureOrderViewController::closeWarning()
 
 void AP_MakeSureOrderViewController::nextController()
 {
-    LoadAnimation::showLoadAnimation();
     _next->setEnabled(false);
-    booking::submitOrder(preference(flight::keys::SearchCode), trapStr == 1, this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        const QJsonObject sysRet = reply.ret().toObject().value(QStringLiteral("Sys_Ret")).toObject();
-        if (!accepted(reply) || flight::integerValue(sysRet.value(QStringLiteral("Fag")).toVariant().toString()) != 1) {
-            // The saved order may be half taken: the user goes back to the fill-in page.
-            setAlertController(QStringLiteral("添加失败，请稍候再试！"));
-            return;
-        }
-        auto *result = new AP_MakeSureTheOrder;
-        result->code = sysRet.value(QStringLiteral("RetContent")).toVariant().toString();
-        result->number = number;
-        result->type = QStringLiteral("1");
-        _next->setEnabled(true);
-        if (navigationController())
-            navigationController()->pushViewController(result, true);
-    });
+    booking::submitOrder(preference(flight::keys::SearchCode), trapStr == 1, this,
+                         ui::whileLoading([this](const net::Reply &reply) {
+                             const auto read = booking::readOrderSubmitted(reply);
+                             if (!read.succeeded()) {
+                                 // The saved order may be half taken: the user goes back to the fill-in page.
+                                 setAlertController(read.message);
+                                 return;
+                             }
+                             auto *result = new AP_MakeSureTheOrder;
+                             result->code = read.data;
+                             result->number = number;
+                             result->type = QStringLiteral("1");
+                             _next->setEnabled(true);
+                             if (navigationController())
+                                 navigationController()->pushViewController(result, true);
+                         }));
 }
 
 void AP_MakeSureOrderViewController::leftpop()

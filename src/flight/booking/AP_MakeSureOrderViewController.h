@@ -7,6 +7,7 @@
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 #include "travellers/AP_IsShowIsWriteModel.h"
+#include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
 
 #include <QList>
@@ -98,4 +99,6 @@ private:
     QList<AP_Get_OrderModel> m_isShowArray;
     std::optional<AP_IsShowIsWriteModel> m_showWriteArray;
     QPointer<platform::Cover> m_cover;
+    // The overlay from the page's opening until the saved order arrives.
+    std::unique_ptr<ui::LoadingScope> m_loading;
 };

@@ -2,6 +2,7 @@
 
 #include "AP_HeaderViewSuccessful.h"
 #include "AP_SuccessfulCell.h"
+#include "BookingReaders.h"
 #include "BookingRequests.h"
 #include "CountDownHeaderView.h"
 #include "ResultOrderNotifications.h"
@@ -20,7 +21,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
 
@@ -30,16 +31,6 @@
 namespace {
 
 const QString kWaitingTitle = QStringLiteral("您的订单已生成，请尽快支付。");
-
-// Accepted: the flag 1, a payload with content and no error text.
-bool accepted(const net::Reply &reply)
-{
-    if (!reply.isAnswered() || reply.fag().toInt() != 1 || !reply.error().isEmpty())
-        return false;
-    const QJsonValue ret = reply.ret();
-    return ret.isObject() ? !ret.toObject().isEmpty()
-                          : !(ret.isNull() || ret.isUndefined() || ret.toString().isEmpty());
-}
 
 } // namespace
 
@@ -106,17 +97,15 @@ void AP_MakeSureTheOrder::rightpushViewController()
 
 void AP_MakeSureTheOrder::httpRequest(const QString &orderCode)
 {
-    LoadAnimation::showLoadAnimation();
-    booking::listOrders(orderCode, this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        const QList<AP_SccessfulModel> orders = reply.list<AP_SccessfulModel>(QStringLiteral("Sys_Order"));
-        if (!accepted(reply) || orders.isEmpty()) {
-            if (mainTableView)
-                mainTableView->reloadData();
-            return;
-        }
-        showOrders(orders);
-    });
+    booking::listOrders(orderCode, this, ui::whileLoading([this](const net::Reply &reply) {
+                            const auto read = booking::readOrderList(reply);
+                            if (!read.succeeded()) {
+                                if (mainTableView)
+                                    mainTableView->reloadData();
+                                return;
+                            }
+                            showOrders(read.data);
+                        }));
 }
 
 void AP_MakeSureTheOrder::showOrders(const QList<AP_SccessfulModel> &orders)
@@ -279,28 +268,21 @@ void AP_MakeSureTheOrder::enableCancelButtons()
 
 void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
 {
-    LoadAnimation::showLoadAnimation();
     if (orderId.isEmpty()) {
-        LoadAnimation::hideLoadAnimation();
         enableCancelButtons();
         examination(QStringLiteral("网络异常请重试！"));
         return;
     }
-    booking::cancelOrder(orderId, this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        if (!accepted(reply)) {
-            enableCancelButtons();
-            examination(QStringLiteral("取消失败！"));
-            return;
-        }
-        if (reply.retData().toInt() == 0) {
-            enableCancelButtons();
-            examination(QStringLiteral("未查询到相关数据请核对后重试！"));
-            return;
-        }
-        platform::Alert::show(QStringLiteral("取消成功！"), QString(), {QStringLiteral("确定")},
-                              [this](int) { httpRequest(code); });
-    });
+    booking::cancelOrder(orderId, this, ui::whileLoading([this](const net::Reply &reply) {
+                             const auto read = booking::readOrderCancelled(reply);
+                             if (read.outcome != booking::CancelOutcome::Cancelled) {
+                                 enableCancelButtons();
+                                 examination(read.message);
+                                 return;
+                             }
+                             platform::Alert::show(read.message, QString(), {QStringLiteral("确定")},
+                                                   [this](int) { httpRequest(code); });
+                         }));
 }
 
 void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)

@@ -1,5 +1,6 @@
 #include "FillInSetup.h"
 
+#include "BookingReaders.h"
 #include "BookingRequests.h"
 
 #include "flight/search/SearchKeys.h"
@@ -16,24 +17,6 @@
 #include <QJsonObject>
 
 namespace {
-
-// "FAG" 1 and a "RET" with content; some steps also ask for an empty "Error".
-bool accepted(const net::Reply &reply, bool errorMustBeEmpty = true)
-{
-    if (!reply.isAnswered() || reply.fag().toInt() != 1)
-        return false;
-    const QJsonValue ret = reply.ret();
-    const bool empty = ret.isNull() || ret.isUndefined() || (ret.isString() && ret.toString().isEmpty())
-        || (ret.isObject() && ret.toObject().isEmpty()) || (ret.isArray() && ret.toArray().isEmpty());
-    if (empty)
-        return false;
-    return !errorMustBeEmpty || reply.error().isEmpty();
-}
-
-QJsonValue retValue(const net::Reply &reply, const QString &key)
-{
-    return reply.ret().toObject().value(key);
-}
 
 bool isEmpty(const QJsonValue &value)
 {
@@ -79,16 +62,17 @@ QString FillInSetup::backImage() const
 void FillInSetup::httpAdd_Ticket_Sail()
 {
     booking::getUser(this, [this](const net::Reply &reply) {
-        if (!accepted(reply)) {
+        const auto read = booking::readUser(reply);
+        if (!read.succeeded()) {
             finish(Outcome::Failed);
             return;
         }
-        const QJsonObject user = retValue(reply, QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
+        const QJsonObject &ret = read.data;
+        const QJsonObject user = ret.value(QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
         userNameID = net::textOf(user.value(QStringLiteral("USER_ID")));
         userName = net::textOf(user.value(QStringLiteral("USERNO_NAME")));
-        userDict.insert(
-            QStringLiteral("OL_EMAIL"),
-            net::textOf(retValue(reply, QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
+        userDict.insert(QStringLiteral("OL_EMAIL"),
+                        net::textOf(ret.value(QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
         httpNetWorkingAdd_Ticket_Sail();
     });
 }
@@ -97,19 +81,21 @@ void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
 {
     booking::getOrder(searchCode(), this, [this](const net::Reply &reply) {
         header.clear();
-        if (!accepted(reply)) {
+        const auto read = booking::readOrderSetUp(reply);
+        if (!read.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
         }
+        const QJsonObject &ret = read.data;
         mainDataArray << reply.record<AP_Get_OrderModel>();
-        const QJsonArray checks = retValue(reply, QStringLiteral("Sys_Org_Check")).toArray();
+        const QJsonArray checks = ret.value(QStringLiteral("Sys_Org_Check")).toArray();
         if (!checks.isEmpty())
             ORG_ID = net::textOf(checks.at(0).toObject().value(QStringLiteral("ORG_ID")));
         const QString nature = privateTrip() ? QStringLiteral("个人支付") : QStringLiteral("公司支付");
         for (const AP_PayModel &pay : reply.list<AP_PayModel>(QStringLiteral("Sys_PayMent")))
             if (pay.PT_G_OR_S == nature)
                 payArray << pay;
-        const QJsonValue rule = retValue(reply, QStringLiteral("Sys_Order_Rule"));
+        const QJsonValue rule = ret.value(QStringLiteral("Sys_Order_Rule"));
         if (!isEmpty(rule) && rule.isObject()) {
             showWriteArray = AP_IsShowIsWriteModel::fields().record(rule.toObject());
             Is_Show_BX = showWriteArray->Is_Show_BX.toInt();
@@ -130,12 +116,12 @@ void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
 void FillInSetup::requestRightUserSeat()
 {
     booking::rightUserSeat(searchCode(), userNameID, this, [this](const net::Reply &reply) {
-        // The verdict stands whatever "Error" says.
-        if (!accepted(reply, false)) {
+        const auto verdict = booking::readSeatVerdict(reply);
+        if (!verdict.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
         }
-        Right_User_Seat = reply.retData().toInt();
+        Right_User_Seat = verdict.data;
         makeupDataSource();
         if (privateTrip()) {
             finish(Outcome::Ready);
@@ -166,12 +152,12 @@ void FillInSetup::makeupDataSource()
 void FillInSetup::httpNetWorking_Get_Org_Data()
 {
     booking::getOrgData(this, [this](const net::Reply &reply) {
-        const QList<AP_Sys_OrgModel> orgs = reply.list<AP_Sys_OrgModel>(QStringLiteral("Sys_Org"));
-        if (!accepted(reply) || orgs.isEmpty()) {
+        const auto read = booking::readDepartments(reply);
+        if (!read.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
         }
-        for (const AP_Sys_OrgModel &org : orgs) {
+        for (const AP_Sys_OrgModel &org : read.data) {
             if (org.O_ID != ORG_ID)
                 continue;
             m_form->updateTraveller(0, QStringLiteral("orgCenterID"), org.O_ID);
@@ -209,7 +195,7 @@ void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 {
     const QString userId = travellers().value(0).value(QStringLiteral("userID")).toString();
     booking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
-        Right_User_Seat = accepted(reply, false) ? reply.retData().toInt() : 0;
+        Right_User_Seat = booking::readSeatVerdict(reply).data;
         // A verdict turning non-zero asks its reason, so its row must be there;
         // one turning back to zero leaves the row.
         const bool added = !privateTrip() && Right_User_Seat != 0 && m_form->insertSection(fill_in::cabinLimitReason());
@@ -222,10 +208,11 @@ void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &, bool answered)> done)
 {
     booking::getOrgOfUserId(userId, this, [this, done = std::move(done)](const net::Reply &reply) {
-        const QJsonObject org = retValue(reply, QStringLiteral("Sys_Org")).toObject();
+        const auto read = booking::readTravellerDepartment(reply);
+        const QJsonObject &org = read.data;
         const QString id = org.value(QStringLiteral("O_ID")).toString();
         QVariantMap department;
-        const bool answered = accepted(reply);
+        const bool answered = read.succeeded();
         if (answered) {
             if (org.contains(QStringLiteral("O_ID")))
                 department.insert(QStringLiteral("ORG_ID"), id);
@@ -244,12 +231,13 @@ void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(cons
 void FillInSetup::httpUserNameID()
 {
     booking::getPassengerData(this, [this](const net::Reply &reply) {
-        if (!accepted(reply)) {
+        const auto read = booking::readCompanyTravellers(reply);
+        if (!read.succeeded()) {
             finish(Outcome::Failed);
             return;
         }
         const QString me = mainDataArray.first().User_ID;
-        for (const AP_User_NameModel &user : reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"))) {
+        for (const AP_User_NameModel &user : read.data) {
             if (user.USER_UID != me)
                 continue;
             // Several documents come packed, "|" between them: the first one is the traveller's.

@@ -1,5 +1,6 @@
 #include "FillInSubmission.h"
 
+#include "BookingReaders.h"
 #include "BookingRequests.h"
 #include "FillInSetup.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString kNotSaved = QStringLiteral("添加订单失败，请稍后重试！");
 const QString kNoApprovers = QStringLiteral("此部门没有审批人，请选择其它部门");
 
 using Outcome = FillInSubmission::Outcome;
@@ -60,11 +60,6 @@ bool someValueEmpty(const booking::OrderForm &form)
 QString searchCode()
 {
     return platform::Preferences::standard().stringForKey(flight::keys::SearchCode);
-}
-
-bool retFilled(const QJsonValue &ret)
-{
-    return ret.isObject() && !ret.toObject().isEmpty();
 }
 
 } // namespace
@@ -370,10 +365,8 @@ void FillInSubmission::send(Done done)
 
 Outcome FillInSubmission::answer(const net::Reply &reply)
 {
-    const bool accepted =
-        reply.isAnswered() && reply.fag().trimmed().toInt() == 1 && retFilled(reply.ret()) && reply.error().isEmpty();
-    // A refusal ("DATA" 0) is reported like any other failure rather than passed over.
-    if (accepted && reply.retData().trimmed().toInt() != 0)
+    const net::Result<> read = booking::readOrderAdded(reply);
+    if (read.succeeded())
         return Outcome{Outcome::Kind::Added, QString(), -1};
-    return Outcome{Outcome::Kind::Failed, kNotSaved, -1};
+    return Outcome{Outcome::Kind::Failed, read.message, -1};
 }
