@@ -205,10 +205,12 @@ void AP_FillInTheOrderTableViewController::afterTravellerChange()
     });
     m_setup->approvalUser_ID(travellers.first().value(QStringLiteral("userID")).toString(),
                              [self](const QVariantMap &department, bool answered) {
+                                 if (!self)
+                                     return;
+                                 // An unanswered look-up leaves no overlay of this page up.
                                  if (!answered)
-                                     LoadAnimation::hideLoadAnimation();
-                                 if (self)
-                                     self->departmentChosen(department);
+                                     self->m_loading.reset();
+                                 self->departmentChosen(department);
                              });
 }
 

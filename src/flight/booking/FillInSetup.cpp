@@ -71,8 +71,9 @@ void FillInSetup::httpAdd_Ticket_Sail()
         const QJsonObject user = ret.value(QStringLiteral("Sys_User_NO")).toArray().at(0).toObject();
         userNameID = net::textOf(user.value(QStringLiteral("USER_ID")));
         userName = net::textOf(user.value(QStringLiteral("USERNO_NAME")));
-        userDict.insert(QStringLiteral("OL_EMAIL"),
-                        net::textOf(ret.value(QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
+        userDict.insert(
+            QStringLiteral("OL_EMAIL"),
+            net::textOf(ret.value(QStringLiteral("Sys_User")).toObject().value(QStringLiteral("USER_EMAIL"))));
         httpNetWorkingAdd_Ticket_Sail();
     });
 }

@@ -252,7 +252,7 @@ void ChangeOrderViewController::serviceAct(int segment)
 {
     m_changeStal_id = m_detail.segments.value(segment).SAIL_ID;
     // No loading overlay here; each reply shows its own pop-up.
-    flightorders::rows::showSailRules(m_changeStal_id, this, flightorders::rows::RulesLoading::Quiet);
+    flightorders::showSailRules(m_changeStal_id, this, false);
 }
 
 // --- applying

@@ -1,13 +1,10 @@
 #include "OrderDetailRows.h"
 
-#include "FlightOrderReaders.h"
 #include "FlightOrderRequests.h"
 #include "PriceTableViewCell.h"
 #include "SailRulesPopUp.h"
 #include "UpPassengersViewController.h"
 #include "detailPathTableViewCell.h"
-#include "ui/LoadingScope.h"
-#include "ui/servseView.h"
 
 #include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
@@ -64,7 +61,7 @@ detailPathTableViewCell *segmentCard(const pathModel &segment, int k, platform::
     QPointer<platform::ViewController> context(page);
     card->onRules = [context, sailId, loading] {
         if (context)
-            showSailRules(sailId, context, loading);
+            showSailRules(sailId, context, loading == RulesLoading::Overlay);
     };
     card->delegate = delegate;
     return card;
@@ -188,19 +185,6 @@ void choose(const QString &title, const QStringList &options, const QString &cur
         pop->titleLabel()->setText(title);
     pop->setSeleString(current);
     pop->popSelectedBlock = std::move(done);
-}
-
-void showSailRules(const QString &sailId, QObject *context, RulesLoading loading)
-{
-    auto show = [](const net::Reply &reply) {
-        const auto read = readSailRules(reply);
-        const QString text = read.succeeded()
-            ? servseView::rulesText(read.data.refund, read.data.change, read.data.endorsement)
-            : QStringLiteral("暂无退改签规定");
-        if (servseView *view = servseView::popView())
-            view->setDataSource(text);
-    };
-    getSailRules(sailId, context, loading == RulesLoading::Overlay ? ui::whileLoading(show) : net::ReplyHandler(show));
 }
 
 } // namespace flightorders::rows

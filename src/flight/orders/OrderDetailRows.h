@@ -33,9 +33,6 @@ platform::TableViewCell *applicationHeader(orders::Application application, cons
 // A segment card, k its 1-based position; its rules button shows the
 // segment's rules over page, with the loading overlay or without.
 enum class RulesLoading { Overlay, Quiet };
-// Asks for a segment's rules and shows them in the rules pop-up
-// ("暂无退改签规定" without "RET"); the refund page asks without the loading overlay.
-void showSailRules(const QString &sailId, QObject *context, RulesLoading loading);
 detailPathTableViewCell *segmentCard(const pathModel &segment, int k, platform::ViewController *page,
                                      myTabVdelegate *delegate, RulesLoading loading = RulesLoading::Overlay);
 // Amount due and the exact totals.

@@ -109,7 +109,7 @@ void refundOrderViewController::serviceAct(const QString &sailId)
 
 void refundOrderViewController::readRefundServerData()
 {
-    flightorders::rows::showSailRules(m_refundStal_id, this, flightorders::rows::RulesLoading::Quiet);
+    flightorders::showSailRules(m_refundStal_id, this, false);
 }
 
 // --- choosing passengers
