@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 
-using orders::kit::scaled;
+using orders::scaled;
 
 namespace {
 
@@ -103,8 +103,8 @@ void AP_ApprovalViewController::layout(int W, int H)
     m_ApprovalSegment->setGeometry(0, hotels ? 0 : -control, W, control);
     m_statusSgement->setGeometry(0, hotels ? control : 0, W, control);
     // The hairlines under both controls.
-    orders::kit::separator(m_ApprovalSegment, QRect(0, control - 1, W, 1));
-    orders::kit::separator(m_statusSgement, QRect(0, control - 1, W, 1));
+    orders::separator(m_ApprovalSegment, QRect(0, control - 1, W, 1));
+    orders::separator(m_statusSgement, QRect(0, control - 1, W, 1));
     const int tableTop = hotels ? 2 * control : control;
     const int tableHeight = qRound((H - 113) * 480 / 554.0) + (hotels ? 0 : control);
     m_RefreshView->setGeometry(5, tableTop, qRound(W - W * 2 / 75.0), tableHeight);
@@ -225,13 +225,13 @@ platform::TableViewCell *AP_ApprovalViewController::cellForRowAtIndexPath(platfo
     if (m_product == 0 && section < m_flights.size()) {
         const ApprovalModel &order = m_flights[section];
         auto *cell = new ApprovalOneTableViewCell(Style::Value1, QStringLiteral("cellID"), order, m_status);
-        orders::kit::frameRow(cell);
+        orders::frameRow(cell);
         return cell;
     }
     if (m_product == 1 && section < m_hotels.size()) {
         auto *cell =
             new Hotel_ApprovalTableViewCell(Style::Value1, QStringLiteral("hotel_cellId"), m_hotels[section], m_status);
-        orders::kit::frameRow(cell, false);
+        orders::frameRow(cell, false);
         return cell;
     }
     return new platform::TableViewCell(Style::Value1, QStringLiteral("cellID"));

@@ -29,7 +29,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 
-using orders::kit::scaled;
+using orders::scaled;
 
 namespace {
 
@@ -105,7 +105,7 @@ void AP_OfferingHelpViewController::layout(int W, int H)
     const int segmentHeight = qRound((H - 113) * 37 / 554.0);
     const bool hotels = offersHotels();
     m_TicketSegment->setGeometry(0, hotels ? 0 : -segmentHeight, W, segmentHeight);
-    orders::kit::separator(m_TicketSegment, QRect(0, segmentHeight - 1, W, 1));
+    orders::separator(m_TicketSegment, QRect(0, segmentHeight - 1, W, 1));
     const int tableTop = hotels ? segmentHeight : 0;
     m_ticketTabelView->setGeometry(5, tableTop, qRound(W - W / 37.5), H - 113 - tableTop);
     const QSize picture = m_TickNoDataView->image().size() / qMax(1.0, m_TickNoDataView->image().devicePixelRatio());
@@ -372,18 +372,18 @@ platform::TableViewCell *AP_OfferingHelpViewController::cellForRowAtIndexPath(pl
     using Style = platform::TableViewCell::Style;
     if (const orderModel *order = m_list.flightAt(section)) {
         auto *cell = new orderViewCell(Style::Default, QStringLiteral("HelpCellID"), *order);
-        orders::kit::frameRow(cell);
+        orders::frameRow(cell);
         cell->delegate = this;
         return cell;
     }
     if (const Hotel_OrderListModel *hotel = m_list.hotelAt(section)) {
         auto *cell = new Hotel_OrderListTableViewCell(Style::Default, QStringLiteral("hotel_cellId"), *hotel);
-        orders::kit::frameRow(cell);
+        orders::frameRow(cell);
         return cell;
     }
     if (const Train_OrderListModel *train = m_list.trainAt(section)) {
         auto *cell = new train_OrderListTabCell(Style::Default, QStringLiteral("train_cellId"), *train);
-        orders::kit::frameRow(cell);
+        orders::frameRow(cell);
         cell->delegate = this;
         return cell;
     }

@@ -39,7 +39,7 @@ void AP_WaitPayOrderViewController::viewDidLoad()
     header->setTitle(QStringLiteral("刷新完成"), platform::RefreshControl::State::Idle);
     header->setTitle(QStringLiteral("下拉刷新"), platform::RefreshControl::State::Pulling);
     header->setTitle(QStringLiteral("正在刷新"), platform::RefreshControl::State::Refreshing);
-    header->setTitleFont(platform::Fonts::system(orders::kit::scaled(10)));
+    header->setTitleFont(platform::Fonts::system(orders::scaled(10)));
     header->onRefresh = [this] { headerLoadData(); };
     m_WaitPayTabView->setRefreshControl(header);
     auto *footer = new platform::LoadMoreFooter;
@@ -134,7 +134,7 @@ platform::TableViewCell *AP_WaitPayOrderViewController::cellForRowAtIndexPath(pl
         return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"));
     auto *cell = new orderViewCell(platform::TableViewCell::Style::Default, QStringLiteral("HelpCellID"), *order,
                                    orders::FlightRows::Rebooked);
-    orders::kit::frameRow(cell);
+    orders::frameRow(cell);
     cell->delegate = this;
     return cell;
 }

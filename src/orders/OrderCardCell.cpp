@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace orders::kit;
+using namespace orders;
 
 namespace {
 
@@ -85,7 +85,7 @@ void OrderCardCell::draw()
 
     if (c.action) {
         const int lastTop = top - LinePitch;
-        actionButton = orders::kit::actionButton(content, QRect(right - 90, lastTop + 23, 90, 30), c.action->title);
+        actionButton = orders::actionButton(content, QRect(right - 90, lastTop + 23, 90, 30), c.action->title);
         actionButton->setVisible(c.action->visible);
         connect(actionButton, &QPushButton::clicked, this, &OrderCardCell::actionTapped);
     }

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace orders::kit {
+namespace orders {
 
 qreal scaled(qreal points)
 {
@@ -104,4 +104,4 @@ void frameRow(platform::TableViewCell *cell, bool outline)
     cell->setBorder(0.6, QColor(199, 199, 199));
 }
 
-} // namespace orders::kit
+} // namespace orders

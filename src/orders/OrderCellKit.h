@@ -16,7 +16,7 @@ class TableViewCell;
 
 // What the order rows share: screen-scaled labels, icons, the separator
 // and the orange action button.
-namespace orders::kit {
+namespace orders {
 
 // N points on a 375-point-wide screen, in proportion on others.
 qreal scaled(qreal points);
@@ -42,4 +42,4 @@ void setTextColor(QLabel *label, const QColor &color);
 // a disclosure indicator: what most lists give their rows.
 void frameRow(platform::TableViewCell *cell, bool outline = true);
 
-} // namespace orders::kit
+} // namespace orders

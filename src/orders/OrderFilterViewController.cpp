@@ -105,8 +105,8 @@ QWidget *OrderFilterViewController::viewForHeaderInSection(platform::TableView *
     const int W = platform::Screen::width();
     const int height = section == 0 ? 40 : 33;
     header->resize(W, height);
-    auto *title = orders::kit::label(header, QRect(0, 0, W / 2, height), m_form.config().sections.value(section).header,
-                                     QStringLiteral("#6d6d6d"), 14);
+    auto *title = orders::label(header, QRect(0, 0, W / 2, height), m_form.config().sections.value(section).header,
+                                QStringLiteral("#6d6d6d"), 14);
     title->setFont(platform::Fonts::system(14));
     if (section == 0) {
         m_cleanButton = new QPushButton(QStringLiteral("清除"), header);

@@ -135,14 +135,14 @@ void AP_MakeSureOrderViewController::setAlertController(const QString &text)
 
 void AP_MakeSureOrderViewController::httpRequst()
 {
-    booking::getSavedOrder(preference(flight::keys::SearchCode), this,
-                           [this](const net::Reply &reply) { showOrder(reply); });
+    flightbooking::getSavedOrder(preference(flight::keys::SearchCode), this,
+                                 [this](const net::Reply &reply) { showOrder(reply); });
 }
 
 void AP_MakeSureOrderViewController::showOrder(const net::Reply &reply)
 {
     m_loading.reset();
-    const auto read = booking::readSavedOrder(reply);
+    const auto read = flightbooking::readSavedOrder(reply);
     if (!read.succeeded()) {
         failed();
         return;
@@ -171,17 +171,17 @@ void AP_MakeSureOrderViewController::similar()
 {
     // One order per tap: the button waits for the outcome.
     _next->setEnabled(false);
-    booking::similarTrips(preference(flight::keys::SearchCode), this, ui::whileLoading([this](const net::Reply &reply) {
-                              // Without a usable answer the check counts as passed.
-                              const auto read = booking::readSimilarTrips(reply);
-                              if (!read.succeeded() || read.data.isEmpty()) {
-                                  nextController();
-                                  return;
-                              }
-                              strokeArray = read.data;
-                              similarStrokeHeight(int(strokeArray.size()) * SimilarStroke::RowHeight
-                                                  + SimilarStroke::ChromeHeight);
-                          }));
+    flightbooking::similarTrips(
+        preference(flight::keys::SearchCode), this, ui::whileLoading([this](const net::Reply &reply) {
+            // Without a usable answer the check counts as passed.
+            const auto read = flightbooking::readSimilarTrips(reply);
+            if (!read.succeeded() || read.data.isEmpty()) {
+                nextController();
+                return;
+            }
+            strokeArray = read.data;
+            similarStrokeHeight(int(strokeArray.size()) * SimilarStroke::RowHeight + SimilarStroke::ChromeHeight);
+        }));
 }
 
 SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
@@ -231,22 +231,22 @@ void AP_MakeSureOrderViewController::closeWarning()
 void AP_MakeSureOrderViewController::nextController()
 {
     _next->setEnabled(false);
-    booking::submitOrder(preference(flight::keys::SearchCode), trapStr == 1, this,
-                         ui::whileLoading([this](const net::Reply &reply) {
-                             const auto read = booking::readOrderSubmitted(reply);
-                             if (!read.succeeded()) {
-                                 // The saved order may be half taken: the user goes back to the fill-in page.
-                                 setAlertController(read.message);
-                                 return;
-                             }
-                             auto *result = new AP_MakeSureTheOrder;
-                             result->code = read.data;
-                             result->number = number;
-                             result->type = QStringLiteral("1");
-                             _next->setEnabled(true);
-                             if (navigationController())
-                                 navigationController()->pushViewController(result, true);
-                         }));
+    flightbooking::submitOrder(preference(flight::keys::SearchCode), trapStr == 1, this,
+                               ui::whileLoading([this](const net::Reply &reply) {
+                                   const auto read = flightbooking::readOrderSubmitted(reply);
+                                   if (!read.succeeded()) {
+                                       // The saved order may be half taken: the user goes back to the fill-in page.
+                                       setAlertController(read.message);
+                                       return;
+                                   }
+                                   auto *result = new AP_MakeSureTheOrder;
+                                   result->code = read.data;
+                                   result->number = number;
+                                   result->type = QStringLiteral("1");
+                                   _next->setEnabled(true);
+                                   if (navigationController())
+                                       navigationController()->pushViewController(result, true);
+                               }));
 }
 
 void AP_MakeSureOrderViewController::leftpop()
@@ -307,9 +307,9 @@ platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(p
         return cell;
     }
     case Kind::Travellers:
-        return confirm_cells::travellerRow(tableView, *saved, indexPath.row, {m_isShowBx != 0});
+        return flightbooking::travellerRow(tableView, *saved, indexPath.row, {m_isShowBx != 0});
     case Kind::Price:
-        return confirm_cells::priceRow(*saved);
+        return flightbooking::priceRow(*saved);
     default:
         break;
     }
@@ -322,7 +322,7 @@ platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(p
     const bool flagged = row.title.contains(QStringLiteral("原因"))
         || (row.title == QStringLiteral("差旅事项说明") && trapStr != 1 && m_showWriteArray
             && flight::integerValue(m_showWriteArray->Is_Write_TRAVELCONTENT) != 0);
-    return confirm_cells::plainRow(row, icon, last || (section.kind != Kind::Contact && flagged));
+    return flightbooking::plainRow(row, icon, last || (section.kind != Kind::Contact && flagged));
 }
 
 qreal AP_MakeSureOrderViewController::heightForRowAtIndexPath(platform::TableView *,
@@ -366,7 +366,7 @@ qreal AP_MakeSureOrderViewController::heightForFooterInSection(platform::TableVi
 QWidget *AP_MakeSureOrderViewController::viewForHeaderInSection(platform::TableView *, int section)
 {
     if (section == 1)
-        return confirm_cells::travellerHeader(saved ? int(saved->userArr.size()) : 0);
+        return flightbooking::travellerHeader(saved ? int(saved->userArr.size()) : 0);
     if (section == 4 && trapStr != 1 && needsApproval())
         return ui::header();
     return nullptr;

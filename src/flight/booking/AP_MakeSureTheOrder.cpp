@@ -53,10 +53,10 @@ void AP_MakeSureTheOrder::viewDidLoad()
     auto &center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, CountDownHeaderView::kTimeUpNotification, [this](const auto &) { httpRequest(code); });
     // The order rows ask through these; the ID comes under "object".
-    center.addObserver(this, result_order::kCancelNotification, [this](const platform::Notification &note) {
+    center.addObserver(this, flightbooking::kCancelNotification, [this](const platform::Notification &note) {
         cancelOrd(note.userInfo.value(QStringLiteral("object")).toString());
     });
-    center.addObserver(this, result_order::kPayNotification, [this](const platform::Notification &note) {
+    center.addObserver(this, flightbooking::kPayNotification, [this](const platform::Notification &note) {
         payBtnClick(note.userInfo.value(QStringLiteral("object")).toString());
     });
     if (type == QLatin1String("0"))
@@ -97,15 +97,15 @@ void AP_MakeSureTheOrder::rightpushViewController()
 
 void AP_MakeSureTheOrder::httpRequest(const QString &orderCode)
 {
-    booking::listOrders(orderCode, this, ui::whileLoading([this](const net::Reply &reply) {
-                            const auto read = booking::readOrderList(reply);
-                            if (!read.succeeded()) {
-                                if (mainTableView)
-                                    mainTableView->reloadData();
-                                return;
-                            }
-                            showOrders(read.data);
-                        }));
+    flightbooking::listOrders(orderCode, this, ui::whileLoading([this](const net::Reply &reply) {
+                                  const auto read = flightbooking::readOrderList(reply);
+                                  if (!read.succeeded()) {
+                                      if (mainTableView)
+                                          mainTableView->reloadData();
+                                      return;
+                                  }
+                                  showOrders(read.data);
+                              }));
 }
 
 void AP_MakeSureTheOrder::showOrders(const QList<AP_SccessfulModel> &orders)
@@ -273,16 +273,16 @@ void AP_MakeSureTheOrder::cancelRequest(const QString &orderId)
         examination(QStringLiteral("网络异常请重试！"));
         return;
     }
-    booking::cancelOrder(orderId, this, ui::whileLoading([this](const net::Reply &reply) {
-                             const auto read = booking::readOrderCancelled(reply);
-                             if (read.outcome != booking::CancelOutcome::Cancelled) {
-                                 enableCancelButtons();
-                                 examination(read.message);
-                                 return;
-                             }
-                             platform::Alert::show(read.message, QString(), {QStringLiteral("确定")},
-                                                   [this](int) { httpRequest(code); });
-                         }));
+    flightbooking::cancelOrder(orderId, this, ui::whileLoading([this](const net::Reply &reply) {
+                                   const auto read = flightbooking::readOrderCancelled(reply);
+                                   if (read.outcome != flightbooking::CancelOutcome::Cancelled) {
+                                       enableCancelButtons();
+                                       examination(read.message);
+                                       return;
+                                   }
+                                   platform::Alert::show(read.message, QString(), {QStringLiteral("确定")},
+                                                         [this](int) { httpRequest(code); });
+                               }));
 }
 
 void AP_MakeSureTheOrder::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)

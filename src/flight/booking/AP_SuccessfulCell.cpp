@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace result_cell;
+using namespace flightbooking;
 
 AP_SuccessfulCell::AP_SuccessfulCell(const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(Style::Default, reuseIdentifier, parent)
@@ -37,7 +37,7 @@ AP_SuccessfulCell::AP_SuccessfulCell(const QString &reuseIdentifier, QWidget *pa
 
     m_topLine = line(view1, 204, 204, 204);
     footerView = line(view2, 199, 199, 199);
-    payBtn = result_cell::payButton(this);
+    payBtn = flightbooking::payButton(this);
     button = cancelButton(this);
     connect(payBtn, &QPushButton::clicked, this, [this] { payBtnClick(); });
     connect(button, &QPushButton::clicked, this, [this] { buttonClick(); });
@@ -92,13 +92,13 @@ void AP_SuccessfulCell::showState()
 
 void AP_SuccessfulCell::payBtnClick()
 {
-    result_order::post(result_order::kPayNotification, m_model.ORDER_ID);
+    flightbooking::post(flightbooking::kPayNotification, m_model.ORDER_ID);
 }
 
 void AP_SuccessfulCell::buttonClick()
 {
     button->setEnabled(false);
-    result_order::post(result_order::kCancelNotification, m_model.ORDER_ID);
+    flightbooking::post(flightbooking::kCancelNotification, m_model.ORDER_ID);
 }
 
 void AP_SuccessfulCell::layoutSubviews()

@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 
-namespace booking {
+namespace flightbooking {
 
 namespace {
 
@@ -135,4 +135,4 @@ net::Result<std::monostate, CancelOutcome> readOrderCancelled(const net::Reply &
     return {CancelOutcome::Cancelled, QStringLiteral("取消成功！"), {}};
 }
 
-} // namespace booking
+} // namespace flightbooking

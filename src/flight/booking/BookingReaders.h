@@ -12,7 +12,7 @@
 
 // What the domestic flight booking makes of its replies. The set-up's rule:
 // "FAG" 1, a "RET" that holds something and no "Error".
-namespace booking {
+namespace flightbooking {
 
 // "Get_User" and "Get_Order": "RET" for the set-up to map.
 net::Result<QJsonObject> readUser(const net::Reply &reply);
@@ -59,4 +59,4 @@ enum class CancelOutcome {
 };
 net::Result<std::monostate, CancelOutcome> readOrderCancelled(const net::Reply &reply);
 
-} // namespace booking
+} // namespace flightbooking

@@ -1,6 +1,6 @@
 #include "BookingRequests.h"
 
-namespace booking {
+namespace flightbooking {
 
 namespace {
 
@@ -86,4 +86,4 @@ void cancelOrder(const QString &orderId, QObject *context, net::ReplyHandler don
     send(QStringLiteral("Set_Cannel_Order"), {{"Order_ID", orderId}}, context, std::move(done));
 }
 
-} // namespace booking
+} // namespace flightbooking

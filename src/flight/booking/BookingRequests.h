@@ -9,7 +9,7 @@ class QObject;
 
 // The operations of the domestic flight booking, all on the general endpoint.
 // Only "Get_Order" and "Add_IBE_Data" carry "Version" "2.0.0".
-namespace booking {
+namespace flightbooking {
 
 // "Get_User" {}: the signed-in user, "RET"."Sys_User_NO" and "RET"."Sys_User".
 void getUser(QObject *context, net::ReplyHandler done);
@@ -50,4 +50,4 @@ void listOrders(const QString &code, QObject *context, net::ReplyHandler done);
 // "Set_Cannel_Order" {"Order_ID"}: "RET"."DATA" 0 when no such order.
 void cancelOrder(const QString &orderId, QObject *context, net::ReplyHandler done);
 
-} // namespace booking
+} // namespace flightbooking

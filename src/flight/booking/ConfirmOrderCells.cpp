@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace confirm_cells {
+namespace flightbooking {
 
 namespace {
 
@@ -120,4 +120,4 @@ QWidget *travellerHeader(int travellers)
     return header;
 }
 
-} // namespace confirm_cells
+} // namespace flightbooking

@@ -11,7 +11,7 @@ class TableViewCell;
 // The rows of the confirm page that are not cells of their own: the plain
 // caption-and-value rows, the price breakdown filled from the order, the
 // traveller rows and the travellers' section header.
-namespace confirm_cells {
+namespace flightbooking {
 
 // "¥2000.0".
 QString amountText(double amount);
@@ -29,4 +29,4 @@ platform::TableViewCell *travellerRow(platform::TableView *tableView, const Conf
 // "乘机人" with the number of travellers.
 QWidget *travellerHeader(int travellers);
 
-} // namespace confirm_cells
+} // namespace flightbooking

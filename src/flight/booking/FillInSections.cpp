@@ -1,6 +1,6 @@
 #include "FillInSections.h"
 
-namespace fill_in {
+namespace flightbooking {
 
 using booking::FormRow;
 using booking::FormSection;
@@ -179,4 +179,4 @@ QString stringNSMakeRange(const QString &text)
     return text.left(text.size() - 4) + QStringLiteral("****");
 }
 
-} // namespace fill_in
+} // namespace flightbooking

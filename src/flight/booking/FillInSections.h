@@ -29,7 +29,7 @@ struct FillInState
     bool authorisationAsked = false; // the number is required: five characters or "后补"
 };
 
-namespace fill_in {
+namespace flightbooking {
 
 // The sections of the flight order, in kind order: the flights, the
 // travellers and the contact come first, so the department section (when
@@ -54,4 +54,4 @@ QString totalText(const QList<QVariantMap> &travellers, double totalPrice);
 // A document number with its last four characters hidden.
 QString stringNSMakeRange(const QString &text);
 
-} // namespace fill_in
+} // namespace flightbooking

@@ -61,8 +61,8 @@ QString FillInSetup::backImage() const
 
 void FillInSetup::httpAdd_Ticket_Sail()
 {
-    booking::getUser(this, [this](const net::Reply &reply) {
-        const auto read = booking::readUser(reply);
+    flightbooking::getUser(this, [this](const net::Reply &reply) {
+        const auto read = flightbooking::readUser(reply);
         if (!read.succeeded()) {
             finish(Outcome::Failed);
             return;
@@ -80,9 +80,9 @@ void FillInSetup::httpAdd_Ticket_Sail()
 
 void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
 {
-    booking::getOrder(searchCode(), this, [this](const net::Reply &reply) {
+    flightbooking::getOrder(searchCode(), this, [this](const net::Reply &reply) {
         header.clear();
-        const auto read = booking::readOrderSetUp(reply);
+        const auto read = flightbooking::readOrderSetUp(reply);
         if (!read.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
@@ -109,15 +109,15 @@ void FillInSetup::httpNetWorkingAdd_Ticket_Sail()
         totalPrice = 0;
         if (header.size() == 1 || header.size() == 2)
             for (const AP_Obj_H_SeatListModel &leg : header)
-                totalPrice += fill_in::legSum(leg);
+                totalPrice += flightbooking::legSum(leg);
         requestRightUserSeat();
     });
 }
 
 void FillInSetup::requestRightUserSeat()
 {
-    booking::rightUserSeat(searchCode(), userNameID, this, [this](const net::Reply &reply) {
-        const auto verdict = booking::readSeatVerdict(reply);
+    flightbooking::rightUserSeat(searchCode(), userNameID, this, [this](const net::Reply &reply) {
+        const auto verdict = flightbooking::readSeatVerdict(reply);
         if (!verdict.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
@@ -147,13 +147,13 @@ void FillInSetup::makeupDataSource()
     state.fullFareAbove80 = CustomerRoles::has(userNumber, QStringLiteral("aboveEightyReason"));
     state.noAuthorisationNo = CustomerRoles::has(userNumber, QStringLiteral("keyCustomer"));
     state.authorisationAsked = CustomerRoles::has(userNumber, QStringLiteral("travelAuthorisationNo"));
-    fill_in::makeupForm(state, *m_form);
+    flightbooking::makeupForm(state, *m_form);
 }
 
 void FillInSetup::httpNetWorking_Get_Org_Data()
 {
-    booking::getOrgData(this, [this](const net::Reply &reply) {
-        const auto read = booking::readDepartments(reply);
+    flightbooking::getOrgData(this, [this](const net::Reply &reply) {
+        const auto read = flightbooking::readDepartments(reply);
         if (!read.succeeded()) {
             finish(Outcome::FailedWithAlert);
             return;
@@ -195,11 +195,12 @@ void FillInSetup::approversLoaded(bool failed)
 void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 {
     const QString userId = travellers().value(0).value(QStringLiteral("userID")).toString();
-    booking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
-        Right_User_Seat = booking::readSeatVerdict(reply).data;
+    flightbooking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
+        Right_User_Seat = flightbooking::readSeatVerdict(reply).data;
         // A verdict turning non-zero asks its reason, so its row must be there;
         // one turning back to zero leaves the row.
-        const bool added = !privateTrip() && Right_User_Seat != 0 && m_form->insertSection(fill_in::cabinLimitReason());
+        const bool added =
+            !privateTrip() && Right_User_Seat != 0 && m_form->insertSection(flightbooking::cabinLimitReason());
         m_form->setRequired(booking::Kind::CabinLimitReason, Right_User_Seat != 0);
         if (done)
             done(added);
@@ -208,8 +209,8 @@ void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 
 void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(const QVariantMap &, bool answered)> done)
 {
-    booking::getOrgOfUserId(userId, this, [this, done = std::move(done)](const net::Reply &reply) {
-        const auto read = booking::readTravellerDepartment(reply);
+    flightbooking::getOrgOfUserId(userId, this, [this, done = std::move(done)](const net::Reply &reply) {
+        const auto read = flightbooking::readTravellerDepartment(reply);
         const QJsonObject &org = read.data;
         const QString id = org.value(QStringLiteral("O_ID")).toString();
         QVariantMap department;
@@ -231,8 +232,8 @@ void FillInSetup::approvalUser_ID(const QString &userId, std::function<void(cons
 
 void FillInSetup::httpUserNameID()
 {
-    booking::getPassengerData(this, [this](const net::Reply &reply) {
-        const auto read = booking::readCompanyTravellers(reply);
+    flightbooking::getPassengerData(this, [this](const net::Reply &reply) {
+        const auto read = flightbooking::readCompanyTravellers(reply);
         if (!read.succeeded()) {
             finish(Outcome::Failed);
             return;

@@ -58,7 +58,7 @@ public:
     booking::OrderForm *form() const { return m_form; }
     QList<QVariantMap> travellers() const { return m_form->travellers(); }
     bool privateTrip() const { return trapStr == 1; }
-    QString totalText() const { return fill_in::totalText(travellers(), totalPrice); }
+    QString totalText() const { return flightbooking::totalText(travellers(), totalPrice); }
     // The back button's image once the legs are known.
     QString backImage() const;
 

@@ -356,7 +356,7 @@ void FillInSubmission::buildAuthorisationNo()
 void FillInSubmission::send(Done done)
 {
     m_sending = true;
-    booking::addOrder(nextDict, this, [this, done = std::move(done)](const net::Reply &reply) {
+    flightbooking::addOrder(nextDict, this, [this, done = std::move(done)](const net::Reply &reply) {
         m_sending = false;
         if (done)
             done(answer(reply));
@@ -365,7 +365,7 @@ void FillInSubmission::send(Done done)
 
 Outcome FillInSubmission::answer(const net::Reply &reply)
 {
-    const net::Result<> read = booking::readOrderAdded(reply);
+    const net::Result<> read = flightbooking::readOrderAdded(reply);
     if (read.succeeded())
         return Outcome{Outcome::Kind::Added, QString(), -1};
     return Outcome{Outcome::Kind::Failed, read.message, -1};

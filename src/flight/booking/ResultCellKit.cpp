@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace result_cell {
+namespace flightbooking {
 
 QLabel *label(QWidget *parent, const QString &text, const QString &style)
 {
@@ -55,4 +55,4 @@ QPushButton *cancelButton(QWidget *parent)
     return b;
 }
 
-} // namespace result_cell
+} // namespace flightbooking

@@ -7,7 +7,7 @@ class QPushButton;
 class QWidget;
 
 // The parts the result page's order rows share.
-namespace result_cell {
+namespace flightbooking {
 
 QLabel *label(QWidget *parent, const QString &text, const QString &style = {});
 QWidget *line(QWidget *parent, int red, int green, int blue);
@@ -16,4 +16,4 @@ QPushButton *payButton(QWidget *parent);
 // "取消订单" in grey on light grey.
 QPushButton *cancelButton(QWidget *parent);
 
-} // namespace result_cell
+} // namespace flightbooking

@@ -2,7 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 
-namespace result_order {
+namespace flightbooking {
 
 void post(const QString &name, const QString &orderId)
 {
@@ -10,4 +10,4 @@ void post(const QString &name, const QString &orderId)
                                                                    {{QStringLiteral("object"), orderId}});
 }
 
-} // namespace result_order
+} // namespace flightbooking

@@ -3,11 +3,11 @@
 #include <QString>
 
 // What the result page's order rows post, with the order's ID under "object".
-namespace result_order {
+namespace flightbooking {
 
 inline const QString kPayNotification = QStringLiteral("payBtnClick:(NSNotification *)notiy");
 inline const QString kCancelNotification = QStringLiteral("cancelOrd:(NSNotification *)notiy");
 
 void post(const QString &name, const QString &orderId);
 
-} // namespace result_order
+} // namespace flightbooking

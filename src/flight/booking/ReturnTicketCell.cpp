@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace result_cell;
+using namespace flightbooking;
 
 ReturnTicketCell::ReturnTicketCell(const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(Style::Default, reuseIdentifier, parent)
@@ -27,7 +27,7 @@ ReturnTicketCell::ReturnTicketCell(const QString &reuseIdentifier, QWidget *pare
     payment = label(c, QStringLiteral("网上支付"));
     line_1 = line(c, 199, 199, 199);
     line_2 = line(c, 199, 199, 199);
-    payButton = result_cell::payButton(c);
+    payButton = flightbooking::payButton(c);
     cancel = cancelButton(c);
     arrowImg = new platform::ImageView(c);
     arrowImg->setImageNamed(QStringLiteral("icon_mingxizhedie"));
@@ -56,13 +56,13 @@ void ReturnTicketCell::setModel(const AP_SccessfulModel &order)
 
 void ReturnTicketCell::pay()
 {
-    result_order::post(result_order::kPayNotification, m_model.ORDER_ID);
+    flightbooking::post(flightbooking::kPayNotification, m_model.ORDER_ID);
 }
 
 void ReturnTicketCell::cancelOrder()
 {
     cancel->setEnabled(false);
-    result_order::post(result_order::kCancelNotification, m_model.ORDER_ID);
+    flightbooking::post(flightbooking::kCancelNotification, m_model.ORDER_ID);
 }
 
 void ReturnTicketCell::layoutSubviews()

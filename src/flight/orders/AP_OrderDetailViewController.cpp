@@ -58,7 +58,7 @@ void AP_OrderDetailViewController::viewDidLoad()
 
 void AP_OrderDetailViewController::buildPanel(int W, int top)
 {
-    using namespace orders::kit;
+    using namespace orders;
     m_panel = new QWidget(view());
     m_panel->setGeometry(0, top, W, PanelHeight);
     m_panel->setAutoFillBackground(true);
@@ -208,8 +208,8 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
     switch (row.kind) {
     case DetailSection::Segment: {
         // The approver's page asks for a segment's rules without the loading overlay.
-        detailPathTableViewCell *card = flightorders::rows::segmentCard(
-            m_detail.segments.value(row.index), row.index + 1, this, this, flightorders::rows::RulesLoading::Quiet);
+        detailPathTableViewCell *card = flightorders::segmentCard(m_detail.segments.value(row.index), row.index + 1,
+                                                                  this, this, flightorders::RulesLoading::Quiet);
         // The first card's rules sit under the service fee, later ones' under the fare.
         const QLabel *anchor = row.index == 0 ? card->servicePlan : card->farePlan;
         card->rulesButton->move(card->rulesButton->x(), anchor->geometry().bottom() + 1 + 2);
@@ -217,7 +217,7 @@ platform::TableViewCell *AP_OrderDetailViewController::cellForRowAtIndexPath(pla
         break;
     }
     default:
-        cell = flightorders::rows::detailRow(
+        cell = flightorders::detailRow(
             row, {m_detail.order ? &*m_detail.order : nullptr, m_detail, m_reasons, m_OL_phone}, this);
         break;
     }
@@ -231,15 +231,15 @@ void AP_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     if (const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section))
-        flightorders::rows::openDetailRow(this, *row, m_detail, m_reasons);
+        flightorders::openDetailRow(this, *row, m_detail, m_reasons);
 }
 
 void AP_OrderDetailViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
 {
-    flightorders::rows::openPassenger(this, headerViewModel);
+    flightorders::openPassenger(this, headerViewModel);
 }
 
 void AP_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
-    flightorders::rows::showApprovalRemark(this, step);
+    flightorders::showApprovalRemark(this, step);
 }

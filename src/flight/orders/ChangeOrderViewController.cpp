@@ -116,8 +116,8 @@ platform::TableViewCell *ChangeOrderViewController::cellForRowAtIndexPath(platfo
     const QFont arial = ui::rowFont(QStringLiteral("Arial"));
     switch (row.kind) {
     case Row::Header:
-        cell = flightorders::rows::applicationHeader(orders::Application::Rebooking,
-                                                     m_detail.order ? &*m_detail.order : nullptr);
+        cell = flightorders::applicationHeader(orders::Application::Rebooking,
+                                               m_detail.order ? &*m_detail.order : nullptr);
         break;
     case Row::Segment:
         cell = segmentCell(row.index);
@@ -179,7 +179,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     const RowRef row = rowAt(indexPath.section);
     QPointer<ChangeOrderViewController> self(this);
     if (row.kind == Row::Phone) {
-        flightorders::rows::editText(this, QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
+        flightorders::editText(this, QStringLiteral("联系手机"), m_OL_phone, [self](const QString &text) {
             if (!self)
                 return;
             self->m_OL_phone = text;
@@ -188,7 +188,7 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
     } else if (row.kind == Row::Message) {
         const QString shown =
             m_serviceEdited ? m_ServiceStr : (m_detail.order ? m_detail.order->ORDER_CONTENT : QString());
-        flightorders::rows::editText(this, QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
+        flightorders::editText(this, QStringLiteral("给服务商留言"), shown, [self](const QString &text) {
             if (!self)
                 return;
             self->m_ServiceStr = text;
@@ -202,13 +202,13 @@ void ChangeOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
 
 void ChangeOrderViewController::chooseNature()
 {
-    flightorders::rows::choose(QStringLiteral("改期原因"), natureArr(), m_refundTypeStr,
-                               [self = QPointer(this)](const QString &picked) {
-                                   if (!self)
-                                       return;
-                                   self->m_refundTypeStr = picked;
-                                   self->reloadRow(Row::Nature);
-                               });
+    flightorders::choose(QStringLiteral("改期原因"), natureArr(), m_refundTypeStr,
+                         [self = QPointer(this)](const QString &picked) {
+                             if (!self)
+                                 return;
+                             self->m_refundTypeStr = picked;
+                             self->reloadRow(Row::Nature);
+                         });
 }
 
 // --- choosing

@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace flightorders::rows {
+namespace flightorders {
 
 namespace {
 
@@ -187,4 +187,4 @@ void choose(const QString &title, const QStringList &options, const QString &cur
     pop->popSelectedBlock = std::move(done);
 }
 
-} // namespace flightorders::rows
+} // namespace flightorders

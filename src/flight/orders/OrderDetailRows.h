@@ -23,7 +23,7 @@ class ViewController;
 // The rows the order detail, the approver's page and the two applications
 // build alike, and what a tap on them opens. Which rows a page shows, their
 // order and heights stay with the page.
-namespace flightorders::rows {
+namespace flightorders {
 
 // The order's header row; empty until the order is loaded.
 platform::TableViewCell *orderHeader(const orderStatsModel *order);
@@ -73,4 +73,4 @@ void editText(platform::ViewController *page, const QString &title, const QStrin
 void choose(const QString &title, const QStringList &options, const QString &current,
             std::function<void(const QString &)> done);
 
-} // namespace flightorders::rows
+} // namespace flightorders

@@ -14,7 +14,7 @@ PriceTableViewCell::PriceTableViewCell(Style style, const QString &reuseIdentifi
 
 void PriceTableViewCell::createUI()
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     QWidget *c = contentView();
     const QString caption = QStringLiteral("#6D6D6D");

@@ -29,8 +29,8 @@ QWidget *SegmentLabels::band(QWidget *parent, int numberWidth, QLabel **number)
     auto *view = new QWidget(parent);
     view->setGeometry(0, 0, platform::Screen::width(), BandHeight);
     fillBackground(view, QStringLiteral("#d7edfb"));
-    *number = orders::kit::label(view, QRect(0, 0, numberWidth, BandHeight), {}, QStringLiteral("#ffffff"), 16,
-                                 Qt::AlignCenter);
+    *number =
+        orders::label(view, QRect(0, 0, numberWidth, BandHeight), {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
     fillBackground(*number, QStringLiteral("#079ceb"));
     return view;
 }

@@ -202,8 +202,8 @@ QWidget *UpPassengersViewController::viewForHeaderInSection(platform::TableView 
     const int W = platform::Screen::width();
     auto *header = new QWidget;
     header->resize(W, qRound(heightForHeaderInSection(tableView, section)));
-    auto *label = orders::kit::label(header, QRect(0, 0, W / 6, header->height()), word, QStringLiteral("#6D6D6D"),
-                                     0.0373 * 375, Qt::AlignCenter);
+    auto *label = orders::label(header, QRect(0, 0, W / 6, header->height()), word, QStringLiteral("#6D6D6D"),
+                                0.0373 * 375, Qt::AlignCenter);
     label->setObjectName(QStringLiteral("headerWord"));
     return header;
 }

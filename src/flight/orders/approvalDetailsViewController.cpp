@@ -236,7 +236,7 @@ QWidget *approvalDetailsViewController::viewForHeaderInSection(platform::TableVi
         return nullptr;
     auto *label = new QLabel;
     label->setFont(platform::Fonts::system(14));
-    orders::kit::setTextColor(label, QColor(QStringLiteral("#6d6d6d")));
+    orders::setTextColor(label, QColor(QStringLiteral("#6d6d6d")));
     setCountdownText(label, m_countdownText, m_countdownText != flightorders::countdownPlaceholder());
     m_countdownLab = label;
     return label;
@@ -266,10 +266,10 @@ platform::TableViewCell *approvalDetailsViewController::cellForRowAtIndexPath(pl
         break;
     }
     case DetailSection::Segment:
-        cell = flightorders::rows::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this);
+        cell = flightorders::segmentCard(m_detail.segments.value(row.index), row.index + 1, this, this);
         break;
     default:
-        cell = flightorders::rows::detailRow(
+        cell = flightorders::detailRow(
             row, {m_StatusModel ? &*m_StatusModel : nullptr, m_detail, m_reasons, m_OL_phone}, this);
         break;
     }
@@ -283,17 +283,17 @@ void approvalDetailsViewController::didSelectRowAtIndexPath(platform::TableView 
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     if (const std::optional<flightorders::DetailPlan::Ref> row = m_plan.at(indexPath.section))
-        flightorders::rows::openDetailRow(this, *row, m_detail, m_reasons);
+        flightorders::openDetailRow(this, *row, m_detail, m_reasons);
 }
 
 void approvalDetailsViewController::myTabVClick(detailPathTableViewCell *, const passengersModel &headerViewModel)
 {
-    flightorders::rows::openPassenger(this, headerViewModel);
+    flightorders::openPassenger(this, headerViewModel);
 }
 
 void approvalDetailsViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
-    flightorders::rows::showApprovalRemark(this, step);
+    flightorders::showApprovalRemark(this, step);
 }
 
 // --- bottom bar

@@ -15,7 +15,7 @@ changeHeaderBtn::changeHeaderBtn(const QRect &frame, const passengersModel &mode
     , m_SeleModel(model)
     , m_pe_Id(model.PE_ID)
 {
-    using namespace orders::kit;
+    using namespace orders;
     setGeometry(frame);
     // The head draws no text of its own: a screen reader names it by the passenger.
     setAccessibleName(model.PE_NAME);
@@ -24,7 +24,7 @@ changeHeaderBtn::changeHeaderBtn(const QRect &frame, const passengersModel &mode
     const int w = frame.width();
     const int side = w * 4 / 5;
 
-    HeadImage = orders::kit::icon(this, QRect(w / 10, 0, side, side), QStringLiteral("ico_user_logo"));
+    HeadImage = orders::icon(this, QRect(w / 10, 0, side, side), QStringLiteral("ico_user_logo"));
     HeadImage->setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
     HeadImage->setAttribute(Qt::WA_TransparentForMouseEvents);
 

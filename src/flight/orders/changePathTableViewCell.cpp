@@ -50,7 +50,7 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
                                                  const QList<passengersModel> &proesonArr, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     auto s = [](qreal points) { return qRound(scaled(points)); };
     QWidget *c = contentView();

@@ -23,7 +23,7 @@ detailButton::detailButton(const QRect &frame, const QString &detailStatus, cons
     const int w = frame.width();
     const int side = w * 4 / 5;
     const int left = w / 10;
-    HeadImage = orders::kit::icon(this, QRect(left, 0, side, side), QStringLiteral("ico_user_logo"));
+    HeadImage = orders::icon(this, QRect(left, 0, side, side), QStringLiteral("ico_user_logo"));
     HeadImage->setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
     HeadImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int gap = qRound(0.00829 * (H - 64));
@@ -32,7 +32,7 @@ detailButton::detailButton(const QRect &frame, const QString &detailStatus, cons
     detailNameLabel->setGeometry(0, side + gap, w, 18);
     detailNameLabel->setFont(platform::Fonts::system(14));
     detailNameLabel->setAlignment(Qt::AlignCenter);
-    orders::kit::setTextColor(detailNameLabel, QColor(QStringLiteral("#333333")));
+    orders::setTextColor(detailNameLabel, QColor(QStringLiteral("#333333")));
     detailNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The badge is wider than the head and reaches past the button's right edge, so it stands on the button's
     // parent, beside the head rather than inside it, where three characters would be cut off.

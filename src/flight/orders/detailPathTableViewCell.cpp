@@ -17,7 +17,7 @@ detailPathTableViewCell::detailPathTableViewCell(Style style, const QString &reu
                                                  const QList<passengersModel> &proesonArr, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     const qreal small = 0.0373 * 375; // 0.0373 × W once scaled
     QWidget *c = contentView();

@@ -20,7 +20,7 @@ endorseTableViewCell::endorseTableViewCell(Style style, const QString &reuseIden
                                            QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     QWidget *c = contentView();
     const bool fee = showsFee(endorseMode);

@@ -56,7 +56,7 @@ void refundOrderViewController::viewDidLoad()
     m_table->setDataSource(this);
     m_table->setDelegate(this);
     m_refundBtn = new QPushButton(QStringLiteral("同意退改签规则并退票"), view());
-    m_refundBtn->setFont(platform::Fonts::system(orders::kit::scaled(16)));
+    m_refundBtn->setFont(platform::Fonts::system(orders::scaled(16)));
     m_refundBtn->setStyleSheet(
         QStringLiteral("QPushButton { color: #ffffff; background-color: #3bb1fb; border: none; }"));
     connect(m_refundBtn, &QPushButton::clicked, this, [this] { refundAct(); });
@@ -67,8 +67,8 @@ void refundOrderViewController::viewDidLoad()
 void refundOrderViewController::layout(int W, int H)
 {
     const int pageHeight = H - NavigationBarHeight;
-    const int scaled10 = qRound(orders::kit::scaled(10));
-    const int scaled15 = qRound(orders::kit::scaled(15));
+    const int scaled10 = qRound(orders::scaled(10));
+    const int scaled15 = qRound(orders::scaled(15));
     m_table->setSeparatorInset(QMargins(scaled10, 0, scaled15, 0));
     m_table->setGeometry(0, 2, W, pageHeight);
     // The button stands over the table's end: room to scroll the last row above it.
@@ -238,8 +238,8 @@ platform::TableViewCell *refundOrderViewController::cellForRowAtIndexPath(platfo
     const Row row = rowAt(indexPath.section);
     platform::TableViewCell *cell = nullptr;
     if (row == Row::Header) {
-        cell = flightorders::rows::applicationHeader(orders::Application::Refund,
-                                                     m_refundOrderStatsModel ? &*m_refundOrderStatsModel : nullptr);
+        cell = flightorders::applicationHeader(orders::Application::Refund,
+                                               m_refundOrderStatsModel ? &*m_refundOrderStatsModel : nullptr);
     } else if (row == Row::Segment) {
         cell = segmentCell(indexPath.section - 1, indexPath.section);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
@@ -288,19 +288,19 @@ void refundOrderViewController::didSelectRowAtIndexPath(platform::TableView *tab
 void refundOrderViewController::editText(Row row)
 {
     QPointer<refundOrderViewController> self(this);
-    flightorders::rows::editText(this, row == Row::Contact ? Contact : Message,
-                                 row == Row::Contact ? m_OL_phone : m_ServiceStr, [self, row](const QString &text) {
-                                     if (!self)
-                                         return;
-                                     (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
-                                     self->m_table->reloadData();
-                                 });
+    flightorders::editText(this, row == Row::Contact ? Contact : Message,
+                           row == Row::Contact ? m_OL_phone : m_ServiceStr, [self, row](const QString &text) {
+                               if (!self)
+                                   return;
+                               (row == Row::Contact ? self->m_OL_phone : self->m_ServiceStr) = text;
+                               self->m_table->reloadData();
+                           });
 }
 
 void refundOrderViewController::chooseNature()
 {
     QPointer<refundOrderViewController> self(this);
-    flightorders::rows::choose(Nature, m_natureArr, m_refundTypeStr, [self](const QString &nature) {
+    flightorders::choose(Nature, m_natureArr, m_refundTypeStr, [self](const QString &nature) {
         if (!self)
             return;
         self->m_refundTypeStr = nature;

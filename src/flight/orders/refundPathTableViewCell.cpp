@@ -15,7 +15,7 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
                                                  const QList<passengersModel> &proesonArr, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     auto x = [W](qreal fraction) { return qRound(fraction * W); };
     QWidget *c = contentView();

@@ -27,7 +27,7 @@ QStringList refunded_TableViewCell::valueTexts(const refundedModel &record)
 refunded_TableViewCell::refunded_TableViewCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     QWidget *c = contentView();
     label(c, QRect(15, 10, qRound(0.1733 * W), 18), QStringLiteral("退票申请"), QStringLiteral("#333333"), FontPoints);

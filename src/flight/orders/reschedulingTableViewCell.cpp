@@ -14,7 +14,7 @@ reschedulingTableViewCell::reschedulingTableViewCell(Style style, const QString 
 
 void reschedulingTableViewCell::loadUI()
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     QWidget *c = contentView();
     const int left = 15;
@@ -35,7 +35,7 @@ void reschedulingTableViewCell::setMoneyTitle(const QString &title)
 {
     const int W = platform::Screen::width();
     sign_money->setText(title);
-    const int width = orders::kit::textWidth(title, 16) + 20;
+    const int width = orders::textWidth(title, 16) + 20;
     sign_money->setGeometry(W - int(0.04 * W) - width, 96, width, 35);
 }
 

@@ -15,7 +15,7 @@ constexpr int RowHeight = 35;
 reundingTableViewCell::reundingTableViewCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
-    using namespace orders::kit;
+    using namespace orders;
     const int W = platform::Screen::width();
     QWidget *c = contentView();
     const int textY = (RowHeight - 18) / 2;

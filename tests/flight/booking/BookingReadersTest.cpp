@@ -34,29 +34,30 @@ TEST(BookingReaders, SetUpStepsOnTheSetUpRule)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.reply));
-        EXPECT_EQ(booking::readUser(c.reply).succeeded(), c.setUp);
-        EXPECT_EQ(booking::readOrderSetUp(c.reply).succeeded(), c.setUp);
-        const auto departments = booking::readDepartments(c.reply);
+        EXPECT_EQ(flightbooking::readUser(c.reply).succeeded(), c.setUp);
+        EXPECT_EQ(flightbooking::readOrderSetUp(c.reply).succeeded(), c.setUp);
+        const auto departments = flightbooking::readDepartments(c.reply);
         EXPECT_EQ(departments.succeeded(), c.setUp);
         EXPECT_EQ(departments.data.size(), c.setUp ? 1 : 0);
-        const auto travellers = booking::readCompanyTravellers(c.reply);
+        const auto travellers = flightbooking::readCompanyTravellers(c.reply);
         EXPECT_EQ(travellers.succeeded(), c.setUp);
         EXPECT_EQ(travellers.data.size(), c.setUp ? 1 : 0);
-        const auto verdict = booking::readSeatVerdict(c.reply);
+        const auto verdict = flightbooking::readSeatVerdict(c.reply);
         EXPECT_EQ(verdict.succeeded(), c.verdict);
         EXPECT_EQ(verdict.data, c.verdict ? 2 : 0);
         // The department is read whatever came, for the rows.
-        const auto department = booking::readTravellerDepartment(c.reply);
+        const auto department = flightbooking::readTravellerDepartment(c.reply);
         EXPECT_EQ(department.succeeded(), c.setUp);
     }
-    EXPECT_TRUE(
-        booking::readDepartments(answer("1", "", QJsonObject{{"Sys_Org", QJsonArray()}, {"X", 1}})).data.isEmpty());
+    EXPECT_TRUE(flightbooking::readDepartments(answer("1", "", QJsonObject{{"Sys_Org", QJsonArray()}, {"X", 1}}))
+                    .data.isEmpty());
     EXPECT_FALSE(
-        booking::readDepartments(answer("1", "", QJsonObject{{"Sys_Org", QJsonArray()}, {"X", 1}})).succeeded());
-    EXPECT_EQ(booking::readTravellerDepartment(answer("0", "", QJsonObject{{"Sys_Org", QJsonObject{{"O_ID", "D9"}}}}))
-                  .data.value("O_ID")
-                  .toString(),
-              QStringLiteral("D9"));
+        flightbooking::readDepartments(answer("1", "", QJsonObject{{"Sys_Org", QJsonArray()}, {"X", 1}})).succeeded());
+    EXPECT_EQ(
+        flightbooking::readTravellerDepartment(answer("0", "", QJsonObject{{"Sys_Org", QJsonObject{{"O_ID", "D9"}}}}))
+            .data.value("O_ID")
+            .toString(),
+        QStringLiteral("D9"));
 }
 
 TEST(BookingReaders, OrderAddedRefusesADataOfNought)
@@ -73,7 +74,7 @@ TEST(BookingReaders, OrderAddedRefusesADataOfNought)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.reply));
-        const net::Result<> read = booking::readOrderAdded(c.reply);
+        const net::Result<> read = flightbooking::readOrderAdded(c.reply);
         EXPECT_EQ(read.succeeded(), c.succeeded);
         EXPECT_EQ(read.message, c.succeeded ? QString() : QStringLiteral("添加订单失败，请稍后重试！"));
     }
@@ -101,13 +102,13 @@ TEST(BookingReaders, ConfirmPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.reply));
-        const auto saved = booking::readSavedOrder(c.reply);
+        const auto saved = flightbooking::readSavedOrder(c.reply);
         EXPECT_EQ(saved.succeeded(), c.saved);
         EXPECT_EQ(saved.message, c.saved ? QString() : QStringLiteral("数据异常，请稍后重试！"));
-        const auto similar = booking::readSimilarTrips(c.reply);
+        const auto similar = flightbooking::readSimilarTrips(c.reply);
         EXPECT_EQ(similar.succeeded(), c.similar);
         EXPECT_EQ(similar.data.size(), c.trips);
-        const auto order = booking::readOrderSubmitted(c.reply);
+        const auto order = flightbooking::readOrderSubmitted(c.reply);
         EXPECT_EQ(order.succeeded(), c.submitted);
         EXPECT_EQ(order.data, c.submitted ? QStringLiteral("R100") : QString());
         EXPECT_EQ(order.message, c.submitted ? QString() : QStringLiteral("添加失败，请稍候再试！"));
@@ -116,7 +117,7 @@ TEST(BookingReaders, ConfirmPage)
 
 TEST(BookingReaders, ResultPage)
 {
-    using C = booking::CancelOutcome;
+    using C = flightbooking::CancelOutcome;
     const QJsonObject orders{{"DATA", "1"}, {"Sys_Order", QJsonArray{QJsonObject{{"ORDER_ID", "O1"}}}}};
     const struct
     {
@@ -136,10 +137,10 @@ TEST(BookingReaders, ResultPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.reply));
-        const auto list = booking::readOrderList(c.reply);
+        const auto list = flightbooking::readOrderList(c.reply);
         EXPECT_EQ(list.succeeded(), c.listed);
         EXPECT_EQ(list.data.size(), c.listed ? 1 : 0);
-        const auto cancel = booking::readOrderCancelled(c.reply);
+        const auto cancel = flightbooking::readOrderCancelled(c.reply);
         EXPECT_EQ(cancel.outcome, c.cancel);
         EXPECT_EQ(cancel.message, QString::fromUtf8(c.message));
     }

@@ -40,14 +40,15 @@ TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
 {
     // What the fill-in page saved under the search code.
     bool saved = false;
-    booking::addOrder({{"CODE", "F-WALK"},
-                       {"Sys_Passengers", QJsonArray{traveller("陈思远", "0017"), traveller("李晓梅", "0028")}},
-                       {"Sys_Passengers_bx", QJsonArray{}},
-                       {"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_NAME", "陈思远"}, {"OL_PHONE", "13900000000"}}}},
-                       {"Is_Check", "1"},
-                       {"ORDER_PMTYPE", "公司支付"},
-                       {"ORDER_SUBPMTYPE", "网上支付"}},
-                      nullptr, [&](const net::Reply &reply) { saved = reply.retData() == "1"; });
+    flightbooking::addOrder(
+        {{"CODE", "F-WALK"},
+         {"Sys_Passengers", QJsonArray{traveller("陈思远", "0017"), traveller("李晓梅", "0028")}},
+         {"Sys_Passengers_bx", QJsonArray{}},
+         {"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_NAME", "陈思远"}, {"OL_PHONE", "13900000000"}}}},
+         {"Is_Check", "1"},
+         {"ORDER_PMTYPE", "公司支付"},
+         {"ORDER_SUBPMTYPE", "网上支付"}},
+        nullptr, [&](const net::Reply &reply) { saved = reply.retData() == "1"; });
     ASSERT_TRUE(waitUntil([&] { return saved; }));
 
     auto *page = new AP_MakeSureOrderViewController;

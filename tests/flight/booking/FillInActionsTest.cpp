@@ -83,7 +83,7 @@ protected:
         setup->header = state.header;
         setup->userNameID = state.order.User_ID;
         setup->totalPrice = 850;
-        fill_in::makeupForm(state, *setup->form());
+        flightbooking::makeupForm(state, *setup->form());
         page->reloadTable();
         sentBefore = service().requests().size();
         return page;

@@ -52,7 +52,7 @@ TEST_P(SectionListTest, buildsTheKindsInOrder)
 {
     FillInState state = businessState();
     GetParam().change(state);
-    EXPECT_EQ(kinds(fill_in::makeupDataSource(state)), GetParam().kinds);
+    EXPECT_EQ(kinds(flightbooking::makeupDataSource(state)), GetParam().kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SectionListTest,
@@ -81,7 +81,7 @@ TEST(FillInSections, rowsCarryTheirTextsAndPlaceholders)
 {
     FillInState state = businessState();
     booking::OrderForm form;
-    fill_in::makeupForm(state, form);
+    flightbooking::makeupForm(state, form);
     const QList<booking::FormSection> &sections = form.sections();
     EXPECT_EQ(sections[1].header, booking::FormSection::Header::Travellers);
     ASSERT_EQ(form.travellers().size(), 1);
@@ -101,10 +101,10 @@ TEST(FillInSections, rowsCarryTheirTextsAndPlaceholders)
     EXPECT_EQ(sections.last().rows[0].value, "月结");
 
     state.privateTrip = true;
-    EXPECT_EQ(fill_in::makeupDataSource(state).last().rows[0].value, "网上支付");
+    EXPECT_EQ(flightbooking::makeupDataSource(state).last().rows[0].value, "网上支付");
     state.privateTrip = false;
     state.fullFareAbove80 = true;
-    const QList<booking::FormSection> above80 = fill_in::makeupDataSource(state);
+    const QList<booking::FormSection> above80 = flightbooking::makeupDataSource(state);
     const booking::FormRow *fullFare = rowOf(above80, Kind::FullFareReason);
     ASSERT_TRUE(fullFare);
     EXPECT_EQ(fullFare->title, "请选择高于8折机票原因");
@@ -128,7 +128,7 @@ TEST_P(RequiredRowTest, isRequiredAsTheCompanyAsks)
     FillInState state = businessState();
     state.rightUserSeat = 1;
     GetParam().change(state);
-    const QList<booking::FormSection> sections = fill_in::makeupDataSource(state);
+    const QList<booking::FormSection> sections = flightbooking::makeupDataSource(state);
     const booking::FormRow *row = rowOf(sections, GetParam().kind);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->required, GetParam().required);
@@ -162,7 +162,7 @@ TEST(FillInSections, theAuthorisationNumberTakesFiveCharactersOrLater)
     FillInState state = businessState();
     state.authorisationAsked = true;
     booking::OrderForm form;
-    fill_in::makeupForm(state, form);
+    flightbooking::makeupForm(state, form);
     form.setChecks({booking::OrderForm::Check::of(Kind::AuthorisationNumber)});
     for (const QString number : {"后补", "AB123"}) {
         form.set(Kind::AuthorisationNumber, 0, number);
@@ -178,9 +178,9 @@ TEST(FillInSections, theCabinLimitReasonFindsItsPlaceOnce)
 {
     FillInState state = businessState();
     booking::OrderForm form;
-    fill_in::makeupForm(state, form);
-    EXPECT_TRUE(form.insertSection(fill_in::cabinLimitReason()));
-    EXPECT_FALSE(form.insertSection(fill_in::cabinLimitReason()));
+    flightbooking::makeupForm(state, form);
+    EXPECT_TRUE(form.insertSection(flightbooking::cabinLimitReason()));
+    EXPECT_FALSE(form.insertSection(flightbooking::cabinLimitReason()));
     EXPECT_EQ(kinds(form.sections()), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }
 
@@ -188,15 +188,15 @@ TEST(FillInSections, totalsCountEveryTravellerAndInsuranceCopy)
 {
     QVariantMap one{{"userGO", "2"}, {"userTO", "1"}};
     QVariantMap two{{"userGO", "0"}};
-    EXPECT_EQ(fill_in::totalText({one, two}, 1090), "总金额¥2270.00");
-    EXPECT_EQ(fill_in::totalText({}, 1090), "总金额¥0.00");
+    EXPECT_EQ(flightbooking::totalText({one, two}, 1090), "总金额¥2270.00");
+    EXPECT_EQ(flightbooking::totalText({}, 1090), "总金额¥0.00");
 }
 
 TEST(FillInSections, masksTheLastFourCharacters)
 {
-    EXPECT_EQ(fill_in::stringNSMakeRange("110101198805120017"), "11010119880512****");
-    EXPECT_EQ(fill_in::stringNSMakeRange("E123"), "E123");
-    EXPECT_EQ(fill_in::stringNSMakeRange(""), "");
+    EXPECT_EQ(flightbooking::stringNSMakeRange("110101198805120017"), "11010119880512****");
+    EXPECT_EQ(flightbooking::stringNSMakeRange("E123"), "E123");
+    EXPECT_EQ(flightbooking::stringNSMakeRange(""), "");
 }
 
 } // namespace

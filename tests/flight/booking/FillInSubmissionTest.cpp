@@ -116,7 +116,7 @@ public:
         state.noAuthorisationNo = CustomerRoles::has(setup.userNumber, "keyCustomer");
         state.authorisationAsked = CustomerRoles::has(setup.userNumber, "travelAuthorisationNo");
         const QList<booking::FormRow> approvers = form().rows(Kind::Approver);
-        fill_in::makeupForm(state, form());
+        flightbooking::makeupForm(state, form());
         form().setApprovers(approvers);
 
         QVariantMap first = traveller("陈思远", "U-1001", "CC-7");
