@@ -5,6 +5,7 @@
 #include "HotelSamples.h"
 #include "OrderSamples.h"
 #include "SavedEdits.h"
+#include "TrainSamples.h"
 
 #include <QHttpServer>
 
@@ -54,6 +55,7 @@ public:
     // The run's flight orders: payments made on the sample pages.
     OrderSamples &orders() { return m_orders; }
     FlightSamples &flights() { return m_flights; }
+    TrainSamples &trains() { return m_trains; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);
@@ -93,5 +95,6 @@ private:
     BookingSamples m_bookings;
     OrderSamples m_orders;
     HotelSamples m_hotels;
+    TrainSamples m_trains;
     QHttpServer m_server;
 };

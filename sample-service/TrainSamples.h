@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+// The train booking of the sample service. The day's trains of a route come
+// from the train table (Query_Tarin_Data.json, by "SCITY"/"ECITY" city); every
+// list query issues a new "strCode" that keeps its route, day, filter and
+// sort, and the filtered queries start from the search of the code they send.
+// Stops come from the lines of Query_Tarin_Code.json, timed for the train.
+// The fill-in reply adds the train's journey and seat kinds to the booker
+// and payment types of Get_Train_Order_Data.json; "Add_Cache_Data" keeps the
+// order under its code for "Get_Cache_Data", and "Add_Order_Data" places it.
+class TrainSamples
+{
+public:
+    // The reply of an operation's data file for an envelope.
+    using Files = std::function<QJsonObject(const QString &funName, const QJsonObject &envelope)>;
+
+    explicit TrainSamples(Files files);
+
+    static bool handles(const QString &funName);
+    QJsonObject reply(const QString &funName, const QJsonObject &envelope);
+
+    // The orders placed in the run, newest first, as "Sys_Train_Order" records.
+    QJsonArray placedOrders() const { return m_placed; }
+
+private:
+    struct Search
+    {
+        QString from, to, date;
+        QString startTimes, endTimes, types; // "," joined codes, empty for any
+        QString desc = QStringLiteral("1");
+        QString descType = QStringLiteral("2");
+    };
+
+    QJsonObject list(const Search &search);
+    QJsonArray trainsOf(const Search &search) const;
+    QJsonObject trainOf(const QString &code, const QString &number) const;
+    QJsonObject stops(const QString &number) const;
+    QJsonObject orderData(const QJsonObject &params);
+    QJsonObject cachedOrder(const QString &code) const;
+    QJsonObject placeOrder(const QJsonObject &params);
+
+    Files m_files;
+    QHash<QString, Search> m_searches;
+    QHash<QString, QJsonObject> m_cached;
+    QJsonArray m_placed;
+    int m_next = 1;
+};

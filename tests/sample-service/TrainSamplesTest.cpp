@@ -1,0 +1,132 @@
+#include "SampleService.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TrainSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("TrainApp", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}});
+    }
+    static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+    static QStringList field(const QJsonObject &reply, const QString &key)
+    {
+        QStringList out;
+        for (const QJsonValue &train : ret(reply).value("Train_App").toArray())
+            out << train.toObject().value(key).toString();
+        return out;
+    }
+    QJsonObject plain(const QString &from, const QString &to, const QString &desc = "1", const QString &type = "2")
+    {
+        return call("Query_Tarin_Data",
+                    {{"SCITY", from}, {"ECITY", to}, {"DATE", "2027-05-08"}, {"Desc", desc}, {"DescType", type}});
+    }
+    static QString code(const QJsonObject &reply) { return ret(reply).value("strCode").toString(); }
+
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+};
+
+TEST_F(TrainSamplesTest, RoutesListTheirDayWithSoldOutTrainsAndANewCodeEachTime)
+{
+    struct Case
+    {
+        QString from, to;
+        int atLeast, atMost;
+    };
+    for (const Case &c : {Case{"北京南", "上海虹桥", 10, 14}, Case{"上海", "北京", 10, 14},
+                          Case{"北京西", "广州南", 10, 14}, Case{"广州", "北京", 10, 14}, Case{"北京", "拉萨", 0, 0}}) {
+        const QJsonObject reply = plain(c.from, c.to);
+        const QStringList numbers = field(reply, "number");
+        EXPECT_GE(numbers.size(), c.atLeast) << c.from.toStdString();
+        EXPECT_LE(numbers.size(), c.atMost) << c.from.toStdString();
+        if (c.atLeast) {
+            EXPECT_EQ(field(reply, "name").count(""), 2) << c.from.toStdString();
+        }
+    }
+    EXPECT_NE(code(plain("北京", "上海")), code(plain("北京", "上海")));
+}
+
+TEST_F(TrainSamplesTest, SortsAndFiltersFromTheSearchOfTheCode)
+{
+    const QString first = code(plain("北京", "上海"));
+    const QStringList times = field(plain("北京", "上海"), "F_time");
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    const QStringList down = field(plain("北京", "上海", "2", "2"), "F_time");
+    EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
+
+    const QJsonObject highSpeedMorning = call(
+        "Get_Tarin_Data", {{"CODE", first}, {"S_TIME", "2"}, {"E_TIME", ""}, {"TYPE", "高铁/城际"}, {"Desc", "3"}});
+    EXPECT_FALSE(field(highSpeedMorning, "number").isEmpty());
+    for (const QString &time : field(highSpeedMorning, "F_time"))
+        EXPECT_TRUE(time >= "06:00" && time < "12:00") << time.toStdString();
+    for (const QString &number : field(highSpeedMorning, "number"))
+        EXPECT_TRUE(number.startsWith('G') || number.startsWith('C')) << number.toStdString();
+
+    // The code of the filtered reply keeps the filter for the next day.
+    const QJsonObject nextDay = call("Query_Tarin_NOrP_Data",
+                                     {{"CODE", code(highSpeedMorning)},
+                                      {"S_TIME", "2"},
+                                      {"E_TIME", ""},
+                                      {"TYPE", "动车"},
+                                      {"Desc", "1"},
+                                      {"DescType", "2"},
+                                      {"DATE", "2027-05-09"}});
+    EXPECT_EQ(field(nextDay, "trainName").count("动车"), field(nextDay, "trainName").size());
+    EXPECT_EQ(call("Get_Tarin_Data", {{"CODE", "nope"}}).value("FAG").toString(), "0");
+}
+
+TEST_F(TrainSamplesTest, StopsRunFromTheTrainsDepartureToItsArrival)
+{
+    const QJsonArray stops = ret(call("Query_Tarin_Code", {{"Train_No", "G1"}})).value("Train_Station").toArray();
+    ASSERT_GE(stops.size(), 3);
+    EXPECT_EQ(stops.first().toObject().value("name").toString(), "北京南");
+    EXPECT_EQ(stops.first().toObject().value("starttime").toString(), "07:00");
+    EXPECT_EQ(stops.last().toObject().value("arrtime").toString(), "11:30");
+    const QJsonArray back = ret(call("Query_Tarin_Code", {{"Train_No", "G2"}})).value("Train_Station").toArray();
+    ASSERT_FALSE(back.isEmpty());
+    EXPECT_EQ(back.first().toObject().value("name").toString(), "上海虹桥");
+}
+
+TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
+{
+    const QString search = code(plain("北京", "上海"));
+    const QJsonObject data = ret(call("Get_Train_Order_Data", {{"SEAT", "G1"}, {"CODE", search}}));
+    EXPECT_EQ(data.value("IDATE").toString(), "2027-05-08");
+    EXPECT_EQ(data.value("F_time").toString(), "07:00");
+    EXPECT_EQ(data.value("Service_Fee").toString(), "5");
+    EXPECT_EQ(data.value("Is_Check").toString(), "1");
+    EXPECT_EQ(data.value("EART_DATA").toString().count('|'), 3);
+    EXPECT_EQ(data.value("Sys_PayMent").toArray().size(), 3);
+
+    const QJsonObject order{{"TR_FTIME", "07:00"}, {"TR_NUMBER", "G1"}, {"TR_FDATE", "2027-05-08"}};
+    const QJsonObject cached = call("Add_Cache_Data",
+                                    {{"CODE", search},
+                                     {"Sys_Train_Order", order},
+                                     {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}}}},
+                                     {"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "韩梅梅"}}, 2}},
+                                     {"Is_Check", "1"},
+                                     {"Check_Content", ""}});
+    EXPECT_EQ(cached.value("FAG").toString(), "1");
+    const QJsonObject back = ret(call("Get_Cache_Data", {{"CODE", search}}));
+    EXPECT_EQ(back.value("number").toString(), "G1");
+    EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().size(), 1);
+    const QJsonArray steps = back.value("Sys_Order_Check_Ex").toArray();
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps.at(1).toObject().value("CHECKEX_INDEX").toString(), "2");
+
+    const QJsonObject placed = ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", search}}));
+    EXPECT_EQ(placed.value("Fag").toString(), "1");
+    const QJsonArray orders = service.trains().placedOrders();
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.first().toObject().value("TR_ID").toString(), placed.value("Content").toString());
+    EXPECT_EQ(orders.first().toObject().value("TR_STATES").toString(), "原始订单");
+    EXPECT_EQ(orders.first().toObject().value("TR_PAY_STATES").toString(), "未支付");
+    EXPECT_EQ(ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", "nope"}})).value("Fag").toString(), "0");
+}
+
+} // namespace
