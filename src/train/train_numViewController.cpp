@@ -1,0 +1,97 @@
+#include "train_numViewController.h"
+
+#include "TrainRequests.h"
+
+#include "platform/ImageView.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+const QString kCellId = QStringLiteral("train_StationCellID");
+const QStringList kColumns{QStringLiteral("站序"), QStringLiteral("站名"), QStringLiteral("到时"),
+                           QStringLiteral("发时"), QStringLiteral("停留")};
+
+QHBoxLayout *columns(QWidget *row, const QStringList &texts, const QString &style)
+{
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const QString &text : texts) {
+        auto *label = new QLabel(text, row);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(style);
+        layout->addWidget(label, 1);
+    }
+    return layout;
+}
+
+} // namespace
+
+train_numViewController::train_numViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
+
+void train_numViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(m_train_shiftStr);
+    QWidget *root = view();
+    m_columns = new QWidget(root);
+    m_columns->setObjectName(QStringLiteral("stopColumns"));
+    m_columns->setStyleSheet(QStringLiteral("#stopColumns{background:rgb(235,235,235);}"));
+    columns(m_columns, kColumns, QStringLiteral("color:#079ceb;font-weight:bold;background:transparent;"));
+    m_table = new platform::TableView(platform::TableView::Style::Plain, root);
+    m_table->setObjectName(QStringLiteral("stops"));
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_noData = new platform::ImageView(root);
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAccessibleName(QStringLiteral("无数据"));
+    m_noData->setImageNamed(QStringLiteral("无数据页面"));
+    m_noData->hide();
+    root->installEventFilter(this);
+    layout(platform::Screen::width(), qMax(1, root->height()));
+
+    train::trainStops(m_train_shiftStr, this, [this](const net::Reply &reply) {
+        wayToSiteModelArr = train::readStops(reply).value_or(QList<wayToSiteModel>());
+        m_table->reloadData();
+        m_noData->setVisible(wayToSiteModelArr.isEmpty());
+        if (m_noData->isVisible())
+            m_noData->raise();
+    });
+}
+
+bool train_numViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layout(platform::Screen::width(), view()->height());
+    return NoNavViewController::eventFilter(watched, event);
+}
+
+void train_numViewController::layout(int W, int V)
+{
+    m_columns->setGeometry(0, 0, W, 40);
+    m_table->setGeometry(0, 40, W, qMax(0, V - 40));
+    m_noData->setGeometry(W / 4, (V - V / 2) / 2, W / 2, V / 2);
+}
+
+platform::TableViewCell *train_numViewController::cellForRowAtIndexPath(platform::TableView *table,
+                                                                        const platform::IndexPath &indexPath)
+{
+    // Five labels a row: the cells are cheap, so each row is built anew.
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, kCellId);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    const wayToSiteModel &stop = wayToSiteModelArr.at(indexPath.row);
+    columns(cell->contentView(), {stop.stationno, stop.name, stop.arrtime, stop.starttime, stop.interval},
+            QStringLiteral("color:#333333;background:transparent;"));
+    cell->setAccessibleName(stop.name);
+    Q_UNUSED(table);
+    return cell;
+}
