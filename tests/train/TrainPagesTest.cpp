@@ -1,0 +1,168 @@
+#include "train/TrainListViewController.h"
+#include "train/TrainSearchForm.h"
+#include "train/TrainTicketsViewController.h"
+#include "train/train_numViewController.h"
+
+#include "support/ScreenTest.h"
+
+#include "platform/Clock.h"
+#include "platform/Documents.h"
+#include "platform/ImageView.h"
+#include "ui/Button.h"
+
+#include <QJsonArray>
+
+namespace {
+
+class TrainPagesTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2027, 5, 8), QTime(9, 0)));
+        signIn("U-7");
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    static QJsonObject train(const QString &number, const QString &seat = {})
+    {
+        QJsonObject out{{"number", number}, {"trainName", "高铁"}, {"F_time", "07:00"}, {"duration", "270"}};
+        if (!seat.isEmpty())
+            out.insert("name", seat);
+        return out;
+    }
+    static QJsonObject trains(const QString &code, const QJsonArray &list)
+    {
+        return ret(QJsonObject{{"strCode", code}, {"Train_App", list}});
+    }
+    static QStringList numbers(const TrainListViewController *page)
+    {
+        QStringList out;
+        for (const TrainListModel &t : page->trainModelArr)
+            out << t.number;
+        return out;
+    }
+    TrainListViewController *openList(const QJsonObject &reply, const QString &fDate = "2027年05月08日 周六")
+    {
+        service().queue("TrainApp", "Query_Tarin_Data", reply);
+        auto *page = new TrainListViewController;
+        page->setParameterDict(
+            {{"SCITY", "北京"}, {"ECITY", "上海"}, {"DATE", fDate.left(11)}, {"DescType", "2"}, {"Desc", "1"}});
+        page->setF_date(fDate);
+        if (!waitForReplies("Query_Tarin_Data", [&] { show(page); }))
+            return nullptr;
+        return page;
+    }
+};
+
+TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
+{
+    platform::Documents::writePropertyList(train::TrainSearchForm::RoutesFile,
+                                           QVariantList{"广州--北京", "北京--上海"});
+    auto *page = show(new TrainTicketsViewController);
+    EXPECT_EQ(page->title(), "查询火车票");
+    EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "广州");
+    EXPECT_EQ(page->dateButton()->title(ui::Button::Normal), "2027年05月08日 周六");
+    page->takeRoute(1);
+    EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "北京");
+
+    service().queue("TrainApp", "Query_Tarin_Data", trains("TQ1", {}));
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->searchButton()); }));
+    auto *list = waitForTop<TrainListViewController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->title(), "2/6 北京至上海");
+    const QJsonObject expected{
+        {"SCITY", "北京"}, {"ECITY", "上海"}, {"DATE", "2027-05-08"}, {"DescType", "2"}, {"Desc", "1"}};
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params(), expected);
+    EXPECT_EQ(list->dateButton()->title(ui::Button::Normal), "05月08日 周六");
+    EXPECT_EQ(platform::Documents::readArray(train::TrainSearchForm::RoutesFile)->value(0).toString(), "北京--上海");
+    EXPECT_EQ(platform::Documents::readArray(train::TrainSearchForm::RoutesFile)->size(), 2);
+    EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ1");
+}
+
+TEST_F(TrainPagesTest, ListPutsSoldOutLastAndRefusesThem)
+{
+    auto *page = openList(trains("TQ1", {train("G1", "二等座"), train("G3"), train("G5", "一等座")}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(numbers(page), (QStringList{"G1", "G5", "G3"}));
+    EXPECT_FALSE(page->noDataView()->isVisible());
+    page->didSelectRowAtIndexPath(page->table(), {2, 0});
+    EXPECT_EQ(nextAlertTitle(), "该车票已售罄,请重新选择!");
+}
+
+TEST_F(TrainPagesTest, ListWithoutRetShowsNoData)
+{
+    auto *page = openList({{"FAG", "0"}, {"Error", "x"}});
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->trainModelArr.isEmpty());
+    EXPECT_TRUE(page->noDataView()->isVisible());
+}
+
+TEST_F(TrainPagesTest, DayBeforeTodayIsRefusedAndSendsNothing)
+{
+    auto *page = openList(trains("TQ1", {}));
+    ASSERT_NE(page, nullptr);
+    testing_support::tap(page->previousDayButton());
+    EXPECT_EQ(nextAlertMessage(), "无法选择当前日期的前一天数据");
+    EXPECT_EQ(service().count("Query_Tarin_Data"), 1);
+}
+
+TEST_F(TrainPagesTest, OnlyTheLatestDaysReplyCounts)
+{
+    auto *page = openList(trains("TQ1", {}));
+    ASSERT_NE(page, nullptr);
+    // The next day's reply is held; the day after answers first.
+    service().queue("TrainApp", "Query_Tarin_Data", trains("TQ2", {train("G9", "二等座")}), 400);
+    service().queue("TrainApp", "Query_Tarin_Data", trains("TQ3", {train("G1", "二等座")}));
+    ASSERT_TRUE(waitForReplies(
+        "Query_Tarin_Data",
+        [&] {
+            testing_support::tap(page->nextDayButton());
+            testing_support::tap(page->nextDayButton());
+        },
+        2));
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DATE").toString(), "2027-05-10");
+    EXPECT_EQ(page->dateButton()->title(ui::Button::Normal), "05月10日 周一");
+    EXPECT_EQ(numbers(page), QStringList{"G1"});
+    EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ3");
+}
+
+TEST_F(TrainPagesTest, SortPressesQueryInTheCurrentMode)
+{
+    auto *page = openList(trains("TQ1", {}));
+    ASSERT_NE(page, nullptr);
+    service().setDefault("TrainApp", "Query_Tarin_Data", trains("TQ2", {}));
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->priceSortButton()); }));
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DescType").toString(), "4");
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("Desc").toString(), "1");
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->timeSortButton()); }));
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DescType").toString(), "2");
+    EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("Desc").toString(), "2");
+}
+
+TEST_F(TrainPagesTest, StopsOfATrain)
+{
+    const QJsonArray stops{QJsonObject{{"stationno", "01"}, {"name", "北京南"}, {"starttime", "07:00"}},
+                           QJsonObject{{"stationno", "02"}, {"name", "上海虹桥"}, {"arrtime", "11:30"}}};
+    service().queue("TrainApp", "Query_Tarin_Code", ret(QJsonObject{{"Train_Station", stops}}, "0"));
+    auto *page = new train_numViewController;
+    page->setTrain_shiftStr("G1");
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Code", [&] { show(page); }));
+    EXPECT_EQ(page->title(), "G1");
+    EXPECT_EQ(service().last("Query_Tarin_Code")->params(), (QJsonObject{{"Train_No", "G1"}}));
+    ASSERT_EQ(page->wayToSiteModelArr.size(), 2);
+    EXPECT_FALSE(page->noDataView()->isVisible());
+
+    service().queueDrop("TrainApp", "Query_Tarin_Code");
+    auto *none = new train_numViewController;
+    none->setTrain_shiftStr("G3");
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Code", [&] { push(none); }));
+    EXPECT_TRUE(none->noDataView()->isVisible());
+}
+
+} // namespace
