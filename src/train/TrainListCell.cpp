@@ -1,5 +1,7 @@
 #include "TrainListCell.h"
 
+#include "TrainButtonImage.h"
+
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
@@ -92,6 +94,7 @@ void TrainListCell::layout(int W)
     train->setFont(font);
     const int trainWidth = QFontMetrics(font).horizontalAdvance(train->title(ui::Button::Normal)) + 20 + 12;
     train->setGeometry(15, 0, trainWidth, 30);
+    train::putImageAfterTitle(train, 0);
     const int column = (W - 30) / 3;
     startDate->setGeometry(15, 30, column, 26);
     startCity->setGeometry(15, 58, column + 20, 24);

@@ -1,5 +1,6 @@
 #include "TrainTicketsViewController.h"
 
+#include "TrainButtonImage.h"
 #include "TrainListViewController.h"
 
 #include "pickers/CHTicketCommonlyUsedCityCell.h"
@@ -141,6 +142,7 @@ void TrainTicketsViewController::layout(int W, int V)
         values[i]->setGeometry(x(90), y(5 + 44 * i), x((i < 2 ? 301 : 350) - 90), y(34));
     }
     m_swap->setGeometry(x(315), 0, x(40), y(88));
+    showForm();
     m_search->setFont(valueFont);
     m_search->setGeometry(x(15), y(201), x(335), y(44));
     m_table->setTableHeaderView(m_panel);
@@ -152,6 +154,8 @@ void TrainTicketsViewController::showForm()
     m_arrival->setTitle(form.arrival());
     m_date->setTitle(form.dateTitle());
     m_nature->setTitle(form.nature());
+    for (ui::Button *button : {m_departure, m_arrival, m_date, m_nature})
+        train::putImageAfterTitle(button, 10);
 }
 
 void TrainTicketsViewController::pickStation(bool arrival)
