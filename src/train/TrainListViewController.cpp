@@ -6,10 +6,12 @@
 #include "flight/search/FlightTexts.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
+#include "platform/Animations.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
+#include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
@@ -81,7 +83,7 @@ void TrainListViewController::viewDidLoad()
     m_footer->setStyleSheet(QStringLiteral("#sortBar{background:rgb(235,235,235);border-top:1px solid #c7c7c7;}"));
     m_filter = barButton(m_footer, QStringLiteral("筛选"));
     m_filter->setImage(platform::Images::named(QStringLiteral("ico_data_screen")));
-    m_filter->setEnabled(false); // the filter panel comes with the list's next step
+    connect(m_filter, &QPushButton::clicked, this, [this] { openFilter(); });
     m_timeSort = barButton(m_footer, QStringLiteral("时间排序"));
     m_timeSort->setImage(platform::Images::named(QStringLiteral("ico_date_soft_up")));
     m_priceSort = barButton(m_footer, QStringLiteral("价格排序"));
@@ -160,8 +162,75 @@ void TrainListViewController::showTrains(const QList<TrainListModel> &trains)
         m_noData->raise();
 }
 
+AP_MZSiftTableView *TrainListViewController::footerView()
+{
+    if (m_footerView)
+        return m_footerView;
+    // The panel reads its mode from this preference as it is made.
+    auto &preferences = platform::Preferences::standard();
+    preferences.setString(QStringLiteral("self.footerView"), QStringLiteral("1"));
+    preferences.synchronize();
+    m_footerView = new AP_MZSiftTableView(view());
+    preferences.setString(QStringLiteral("self.footerView"), QStringLiteral("0"));
+    preferences.synchronize();
+    m_footerView->selectFinish = [self = QPointer(this)](QStringList &starts, QStringList &ends, QStringList &types,
+                                                         int) {
+        if (!self)
+            return;
+        self->query.confirmFilter(starts, ends, types);
+        self->m_filter->setImage(platform::Images::named(
+            self->query.isFiltered() ? QStringLiteral("ico_data_screen_active") : QStringLiteral("ico_data_screen")));
+        starts.clear();
+        ends.clear();
+        self->httpRequestTrainData();
+    };
+    m_footerView->hide();
+    return m_footerView;
+}
+
+void TrainListViewController::openFilter()
+{
+    static const QStringList ranges{QStringLiteral("不限"), QStringLiteral("00:00-06:00"),
+                                    QStringLiteral("06:00-12:00"), QStringLiteral("12:00-18:00"),
+                                    QStringLiteral("18:00-24:00")};
+    static const QStringList types{QStringLiteral("不限"),   QStringLiteral("GC-高铁/城际"), QStringLiteral("D-动车"),
+                                   QStringLiteral("Z-直达"), QStringLiteral("T-特快"),       QStringLiteral("K-快速"),
+                                   QStringLiteral("其他")};
+    AP_MZSiftTableView *panel = footerView();
+    // What was ticked but not confirmed at the last opening is dropped.
+    panel->selectDateDataSource = panel->selectDate;
+    panel->selectPlaceDataSource = panel->selectPlaceData;
+    panel->selectCompanyDataSource = panel->selectCompanyData;
+    panel->cancel = panel->resume = panel->select = 0;
+    panel->intr = 1;
+    panel->presentView();
+    panel->setTableViewType(0);
+    panel->paintColumnButtons(0);
+    panel->isInteder = 1;
+    panel->datebtnone->setText(QStringLiteral("开始时段"));
+    panel->datebtntwo->setText(QStringLiteral("结束时段"));
+    panel->datebtnthree->setText(QStringLiteral("车次类型"));
+    panel->dateDataSource = ranges;
+    panel->placeDataSource = ranges;
+    panel->companyDataSource = types;
+    panel->tableView->reloadData();
+    const int W = platform::Screen::width(), H = platform::Screen::height();
+    platform::Animations::animate(true, panel, "geometry", QRect(0, H / 2 - 64, W, H / 2), {}, 300);
+    panel->show();
+    panel->raise();
+}
+
+void TrainListViewController::slideFilterAway()
+{
+    if (!m_footerView)
+        return;
+    const int W = platform::Screen::width(), V = view()->height();
+    platform::Animations::animate(true, m_footerView, "geometry", QRect(0, V, W, V / 5), {}, 300);
+}
+
 void TrainListViewController::previousDay()
 {
+    slideFilterAway();
     if (const auto refused = query.previousDay(platform::Clock::today())) {
         platform::Alert::show(QStringLiteral("温馨提示"), *refused, {QStringLiteral("确定")});
         return;
@@ -172,6 +241,7 @@ void TrainListViewController::previousDay()
 
 void TrainListViewController::nextDay()
 {
+    slideFilterAway();
     query.nextDay();
     showDay();
     httpRequestTrainData();
@@ -179,6 +249,7 @@ void TrainListViewController::nextDay()
 
 void TrainListViewController::openCalendar()
 {
+    slideFilterAway();
     pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 60, FlightDate::shortText(query.day()),
                           true, [self = QPointer(this)](const CalendarDayModel &day) {
                               if (!self)
@@ -202,6 +273,16 @@ platform::TableViewCell *TrainListViewController::cellForRowAtIndexPath(platform
             self->openStops(number);
     };
     return cell;
+}
+
+qreal TrainListViewController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    return (section == 0 ? 0.5 : 2.5) * platform::Screen::height() / 667;
+}
+
+qreal TrainListViewController::heightForFooterInSection(platform::TableView *, int)
+{
+    return 2.5 * platform::Screen::height() / 667;
 }
 
 void TrainListViewController::didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath)

@@ -3,6 +3,7 @@
 #include "TrainListModel.h"
 #include "TrainListQuery.h"
 
+#include "flight/search/AP_MZSiftTableView.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
@@ -39,6 +40,7 @@ public:
     ui::Button *previousDayButton() const { return m_previous; }
     ui::Button *nextDayButton() const { return m_next; }
     ui::Button *dateButton() const { return m_dateButton; }
+    ui::Button *filterButton() const { return m_filter; }
     ui::Button *timeSortButton() const { return m_timeSort; }
     ui::Button *priceSortButton() const { return m_priceSort; }
     platform::TableView *table() const { return m_table; }
@@ -46,12 +48,17 @@ public:
     CalendarHomeViewController *calendar() const { return m_calendar; }
 
     void httpRequestTrainData();
+    // The filter panel, made on first use.
+    AP_MZSiftTableView *footerView();
+    void openFilter();
 
     int numberOfSections(platform::TableView *) override { return int(trainModelArr.size()); }
     int numberOfRowsInSection(platform::TableView *, int) override { return 1; }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override { return 90; }
+    qreal heightForHeaderInSection(platform::TableView *, int section) override;
+    qreal heightForFooterInSection(platform::TableView *, int) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 protected:
@@ -66,6 +73,7 @@ private:
     void openCalendar();
     void showTrains(const QList<TrainListModel> &trains);
     void openStops(const QString &number);
+    void slideFilterAway();
 
     QJsonObject m_parameterDict;
     QString m_fDate;
@@ -80,4 +88,5 @@ private:
     platform::TableView *m_table = nullptr;
     platform::ImageView *m_noData = nullptr;
     QPointer<CalendarHomeViewController> m_calendar;
+    QPointer<AP_MZSiftTableView> m_footerView;
 };

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Documents.h"
 #include "platform/ImageView.h"
+#include "platform/Preferences.h"
 #include "ui/Button.h"
 
 #include <QJsonArray>
@@ -163,6 +164,36 @@ TEST_F(TrainPagesTest, StopsOfATrain)
     none->setTrain_shiftStr("G3");
     ASSERT_TRUE(waitForReplies("Query_Tarin_Code", [&] { push(none); }));
     EXPECT_TRUE(none->noDataView()->isVisible());
+}
+
+TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
+{
+    auto *page = openList(trains("TQ1", {}));
+    ASSERT_NE(page, nullptr);
+    service().setDefault("TrainApp", "Get_Tarin_Data", trains("TQ2", {}));
+    service().setDefault("TrainApp", "Query_Tarin_NOrP_Data", trains("TQ3", {}));
+    testing_support::tap(page->filterButton());
+    AP_MZSiftTableView *panel = page->footerView();
+    EXPECT_EQ(panel->intr, 1);
+    EXPECT_EQ(panel->datebtnone->text(), "开始时段");
+    EXPECT_EQ(panel->companyDataSource.value(1), "GC-高铁/城际");
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("self.footerView"), "0");
+    // Reset first, then ticks: the confirmed ticks alone decide the mode.
+    panel->resumeDefault();
+    panel->selectDateDataSource = {"06:00-12:00"};
+    panel->selectCompanyDataSource = {"D-动车"};
+    ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { panel->selectFinishClick(); }));
+    const QJsonObject filtered{{"CODE", "TQ1"}, {"S_TIME", "2"}, {"E_TIME", ""}, {"TYPE", "动车"}, {"Desc", "1"}};
+    EXPECT_EQ(service().last("Get_Tarin_Data")->params(), filtered);
+
+    ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { testing_support::tap(page->priceSortButton()); }));
+    EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("Desc").toString(), "3");
+    EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("CODE").toString(), "TQ2");
+
+    ASSERT_TRUE(waitForReplies("Query_Tarin_NOrP_Data", [&] { testing_support::tap(page->nextDayButton()); }));
+    const QJsonObject nextDay{{"CODE", "TQ2"}, {"S_TIME", "2"},   {"E_TIME", ""},        {"TYPE", "动车"},
+                              {"Desc", "1"},   {"DescType", "4"}, {"DATE", "2027-05-09"}};
+    EXPECT_EQ(service().last("Query_Tarin_NOrP_Data")->params(), nextDay);
 }
 
 } // namespace
