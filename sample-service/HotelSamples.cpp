@@ -2,6 +2,8 @@
 
 #include "JsonText.h"
 
+#include <QUrlQuery>
+
 #include <algorithm>
 
 namespace {
@@ -47,7 +49,9 @@ bool HotelSamples::handles(const QString &funName)
                                    "Select_Hotel_Where_Data", "Select_Hotel_InAndOutAndKey_Data",
                                    "Query_City_Data",         "Get_SYS_HOTEL_LANDMARK_Data",
                                    "Get_Districts_Data",      "Get_Sys_Hotel_Landmark",
-                                   "Get_Sys_Hotel_Districts"};
+                                   "Get_Sys_Hotel_Districts", "Select_Hotel",
+                                   "Get_Hotel_And_Room_Data", "Get_Hotel_And_Room_Data_Sign",
+                                   "Add_Hotel_And_Room_Data", "Add_Hotel_And_Room_Data_Sign"};
     return names.contains(funName);
 }
 
@@ -86,6 +90,12 @@ QJsonObject HotelSamples::reply(const QString &funName, const QJsonObject &envel
     }
     if (funName == QLatin1String("Query_City_Data"))
         return queryCity(params);
+    if (funName == QLatin1String("Select_Hotel"))
+        return selectHotel(funName, envelope);
+    if (funName.startsWith(QLatin1String("Get_Hotel_And_Room_Data")))
+        return detail(funName, envelope);
+    if (funName.startsWith(QLatin1String("Add_Hotel_And_Room_Data")))
+        return booking(envelope);
     if (funName == QLatin1String("Get_SYS_HOTEL_LANDMARK_Data")) {
         if (text(params.value("FAG")) == QLatin1String("2"))
             return m_files(funName, envelope); // the brands, alike in every city
@@ -242,4 +252,70 @@ QJsonObject HotelSamples::queryCity(const QJsonObject &params) const
         if (!typed.isEmpty() && name.contains(typed) && !found.contains(name))
             found << name;
     return answer({{"DATA", found.join(QLatin1Char(','))}});
+}
+
+QJsonObject HotelSamples::selectHotel(const QString &funName, const QJsonObject &envelope)
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    const QString code = text(params.value("CODE"));
+    if (!m_searches.contains(code))
+        return answer({}, QStringLiteral("0"), kExpired);
+    const QJsonArray hotels =
+        m_files(QStringLiteral("Select_Hotel_Data"), {}).value("RET").toObject().value("Sys_Hotel_Order").toArray();
+    for (const QJsonValue &hotel : hotels)
+        if (text(hotel.toObject().value("HO_HG_GUID")) == text(params.value("GUID")))
+            m_searches[code].hotel = hotel.toObject();
+    return m_files(funName, envelope);
+}
+
+QJsonObject HotelSamples::detail(const QString &funName, const QJsonObject &envelope) const
+{
+    const QString code = text(envelope.value("Params").toObject().value("CODE"));
+    if (!m_searches.contains(code))
+        return answer({}, QStringLiteral("0"), kExpired);
+    QJsonObject reply = m_files(funName, envelope);
+    const QJsonObject hotel = m_searches.value(code).hotel;
+    if (hotel.isEmpty())
+        return reply;
+    QJsonObject ret = reply.value("RET").toObject();
+    ret.insert("Hotel_ID", hotel.value("HO_HG_GUID"));
+    ret.insert("Hotel_Name", hotel.value("HO_HOTEL_NAME"));
+    ret.insert("Hotel_Address", hotel.value("HO_HOTEL_ADDRESS"));
+    ret.insert("Hotel_Gread", hotel.value("HO_XGREAD"));
+    ret.insert("Hotel_SS", hotel.value("HO_SS1"));
+    reply.insert("RET", ret);
+    return reply;
+}
+
+QJsonObject HotelSamples::booking(const QJsonObject &envelope) const
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    if (!m_searches.contains(text(params.value("CODE"))))
+        return answer({}, QStringLiteral("0"), kExpired);
+    // One plan and one agreement room that the service turns down when booked.
+    if (text(params.value("RATEPLANID")) == QLatin1String("RP1004")
+        || text(params.value("ROOMID")) == QLatin1String("SR-G3"))
+        return answer({{"DATA", "0"}}, QStringLiteral("0"), QStringLiteral("该房型已订完，请选择其他房型"));
+    return answer({{"DATA", "1"}});
+}
+
+std::optional<QByteArray> HotelSamples::webPage(const QUrl &url)
+{
+    static const QStringList pages{"/BizFunction/Hotel/Map/Html/Map.htm", "/BizFunction/Hotel/Map/Html/MapEx.htm",
+                                   "/BizFunction/Hotel/Common/Html/Hotel_Detail.aspx"};
+    const QString path = url.path();
+    if (!pages.contains(path))
+        return std::nullopt;
+    const QString title = path.endsWith(QLatin1String("MapEx.htm")) ? QStringLiteral("全景图")
+        : path.endsWith(QLatin1String("Map.htm"))                   ? QStringLiteral("地图")
+                                                                    : QStringLiteral("酒店详情");
+    QString rows;
+    const QList<std::pair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto &[key, value] : items)
+        rows += QStringLiteral("<li>%1 = %2</li>").arg(key.toHtmlEscaped(), value.toHtmlEscaped());
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title></head>"
+                          "<body><h2>%1</h2><p>%2</p><ul>%3</ul></body></html>")
+        .arg(title, path.toHtmlEscaped(), rows)
+        .toUtf8();
 }

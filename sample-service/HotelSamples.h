@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+#include <QUrl>
+
 #include <functional>
+#include <optional>
 
 // The hotel search of the sample service: "Add_Hotel_Query_Cache" issues a
 // code and keeps the search under it; the sort, filter, keyword and stay
@@ -14,6 +18,9 @@
 // taken from the hotel table (Select_Hotel_Data.json) by city, keyword,
 // prices, stars, zones, brands and services. The keyword and filter pages'
 // areas and districts come from the filter pages' files, by city.
+// "Select_Hotel" keeps the chosen hotel under the code; the two detail
+// operations answer their file with that hotel's name, address and grade;
+// bookings are accepted but for one plan and one room, which are full.
 class HotelSamples
 {
 public:
@@ -28,6 +35,10 @@ public:
     // The city code a search's "CITYCODE" stands for ("0101" is 北京's).
     static QString cityOf(const QString &code);
 
+    // The hotel web pages under /BizFunction/: a page naming its path and
+    // query; nothing for another path.
+    static std::optional<QByteArray> webPage(const QUrl &url);
+
 private:
     struct Search
     {
@@ -38,7 +49,8 @@ private:
         QStringList zones;
         QStringList brands;
         QStringList services;
-        QString desc; // empty until sorted: "2" rising, "1" falling price
+        QString desc;      // empty until sorted: "2" rising, "1" falling price
+        QJsonObject hotel; // the one chosen with "Select_Hotel"
     };
 
     QJsonObject addSearch(const QJsonObject &params);
@@ -49,6 +61,9 @@ private:
                         const QString &city) const;
     QJsonObject cityList(const QString &funName, const QString &listKey, const QString &city) const;
     QJsonObject queryCity(const QJsonObject &params) const;
+    QJsonObject selectHotel(const QString &funName, const QJsonObject &envelope);
+    QJsonObject detail(const QString &funName, const QJsonObject &envelope) const;
+    QJsonObject booking(const QJsonObject &envelope) const;
 
     Files m_files;
     QHash<QString, Search> m_searches;

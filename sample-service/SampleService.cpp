@@ -120,6 +120,16 @@ SampleService::SampleService(QString dataDir, Login login)
     // The sample payment pages that the payment operations name.
     m_server.route(QStringLiteral("/pay/<arg>"),
                    [this](const QUrl &, const QHttpServerRequest &request) { return answerPayPage(request); });
+    // The hotel map, panorama and detail pages: each echoes what it was asked.
+    m_server.route(QStringLiteral("/BizFunction/<arg>"), QHttpServerRequest::Method::Get,
+                   [this](const QUrl &, const QHttpServerRequest &request) {
+                       const std::optional<QByteArray> page = HotelSamples::webPage(request.url());
+                       log(QStringLiteral("GET %1%2")
+                               .arg(request.url().path().simplified(), page ? QString() : QStringLiteral(" -> 404")));
+                       if (!page)
+                           return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+                       return QHttpServerResponse("text/html; charset=utf-8", *page);
+                   });
     // The help pages live on the service's website under /m/; their samples sit in static/m/.
     m_server.route(QStringLiteral("/m/<arg>"), QHttpServerRequest::Method::Get,
                    [this](const QUrl &, const QHttpServerRequest &request) {

@@ -181,3 +181,55 @@ TEST_F(HotelSamplesTest, FilterPageListsTheSearchCity)
 }
 
 } // namespace
+
+TEST_F(HotelSamplesTest, DetailsAnswerForTheChosenHotel)
+{
+    const QString code = search("110100");
+    struct Case
+    {
+        QString guid, type, detail, listKey;
+    };
+    const Case cases[] = {
+        {"HG0001", "1", "Get_Hotel_And_Room_Data", "Hotel_Room_Plans"},
+        {"HG0003", "2", "Get_Hotel_And_Room_Data_Sign", "Sys_Hotel_Rooms_Sign"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ret(call("Select_Hotel", {{"CODE", code}, {"GUID", c.guid}, {"TYPE", c.type}})).value("DATA"), "1");
+        const QJsonObject detail = call(c.detail, {{"CODE", code}});
+        EXPECT_EQ(ret(detail).value("Hotel_ID").toString(), c.guid);
+        EXPECT_FALSE(ret(detail).value(c.listKey).toArray().isEmpty());
+    }
+    EXPECT_EQ(call("Get_Hotel_And_Room_Data", {{"CODE", "nope"}}).value("FAG"), "0");
+}
+
+TEST_F(HotelSamplesTest, BookingsAreAcceptedButForTheFullOnes)
+{
+    const QString code = search("110100");
+    struct Case
+    {
+        QString funName, room, plan;
+        QString data;
+    };
+    const Case cases[] = {
+        {"Add_Hotel_And_Room_Data", "R101", "RP1001", "1"},
+        {"Add_Hotel_And_Room_Data", "R102", "RP1004", "0"},
+        {"Add_Hotel_And_Room_Data_Sign", "SR-G1", "1", "1"},
+        {"Add_Hotel_And_Room_Data_Sign", "SR-G3", "2", "0"},
+    };
+    for (const Case &c : cases) {
+        const QJsonObject reply = call(c.funName, {{"CODE", code}, {"ROOMID", c.room}, {"RATEPLANID", c.plan}});
+        EXPECT_EQ(ret(reply).value("DATA").toString(), c.data) << c.plan.toStdString();
+        EXPECT_EQ(reply.value("Error").toString().isEmpty(), c.data == "1");
+    }
+}
+
+TEST(HotelWebPages, EchoTheirQueryUnderBizFunction)
+{
+    const auto page = [](const QString &address) {
+        return HotelSamples::webPage(QUrl(address)).value_or(QByteArray("<none>"));
+    };
+    EXPECT_TRUE(page("http://h/BizFunction/Hotel/Map/Html/Map.htm?X=121.47&Y=31.23&NAME=&ID=H1").contains("ID = H1"));
+    EXPECT_TRUE(page("http://h/BizFunction/Hotel/Map/Html/MapEx.htm?X=1").contains("全景图"));
+    EXPECT_TRUE(page("http://h/BizFunction/Hotel/Common/Html/Hotel_Detail.aspx?ID=a%3Cb").contains("ID = a&lt;b"));
+    EXPECT_EQ(page("http://h/BizFunction/Other.htm"), "<none>");
+}
