@@ -1,15 +1,56 @@
 #include "HotelDetailsController.h"
 
-#include "platform/Screen.h"
-#include "ui/TextNumbers.h"
-#include "ui/UILabelAP.h"
+#include "BookingWidgets.h"
+#include "DescriptionComments.h"
+#include "HotelDetailTexts.h"
+#include "HotelFillInController.h"
+#include "HotelHeaderView.h"
+#include "InformationCell.h"
+#include "LocationController.h"
+#include "ReturnCell.h"
+#include "RoomPriceCell.h"
 
-#include <QDate>
+#include "hotel/search/HotelSearchForm.h"
+#include "hotel/search/failImage.h"
+#include "net/ServiceAddress.h"
+#include "pickers/ZBJSimpleRangeSelectionController.h"
+#include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/CarouselView.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Preferences.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/UIViewGeometry.h"
+
 #include <QLabel>
+
+namespace {
+
+const QString kAddressCell = QStringLiteral("HotelAddressCell");
+
+} // namespace
 
 HotelDetailsController::HotelDetailsController(QObject *parent)
     : NoNavViewController(parent)
 {
+}
+
+HotelDetailsController::~HotelDetailsController()
+{
+    if (m_booking)
+        LoadAnimation::hideLoadAnimation();
+}
+
+QString HotelDetailsController::searchCode() const
+{
+    return platform::Preferences::standard().stringForKey(hotel::HotelSearchForm::CodeKey);
 }
 
 void HotelDetailsController::viewDidLoad()
@@ -18,17 +59,354 @@ void HotelDetailsController::viewDidLoad()
     setTitle(NAME);
     view()->setObjectName(QStringLiteral("hotelDetail"));
     view()->setStyleSheet(QStringLiteral("#hotelDetail{background:#ebebeb;}"));
-    const QDate in = QDate::fromString(startDate, QStringLiteral("yyyy-MM-dd"));
-    const QDate out = QDate::fromString(endDate, QStringLiteral("yyyy-MM-dd"));
-    const QString stay = QStringLiteral("入住 %1 %2\n离店 %3 %4\n共%5晚")
-                             .arg(startDate, ui::weekdayOf(in), endDate, ui::weekdayOf(out))
-                             .arg(in.isValid() && out.isValid() ? in.daysTo(out) : 0);
-    summary =
-        ui::UILabelAP::initWithFrame(QRect(15, 15, platform::Screen::width() - 30, 160),
-                                     QStringLiteral("%1\n%2\n%3\n%4星").arg(kindText(), NAME, stay).arg(HO_XGREAD),
-                                     QStringLiteral("#333333"), 15, view());
-    summary->setObjectName(QStringLiteral("summary"));
-    summary->setWordWrap(true);
-    summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summary->setStyleSheet(QStringLiteral("background:white;border-radius:8px;padding:10px;"));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withImage(
+        QStringLiteral("asdfg"), [] {}, this));
+
+    tableView = new platform::TableView(platform::TableView::Style::Plain, view());
+    tableView->setObjectName(QStringLiteral("hotelDetailTable"));
+    tableView->setGeometry(view()->rect());
+    tableView->setBackgroundColor(QColor(QStringLiteral("#ebebeb")));
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    carousel = new platform::CarouselView;
+    carousel->setObjectName(QStringLiteral("carousel"));
+    carousel->resize(platform::Screen::width(), hotel::carouselHeight(platform::Screen::height()));
+    tableView->setTableHeaderView(carousel);
+    tableView->show();
+
+    noData = failImage::initWith(view());
+    noData->hide();
+    httpRequestData();
+}
+
+void HotelDetailsController::viewWillAppear(bool animated)
+{
+    NoNavViewController::viewWillAppear(animated);
+    if (tableView)
+        tableView->setGeometry(view()->rect());
+    if (noData)
+        noData->setGeometry(view()->rect());
+    if (carousel)
+        carousel->adjustWhenControllerViewWillAppear();
+}
+
+void HotelDetailsController::httpRequestData()
+{
+    LoadAnimation::showLoadAnimation();
+    numberDay = hotel::nightsOf(startDate, endDate);
+    sendDetail();
+}
+
+void HotelDetailsController::sendDetail()
+{
+    hotel::hotelAndRooms(searchCode(), this, [this](const net::Reply &reply) {
+        m_detail = hotel::readHotelDetail(reply);
+        m_open = QList<bool>(m_detail.groups.size(), false);
+        showDetail(m_detail.usable);
+    });
+}
+
+void HotelDetailsController::showDetail(bool usable)
+{
+    LoadAnimation::hideLoadAnimation();
+    if (!usable) {
+        setbackImage();
+        return;
+    }
+    noData->hide();
+    tableView->show();
+    setHotelTitle();
+    m_plan = ui::SectionPlan<Section>().add(Section::Hotel).add(Section::Stay).add(Section::Group, groupCount());
+    ScroollImage();
+    tableView->reloadData();
+}
+
+void HotelDetailsController::setbackImage()
+{
+    LoadAnimation::hideLoadAnimation();
+    m_plan = ui::SectionPlan<Section>();
+    tableView->reloadData();
+    tableView->hide();
+    noData->setGeometry(view()->rect());
+    noData->show();
+    noData->raise();
+}
+
+void HotelDetailsController::setHotelTitle()
+{
+    const QString name = hotel::detailTitleOf(hotelName(), isAgreement());
+    setTitle(name);
+    if (HO_XGREAD == 0) {
+        navigationItem().setTitleView(nullptr);
+        titleButton = nullptr;
+        return;
+    }
+    titleButton = new ui::Button;
+    titleButton->setObjectName(QStringLiteral("titleButton"));
+    titleButton->setAccessibleName(name);
+    titleButton->setFixedSize(platform::Screen::width(), 44);
+    titleButton->setFont(platform::Fonts::system(16));
+    titleButton->setTitle(titleButton->fontMetrics().elidedText(name, Qt::ElideRight, platform::Screen::width() - 120));
+    titleButton->setTitleColor(Qt::white);
+    titleButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    const QString star = hotel::starImageOf(HO_XGREAD);
+    titleButton->setProperty("starImage", star);
+    if (!star.isEmpty()) {
+        titleButton->setImage(platform::Images::named(star));
+        titleButton->setImageAboveTitle(false);
+    }
+    navigationItem().setTitleView(titleButton);
+}
+
+void HotelDetailsController::ScroollImage()
+{
+    m_pictures.clear();
+    const int round = ++m_pictureRound;
+    const QStringList picks = hotel::picturePicks(hotelPictures());
+    if (picks.isEmpty()) {
+        carousel->setImages({platform::Images::named(QStringLiteral("wutu"))});
+        carousel->setAutoScrollTimeInterval(0);
+        return;
+    }
+    carousel->setImages({});
+    carousel->setAutoScrollTimeInterval(3);
+    m_pictures = QList<QPixmap>(picks.size());
+    for (int i = 0; i < picks.size(); ++i) {
+        const QUrl address = QUrl(picks[i]).isRelative() ? QUrl(net::serviceAddress(picks[i])) : QUrl(picks[i]);
+        platform::Images::download(address, this, [this, i, round](const QPixmap &picture) {
+            if (round == m_pictureRound)
+                placePictures(i, picture);
+        });
+    }
+}
+
+void HotelDetailsController::placePictures(int slot, const QPixmap &picture)
+{
+    if (slot >= m_pictures.size() || picture.isNull())
+        return;
+    m_pictures[slot] = picture;
+    // Pictures show in address order whatever order they arrive in.
+    QList<QPixmap> shown;
+    for (const QPixmap &each : std::as_const(m_pictures))
+        if (!each.isNull())
+            shown.append(each);
+    carousel->setImages(shown);
+}
+
+void HotelDetailsController::toggleGroup(int group)
+{
+    if (group < 0 || group >= m_open.size())
+        return;
+    m_open[group] = !m_open[group];
+    tableView->reloadData();
+}
+
+bool HotelDetailsController::beginBooking()
+{
+    if (m_booking)
+        return false; // one booking at a time: a second tap sends nothing
+    m_booking = true;
+    LoadAnimation::showLoadAnimation();
+    return true;
+}
+
+void HotelDetailsController::finishBooking(const net::Reply &reply, const std::function<void()> &open)
+{
+    m_booking = false;
+    LoadAnimation::hideLoadAnimation();
+    const hotel::HotelBookingResult result = hotel::readHotelBooking(reply);
+    if (!result.accepted) {
+        ui::showAlertView(result.message, QString());
+        return;
+    }
+    open();
+}
+
+void HotelDetailsController::httpSelectRoomRequest(const QString &roomId, const QString &ratePlanId,
+                                                   const QJsonArray &prices)
+{
+    if (!beginBooking())
+        return;
+    sendBooking(roomId, ratePlanId, prices);
+}
+
+void HotelDetailsController::sendBooking(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices)
+{
+    hotel::addHotelAndRoom(searchCode(), roomId, ratePlanId, this, [this, roomId, prices](const net::Reply &reply) {
+        finishBooking(reply, [this, roomId, prices] {
+            auto *page = new HotelFillInController;
+            page->X = X;
+            page->Y = Y;
+            page->GUID = GUID;
+            page->NAME = NAME;
+            page->dayPriceDataArr = prices;
+            page->roomID = roomId;
+            navigationController()->pushViewController(page, true);
+        });
+    });
+}
+
+void HotelDetailsController::examination(const QString &title, const QString &message)
+{
+    platform::Alert::show(title, message, {QStringLiteral("关闭")});
+}
+
+void HotelDetailsController::addressClick()
+{
+    LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("地图"));
+}
+
+void HotelDetailsController::popViewController(ZBJSimpleRangeSelectionController *controller, const QDate &start,
+                                               const QDate &end)
+{
+    if (controller && navigationController() && navigationController()->topViewController() == controller)
+        navigationController()->popViewControllerAnimated(true);
+    startDate = start.toString(QStringLiteral("yyyy-MM-dd"));
+    endDate = end.toString(QStringLiteral("yyyy-MM-dd"));
+    httpRequestData();
+}
+
+// --- table
+
+int HotelDetailsController::numberOfSections(platform::TableView *)
+{
+    return m_plan.count();
+}
+
+int HotelDetailsController::numberOfRowsInSection(platform::TableView *, int section)
+{
+    const auto ref = m_plan.at(section);
+    if (!ref)
+        return 0;
+    switch (ref->kind) {
+    case Section::Hotel:
+        return 2;
+    case Section::Stay:
+        return 1;
+    case Section::Group:
+        return m_open.value(ref->index) ? rowsOfGroup(ref->index) : 0;
+    }
+    return 0;
+}
+
+qreal HotelDetailsController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const auto ref = m_plan.at(indexPath.section);
+    return ref && ref->kind == Section::Stay ? 75 : 44;
+}
+
+qreal HotelDetailsController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    const auto ref = m_plan.at(section);
+    if (!ref)
+        return 0;
+    return ref->kind == Section::Hotel ? 0.3 : ref->kind == Section::Stay ? 5 : 60;
+}
+
+qreal HotelDetailsController::heightForFooterInSection(platform::TableView *, int section)
+{
+    const auto ref = m_plan.at(section);
+    return ref && ref->kind == Section::Stay ? 5 : 1;
+}
+
+QWidget *HotelDetailsController::viewForHeaderInSection(platform::TableView *, int section)
+{
+    const auto ref = m_plan.at(section);
+    if (!ref || ref->kind != Section::Group)
+        return nullptr;
+    return groupHeader(ref->index);
+}
+
+QWidget *HotelDetailsController::groupHeader(int group)
+{
+    auto *header = new HotelHeaderView;
+    const hotel::RoomTypeGroup &type = m_detail.groups.at(group);
+    header->lowPrice->setText(hotel::firstPriceText(type));
+    header->img->setImageNamed(m_open.value(group) ? QStringLiteral("icon_expand") : QStringLiteral("icon_log_select"));
+    header->setModel(type.type);
+    header->block = [this, group](const QString &) { toggleGroup(group); };
+    header->details_Block = [this](const QStringList &content) {
+        auto *page = new DescriptionComments;
+        page->contentArray = content;
+        navigationController()->pushViewController(page, true);
+    };
+    return header;
+}
+
+platform::TableViewCell *HotelDetailsController::cellForRowAtIndexPath(platform::TableView *table,
+                                                                       const platform::IndexPath &indexPath)
+{
+    const auto ref = m_plan.at(indexPath.section);
+    if (ref && ref->kind == Section::Group)
+        return groupCell(table, ref->index, indexPath.row);
+    if (ref && ref->kind == Section::Stay) {
+        auto *cell = static_cast<ReturnCell *>(table->dequeueReusableCellWithIdentifier(ReturnCell::Identifier));
+        if (!cell)
+            cell = new ReturnCell;
+        cell->startDate->setText(QStringLiteral("入住  %1").arg(hotel::stayDayText(startDate)));
+        cell->endDate->setText(QStringLiteral("离店  %1").arg(hotel::stayDayText(endDate)));
+        cell->numberDay->setText(QStringLiteral("共%1晚").arg(numberDay));
+        return cell;
+    }
+    if (indexPath.row == 1)
+        return servicesCell(table);
+    auto *cell = table->dequeueReusableCellWithIdentifier(kAddressCell);
+    if (!cell) {
+        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, kAddressCell);
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        auto *pin = new platform::ImageView(cell->contentView());
+        pin->setImageNamed(QStringLiteral("icon_hotel_adress"));
+        pin->setContentMode(platform::ImageView::ScaleAspectFit);
+        pin->setGeometry(15, 13, 20, 18);
+        QLabel *address =
+            hotel::detailLabel(cell->contentView(), QStringLiteral("address"), QStringLiteral("#333333"), 14);
+        address->setGeometry(45, 13, view()->width() - 95, 18);
+        ui::Button *map = hotel::detailButton(cell->contentView(), QStringLiteral("map"), QStringLiteral("地图"),
+                                              QStringLiteral("#fd8231"), 14);
+        map->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+        map->setGeometry(view()->width() - 45, 0, 30, 44);
+        connect(map, &QPushButton::clicked, this, &HotelDetailsController::addressClick);
+    }
+    cell->contentView()->findChild<QLabel *>(QStringLiteral("address"))->setText(hotelAddress());
+    return cell;
+}
+
+platform::TableViewCell *HotelDetailsController::servicesCell(platform::TableView *table)
+{
+    auto *cell = static_cast<InformationCell *>(table->dequeueReusableCellWithIdentifier(InformationCell::Identifier));
+    if (!cell)
+        cell = new InformationCell;
+    cell->setModel(m_detail.hotel);
+    return cell;
+}
+
+platform::TableViewCell *HotelDetailsController::groupCell(platform::TableView *table, int group, int row)
+{
+    const HotelRoomModel plan = m_detail.groups.value(group).plans.value(row);
+    const bool guaranteed = !plan.RatePlanDB.isEmpty();
+    const QString identifier = guaranteed ? RoomPriceCell::Identifier : RoomCell::Identifier;
+    auto *cell = static_cast<RoomCell *>(table->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = guaranteed ? new RoomPriceCell : new RoomCell;
+        cell->roomBlock = [this](const QString &terms, const QString &roomId, const QString &planId,
+                                 const QJsonArray &prices) {
+            if (terms.isEmpty())
+                httpSelectRoomRequest(roomId, planId, prices);
+        };
+        if (auto *priced = qobject_cast<RoomPriceCell *>(cell))
+            priced->guaranteeBlock = [this](const QString &terms) {
+                examination(QStringLiteral("担保条件:"), hotel::guaranteeAlertText(terms));
+            };
+    }
+    cell->setBackgroundColor(QColor(QStringLiteral("#F4F5F6")));
+    cell->numberDay = numberDay;
+    cell->setModel(plan);
+    return cell;
+}
+
+void HotelDetailsController::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const auto ref = m_plan.at(indexPath.section);
+    if (ref && ref->kind == Section::Hotel && indexPath.row == 1)
+        LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("详情"));
 }

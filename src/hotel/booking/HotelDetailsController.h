@@ -1,28 +1,118 @@
 #pragma once
 
-#include "ui/NoNavViewController.h"
+#include "HotelBookingRequests.h"
 
+#include "pickers/ZBJCalendarRangeSelectorDelegate.h"
+#include "platform/TableViewDataSource.h"
+#include "platform/TableViewDelegate.h"
+#include "ui/NoNavViewController.h"
+#include "ui/SectionPlan.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 
-class QLabel;
+class failImage;
+class ZBJSimpleRangeSelectionController;
+namespace platform {
+class CarouselView;
+class TableView;
+}
+namespace ui {
+class Button;
+}
 
-// The hotel detail page as far as the list needs it: titled with the
-// hotel's name, it shows the hotel and the stay it was opened for.
-class HotelDetailsController : public NoNavViewController
+// An ordinary hotel: pictures, address, services and stay, then its room
+// types, each opening to its rate plans; booking a plan opens the order page.
+// The agreement hotel's page (Get_Hotel_And_Room_Data_Sign) shares the top
+// of the table and the page's life, and lists rooms with their nights instead.
+class HotelDetailsController : public NoNavViewController,
+                               public ZBJCalendarRangeSelectorDelegate,
+                               public platform::TableViewDataSource,
+                               public platform::TableViewDelegate
 {
     Q_OBJECT
 public:
     explicit HotelDetailsController(QObject *parent = nullptr);
+    ~HotelDetailsController() override;
 
-    int type = 1;
+    int type = 1; // the list row's hotel kind; kept
     QString X, Y, NAME, GUID;
-    QString startDate, endDate;
+    QString startDate, endDate; // "yyyy-MM-dd"
     int HO_XGREAD = 0;
+    int numberDay = 0;
 
-    QLabel *summary = nullptr;
+    platform::TableView *tableView = nullptr;
+    platform::CarouselView *carousel = nullptr;
+    failImage *noData = nullptr;
+    ui::Button *titleButton = nullptr; // the graded title; null for grade 0
+    // A stay calendar the page can hand its dates to; nothing opens it here.
+    QPointer<ZBJSimpleRangeSelectionController> rangeController;
+
+    const hotel::HotelDetail &detail() const { return m_detail; }
+    bool isExpanded(int group) const { return m_open.value(group); }
+    bool isBooking() const { return m_booking; }
+
+    void httpRequestData();
+    void httpSelectRoomRequest(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
+    void examination(const QString &title, const QString &message);
+    void addressClick();
+    void setbackImage();
+    void ScroollImage();
+    void toggleGroup(int group);
+
+    // The range calendar's answer: the days become the stay and the rooms are asked again.
+    void popViewController(ZBJSimpleRangeSelectionController *controller, const QDate &start,
+                           const QDate &end) override;
+
+    int numberOfSections(platform::TableView *) override;
+    int numberOfRowsInSection(platform::TableView *, int section) override;
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
+    qreal heightForHeaderInSection(platform::TableView *, int section) override;
+    qreal heightForFooterInSection(platform::TableView *, int section) override;
+    QWidget *viewForHeaderInSection(platform::TableView *, int section) override;
+    void didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath) override;
 
 protected:
+    enum class Section { Hotel, Stay, Group };
+
     void viewDidLoad() override;
-    // The line naming the kind of hotel.
-    virtual QString kindText() const { return QStringLiteral("酒店详情"); }
+    void viewWillAppear(bool animated) override;
+
+    // What differs between the two kinds of hotel.
+    virtual bool isAgreement() const { return false; }
+    virtual void sendDetail();
+    virtual void sendBooking(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
+    virtual QString hotelName() const { return m_detail.hotel.Hotel_Name; }
+    virtual QString hotelAddress() const { return m_detail.hotel.Hotel_Address; }
+    virtual QString hotelPictures() const { return m_detail.hotel.Hotel_Picture; }
+    virtual bool hasHotel() const { return m_detail.usable; }
+    virtual int groupCount() const { return int(m_detail.groups.size()); }
+    virtual int rowsOfGroup(int group) const { return int(m_detail.groups.value(group).plans.size()); }
+    virtual platform::TableViewCell *servicesCell(platform::TableView *tableView);
+    virtual platform::TableViewCell *groupCell(platform::TableView *tableView, int group, int row);
+    virtual QWidget *groupHeader(int group);
+
+    // After a detail reply: the page shown, or the no-data state.
+    void showDetail(bool usable);
+    // After a booking reply: the order page, or an alert and the page kept.
+    void finishBooking(const net::Reply &reply, const std::function<void()> &open);
+    bool beginBooking();
+    QString searchCode() const;
+
+    QList<bool> m_open;
+
+private:
+    void setHotelTitle();
+    void placePictures(int slot, const QPixmap &picture);
+
+    hotel::HotelDetail m_detail;
+    ui::SectionPlan<Section> m_plan;
+    QList<QPixmap> m_pictures;
+    int m_pictureRound = 0;
+    bool m_booking = false;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+namespace ui {
+class Button;
+}
+
+// The small makers the hotel detail rows and views share.
+namespace hotel {
+
+QLabel *detailLabel(QWidget *parent, const QString &name, const QString &color, qreal size, bool bold = false);
+ui::Button *detailButton(QWidget *parent, const QString &name, const QString &title, const QString &color, qreal size);
+// A book button's two looks: orange and live, or the grey of a full plan.
+void setBookable(ui::Button *button, bool bookable);
+
+} // namespace hotel
