@@ -27,7 +27,6 @@
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
-#include "ui/UIViewGeometry.h"
 
 #include <QLabel>
 
@@ -216,7 +215,7 @@ void HotelDetailsController::finishBooking(const net::Reply &reply, const std::f
     LoadAnimation::hideLoadAnimation();
     const hotel::HotelBookingResult result = hotel::readHotelBooking(reply);
     if (!result.accepted) {
-        ui::showAlertView(result.message, QString());
+        platform::Alert::show(result.message, QString(), {});
         return;
     }
     open();
