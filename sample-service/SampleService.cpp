@@ -96,6 +96,9 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })
+    , m_international([this](const QString &funName, const QJsonObject &envelope) {
+        return fileReply(QStringLiteral("InternationalApp"), funName, envelope);
+    })
 {
     m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
     for (const QString &endpoint : kEndpoints) {
@@ -168,6 +171,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         return m_hotels.reply(funName, envelope);
     if (endpoint == QLatin1String("TrainApp") && TrainSamples::handles(funName))
         return m_trains.reply(funName, envelope);
+    if (endpoint == QLatin1String("InternationalApp") && InternationalSamples::handles(funName))
+        return pageReply(m_international.reply(funName, envelope), envelope);
     if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
         if (const auto booked = m_bookings.reply(funName, envelope))
             return m_orders.reflectRun(funName, *booked);

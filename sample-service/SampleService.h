@@ -3,6 +3,7 @@
 #include "BookingSamples.h"
 #include "FlightSamples.h"
 #include "HotelSamples.h"
+#include "InternationalSamples.h"
 #include "OrderSamples.h"
 #include "SavedEdits.h"
 #include "TrainSamples.h"
@@ -96,5 +97,6 @@ private:
     OrderSamples m_orders;
     HotelSamples m_hotels;
     TrainSamples m_trains;
+    InternationalSamples m_international;
     QHttpServer m_server;
 };
