@@ -1,21 +1,436 @@
 #include "SubmitApplication.h"
 
+#include "IntTicketHeaderView.h"
+#include "IntlReaders.h"
+#include "IntlRequests.h"
+#include "StaffCell.h"
+#include "TravellerList.h"
+
+#include "pickers/CalendarHomeViewController.h"
+#include "pickers/PickerLaunch.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Clock.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/Screen.h"
+#include "travellers/LookUpViewController.h"
+#include "ui/AP_TextEditingTwo.h"
+#include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/PopTableView.h"
+#include "ui/UIColorHex.h"
+#include "ui/UIViewGeometry.h"
+
+#include <QEvent>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kItineraryTitle = QStringLiteral("复杂行程");
+
+QWidget *sectionHeader(const QString &icon, const QString &text, QWidget *parent)
+{
+    auto *header = new QWidget(parent);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("background:#f4f5f6;"));
+    header->setFixedHeight(44);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(qRound(17.5 * platform::Screen::width() / 375.0), 0, 0, 0);
+    row->setSpacing(15);
+    auto *image = new platform::ImageView(header);
+    image->setImageNamed(icon);
+    image->setFixedSize(18, 18);
+    row->addWidget(image);
+    auto *label = new QLabel(text, header);
+    label->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;"));
+    row->addWidget(label);
+    return header;
+}
+
+} // namespace
 
 SubmitApplication::SubmitApplication(QObject *parent)
     : NoNavViewController(parent)
+    , form(platform::Clock::today())
 {
+}
+
+QList<QWidget *> SubmitApplication::cityRows() const
+{
+    if (!m_header)
+        return {};
+    return {m_header->frontAddress.data(), m_header->backAddress.data()};
+}
+
+QWidget *SubmitApplication::dateRow() const
+{
+    return m_header ? m_header->startDataButton.data() : nullptr;
 }
 
 void SubmitApplication::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("国际机票"));
-    m_rows = new pickers::RouteDateRows(this,
-                                        {
-                                            {QStringLiteral("出发城市"), QStringLiteral("北京"), QStringLiteral("5")},
-                                            {QStringLiteral("到达城市"), QStringLiteral("东京"), QStringLiteral("4")},
-                                        },
-                                        QStringLiteral("出发日期"), {QStringLiteral("请选择出行日期"), 365, false});
-    m_rows->layout(platform::Screen::width(), platform::Screen::height());
+    setTitle(QStringLiteral("国际机票申请"));
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        QStringLiteral("申请单列表"),
+        [] {
+            // The application list opens from here once it is built.
+        },
+        this));
+
+    QWidget *root = view();
+    auto *background = new platform::ImageView(root);
+    background->setObjectName(QStringLiteral("background"));
+    background->setImageNamed(QStringLiteral("渐变背景"));
+    m_backImage = new platform::ImageView(root);
+    m_backImage->setImageNamed(QStringLiteral("noinformation"));
+    m_backImage->setAccessibleName(QStringLiteral("暂无信息"));
+    m_backImage->hide();
+
+    m_scroll = new QScrollArea(root);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sections = new QWidget;
+    m_sections->setObjectName(QStringLiteral("sections"));
+    m_sections->setStyleSheet(QStringLiteral("#sections{background:transparent;}"));
+    m_rows = new QVBoxLayout(m_sections);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_scroll->setWidget(m_sections);
+    m_scroll->viewport()->setAutoFillBackground(false);
+
+    m_header = new IntTicketHeaderView;
+    m_header->setFixedHeight(qRound(205.0 * platform::Screen::height() / 667));
+    m_header->block = [this](int tag) { headerTapped(tag); };
+
+    m_submit = new ui::Button(root);
+    m_submit->setTitle(QStringLiteral("提 交 申 请"));
+    m_submit->setTitleColor(Qt::white);
+    m_submit->setAttribute(Qt::WA_StyledBackground);
+    m_submit->setStyleSheet(QStringLiteral("background:#079ceb;border:none;font-size:16px;"));
+    connect(m_submit, &QPushButton::clicked, this, [this] { submitApply(); });
+
+    root->installEventFilter(this);
+    showRoute();
+    reloadData();
+    layout();
+    loadUser();
+}
+
+bool SubmitApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        layout();
+    return NoNavViewController::eventFilter(watched, event);
+}
+
+void SubmitApplication::layout()
+{
+    const int W = view()->width();
+    const int V = view()->height();
+    if (auto *background = view()->findChild<QWidget *>(QStringLiteral("background"), Qt::FindDirectChildrenOnly))
+        background->setGeometry(0, 0, W, V);
+    const int side = qRound(170.0 * platform::Screen::width() / 375);
+    m_backImage->setGeometry((W - side) / 2, (V - side) / 2 - 64, side, side);
+    // The page's view already sits below the bars: the submit bar takes its bottom 44.
+    m_scroll->setGeometry(0, 0, W, qMax(0, V - 44));
+    m_submit->setGeometry(0, qMax(0, V - 44), W, 44);
+}
+
+// --- the signed-in user
+
+void SubmitApplication::loadUser()
+{
+    LoadAnimation::showLoadAnimation();
+    intl::currentUser(this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        const auto user = intl::readCurrentUser(reply);
+        if (!user) {
+            m_empty = true;
+            m_backImage->show();
+            m_scroll->hide();
+            m_submit->hide();
+            return;
+        }
+        currentUser = intl::applicantOf(*user);
+        mainDataArray.append(currentUser);
+        reloadData();
+    });
+}
+
+// --- the route header
+
+void SubmitApplication::showRoute()
+{
+    m_header->frontAddress->setTitle(form.fromName);
+    m_header->backAddress->setTitle(form.toName);
+    IntTicketHeaderView::setDate(m_header->startDataButton, intl::RouteForm::monthDay(form.departure),
+                                 form.dayWord(form.departure));
+    // Before any return day the header offers the day after tomorrow.
+    const QDate back = form.back.isValid() ? form.back : platform::Clock::today().addDays(2);
+    IntTicketHeaderView::setDate(m_header->endDataButton, intl::RouteForm::monthDay(back), form.dayWord(back));
+    m_header->differenceLabel->setText(form.back.isValid() ? form.daysText() : QStringLiteral("2天"));
+    m_header->seatButton->setTitle(form.cabin);
+    if (m_header->returnShown() != form.returnTrip)
+        m_header->showReturn(form.returnTrip);
+}
+
+void SubmitApplication::headerTapped(int tag)
+{
+    QPointer<SubmitApplication> self(this);
+    switch (tag) {
+    case IntTicketHeaderView::OneWay:
+    case IntTicketHeaderView::TwoWay:
+        form.setReturnTrip(tag == IntTicketHeaderView::TwoWay);
+        showRoute();
+        return;
+    case IntTicketHeaderView::From:
+    case IntTicketHeaderView::To: {
+        const bool from = tag == IntTicketHeaderView::From;
+        pickers::openCityPicker(this, from ? QStringLiteral("5") : QStringLiteral("4"),
+                                [self, from](const QString &city) {
+                                    if (!self)
+                                        return;
+                                    from ? self->form.setFrom(city) : self->form.setTo(city);
+                                    self->showRoute();
+                                });
+        return;
+    }
+    case IntTicketHeaderView::Swap:
+        form.swapCities();
+        showRoute();
+        return;
+    case IntTicketHeaderView::Departure:
+    case IntTicketHeaderView::Back: {
+        const bool departure = tag == IntTicketHeaderView::Departure;
+        const QDate shown = departure ? form.departure : form.back;
+        pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 365,
+                              shown.isValid() ? shown.toString(QStringLiteral("yyyy-MM-dd")) : QString(), false,
+                              [self, departure](const CalendarDayModel &day) {
+                                  if (!self)
+                                      return;
+                                  departure ? self->form.setDeparture(day.date()) : self->form.setBack(day.date());
+                                  self->showRoute();
+                              });
+        return;
+    }
+    case IntTicketHeaderView::Cabin: {
+        auto *pop = PopTableView::popView();
+        pop->title_1()->setText(QStringLiteral("请选择舱位"));
+        pop->setDataSource(intl::RouteForm::cabins());
+        pop->setSeleStr(form.cabin);
+        pop->popSelectedBlock = [self](const QString &cabin) {
+            if (!self)
+                return;
+            self->form.cabin = cabin;
+            self->showRoute();
+        };
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// --- the rows
+
+QWidget *SubmitApplication::row(const QString &name, const QString &title, const QString &detail,
+                                std::function<void()> tap)
+{
+    auto *button = new ui::Button(m_sections);
+    button->setAccessibleName(name);
+    button->setFixedHeight(44);
+    button->setAttribute(Qt::WA_StyledBackground);
+    button->setStyleSheet(QStringLiteral("background:white;border:none;text-align:left;padding-left:%1px;"
+                                         "color:#333333;font-size:14px;")
+                              .arg(qRound(17.5 * platform::Screen::width() / 375.0)));
+    auto *layout = new QHBoxLayout(button);
+    layout->setContentsMargins(qRound(17.5 * platform::Screen::width() / 375.0), 0, 15, 0);
+    auto *left = new QLabel(title, button);
+    left->setStyleSheet(QStringLiteral("color:#333333;font-size:14px;background:transparent;"));
+    left->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *right = new QLabel(detail, button);
+    right->setObjectName(QStringLiteral("detail"));
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->setAttribute(Qt::WA_TransparentForMouseEvents);
+    right->setStyleSheet(
+        QStringLiteral("color:%1;font-size:14px;background:transparent;")
+            .arg(detail == QStringLiteral("请输入") ? QStringLiteral("#6d6d6d") : QStringLiteral("#333333")));
+    layout->addWidget(left);
+    layout->addWidget(right, 1);
+    connect(button, &QPushButton::clicked, this, std::move(tap));
+    return button;
+}
+
+void SubmitApplication::reloadData()
+{
+    if (!m_rows)
+        return;
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        if (QWidget *widget = item->widget(); widget && widget != m_header) {
+            // Out of the page at once: a row may be the one whose tap got us here.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_rows->addWidget(m_header);
+
+    m_rows->addWidget(sectionHeader(QStringLiteral("ioc_passenger"), QStringLiteral("申请人"), m_sections));
+    const QString phone = currentUser.value(QStringLiteral("user_Phone")).toString();
+    m_rows->addWidget(row(QStringLiteral("申请人"), currentUser.value(QStringLiteral("IP_PENAME")).toString(),
+                          phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone), [] {
+                              // The applicant page opens from here once it is built.
+                          }));
+
+    auto *staff = sectionHeader(QStringLiteral("ioc_passenger"), QStringLiteral("员工  X"), m_sections);
+    auto *count = new QLabel(QString::number(mainDataArray.size()), staff);
+    count->setObjectName(QStringLiteral("number"));
+    count->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;"));
+    auto *staffRow = static_cast<QHBoxLayout *>(staff->layout());
+    staffRow->addWidget(count);
+    staffRow->addStretch(1);
+    auto *add = new ui::Button(staff);
+    add->setImage(platform::Images::named(QStringLiteral("ico_add_user")));
+    add->setAccessibleName(QStringLiteral("添加乘机人"));
+    add->setFixedSize(40, 44);
+    auto *lookUp = new ui::Button(staff);
+    lookUp->setImage(platform::Images::named(QStringLiteral("ico_user_info")));
+    lookUp->setAccessibleName(QStringLiteral("查找乘机人"));
+    lookUp->setFixedSize(40, 44);
+    staffRow->addWidget(add);
+    staffRow->addWidget(lookUp);
+    connect(lookUp, &QPushButton::clicked, this, [this] { openLookUp(); });
+    m_rows->addWidget(staff);
+    for (int i = 0; i < mainDataArray.size(); ++i) {
+        auto *cell = new StaffCell(m_sections);
+        cell->setTraveller(i, mainDataArray[i]);
+        cell->removeBlock = [this](int row) { removeTraveller(row); };
+        m_rows->addWidget(cell);
+    }
+
+    auto *gap = new QWidget(m_sections);
+    gap->setFixedHeight(5);
+    m_rows->addWidget(gap);
+    m_rows->addWidget(row(kItineraryTitle, kItineraryTitle, itinerary.isEmpty() ? QStringLiteral("请输入") : itinerary,
+                          [this] { openItinerary(); }));
+    m_rows->addStretch(1);
+}
+
+// --- travellers
+
+void SubmitApplication::openLookUp()
+{
+    auto *lookUp = new LookUpViewController;
+    QJsonArray listed;
+    for (const QJsonObject &traveller : mainDataArray)
+        listed.append(traveller);
+    lookUp->pushUserArray = listed;
+    lookUp->headerTitle = QStringLiteral("查找乘机人");
+    QPointer<SubmitApplication> self(this);
+    lookUp->lookUpBlock = [self](const QJsonArray &returned) {
+        if (self)
+            self->takeLookUp(returned);
+    };
+    navigationController()->pushViewController(lookUp, true);
+}
+
+void SubmitApplication::takeLookUp(const QJsonArray &returned)
+{
+    mainDataArray = intl::mergeLookUp(mainDataArray, returned);
+    reloadData();
+}
+
+void SubmitApplication::removeTraveller(int row)
+{
+    if (row < 0 || row >= mainDataArray.size())
+        return;
+    mainDataArray.removeAt(row);
+    reloadData();
+}
+
+// --- itinerary
+
+void SubmitApplication::openItinerary()
+{
+    auto *editor = new AP_TextEditingTwo;
+    editor->setTitle(kItineraryTitle);
+    // What was written comes back as the text itself, so a tap does not wipe it.
+    editor->setContentText(QString(""));
+    editor->setTheTextContent(itinerary);
+    editor->setIsEdg(true);
+    QPointer<SubmitApplication> self(this);
+    editor->blockText = [self](const QString &text) {
+        if (self)
+            self->takeItinerary(text);
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void SubmitApplication::takeItinerary(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    itinerary = text;
+    reloadData();
+}
+
+// --- submitting
+
+Sys_InternationalApply SubmitApplication::application() const
+{
+    Sys_InternationalApply apply;
+    apply.IA_AIRTYPE = form.returnTrip ? QStringLiteral("2") : QStringLiteral("1");
+    apply.IA_SCITYCODE = form.fromCode;
+    apply.IA_SCITYNAME = form.fromName;
+    apply.IA_ECITYCODE = form.toCode;
+    apply.IA_ECITYNAME = form.toName;
+    apply.IA_SDATE = form.departureText();
+    apply.IA_EDATE = form.backText();
+    apply.IA_CONTENT = itinerary;
+    const auto text = [this](const char *key) { return currentUser.value(QLatin1StringView(key)).toString(); };
+    apply.IA_LINKNAME = text("IP_PENAME");
+    apply.IA_LINKPHONE = text("user_Phone");
+    apply.IA_LINKTEL = text("user_tel");
+    apply.IA_LINKEMAIL = text("user_email");
+    apply.IA_LINKYJ = text("user_YB");
+    apply.IA_LINKAD = text("user_TX");
+    apply.IA_LINKCONTENT = text("user_other");
+    apply.IA_SEATE = form.cabinCode();
+    return apply;
+}
+
+QJsonArray SubmitApplication::passengers() const
+{
+    QJsonArray out;
+    for (const QJsonObject &traveller : mainDataArray)
+        out.append(intl::passengerOnWire(traveller));
+    return out;
+}
+
+void SubmitApplication::submitApply()
+{
+    // One application per tap: a second tap while the first is on its way sends nothing.
+    if (m_submitting)
+        return;
+    m_submitting = true;
+    LoadAnimation::showLoadAnimation();
+    intl::addApplication(application(), passengers(), this, [this](const net::Reply &reply) {
+        LoadAnimation::hideLoadAnimation();
+        m_submitting = false;
+        const intl::Submitted submitted = intl::readSubmitted(reply);
+        if (!submitted.accepted) {
+            ui::showAlertView(intl::kSubmitFailed, QString());
+            return;
+        }
+        // The submitted page takes it from here once it is built.
+        emit applicationSubmitted(submitted.id);
+    });
 }

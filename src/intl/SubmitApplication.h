@@ -1,25 +1,79 @@
 #pragma once
 
+#include "IntTicketHeaderView.h"
+#include "RouteForm.h"
+#include "Sys_InternationalApply.h"
+
+#include "pickers/CalendarHomeViewController.h"
+#include "platform/ImageView.h"
+#include "ui/Button.h"
 #include "ui/NoNavViewController.h"
 
-#include "pickers/RouteDateRows.h"
-
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
-// 国际机票: its city and date rows open the shared pickers.
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// 国际机票申请: the route header, the applicant, the travellers with their
+// passports and a free-text itinerary, submitted in one request.
 class SubmitApplication : public NoNavViewController
 {
     Q_OBJECT
 public:
     explicit SubmitApplication(QObject *parent = nullptr);
 
-    QList<PickerRowButton *> cityRows() const { return m_rows ? m_rows->cityRows() : QList<PickerRowButton *>(); }
-    PickerRowButton *dateRow() const { return m_rows ? m_rows->dateRow() : nullptr; }
-    CalendarHomeViewController *calendar() const { return m_rows ? m_rows->calendar() : nullptr; }
+    intl::RouteForm form;
+    QJsonObject currentUser;
+    QList<QJsonObject> mainDataArray;
+    QString itinerary; // "IA_CONTENT"
+
+    IntTicketHeaderView *headerView() const { return m_header; }
+    QList<QWidget *> cityRows() const;
+    QWidget *dateRow() const;
+    CalendarHomeViewController *calendar() const { return m_calendar; }
+    ui::Button *submitButton() const { return m_submit; }
+    bool isEmptyState() const { return m_empty; }
+
+    // The application and its travellers as "Add_Order_Data" sends them.
+    Sys_InternationalApply application() const;
+    QJsonArray passengers() const;
+    // What the header's taps do.
+    void headerTapped(int tag);
+    // The look-up's answer: see intl::mergeLookUp.
+    void takeLookUp(const QJsonArray &returned);
+    // The itinerary page's answer: an empty text changes nothing.
+    void takeItinerary(const QString &text);
+    void removeTraveller(int row);
+    void submitApply();
+
+signals:
+    // "Add_Order_Data" accepted the application under this identifier.
+    void applicationSubmitted(const QString &id);
 
 protected:
     void viewDidLoad() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    pickers::RouteDateRows *m_rows = nullptr;
+    void loadUser();
+    void reloadData();
+    void showRoute();
+    void layout();
+    void openLookUp();
+    void openItinerary();
+    QWidget *row(const QString &name, const QString &title, const QString &detail, std::function<void()> tap);
+
+    QPointer<IntTicketHeaderView> m_header;
+    QPointer<CalendarHomeViewController> m_calendar;
+    QPointer<QScrollArea> m_scroll;
+    QPointer<QWidget> m_sections;
+    QPointer<QVBoxLayout> m_rows;
+    QPointer<ui::Button> m_submit;
+    QPointer<platform::ImageView> m_backImage;
+    bool m_empty = false;
+    bool m_submitting = false;
 };

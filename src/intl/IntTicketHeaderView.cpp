@@ -1,0 +1,138 @@
+#include "IntTicketHeaderView.h"
+
+#include "platform/Images.h"
+#include "platform/Screen.h"
+#include "ui/Button.h"
+#include "ui/UIColorHex.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+QWidget *hairline(QWidget *parent, const QString &name)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background:rgb(199,199,199);"));
+    return line;
+}
+
+} // namespace
+
+IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("intTicketHeader"));
+    setStyleSheet(QStringLiteral("#intTicketHeader{background:white;}"));
+    const QColor blue = ui::colorWithHexString(QStringLiteral("#079ceb"));
+
+    oneWay = button(OneWay, QStringLiteral("单程"));
+    twoWay = button(TwoWay, QStringLiteral("往返"));
+    for (ui::Button *tab : {oneWay.data(), twoWay.data()}) {
+        tab->setTitleColor(blue);
+        tab->setTitleColor(Qt::white, ui::Button::Selected);
+        tab->setAttribute(Qt::WA_StyledBackground);
+        const auto fill = [tab](bool selected) {
+            tab->setStyleSheet(selected ? QStringLiteral("background:#079ceb;border:none;")
+                                        : QStringLiteral("background:white;border:none;"));
+        };
+        connect(tab, &ui::Button::selectedChanged, tab, fill);
+        fill(false);
+    }
+    // The tab of the current trip stays plain; the other is filled.
+    twoWay->setSelected(true);
+    frontAddress = button(From, QStringLiteral("北京"));
+    frontAddress->setAccessibleName(QStringLiteral("出发城市"));
+    imageView = button(Swap, QString());
+    imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
+    imageView->setAccessibleName(QStringLiteral("交换城市"));
+    backAddress = button(To, QStringLiteral("洛杉矶"));
+    backAddress->setAccessibleName(QStringLiteral("到达城市"));
+    startDataButton = button(Departure, QString());
+    startDataButton->setAccessibleName(QStringLiteral("出发日期"));
+    endDataButton = button(Back, QString());
+    endDataButton->setAccessibleName(QStringLiteral("返回日期"));
+    seatButton = button(Cabin, QStringLiteral("不限舱位"));
+    seatButton->setAccessibleName(QStringLiteral("舱位"));
+    for (ui::Button *b : {frontAddress.data(), backAddress.data()})
+        b->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
+    for (ui::Button *b : {startDataButton.data(), endDataButton.data(), seatButton.data()})
+        b->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
+    frontAddress->setContentHorizontalAlignment(Qt::AlignLeft);
+    backAddress->setContentHorizontalAlignment(Qt::AlignRight);
+    startDataButton->setContentHorizontalAlignment(Qt::AlignLeft);
+    endDataButton->setContentHorizontalAlignment(Qt::AlignRight);
+    seatButton->setContentHorizontalAlignment(Qt::AlignLeft);
+
+    differenceLabel = new QLabel(QStringLiteral("2天"), this);
+    differenceLabel->setObjectName(QStringLiteral("differenceLabel"));
+    differenceLabel->setAlignment(Qt::AlignCenter);
+    for (const char *name : {"view1", "view2", "view3", "view4", "view5"})
+        hairline(this, QString::fromLatin1(name));
+}
+
+ui::Button *IntTicketHeaderView::button(int tag, const QString &title)
+{
+    auto *b = new ui::Button(this);
+    b->setProperty("tag", tag);
+    if (!title.isEmpty())
+        b->setTitle(title);
+    connect(b, &QPushButton::clicked, this, [this, tag] {
+        if (block)
+            block(tag);
+    });
+    return b;
+}
+
+void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, const QString &word)
+{
+    button->setTitle(monthDay + QLatin1Char(' ') + word);
+}
+
+void IntTicketHeaderView::showReturn(bool on)
+{
+    m_returnShown = on;
+    oneWay->setSelected(on);
+    twoWay->setSelected(!on);
+    layout();
+}
+
+void IntTicketHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layout();
+}
+
+void IntTicketHeaderView::layout()
+{
+    const double W = width();
+    const double w = platform::Screen::width() / 375.0;
+    const double h = platform::Screen::height() / 667.0;
+    const auto at = [](QWidget *v, double x, double y, double width, double height) {
+        v->setGeometry(qRound(x), qRound(y), qRound(width), qMax(1, int(std::ceil(height))));
+    };
+    at(oneWay, 0, 1, W / 2, 50 * h);
+    at(twoWay, W / 2, 1, W / 2, 50 * h);
+    const double top1 = 1 + 50 * h;
+    at(findChild<QWidget *>(QStringLiteral("view1")), 15, top1, W - 30, 0.5 * w);
+    const double cityW = (W - 30 - 50 * w) / 2;
+    const double cityY = top1 + 0.5 * w;
+    at(frontAddress, 15, cityY, cityW, 50 * h);
+    at(imageView, 15 + cityW, cityY, 50 * w, 50 * h);
+    at(backAddress, 15 + cityW + 50 * w, cityY, cityW, 50 * h);
+    at(findChild<QWidget *>(QStringLiteral("view2")), 15, cityY + 50 * h, cityW, 0.5 * h);
+    at(findChild<QWidget *>(QStringLiteral("view5")), 15 + cityW + 50 * w, cityY + 50 * h, cityW, 0.5 * h);
+    const double dateY = cityY + 50.5 * h;
+    const double dateW = cityW - 10;
+    at(startDataButton, 15, dateY, dateW, 50 * h);
+    const double labelX = m_returnShown ? 15 + dateW : W;
+    at(differenceLabel, labelX, dateY, 50 * w + 20, 49 * h);
+    at(endDataButton, labelX + 50 * w + 20, dateY, dateW, 50 * h);
+    at(findChild<QWidget *>(QStringLiteral("view3")), 15, dateY + 50 * h, W - 30, 0.6);
+    at(seatButton, 15, dateY + 50 * h + 0.6, W - 30, 50 * h);
+    at(findChild<QWidget *>(QStringLiteral("view4")), 0, height() - 0.6, W, 0.6);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/Button.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// The route and cabin header of the application form: trip tabs, the two
+// cities with their swap, the two dates with the days between, the cabin.
+// It reports every tap by the control's tag and keeps no route of its own.
+class IntTicketHeaderView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Tag {
+        OneWay = 6001,
+        TwoWay = 6002,
+        From = 6003,
+        Swap = 6004,
+        To = 6005,
+        Departure = 6006,
+        Back = 6007,
+        Cabin = 6009,
+    };
+
+    explicit IntTicketHeaderView(QWidget *parent = nullptr);
+
+    std::function<void(int tag)> block;
+
+    QPointer<ui::Button> oneWay;
+    QPointer<ui::Button> twoWay;
+    QPointer<ui::Button> frontAddress;
+    QPointer<ui::Button> imageView;
+    QPointer<ui::Button> backAddress;
+    QPointer<ui::Button> startDataButton;
+    QPointer<ui::Button> endDataButton;
+    QPointer<ui::Button> seatButton;
+    QPointer<QLabel> differenceLabel;
+
+    // The return part in view or beyond the right edge.
+    void showReturn(bool on);
+    bool returnShown() const { return m_returnShown; }
+    // A date button's title: "MM月dd日" and its word in bold orange.
+    static void setDate(ui::Button *button, const QString &monthDay, const QString &word);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ui::Button *button(int tag, const QString &name);
+    void layout();
+
+    bool m_returnShown = false;
+};

@@ -1,0 +1,294 @@
+#include "intl/SubmitApplication.h"
+#include "intl/IntTicketHeaderView.h"
+#include "intl/StaffCell.h"
+
+#include "support/ScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include "platform/Clock.h"
+#include "travellers/LookUpViewController.h"
+#include "ui/AP_TextEditingTwo.h"
+#include "ui/Button.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+namespace {
+
+QJsonObject document(const QString &type, const QString &number, const QString &name = "CHEN SIYUAN")
+{
+    return {{"USER_ID", "U-1"},
+            {"USERNO_TYPE", type},
+            {"USERNO_NO", number},
+            {"USERNO_NAME", name},
+            {"USERNO_HASTIME", "2030-05-11 00:00:00"}};
+}
+
+QJsonObject userReply(const QJsonArray &documents)
+{
+    return FakeService::reply({{"Sys_User",
+                                QJsonObject{{"USER_SEX", "1"},
+                                            {"USER_NO", "0007"},
+                                            {"USER_EMAIL", "chen@example.com"},
+                                            {"USER_PHONE", "13800138000"},
+                                            {"UC_COUNTRY", "中国"},
+                                            {"UC_BIRTHDAY", "1988-05-12 00:00:00"},
+                                            {"USER_PASSWORD", "never-kept"}}},
+                               {"Sys_User_NO", documents},
+                               {"Sys_Org", QJsonObject{{"O_NAME", "市场部"}, {"O_ID", "ORG-3"}}}});
+}
+
+class SubmitApplicationTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
+        signIn("U-1");
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    SubmitApplication *open(const QJsonObject &user)
+    {
+        service().queue("App", "Get_User", user);
+        SubmitApplication *page = nullptr;
+        EXPECT_TRUE(waitForReplies("Get_User", [&] { page = show(new SubmitApplication); }));
+        return page;
+    }
+    static QList<StaffCell *> cells(SubmitApplication *page)
+    {
+        QList<StaffCell *> out;
+        for (StaffCell *cell : page->view()->findChildren<StaffCell *>())
+            if (cell->currentInteger() >= 0)
+                out << cell;
+        std::sort(out.begin(), out.end(),
+                  [](StaffCell *a, StaffCell *b) { return a->currentInteger() < b->currentInteger(); });
+        return out;
+    }
+    QJsonObject submitAndTakeBody(SubmitApplication *page)
+    {
+        service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({{"DATA", "G-NEW"}}));
+        EXPECT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+        const auto request = service().last("Add_Order_Data");
+        return request ? request->params() : QJsonObject{};
+    }
+};
+
+TEST_F(SubmitApplicationTest, TheSignedInUserIsApplicantAndFirstTraveller)
+{
+    struct Case
+    {
+        const char *what;
+        QJsonArray documents;
+        QString shownClass;
+        QString shownNumber;
+        QString sentClass;
+        QString sentNumber;
+    };
+    const Case cases[] = {
+        {"passport first",
+         {document("护照", "E12345678"), document("身份证", "110101")},
+         "护照",
+         "E1234****",
+         "护照",
+         "E12345678"},
+        {"identity card first",
+         {document("身份证", "110101198805120017"), document("护照", "E12345678")},
+         "请填写护照信息！",
+         "",
+         "",
+         ""},
+        {"no documents", {}, "请填写护照信息！", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        auto *page = open(userReply(c.documents));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->mainDataArray.size(), 1) << c.what;
+        EXPECT_EQ(page->currentUser.value("user_Phone").toString(), "13800138000");
+        EXPECT_EQ(page->currentUser.value("UC_BIRTHDAY").toString(), "1988-05-12");
+        EXPECT_EQ(page->currentUser.value("user_ORG").toString(), "市场部");
+        EXPECT_FALSE(page->currentUser.contains("USER_PASSWORD"));
+        const auto shown = cells(page);
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        EXPECT_EQ(shown[0]->user_HZ->text(), c.shownClass) << c.what;
+        EXPECT_EQ(shown[0]->user_HZ_NO->text(), c.shownNumber) << c.what;
+        const QJsonObject traveller =
+            submitAndTakeBody(page).value("Sys_International_Passengers").toArray().first().toObject();
+        EXPECT_EQ(traveller.value("IP_PECLASS").toString(), c.sentClass) << c.what;
+        EXPECT_EQ(traveller.value("IP_PENO").toString(), c.sentNumber) << c.what;
+        EXPECT_EQ(traveller.value("IP_BIRTHDAY").toString(), "1988-05-12") << c.what;
+        EXPECT_EQ(traveller.size(), 11) << c.what;
+    }
+}
+
+TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> queue;
+    };
+    const Case cases[] = {
+        {"refused", [&] { service().queue("App", "Get_User", FakeService::reply({}, "0", "无此用户")); }},
+        {"dropped", [&] { service().queueDrop("App", "Get_User"); }},
+    };
+    for (const Case &c : cases) {
+        c.queue();
+        SubmitApplication *page = nullptr;
+        ASSERT_TRUE(waitForReplies("Get_User", [&] { page = show(new SubmitApplication); })) << c.what;
+        EXPECT_TRUE(page->isEmptyState()) << c.what;
+        EXPECT_FALSE(page->submitButton()->isVisible()) << c.what;
+        EXPECT_EQ(alertText(), "") << c.what;
+    }
+}
+
+TEST_F(SubmitApplicationTest, AReturnApplicationGoesOutWhole)
+{
+    auto *page = open(userReply({document("护照", "E12345678")}));
+    page->headerTapped(IntTicketHeaderView::TwoWay);
+    page->form.cabin = "公务舱";
+    // The signed-in user's passport typed on the form survives the look-up.
+    page->mainDataArray[0].insert("IP_PENO", "E99990000");
+    QJsonObject byHand{
+        {"IP_PENAME", "WANG FANG"}, {"IP_PECLASS", "护照"}, {"IP_PENO", "G8001"}, {"IP_USEDAY", "2029-12-31"},
+        {"user_Phone", ""},         {"user_email", ""},     {"IP_SEX", "女"},     {"UC_BIRTHDAY", "1991-03-21"},
+        {"IP_COUNTRY", "中国"}};
+    page->mainDataArray.append(byHand);
+    const QJsonObject lookedUpUser{{"IP_UID", "U-1"}, {"IP_PENAME", "陈思远"}, {"IP_PENO", "E12345678"}};
+    const QJsonObject lilei{{"IP_UID", "E-0101"},     {"IP_PENAME", "LI LEI"},       {"IP_PECLASS", "护照"},
+                            {"IP_PENO", "E10203040"}, {"IP_USEDAY", "2031-06-30"},   {"IP_SEX", "男"},
+                            {"IP_COUNTRY", "中国"},   {"IP_BIRTHDAY", "1990-01-01"}, {"IP_GUID", ""}};
+    page->takeLookUp(QJsonArray{lilei, lookedUpUser});
+    page->takeItinerary("东京转大阪");
+
+    const QJsonObject body = submitAndTakeBody(page);
+    const QJsonObject apply = body.value("Sys_InternationalApply").toObject();
+    EXPECT_EQ(apply.size(), 28);
+    EXPECT_EQ(apply.value("IA_AIRTYPE").toString(), "2");
+    EXPECT_EQ(apply.value("IA_SCITYNAME").toString(), "北京");
+    EXPECT_EQ(apply.value("IA_SCITYCODE").toString(), "PEK");
+    EXPECT_EQ(apply.value("IA_ECITYCODE").toString(), "LAX");
+    EXPECT_EQ(apply.value("IA_SDATE").toString(), "2027-03-10");
+    EXPECT_EQ(apply.value("IA_EDATE").toString(), "2027-03-11");
+    EXPECT_EQ(apply.value("IA_SEATE").toString(), "C");
+    EXPECT_EQ(apply.value("IA_CONTENT").toString(), "东京转大阪");
+    EXPECT_EQ(apply.value("IA_LINKNAME").toString(), "CHEN SIYUAN");
+    EXPECT_EQ(apply.value("IA_LINKPHONE").toString(), "13800138000");
+    EXPECT_EQ(apply.value("IA_LINKTEL").toString(), "");
+    EXPECT_EQ(apply.value("IA_STATES").toString(), "");
+
+    const QJsonArray travellers = body.value("Sys_International_Passengers").toArray();
+    ASSERT_EQ(travellers.size(), 3);
+    const QJsonObject first = travellers[0].toObject();
+    EXPECT_EQ(first.value("IP_PENAME").toString(), "LI LEI");
+    EXPECT_EQ(first.value("IP_BIRTHDAY").toString(), "1990-01-01");
+    const QJsonObject second = travellers[1].toObject();
+    EXPECT_EQ(second.value("IP_UID").toString(), "U-1");
+    EXPECT_EQ(second.value("IP_PENO").toString(), "E99990000");
+    const QJsonObject third = travellers[2].toObject();
+    EXPECT_EQ(third.value("IP_UID"), QJsonValue(QString("")));
+    EXPECT_EQ(third.value("IP_PENAME").toString(), "WANG FANG");
+    EXPECT_EQ(third.value("IP_PENO").toString(), "G8001");
+    EXPECT_EQ(third.value("IP_BIRTHDAY").toString(), "1991-03-21");
+    for (const QJsonValue &traveller : travellers)
+        EXPECT_EQ(traveller.toObject().size(), 11);
+}
+
+TEST_F(SubmitApplicationTest, TheSubmissionCountsOnlyWithFagOneAndNoError)
+{
+    struct Case
+    {
+        const char *what;
+        QJsonObject reply;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"accepted", FakeService::reply({{"DATA", "G-1"}}), true},
+        {"an error beside FAG 1", FakeService::reply({{"DATA", "G-1"}}, "1", "重复"), false},
+        {"refused", FakeService::reply({}, "0", "失败"), false},
+    };
+    for (const Case &c : cases) {
+        auto *page = open(userReply({document("护照", "E1")}));
+        QSignalSpy submitted(page, &SubmitApplication::applicationSubmitted);
+        service().queue("InternationalApp", "Add_Order_Data", c.reply);
+        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+        EXPECT_EQ(submitted.count(), c.accepted ? 1 : 0) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(submitted.first().first().toString(), "G-1");
+        } else {
+            EXPECT_EQ(nextAlertTitle(), "申请失败，请重试！") << c.what;
+        }
+        EXPECT_EQ(page->mainDataArray.size(), 1) << c.what;
+    }
+}
+
+TEST_F(SubmitApplicationTest, TapsWhileASubmissionIsOnItsWaySendNothing)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({}, "0"), 300);
+    service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({{"DATA", "G-2"}}));
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] {
+        testing_support::tap(page->submitButton());
+        testing_support::tap(page->submitButton());
+        testing_support::tap(page->submitButton());
+    }));
+    EXPECT_EQ(service().count("Add_Order_Data"), 1);
+    nextAlertTitle();
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+    EXPECT_EQ(service().count("Add_Order_Data"), 2);
+}
+
+TEST_F(SubmitApplicationTest, TheItineraryComesBackAsTextAndAnEmptyOneChangesNothing)
+{
+    auto *page = open(userReply({}));
+    page->takeItinerary("第一段");
+    page->takeItinerary("");
+    EXPECT_EQ(page->itinerary, "第一段");
+    for (ui::Button *button : page->view()->findChildren<ui::Button *>())
+        if (button->accessibleName() == "复杂行程") {
+            testing_support::tap(button);
+            break;
+        }
+    auto *editor = waitForTop<AP_TextEditingTwo>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->theTextContent(), "第一段");
+    EXPECT_EQ(editor->contentText(), "");
+}
+
+TEST_F(SubmitApplicationTest, DeletingATravellerRemovesThatRowOnly)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    page->mainDataArray.append(QJsonObject{{"IP_PENAME", "WANG FANG"}});
+    page->takeItinerary("x"); // reloads the rows
+    auto shown = cells(page);
+    ASSERT_EQ(shown.size(), 2);
+    testing_support::tap(shown[1]->deleteButton);
+    ASSERT_EQ(page->mainDataArray.size(), 1);
+    EXPECT_EQ(page->mainDataArray[0].value("IP_UID").toString(), "U-1");
+}
+
+TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    service().setDefault("App", "Get_Org_User_Data", FakeService::reply({{"Sys_Link_User_Data", QJsonArray{}}}));
+    for (ui::Button *button : page->view()->findChildren<ui::Button *>())
+        if (button->accessibleName() == "查找乘机人") {
+            testing_support::tap(button);
+            break;
+        }
+    auto *lookUp = waitForTop<LookUpViewController>();
+    ASSERT_NE(lookUp, nullptr);
+    EXPECT_EQ(lookUp->headerTitle, "查找乘机人");
+    ASSERT_EQ(lookUp->pushUserArray.size(), 1);
+    EXPECT_EQ(lookUp->pushUserArray[0].toObject().value("IP_UID").toString(), "U-1");
+}
+
+} // namespace
