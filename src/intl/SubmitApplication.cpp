@@ -8,6 +8,7 @@
 
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/PickerLaunch.h"
+#include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
@@ -18,7 +19,7 @@
 #include "travellers/LookUpViewController.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/PopTableView.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
@@ -147,21 +148,19 @@ void SubmitApplication::layout()
 
 void SubmitApplication::loadUser()
 {
-    LoadAnimation::showLoadAnimation();
-    intl::currentUser(this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        const auto user = intl::readCurrentUser(reply);
-        if (!user) {
-            m_empty = true;
-            m_backImage->show();
-            m_scroll->hide();
-            m_submit->hide();
-            return;
-        }
-        currentUser = intl::applicantOf(*user);
-        mainDataArray.append(currentUser);
-        reloadData();
-    });
+    intl::currentUser(this, ui::whileLoading([this](const net::Reply &reply) {
+                          const auto user = intl::readCurrentUser(reply);
+                          if (!user) {
+                              m_empty = true;
+                              m_backImage->show();
+                              m_scroll->hide();
+                              m_submit->hide();
+                              return;
+                          }
+                          currentUser = intl::applicantOf(*user);
+                          mainDataArray.append(currentUser);
+                          reloadData();
+                      }));
 }
 
 // --- the route header
@@ -421,16 +420,14 @@ void SubmitApplication::submitApply()
     if (m_submitting)
         return;
     m_submitting = true;
-    LoadAnimation::showLoadAnimation();
-    intl::addApplication(application(), passengers(), this, [this](const net::Reply &reply) {
-        LoadAnimation::hideLoadAnimation();
-        m_submitting = false;
-        const intl::Submitted submitted = intl::readSubmitted(reply);
-        if (!submitted.accepted) {
-            ui::showAlertView(intl::kSubmitFailed, QString());
-            return;
-        }
-        // The submitted page takes it from here once it is built.
-        emit applicationSubmitted(submitted.id);
-    });
+    intl::addApplication(application(), passengers(), this, ui::whileLoading([this](const net::Reply &reply) {
+                             m_submitting = false;
+                             const intl::Submitted submitted = intl::readSubmitted(reply);
+                             if (!submitted.accepted) {
+                                 platform::Alert::show(intl::kSubmitFailed, QString(), {});
+                                 return;
+                             }
+                             // The submitted page takes it from here once it is built.
+                             emit applicationSubmitted(submitted.id);
+                         }));
 }
