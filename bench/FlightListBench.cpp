@@ -89,17 +89,17 @@ void BM_FlightReplyParseAndMap(benchmark::State &state)
 {
     const QByteArray &bytes = flightReply();
     for (auto _ : state) {
-        const net::Reply reply = net::Reply::answered(QJsonDocument::fromJson(bytes).object());
+        const net::Reply reply = net::Reply::read(bytes);
         const QList<AP_SearchControllerModel> flights =
             reply.list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
         benchmark::DoNotOptimize(flights.data());
     }
 }
 
-// The mapping alone, from a reply parsed once.
+// The mapping alone, from a reply checked once.
 void BM_FlightReplyMapParsed(benchmark::State &state)
 {
-    const net::Reply reply = net::Reply::answered(QJsonDocument::fromJson(flightReply()).object());
+    const net::Reply reply = net::Reply::read(flightReply());
     for (auto _ : state) {
         const QList<AP_SearchControllerModel> flights =
             reply.list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));

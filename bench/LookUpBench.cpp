@@ -79,7 +79,7 @@ void BM_LookUpParseMap(benchmark::State &state)
 {
     const QByteArray &bytes = employeesReply();
     for (auto _ : state) {
-        const net::Reply reply = net::Reply::answered(QJsonDocument::fromJson(bytes).object());
+        const net::Reply reply = net::Reply::read(bytes);
         const QList<AP_User_NameModel> list = reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data"));
         benchmark::DoNotOptimize(list.data());
     }
@@ -90,7 +90,7 @@ void BM_LookUpParseMapMarkShow(benchmark::State &state)
     const QByteArray &bytes = employeesReply();
     LookUpViewController *lookUp = page();
     for (auto _ : state) {
-        const net::Reply reply = net::Reply::answered(QJsonDocument::fromJson(bytes).object());
+        const net::Reply reply = net::Reply::read(bytes);
         lookUp->showEmployees(reply.list<AP_User_NameModel>(QStringLiteral("Sys_Link_User_Data")));
         QCoreApplication::processEvents();
     }

@@ -1,5 +1,5 @@
 // Cost of turning a large reply into records, against the bare parse.
-#include "net/RecordMapping.h"
+#include "net/Reply.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,7 +55,29 @@ void BM_ParseReply(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
+// The bytes as they arrive, checked and read into records.
 void BM_ParseAndMapReply(benchmark::State &state)
+{
+    const QByteArray &bytes = reply();
+    for (auto _ : state) {
+        const QList<OrderModel> orders = net::Reply::read(bytes).list<OrderModel>(QStringLiteral("Sys_Order"));
+        benchmark::DoNotOptimize(orders.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+// The mapping alone, from a reply checked once.
+void BM_MapParsedReply(benchmark::State &state)
+{
+    const net::Reply checked = net::Reply::read(reply());
+    for (auto _ : state) {
+        const QList<OrderModel> orders = checked.list<OrderModel>(QStringLiteral("Sys_Order"));
+        benchmark::DoNotOptimize(orders.data());
+    }
+}
+
+// The old way: Qt's document, then the mapping over it.
+void BM_ParseDocumentAndMapReply(benchmark::State &state)
 {
     const QByteArray &bytes = reply();
     for (auto _ : state) {
@@ -64,22 +86,11 @@ void BM_ParseAndMapReply(benchmark::State &state)
             net::recordsFrom<OrderModel>(doc.object().value("RET").toObject().value("Sys_Order"));
         benchmark::DoNotOptimize(orders.data());
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
-}
-
-// The mapping alone, from a reply parsed once.
-void BM_MapParsedReply(benchmark::State &state)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(reply());
-    const QJsonValue list = doc.object().value("RET").toObject().value("Sys_Order");
-    for (auto _ : state) {
-        const QList<OrderModel> orders = net::recordsFrom<OrderModel>(list);
-        benchmark::DoNotOptimize(orders.data());
-    }
 }
 
 BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapParsedReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndMapReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDocumentAndMapReply)->Unit(benchmark::kMillisecond);
 
 } // namespace

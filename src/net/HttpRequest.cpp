@@ -125,17 +125,29 @@ void HttpRequest::GETUrlNSString(const QString &url, const QJsonObject &dic, QOb
 void HttpRequest::send(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
                        QObject *context, Completion completion)
 {
+    sendForBody(method, url, dic, timeoutMs, context,
+                [completion = std::move(completion)](std::shared_ptr<const net::ReplyBody> body,
+                                                     std::optional<QJsonObject> status,
+                                                     std::optional<RequestError> error) {
+                    completion(body ? std::optional<QJsonObject>(body->dictionary()) : std::nullopt, std::move(status),
+                               std::move(error));
+                });
+}
+
+void HttpRequest::sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
+                              QObject *context, BodyCompletion completion)
+{
     const QUrl address(url);
     const QByteArray body = QJsonDocument(dic).toJson(QJsonDocument::Compact);
 
     if (!reachableNow()) {
-        completion(std::nullopt, statusDown(), std::nullopt);
+        completion(nullptr, statusDown(), std::nullopt);
         return;
     }
 
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    auto deliver = [guard, guarded, completion = std::move(completion)](std::optional<QJsonObject> reply,
+    auto deliver = [guard, guarded, completion = std::move(completion)](std::shared_ptr<const net::ReplyBody> reply,
                                                                         std::optional<QJsonObject> status,
                                                                         std::optional<RequestError> error) {
         if (guarded && guard.isNull())
@@ -145,7 +157,7 @@ void HttpRequest::send(const QByteArray &method, const QString &url, const QJson
 
     if (!isSafeToSend(address)) {
         QTimer::singleShot(0, this, [deliver, url] {
-            deliver(std::nullopt, std::nullopt,
+            deliver(nullptr, std::nullopt,
                     RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
                                  QStringLiteral("refused to send to %1 without encryption").arg(url)});
         });
@@ -184,24 +196,24 @@ void HttpRequest::send(const QByteArray &method, const QString &url, const QJson
         // An HTTP status means an answer arrived; only its body matters then.
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (*timedOut) {
-            deliver(std::nullopt, std::nullopt,
+            deliver(nullptr, std::nullopt,
                     RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
             return;
         }
         if (!answered && reply->error() != QNetworkReply::NoError) {
-            deliver(std::nullopt, std::nullopt,
+            deliver(nullptr, std::nullopt,
                     RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
             return;
         }
         if (data.isEmpty()) {
-            deliver(std::nullopt, std::nullopt, std::nullopt);
+            deliver(nullptr, std::nullopt, std::nullopt);
             return;
         }
-        const QJsonDocument doc = QJsonDocument::fromJson(data);
-        if (doc.isObject() && isValidFag(doc.object().value(QLatin1String("FAG")))) {
-            deliver(doc.object(), statusNormal(), std::nullopt);
+        std::shared_ptr<const net::ReplyBody> body = net::ReplyBody::read(data);
+        if (body && isValidFag(body->value(QStringLiteral("FAG")))) {
+            deliver(std::move(body), statusNormal(), std::nullopt);
             return;
         }
-        deliver(std::nullopt, std::nullopt, std::nullopt);
+        deliver(nullptr, std::nullopt, std::nullopt);
     });
 }

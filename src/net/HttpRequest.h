@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ReplyBody.h"
+
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -60,6 +63,12 @@ public:
     // A send with its own method and time-out in milliseconds.
     void send(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs, QObject *context,
               Completion completion);
+
+    // The same, handing over the reply's body as it came, for reading in place.
+    using BodyCompletion = std::function<void(std::shared_ptr<const net::ReplyBody> body,
+                                              std::optional<QJsonObject> status, std::optional<RequestError> error)>;
+    void sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
+                     QObject *context, BodyCompletion completion);
 
 private:
     double m_time = 0;

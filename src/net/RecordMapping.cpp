@@ -4,17 +4,20 @@
 
 namespace net {
 
+QString textOfNumber(double d)
+{
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', 15);
+}
+
 QString textOf(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
+    case QJsonValue::Double:
+        return textOfNumber(value.toDouble());
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default:
@@ -63,6 +66,16 @@ QStringList textsOf(const QJsonValue &value)
     const QJsonArray array = value.toArray();
     for (const QJsonValue &item : array)
         out << textOf(item);
+    return out;
+}
+
+QStringList textsOf(ValueCursor &value)
+{
+    QStringList out;
+    if (value.kind() != ValueCursor::Kind::Array)
+        return out;
+    out.reserve(value.count());
+    value.items([&out](ValueCursor &item) { out << item.text(); });
     return out;
 }
 

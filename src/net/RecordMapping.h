@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ValueCursor.h"
+
 #include <QCborMap>
 #include <QCborValue>
 #include <QHash>
@@ -12,6 +14,9 @@
 #include <QStringList>
 #include <concepts>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The one way replies become records and records become request
@@ -27,8 +32,13 @@
 //   };
 //
 // Keys the record lacks are ignored; a missing key or a null leaves the field
-// empty; numbers and texts are read into either kind without failing.
-// Dictionaries written back carry the fields in the order they are declared.
+// empty; numbers and texts are read into either kind without failing; of
+// duplicate keys the last counts. Dictionaries written back carry the fields
+// in the order they are declared.
+//
+// Two readers share these tables: one over a QJsonObject, and one over a
+// reply's bytes as they stand (ValueCursor, from ReplyBody) that makes each
+// field's value once without building a document first. They mean the same.
 #define NET_RECORD(Type)                                                                                               \
     using Self = Type;                                                                                                 \
     static ::net::Fields<Type> &netFieldTable()                                                                        \
@@ -62,6 +72,9 @@ qint64 integerOf(const QJsonValue &value);
 double numberOf(const QJsonValue &value);
 bool boolOf(const QJsonValue &value);
 QStringList textsOf(const QJsonValue &value);
+QStringList textsOf(ValueCursor &value);
+// A number as textOf writes it.
+QString textOfNumber(double number);
 
 // What a record's field table tells about its keys without its type: the
 // keys it takes, and which of them hold records of their own.
@@ -72,6 +85,11 @@ public:
     virtual bool hasKey(const QString &key) const = 0;
     // The table of the record (or list of records) under key; null for plain fields.
     virtual const FieldTable *nestedTable(const QString &key) const = 0;
+    // The records a value maps into (one for a dictionary, one per dictionary
+    // of a list) written back as dictionaries, through either reader: lets a
+    // test hold the two readers to one meaning without naming the record.
+    virtual QJsonArray dictionariesOf(const QJsonValue &value) const = 0;
+    virtual QJsonArray dictionariesOf(ValueCursor &value) const = 0;
 };
 
 template <class R>
@@ -85,6 +103,8 @@ public:
         m_entries.back().text = m; // texts are nearly every field: read them without an indirect call
         return *this;
     }
+    // Numbers, flags and values kept whole are read in place through their
+    // QJsonValue, so that both readers share one reading of them.
     Fields &field(const QString &key, int R::*m)
     {
         return add(
@@ -108,9 +128,11 @@ public:
     }
     Fields &field(const QString &key, QStringList R::*m)
     {
-        return add(
+        add(
             key, [m](R &r, const QJsonValue &v) { r.*m = textsOf(v); },
             [m](const R &r) { return QJsonValue(QJsonArray::fromStringList(r.*m)); });
+        m_entries.back().readIn = [m](R &r, ValueCursor &v) { r.*m = textsOf(v); };
+        return *this;
     }
     // A dictionary kept as the service sent it.
     Fields &field(const QString &key, QJsonObject R::*m)
@@ -137,6 +159,7 @@ public:
                 const QJsonObject d = S::fields().dictionary(r.*m);
                 return d.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(d);
             });
+        m_entries.back().readIn = [m](R &r, ValueCursor &v) { r.*m = S::fields().record(v); };
         m_entries.back().nested = &S::fields();
         return *this;
     }
@@ -152,6 +175,7 @@ public:
                     a.append(S::fields().dictionary(s));
                 return QJsonValue(a);
             });
+        m_entries.back().readIn = [m](R &r, ValueCursor &v) { r.*m = S::fields().list(v); };
         m_entries.back().nested = &S::fields();
         return *this;
     }
@@ -163,7 +187,8 @@ public:
     {
         Fields<R> single;
         single.field(key, m);
-        m_also.push_back({key, ownKey, std::move(single.m_entries.front().read), single.m_entries.front().text});
+        m_also.push_back({key, ownKey, std::move(single.m_entries.front().read), single.m_entries.front().text,
+                          key.toUtf8().toStdString(), ownKey.toUtf8().toStdString()});
         return *this;
     }
 
@@ -216,6 +241,55 @@ public:
         return r;
     }
 
+    // What each position of a dictionary read in place feeds, learnt from the
+    // first record of a list and confirmed (one comparison) for the others.
+    struct CursorLayout
+    {
+        std::vector<std::string> keys;
+        std::vector<qsizetype> entries; // -1 for keys the record lacks
+        std::vector<char> also;         // whether the key takes part in a second key
+    };
+
+    void read(R &record, ValueCursor &object, CursorLayout &layout) const
+    {
+        if (!m_also.empty()) {
+            readWithAlso(record, object, layout);
+            return;
+        }
+        size_t position = 0;
+        object.members([&](std::string_view key, ValueCursor &value) {
+            const qsizetype index = entryAt(position++, key, layout);
+            if (index >= 0)
+                readEntry(record, m_entries[size_t(index)], value);
+        });
+    }
+
+    // An absent or non-dictionary value gives an empty record.
+    R record(ValueCursor &value) const
+    {
+        R r{};
+        if (value.kind() == ValueCursor::Kind::Object) {
+            CursorLayout layout;
+            read(r, value, layout);
+        }
+        return r;
+    }
+
+    // Items that are not dictionaries are skipped; anything but a list gives none.
+    QList<R> list(ValueCursor &value) const
+    {
+        QList<R> out;
+        if (value.kind() != ValueCursor::Kind::Array)
+            return out;
+        out.reserve(value.count());
+        CursorLayout layout;
+        value.items([&](ValueCursor &item) {
+            if (item.kind() == ValueCursor::Kind::Object)
+                read(out.emplace_back(), item, layout);
+        });
+        return out;
+    }
+
     // A list of records from a reply list; items that are not dictionaries are skipped.
     QList<R> list(const QJsonValue &value) const
     {
@@ -241,6 +315,29 @@ public:
             const QJsonValue v = e.write(record);
             if (!v.isUndefined())
                 out.insert(e.key, v);
+        }
+        return out;
+    }
+
+    QJsonArray dictionariesOf(const QJsonValue &value) const override
+    {
+        QJsonArray out;
+        if (value.isArray()) {
+            for (const R &r : list(value))
+                out.append(dictionary(r));
+        } else if (value.isObject()) {
+            out.append(dictionary(record(value.toObject())));
+        }
+        return out;
+    }
+    QJsonArray dictionariesOf(ValueCursor &value) const override
+    {
+        QJsonArray out;
+        if (value.kind() == ValueCursor::Kind::Array) {
+            for (const R &r : list(value))
+                out.append(dictionary(r));
+        } else if (value.kind() == ValueCursor::Kind::Object) {
+            out.append(dictionary(record(value)));
         }
         return out;
     }
@@ -276,14 +373,96 @@ private:
         std::function<void(R &, const QJsonValue &)> read;
         std::function<QJsonValue(const R &)> write;
         const FieldTable *nested = nullptr;
+        // Reads a value in place; empty where the QJsonValue reading serves.
+        std::function<void(R &, ValueCursor &)> readIn;
     };
 
     Fields &add(const QString &key, std::function<void(R &, const QJsonValue &)> read,
                 std::function<QJsonValue(const R &)> write)
     {
         m_index.insert(key, qsizetype(m_entries.size()));
+        m_utf8Index.insert(key.toUtf8(), qsizetype(m_entries.size()));
         m_entries.push_back({key, nullptr, std::move(read), std::move(write)});
         return *this;
+    }
+
+    void readEntry(R &record, const Entry &e, ValueCursor &value) const
+    {
+        if (e.text)
+            record.*(e.text) = value.text();
+        else if (e.readIn)
+            e.readIn(record, value);
+        else
+            e.read(record, value.value());
+    }
+
+    // The entry of the key at a position, from the layout when the key is
+    // the one learnt there.
+    qsizetype entryAt(size_t position, std::string_view key, CursorLayout &layout) const
+    {
+        if (position < layout.keys.size() && layout.keys[position] == key)
+            return layout.entries[position];
+        const qsizetype index = m_utf8Index.value(QByteArray::fromRawData(key.data(), qsizetype(key.size())), -1);
+        bool also = false;
+        for (const Also &a : m_also)
+            also = also || a.utf8Key == key || a.utf8OwnKey == key;
+        if (position >= layout.keys.size()) {
+            layout.keys.resize(position + 1);
+            layout.entries.resize(position + 1);
+            layout.also.resize(position + 1);
+        }
+        layout.keys[position].assign(key);
+        layout.entries[position] = index;
+        layout.also[position] = also;
+        return index;
+    }
+
+    // As read(), for records with second keys: a second key counts only when
+    // its field's own key is absent, which is known at the end.
+    void readWithAlso(R &record, ValueCursor &object, CursorLayout &layout) const
+    {
+        std::vector<std::optional<QJsonValue>> seconds(m_also.size());
+        std::vector<char> ownSeen(m_also.size(), 0);
+        size_t position = 0;
+        object.members([&](std::string_view key, ValueCursor &value) {
+            const size_t at = position++;
+            const qsizetype index = entryAt(at, key, layout);
+            if (!layout.also[at]) {
+                if (index >= 0)
+                    readEntry(record, m_entries[size_t(index)], value);
+                return;
+            }
+            bool second = false;
+            for (size_t i = 0; i < m_also.size(); ++i) {
+                ownSeen[i] = ownSeen[i] || m_also[i].utf8OwnKey == key;
+                second = second || m_also[i].utf8Key == key;
+            }
+            if (!second) {
+                if (index >= 0)
+                    readEntry(record, m_entries[size_t(index)], value);
+                return;
+            }
+            const QJsonValue v = value.value(); // a value is read once, and feeds more than one field here
+            for (size_t i = 0; i < m_also.size(); ++i)
+                if (m_also[i].utf8Key == key)
+                    seconds[i] = v;
+            if (index >= 0) {
+                const Entry &e = m_entries[size_t(index)];
+                if (e.text)
+                    record.*(e.text) = textOf(v);
+                else
+                    e.read(record, v);
+            }
+        });
+        for (size_t i = 0; i < m_also.size(); ++i) {
+            if (!seconds[i] || ownSeen[i])
+                continue;
+            const Also &a = m_also[i];
+            if (a.text)
+                record.*(a.text) = textOf(*seconds[i]);
+            else
+                a.read(record, *seconds[i]);
+        }
     }
 
     static bool sameKeys(const QCborMap &keys, const Layout &layout)
@@ -319,10 +498,13 @@ private:
         QString ownKey;
         std::function<void(R &, const QJsonValue &)> read;
         QString R::*text = nullptr;
+        std::string utf8Key;
+        std::string utf8OwnKey;
     };
 
     std::vector<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
+    QHash<QByteArray, qsizetype> m_utf8Index;
     std::vector<Also> m_also;
 };
 

@@ -10,10 +10,22 @@ namespace net {
 
 Reply Reply::answered(QJsonObject dictionary)
 {
+    return answered(ReplyBody::fromDictionary(std::move(dictionary)));
+}
+
+Reply Reply::answered(std::shared_ptr<const ReplyBody> body)
+{
+    if (!body)
+        return failed(Outcome::Unreadable);
     Reply r;
     r.m_outcome = Outcome::Answered;
-    r.m_dictionary = std::move(dictionary);
+    r.m_body = std::move(body);
     return r;
+}
+
+Reply Reply::read(const QByteArray &bytes)
+{
+    return answered(ReplyBody::read(bytes));
 }
 
 Reply Reply::failed(Outcome outcome, QString detail)
@@ -27,8 +39,14 @@ Reply Reply::failed(Outcome outcome, QString detail)
 Reply Reply::fromCompletion(const std::optional<QJsonObject> &dic, const std::optional<QJsonObject> &status,
                             const std::optional<RequestError> &error)
 {
-    if (dic)
-        return answered(*dic);
+    return fromCompletion(dic ? ReplyBody::fromDictionary(*dic) : nullptr, status, error);
+}
+
+Reply Reply::fromCompletion(std::shared_ptr<const ReplyBody> body, const std::optional<QJsonObject> &status,
+                            const std::optional<RequestError> &error)
+{
+    if (body)
+        return answered(std::move(body));
     if (error) {
         switch (error->kind) {
         case RequestError::Kind::Timeout:
@@ -44,19 +62,30 @@ Reply Reply::fromCompletion(const std::optional<QJsonObject> &dic, const std::op
     return failed(Outcome::Unreadable);
 }
 
+const QJsonObject &Reply::dictionary() const
+{
+    static const QJsonObject none;
+    return m_body ? m_body->dictionary() : none;
+}
+
+QJsonValue Reply::top(const QString &key) const
+{
+    return m_body ? m_body->value(key) : QJsonValue(QJsonValue::Undefined);
+}
+
 QString Reply::fag() const
 {
-    return textOf(m_dictionary.value(QLatin1String("FAG")));
+    return textOf(top(QStringLiteral("FAG")));
 }
 
 QString Reply::error() const
 {
-    return textOf(m_dictionary.value(QLatin1String("Error")));
+    return textOf(top(QStringLiteral("Error")));
 }
 
 QJsonValue Reply::ret() const
 {
-    return m_dictionary.value(QLatin1String("RET"));
+    return top(QStringLiteral("RET"));
 }
 
 QString Reply::retData() const
@@ -66,7 +95,12 @@ QString Reply::retData() const
 
 QString Reply::retText(const QString &key) const
 {
-    return textOf(ret().toObject().value(key));
+    return m_body ? m_body->textAt({QStringLiteral("RET"), key}) : QString();
+}
+
+bool Reply::retHoldsSomething() const
+{
+    return m_body && m_body->holdsSomething(QStringLiteral("RET"));
 }
 
 int Reply::fagNumber() const
@@ -83,14 +117,7 @@ bool Reply::errorIsEmpty() const
 
 bool Reply::hasPayload() const
 {
-    const QJsonValue r = ret();
-    if (r.isObject())
-        return !r.toObject().isEmpty();
-    if (r.isArray())
-        return !r.toArray().isEmpty();
-    if (r.isString())
-        return !r.toString().isEmpty();
-    return !r.isNull() && !r.isUndefined();
+    return retHoldsSomething();
 }
 
 QString Reply::errorOr(const QString &fallback) const
@@ -119,10 +146,9 @@ QString Reply::failureMessage(const QString &fallback, const QString &whenDown) 
     return isNetworkDown() ? whenDown : failureMessage(fallback);
 }
 
-QJsonValue Reply::payload(const QString &key) const
+QStringList Reply::payloadPath(const QString &key)
 {
-    const QJsonValue r = ret();
-    return key.isEmpty() ? r : r.toObject().value(key);
+    return key.isEmpty() ? QStringList{QStringLiteral("RET")} : QStringList{QStringLiteral("RET"), key};
 }
 
 QJsonObject Operation::envelope() const
@@ -140,13 +166,14 @@ namespace {
 
 // Every handler runs a turn of the event loop after the client's completion,
 // so that no screen sees its handler run inside its own send call.
-HttpRequest::Completion deliverLater(QObject *context, ReplyHandler done, const QString &name)
+HttpRequest::BodyCompletion deliverLater(QObject *context, ReplyHandler done, const QString &name)
 {
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    return [guard, guarded, done = std::move(done), name](
-               std::optional<QJsonObject> dic, std::optional<QJsonObject> status, std::optional<RequestError> error) {
-        Reply reply = Reply::fromCompletion(dic, status, error);
+    return [guard, guarded, done = std::move(done), name](std::shared_ptr<const ReplyBody> body,
+                                                          std::optional<QJsonObject> status,
+                                                          std::optional<RequestError> error) {
+        Reply reply = Reply::fromCompletion(std::move(body), status, error);
         QObject *target = guarded ? guard.data() : QCoreApplication::instance();
         if (!target) {
             ReplyEvents::shared().announce(name);
@@ -171,8 +198,8 @@ void send(const Operation &operation, QObject *context, ReplyHandler done)
     const int defaultSeconds = operation.get ? 60 : 30;
     const int timeoutMs =
         operation.timeoutSeconds > 0 ? int(operation.timeoutSeconds * 1000) : client->timeoutMs(defaultSeconds);
-    client->send(operation.get ? "GET" : "POST", endpointUrl(operation.endpoint), operation.envelope(), timeoutMs,
-                 context, deliverLater(context, std::move(done), operation.funName));
+    client->sendForBody(operation.get ? "GET" : "POST", endpointUrl(operation.endpoint), operation.envelope(),
+                        timeoutMs, context, deliverLater(context, std::move(done), operation.funName));
 }
 
 void send(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context, ReplyHandler done)

@@ -2,6 +2,7 @@
 
 #include "HttpRequest.h"
 #include "RecordMapping.h"
+#include "ReplyBody.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace net {
@@ -30,9 +32,15 @@ public:
 
     Reply() = default;
     static Reply answered(QJsonObject dictionary);
+    // An answer as it came: its records are read from its bytes in place.
+    static Reply answered(std::shared_ptr<const ReplyBody> body);
+    // The reply the bytes make: answered, or Unreadable when they are not one dictionary.
+    static Reply read(const QByteArray &bytes);
     static Reply failed(Outcome outcome, QString detail = {});
     // Maps what the request client hands its completion.
     static Reply fromCompletion(const std::optional<QJsonObject> &dic, const std::optional<QJsonObject> &status,
+                                const std::optional<RequestError> &error);
+    static Reply fromCompletion(std::shared_ptr<const ReplyBody> body, const std::optional<QJsonObject> &status,
                                 const std::optional<RequestError> &error);
 
     Outcome outcome() const { return m_outcome; }
@@ -42,7 +50,7 @@ public:
     QString detail() const { return m_detail; }
 
     // The whole reply dictionary; empty unless answered.
-    const QJsonObject &dictionary() const { return m_dictionary; }
+    const QJsonObject &dictionary() const;
     // "FAG" and "Error" as texts (numbers read as texts); empty unless answered.
     QString fag() const;
     QString error() const;
@@ -59,10 +67,14 @@ public:
     // "Error" is empty or absent.
     bool errorIsEmpty() const;
     // "RET" is there and holds something: not null, and not an empty
-    // dictionary, list or text (a number or a truth value counts).
+    // dictionary, list or text (a number or a truth value counts). Read as
+    // retHoldsSomething reads it, without making "RET" whole.
     bool hasPayload() const;
     // The service's "Error", or the fallback when it gave none.
     QString errorOr(const QString &fallback) const;
+    // Whether "RET" holds something: a dictionary, list or text that is not
+    // empty, or any other value but null (read without making "RET" whole).
+    bool retHoldsSomething() const;
 
     // The common reading: "FAG" "1" and an empty "Error".
     bool succeeded() const;
@@ -76,21 +88,22 @@ public:
     template <class R>
     R record(const QString &key = {}) const
     {
-        return R::fields().record(payload(key).toObject());
+        return m_body ? m_body->record<R>(payloadPath(key)) : R{};
     }
     // A list of records from "RET" (key empty) or from "RET".key; items that
     // are not dictionaries are skipped, and anything but a list gives none.
     template <class R>
     QList<R> list(const QString &key = {}) const
     {
-        return R::fields().list(payload(key));
+        return m_body ? m_body->list<R>(payloadPath(key)) : QList<R>();
     }
 
 private:
-    QJsonValue payload(const QString &key) const;
+    static QStringList payloadPath(const QString &key);
+    QJsonValue top(const QString &key) const;
 
     Outcome m_outcome = Outcome::Unreadable;
-    QJsonObject m_dictionary;
+    std::shared_ptr<const ReplyBody> m_body; // set when answered
     QString m_detail;
 };
 

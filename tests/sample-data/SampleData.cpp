@@ -1,5 +1,7 @@
 #include "SampleData.h"
 
+#include "net/ReplyBody.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -181,6 +183,38 @@ QStringList problems(const QString &dataDir, const Registry &registry)
         out << found;
     }
     out.removeDuplicates();
+    return out;
+}
+
+QStringList readerDifferences(const QString &dataDir, const Registry &registry)
+{
+    QStringList out;
+    const QDir root(dataDir);
+    for (const Mapping &m : registry.mappings) {
+        if (!m.record)
+            continue;
+        QFile content(root.filePath(m.file));
+        if (!content.open(QIODevice::ReadOnly))
+            continue; // problems() names it
+        const QByteArray bytes = content.readAll();
+        const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+        const QStringList path = m.path.split(u'.');
+        for (const auto &[where, reply] : repliesOf(file)) {
+            // A plain file is sent as it is written; a case table's reply as the service writes it.
+            const auto body = net::ReplyBody::read(where.isEmpty() ? bytes : QJsonDocument(reply).toJson());
+            if (!body || !body->readsInPlace()) {
+                out << QStringLiteral("%1%2: not read in place").arg(m.file, where);
+                continue;
+            }
+            const QJsonArray inPlace = body->dictionariesAt(path, *m.record);
+            const QJsonArray qt = m.record->dictionariesOf(valueAt(reply, m.path));
+            if (inPlace != qt)
+                out << QStringLiteral("%1%2: %3 as %4: read in place %5, through a QJsonObject %6")
+                           .arg(m.file, where, m.path, m.recordName,
+                                QString::fromUtf8(QJsonDocument(inPlace).toJson(QJsonDocument::Compact)),
+                                QString::fromUtf8(QJsonDocument(qt).toJson(QJsonDocument::Compact)));
+        }
+    }
     return out;
 }
 

@@ -50,6 +50,11 @@ bool add(Ignored ignored);
 // the registrations, one line each; empty when they agree.
 QStringList problems(const QString &dataDir, const Registry &registry);
 
+// Every registered place whose records differ between the two readers (the
+// reply's bytes read in place, and a QJsonObject of them), one line each;
+// empty when they agree. A reply is read as the sample service sends it.
+QStringList readerDifferences(const QString &dataDir, const Registry &registry);
+
 // The status text under "RET"."DATA" that a reply's retData() reads.
 struct DataReply
 {

@@ -13,6 +13,12 @@ TEST(SampleDataTest, EveryDataFileMapsIntoTheRecordsOfItsScreens)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+TEST(SampleDataTest, EveryDataFileMapsAlikeReadInPlaceAndThroughADictionary)
+{
+    const QStringList found = sample_data::readerDifferences(QStringLiteral(SAMPLE_DATA_DIR), sample_data::registry());
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 struct SeatModel
 {
     NET_RECORD(SeatModel)

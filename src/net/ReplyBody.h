@@ -1,0 +1,91 @@
+#pragma once
+
+#include "RecordMapping.h"
+#include "ValueCursor.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace net {
+
+// The body of one reply. Its bytes are checked once as they arrive and then
+// read in place, straight into records (simdjson's On-Demand reader); a
+// QJsonObject of the whole reply is made only when someone asks for it.
+//
+// Bytes that the in-place reader refuses but Qt's reader takes (raw control
+// characters or unknown escapes inside texts, lone surrogates, "1.") are
+// read by Qt's reader instead, so the two never disagree on what a reply is.
+class ReplyBody
+{
+public:
+    // Null unless the bytes are one JSON dictionary.
+    static std::shared_ptr<const ReplyBody> read(QByteArray bytes);
+    // A body made from a dictionary at hand.
+    static std::shared_ptr<const ReplyBody> fromDictionary(QJsonObject dictionary);
+
+    // Whether records are read from the bytes in place.
+    bool readsInPlace() const { return !m_bytes.isNull(); }
+
+    // A key at the top of the reply (the last of duplicates).
+    QJsonValue value(const QString &key) const;
+    // Whether a key at the top holds something: a dictionary, list or text
+    // that is not empty, or any other value but null.
+    bool holdsSomething(const QString &key) const;
+    // The whole reply as a dictionary.
+    const QJsonObject &dictionary() const;
+    // The value at a path of keys from the top, through dictionary().
+    QJsonValue valueAt(const QStringList &path) const;
+
+    // The records at a path of keys from the top: a list (items that are
+    // not dictionaries skipped, anything but a list gives none) or one
+    // record (anything but a dictionary gives an empty one).
+    template <class R>
+    QList<R> list(const QStringList &path) const
+    {
+        QList<R> out;
+        if (visit(path, [&out](ValueCursor *v) { out = v ? R::fields().list(*v) : QList<R>(); }))
+            return out;
+        return R::fields().list(valueAt(path));
+    }
+    template <class R>
+    R record(const QStringList &path) const
+    {
+        R out{};
+        if (visit(path, [&out](ValueCursor *v) { out = v ? R::fields().record(*v) : R{}; }))
+            return out;
+        return R::fields().record(valueAt(path).toObject());
+    }
+    // The value at a path as textOf reads it.
+    QString textAt(const QStringList &path) const;
+    // The records at a path written back as dictionaries (see FieldTable).
+    QJsonArray dictionariesAt(const QStringList &path, const FieldTable &table) const;
+
+private:
+    // Calls take with each occurrence of the value at path, in the reply's
+    // order, and with null whenever an occurrence of a key above it begins,
+    // so that what take made last is what a dictionary of the reply holds
+    // there. False (and nothing taken) when the bytes are not read in place.
+    template <class F>
+    bool visit(const QStringList &path, F &&take) const
+    {
+        return eachAt(path, &take, [](void *c, ValueCursor *v) { (*static_cast<F *>(c))(v); });
+    }
+    bool eachAt(const QStringList &path, void *context, void (*take)(void *, ValueCursor *)) const;
+
+    QByteArray m_bytes; // the reply's bytes and the reader's zeroed padding; null when read by Qt
+    qsizetype m_begin = 0;
+    qsizetype m_size = 0;
+    QJsonObject m_top;             // the plain values at the top ("FAG", "Error"), read as the bytes were checked
+    QHash<QString, bool> m_nested; // the keys at the top that hold dictionaries or lists: whether they hold anything
+    mutable std::optional<QJsonObject> m_dictionary;
+};
+
+} // namespace net
