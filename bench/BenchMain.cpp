@@ -31,8 +31,8 @@ const std::vector<Ratio> &ratios()
     return list;
 }
 
-// The console table as usual, then the ratios from the same runs (the
-// medians when the runs are repeated).
+// The console table as usual, then the ratios of processor times from the
+// same runs (the medians when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -53,7 +53,8 @@ public:
                 continue;
             if (run.run_type == Run::RT_Aggregate && !median)
                 continue;
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // Processor time: on a machine other builds share, waiting for a core is not the code's cost.
+            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             m_seconds[name] = seconds;
             if (median)
                 m_medians[name] = true;
@@ -70,7 +71,7 @@ public:
             if (a == m_seconds.end() || b == m_seconds.end() || b->second <= 0)
                 continue;
             if (!printed)
-                std::printf("\nRatios (budget in brackets):\n");
+                std::printf("\nRatios of processor time (budget in brackets):\n");
             printed = true;
             const double ratio = a->second / b->second;
             std::printf("  %-48s %5.2f  (<= %.2f) %s\n", r.what, ratio, r.budget, ratio <= r.budget ? "ok" : "OVER");
