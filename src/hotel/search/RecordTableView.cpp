@@ -1,8 +1,7 @@
 #include "RecordTableView.h"
 
-#include "platform/Fonts.h"
+#include "PlainTextCell.h"
 #include "platform/TableViewCell.h"
-#include "ui/UIColorHex.h"
 
 #include <QLabel>
 
@@ -26,12 +25,7 @@ platform::TableViewCell *RecordTableView::cellForRowAtIndexPath(platform::TableV
     static const QString identifier = QStringLiteral("RecordTableViewCell");
     platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
     if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, identifier);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->textLabel()->setFont(platform::Fonts::system(14));
-        QPalette palette = cell->textLabel()->palette();
-        palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#333333")));
-        cell->textLabel()->setPalette(palette);
+        cell = hotel::makePlainTextCell(identifier);
     }
     cell->textLabel()->setText(mainData.value(indexPath.row));
     return cell;

@@ -1,9 +1,8 @@
 #include "ScreenRightTableView.h"
 
-#include "platform/Fonts.h"
+#include "PlainTextCell.h"
 #include "platform/ImageView.h"
 #include "platform/TableViewCell.h"
-#include "ui/UIColorHex.h"
 
 #include <QLabel>
 
@@ -33,12 +32,7 @@ platform::TableViewCell *ScreenRightTableView::cellForRowAtIndexPath(platform::T
     static const QString identifier = QStringLiteral("ScreenRightCell");
     platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
     if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, identifier);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->textLabel()->setFont(platform::Fonts::system(14));
-        QPalette palette = cell->textLabel()->palette();
-        palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#333333")));
-        cell->textLabel()->setPalette(palette);
+        cell = hotel::makePlainTextCell(identifier);
         auto *mark = new platform::ImageView(cell->contentView());
         mark->setObjectName(QStringLiteral("mark"));
         mark->setContentMode(platform::ImageView::ScaleAspectFit);
