@@ -18,6 +18,8 @@
 #include "flight/search/ChiTicket.h"
 #include "hotel/booking/Get_Hotel_And_Room_Data_Sign.h"
 #include "hotel/booking/HotelDetailsController.h"
+#include "hotel/orders/Get_ConfirmOrder.h"
+#include "hotel/orders/HotelConfirmOrderController.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
@@ -222,6 +224,20 @@ void AppDelegate::installRoutes()
         page->startDate = input.startDate;
         page->endDate = input.endDate;
         page->HO_XGREAD = input.HO_XGREAD;
+        return page;
+    };
+    routes.makeHotelConfirm = [](const ui::HotelConfirmInput &input) -> platform::ViewController * {
+        HotelConfirmOrderController *page = input.agreement ? new Get_ConfirmOrder : new HotelConfirmOrderController;
+        page->X = input.X;
+        page->Y = input.Y;
+        page->NAME = input.NAME;
+        page->GUID = input.GUID;
+        page->isVerificationDB = input.isVerificationDB;
+        page->tel = input.tel;
+        page->G_OR_S = input.G_OR_S;
+        page->Is_Check = input.Is_Check;
+        page->dayPriceDataArr = input.dayPriceDataArr;
+        page->daysListArray = net::recordsFrom<DaysListModel>(input.daysListArray);
         return page;
     };
     routes.makeFlightSearch = []() -> platform::ViewController * {

@@ -2,11 +2,15 @@
 #include "flight/orders/AP_OrderDetailViewController.h"
 #include "flight/orders/OnlinePayViewController.h"
 #include "flight/orders/approvalDetailsViewController.h"
+#include "hotel/orders/Get_ConfirmOrder.h"
+#include "hotel/orders/HotelConfirmOrderController.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "support/AppFixture.h"
 #include "train/Train_OnlinePayViewController.h"
 #include "train/Train_OrderDetailViewController.h"
 #include "ui/AppRoutes.h"
+
+#include <QJsonObject>
 
 #include <memory>
 
@@ -61,4 +65,40 @@ TEST_F(OrderRoutesTest, makeThePagesWithTheirInputs)
     EXPECT_EQ(trainPay->trainPayID(), "T2");
     trainPay->Train_Order_Block()("火车票");
     EXPECT_EQ(told, "火车票");
+}
+
+// The fill-in pages hand their confirm page what they hold; the kind picks the page.
+TEST_F(OrderRoutesTest, makeTheHotelConfirmPageOfEachKind)
+{
+    AppDelegate::installRoutes();
+    ui::HotelConfirmInput input;
+    input.X = "113.3";
+    input.Y = "23.1";
+    input.NAME = "广州花园酒店";
+    input.GUID = "H1";
+    input.isVerificationDB = "需担保";
+    input.tel = "13800138000";
+    input.G_OR_S = 1;
+    input.Is_Check = 1;
+    input.dayPriceDataArr = QJsonArray{QJsonObject{{"RatePlan_Price", "299.5"}}};
+    std::unique_ptr<platform::ViewController> page(ui::AppRoutes::shared().makeHotelConfirm(input));
+    auto *ordinary = qobject_cast<HotelConfirmOrderController *>(page.get());
+    ASSERT_TRUE(ordinary);
+    EXPECT_FALSE(qobject_cast<Get_ConfirmOrder *>(page.get()));
+    EXPECT_EQ(QStringList({ordinary->X, ordinary->Y, ordinary->NAME, ordinary->GUID, ordinary->isVerificationDB,
+                           ordinary->tel}),
+              QStringList({"113.3", "23.1", "广州花园酒店", "H1", "需担保", "13800138000"}));
+    EXPECT_EQ(ordinary->G_OR_S, 1);
+    EXPECT_EQ(ordinary->Is_Check, 1);
+    EXPECT_EQ(ordinary->dayPriceDataArr, input.dayPriceDataArr);
+
+    input.agreement = true;
+    input.daysListArray = QJsonArray{QJsonObject{{"HR_DATE", "2027-01-02 00:00:00"}, {"HR_AMOUNT", "260"}}};
+    page.reset(ui::AppRoutes::shared().makeHotelConfirm(input));
+    auto *agreement = qobject_cast<Get_ConfirmOrder *>(page.get());
+    ASSERT_TRUE(agreement);
+    ASSERT_EQ(agreement->daysListArray.size(), 1);
+    EXPECT_EQ(agreement->daysListArray.first().HR_AMOUNT, "260");
+    agreement->view();
+    EXPECT_EQ(agreement->title(), "确认订单");
 }

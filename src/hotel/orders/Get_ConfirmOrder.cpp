@@ -1,0 +1,6 @@
+#include "Get_ConfirmOrder.h"
+
+Get_ConfirmOrder::Get_ConfirmOrder(QObject *parent)
+    : HotelConfirmOrderController(parent)
+{
+}
