@@ -1,0 +1,25 @@
+#include "DetailedViewCell.h"
+
+#include "BookingWidgets.h"
+
+#include <QLabel>
+
+DetailedViewCell::DetailedViewCell()
+    : platform::TableViewCell(Style::Value1, Identifier)
+{
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::transparent);
+    date = hotel::detailLabel(contentView(), QStringLiteral("date"), QStringLiteral("white"), 14);
+    numberRoom = hotel::detailLabel(contentView(), QStringLiteral("numberRoom"), QStringLiteral("white"), 14);
+    price = hotel::detailLabel(contentView(), QStringLiteral("price"), QStringLiteral("#ff9500"), 14);
+    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void DetailedViewCell::layoutSubviews()
+{
+    platform::TableViewCell::layoutSubviews();
+    const int w = contentView()->width();
+    date->setGeometry(15, 0, 100, 44);
+    numberRoom->setGeometry(w - 65, 0, 50, 44);
+    price->setGeometry(numberRoom->x() - 105, 0, 100, 44);
+}

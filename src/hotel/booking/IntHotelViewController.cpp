@@ -1,0 +1,6 @@
+#include "IntHotelViewController.h"
+
+IntHotelViewController::IntHotelViewController(QObject *parent)
+    : NoNavViewController(parent)
+{
+}
