@@ -6,10 +6,16 @@
 #include "hotel/booking/RoomModel.h"
 #include "hotel/booking/RoomTypeModel.h"
 #include "hotel/booking/SysRoomsModel.h"
+#include "hotel/orders/Hotel_OrderModel.h"
+#include "hotel/orders/OrdModel.h"
 #include "hotel/search/AdminiModel.h"
 #include "hotel/search/HotelListModel.h"
+#include "hotel/search/People_Model.h"
+#include "hotel/search/PriceDay_Model.h"
 #include "hotel/search/RegionModel.h"
 #include "hotel/search/TradingAreaModel.h"
+#include "pickers/Sys_OrderCheckExModel.h"
+#include "pickers/Sys_Order_Check_Model.h"
 
 // The hotel search and list: the search code, the hotel pages (the table of
 // every city's hotels with the keys the sample service files them by), the
@@ -32,3 +38,29 @@ SAMPLE_DATA_RECORD(RoomTypeModel, "HotelApp/Get_Hotel_And_Room_Data.json", "RET.
 SAMPLE_DATA_RECORD(RoomModel, "HotelApp/Get_Hotel_And_Room_Data_Sign.json", "RET");
 SAMPLE_DATA_RECORD(SysRoomsModel, "HotelApp/Get_Hotel_And_Room_Data_Sign.json", "RET.Sys_Hotel_Rooms_Sign");
 SAMPLE_DATA_RECORD(DaysListModel, "HotelApp/Get_Hotel_And_Room_Data_Sign.json", "RET.Sys_Hotel_Rooms_Sign_DaysList");
+
+namespace {
+
+// What the order detail reads beside the lists: "Is_Check", as text.
+struct OrderInfoFlags
+{
+    NET_RECORD(OrderInfoFlags)
+    NET_FIELD(QString, Is_Check);
+};
+
+} // namespace
+
+// A created order: its detail (the pattern the sample service fills from
+// each listed order), its cancel and an approver's decision. The card data
+// the service echoes has no field in either record.
+SAMPLE_DATA_RECORD(Hotel_OrderModel, "HotelApp/Get_Order_Info.json", "RET.Hotel_Order");
+SAMPLE_DATA_RECORD(OrdModel, "HotelApp/Get_Order_Info.json", "RET.Hotel_Order");
+SAMPLE_DATA_IGNORES("HotelApp/Get_Order_Info.json", "RET.Hotel_Order",
+                    {"HO_CARD_NO", "HO_CARD_NUMBER", "HO_CCV", "HO_MONTH", "HO_YEAR"});
+SAMPLE_DATA_RECORD(OrderInfoFlags, "HotelApp/Get_Order_Info.json", "RET");
+SAMPLE_DATA_RECORD(PriceDay_Model, "HotelApp/Get_Order_Info.json", "RET.Sys_Hotel_Order_Price_Details");
+SAMPLE_DATA_RECORD(Sys_Order_Check_Model, "HotelApp/Get_Order_Info.json", "RET.Sys_Order_Check");
+SAMPLE_DATA_RECORD(Sys_OrderCheckExModel, "HotelApp/Get_Order_Info.json", "RET.Sys_Order_Check_Ex");
+SAMPLE_DATA_RECORD(People_Model, "HotelApp/Get_Order_Info.json", "RET.Sys_Hotel_Passengers");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Delete_Order_Info.json", "RET");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Hotel_Check_Ops.json", "RET");

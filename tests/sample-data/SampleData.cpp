@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QSet>
 
 namespace sample_data {
@@ -82,8 +83,11 @@ public:
                 for (const QString &key : i.keys)
                     m_ignored.insert(joined(i.path, key));
         for (const Mapping &m : registry.mappings)
-            if (m.file == file)
+            if (m.file == file) {
                 m_registered.insert(m.path);
+                if (m.record)
+                    m_records.insert(m.path, m.record);
+            }
     }
 
     void check(const QJsonValue &value, const net::FieldTable *record, const QString &recordName, const QString &path,
@@ -118,16 +122,27 @@ private:
                     check(it.value(), nested, recordName + u'.' + key, keyPath, where);
                 continue;
             }
-            if (m_ignored.contains(keyPath) || m_registered.contains(keyPath))
+            if (m_ignored.contains(keyPath) || m_registered.contains(keyPath) || takenByAnother(path, key))
                 continue;
             m_problems << QStringLiteral("%1%2: %3: no field of %4 takes it").arg(m_file, where, keyPath, recordName);
         }
+    }
+
+    // One dictionary may fill two records (a long and a short one of the
+    // same thing): a key either takes is taken.
+    bool takenByAnother(const QString &path, const QString &key) const
+    {
+        for (const net::FieldTable *record : m_records.values(path))
+            if (record->hasKey(key))
+                return true;
+        return false;
     }
 
     QString m_file;
     QStringList &m_problems;
     QSet<QString> m_ignored;
     QSet<QString> m_registered;
+    QMultiHash<QString, const net::FieldTable *> m_records;
 };
 
 } // namespace
