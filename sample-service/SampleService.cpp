@@ -93,6 +93,9 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_hotels([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("HotelApp"), funName, envelope);
     })
+    , m_hotelOrders([this](const QString &funName, const QJsonObject &envelope) {
+        return fileReply(QStringLiteral("HotelApp"), funName, envelope, Paging::Later);
+    })
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })
@@ -169,6 +172,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
                                    : QJsonObject{});
     if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
         return m_hotels.reply(funName, envelope);
+    if (endpoint == QLatin1String("HotelApp") && HotelOrderSamples::handles(funName))
+        return m_hotelOrders.reply(funName, envelope);
     if (endpoint == QLatin1String("TrainApp") && TrainSamples::handles(funName))
         return m_trains.reply(funName, envelope);
     if (endpoint == QLatin1String("InternationalApp") && InternationalSamples::handles(funName))
@@ -186,6 +191,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         answer = m_orders.reflectRun(funName, answer);
         answer = withRegisteredLegs(funName, envelope, answer);
     }
+    if (endpoint == QLatin1String("HotelApp"))
+        answer = m_hotelOrders.reflectRun(funName, envelope, answer);
     answer = pageReply(answer, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);

@@ -2,6 +2,7 @@
 
 #include "BookingSamples.h"
 #include "FlightSamples.h"
+#include "HotelOrderSamples.h"
 #include "HotelSamples.h"
 #include "InternationalSamples.h"
 #include "OrderSamples.h"
@@ -57,6 +58,7 @@ public:
     OrderSamples &orders() { return m_orders; }
     FlightSamples &flights() { return m_flights; }
     TrainSamples &trains() { return m_trains; }
+    HotelOrderSamples &hotelOrders() { return m_hotelOrders; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);
@@ -96,6 +98,7 @@ private:
     BookingSamples m_bookings;
     OrderSamples m_orders;
     HotelSamples m_hotels;
+    HotelOrderSamples m_hotelOrders;
     TrainSamples m_trains;
     InternationalSamples m_international;
     QHttpServer m_server;

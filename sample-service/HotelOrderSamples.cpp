@@ -1,0 +1,287 @@
+#include "HotelOrderSamples.h"
+
+#include "JsonText.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kList = QStringLiteral("Sys_Hotel_Order");
+
+QString text(const QJsonValue &value)
+{
+    return samples::plainText(value);
+}
+
+QJsonObject answer(const QJsonObject &ret, const QString &fag = QStringLiteral("1"), const QString &error = {})
+{
+    return {{"FAG", fag}, {"Error", error}, {"RET", ret}};
+}
+
+QJsonObject withOrderFag(const QString &orderFag)
+{
+    return {{"Params", QJsonObject{{"ORDER_FAG", orderFag}}}};
+}
+
+// "119.5" rather than "119.50".
+QString amount(double value)
+{
+    QString out = QString::number(value, 'f', 2);
+    while (out.contains(QLatin1Char('.')) && (out.endsWith(QLatin1Char('0')) || out.endsWith(QLatin1Char('.'))))
+        out.chop(1);
+    return out;
+}
+
+QString timeAfter(const QString &added, int hours)
+{
+    QDateTime at = QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid())
+        return {};
+    return at.addSecs(qint64(hours) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+const QStringList kCardKeys{"HO_CARD_NAME", "HO_CARD_NO", "HO_CARD_NUMBER", "HO_CCV", "HO_MONTH", "HO_YEAR"};
+
+} // namespace
+
+HotelOrderSamples::HotelOrderSamples(Files files)
+    : m_files(std::move(files))
+{
+}
+
+bool HotelOrderSamples::handles(const QString &funName)
+{
+    static const QStringList names{"Get_Order_Info", "Delete_Order_Info", "Hotel_Check_Ops"};
+    return names.contains(funName);
+}
+
+QJsonObject HotelOrderSamples::reply(const QString &funName, const QJsonObject &envelope)
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    const QString orderId = text(params.value("ORDER_ID"));
+    if (funName == QLatin1String("Get_Order_Info"))
+        return detail(orderId);
+    if (funName == QLatin1String("Delete_Order_Info"))
+        return cancel(orderId);
+    return decide(params);
+}
+
+void HotelOrderSamples::addOrder(const QJsonObject &row, bool needsApproval)
+{
+    m_created.prepend(row);
+    if (needsApproval)
+        m_createdPending.insert(text(row.value("HO_GUID")));
+}
+
+QJsonArray HotelOrderSamples::listRows(const QString &funName, const QString &orderFag) const
+{
+    const QJsonObject envelope = orderFag.isEmpty() ? QJsonObject{} : withOrderFag(orderFag);
+    return m_files(funName, envelope).value("RET").toObject().value(kList).toArray();
+}
+
+std::optional<QJsonObject> HotelOrderSamples::rowOf(const QString &orderId) const
+{
+    if (orderId.isEmpty())
+        return std::nullopt;
+    for (const QJsonObject &row : m_created)
+        if (text(row.value("HO_GUID")) == orderId)
+            return row;
+    const QJsonArray lists[] = {listRows("Get_My_DataList", {}), listRows("Get_Check_DataList", "1"),
+                                listRows("Get_Check_DataList", "2")};
+    for (const QJsonArray &list : lists)
+        for (const QJsonValue &row : list)
+            if (text(row.toObject().value("HO_GUID")) == orderId)
+                return row.toObject();
+    return std::nullopt;
+}
+
+bool HotelOrderSamples::isPending(const QString &orderId) const
+{
+    if (m_decisions.contains(orderId))
+        return false;
+    if (m_createdPending.contains(orderId))
+        return true;
+    for (const QJsonValue &row : listRows("Get_Check_DataList", "1"))
+        if (text(row.toObject().value("HO_GUID")) == orderId)
+            return true;
+    return false;
+}
+
+QJsonObject HotelOrderSamples::runRow(QJsonObject row) const
+{
+    const QString orderId = text(row.value("HO_GUID"));
+    if (m_cancelled.contains(orderId))
+        row.insert("HO_STATES", QStringLiteral("已取消"));
+    if (const auto decision = m_decisions.constFind(orderId); decision != m_decisions.constEnd())
+        row.insert("HO_CHECK_STATES", decision->yes ? QStringLiteral("通过") : QStringLiteral("否决"));
+    return row;
+}
+
+QString HotelOrderSamples::checkStateOf(const QString &orderId, const QJsonObject &row) const
+{
+    // An order on the pending list waits for its last step; one on the
+    // decided list has the state that list gives it.
+    if (m_decisions.contains(orderId))
+        return text(runRow(row).value("HO_CHECK_STATES"));
+    if (isPending(orderId))
+        return QStringLiteral("未审批");
+    for (const QJsonValue &decided : listRows("Get_Check_DataList", "2"))
+        if (text(decided.toObject().value("HO_GUID")) == orderId)
+            return text(decided.toObject().value("HO_CHECK_STATES"));
+    return text(row.value("HO_CHECK_STATES"));
+}
+
+QJsonObject HotelOrderSamples::detail(const QString &orderId) const
+{
+    const std::optional<QJsonObject> found = rowOf(orderId);
+    if (!found)
+        return answer({}, QStringLiteral("0"), QStringLiteral("没有找到该订单"));
+    const QJsonObject row = runRow(*found);
+    const QJsonObject pattern = m_files(QStringLiteral("Get_Order_Info"), {});
+    QJsonObject ret = pattern.value("RET").toObject();
+
+    // The order: the pattern's keys, with what the row knows.
+    QJsonObject order = ret.value("Hotel_Order").toObject();
+    for (auto it = order.begin(); it != order.end(); ++it)
+        if (row.contains(it.key()))
+            it.value() = row.value(it.key());
+    for (const QString &key : kCardKeys)
+        if (!row.contains(key))
+            order.remove(key);
+    const bool business = text(row.value("HO_G_OR_S")) == QLatin1String("1");
+    if (!business) {
+        order.insert("HO_CONTENT", QString());
+        order.insert("HO_TRAVELNO", QString());
+    }
+    const QDate in = QDate::fromString(text(row.value("HO_IN_DATE")).left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate out = QDate::fromString(text(row.value("HO_OUT_DATE")).left(10), QStringLiteral("yyyy-MM-dd"));
+    const int nights = qMax(1, int(in.daysTo(out)));
+    const int rooms = qMax(1, text(row.value("HO_ROOM_COUNT")).toInt());
+    const QString total = text(row.value("HO_TOTAL_FEE"));
+    const QString perRoom = amount(total.toDouble() / (nights * rooms));
+    order.insert("HO_ONE_FEE", perRoom);
+    order.insert("HO_ONE_SUMFEE", perRoom);
+    ret.insert("Hotel_Order", order);
+
+    const QJsonObject nightPattern = ret.value("Sys_Hotel_Order_Price_Details").toArray().first().toObject();
+    QJsonArray priceDetails;
+    for (int i = 0; i < nights; ++i) {
+        QJsonObject night = nightPattern;
+        const QDate day = in.addDays(i);
+        night.insert("HOPD_GUID", QStringLiteral("%1-N%2").arg(orderId).arg(i + 1));
+        night.insert("HOPD_HO_ID", row.value("HO_ID"));
+        night.insert("HOPD_DATE", day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+        night.insert("HOPD_WEEK",
+                     QStringList{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}.value(day.dayOfWeek() - 1));
+        night.insert("HOPD_PRICE", perRoom);
+        night.insert("HOPD_ROOM_NUM", QString::number(rooms));
+        night.insert("HOPD_AMOUNT", total);
+        priceDetails.append(night);
+    }
+    ret.insert("Sys_Hotel_Order_Price_Details", priceDetails);
+
+    // Guests by the names on the row; a room beyond them has a nameless one.
+    const QJsonArray guestPattern = ret.value("Sys_Hotel_Passengers").toArray();
+    const QStringList names = text(row.value("HO_PE_NAMEs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QJsonArray guests;
+    for (int i = 0; i < qMax(rooms, int(names.size())); ++i) {
+        QJsonObject guest = guestPattern.at(i < names.size() ? 0 : 1).toObject();
+        guest.insert("HP_GUID", QStringLiteral("%1-P%2").arg(orderId).arg(i + 1));
+        if (i < names.size())
+            guest.insert("HP_USER_NAME", names[i]);
+        guests.append(guest);
+    }
+    ret.insert("Sys_Hotel_Passengers", guests);
+
+    // Approval: a business order that is not exempt has two steps.
+    const QString checkState = checkStateOf(orderId, row);
+    const bool approval = business && checkState != QStringLiteral("无需审批");
+    ret.insert("Is_Check", approval ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!approval) {
+        ret.remove("Sys_Order_Check");
+        ret.insert("Sys_Order_Check_Ex", QJsonArray{});
+        return answer(ret);
+    }
+    QJsonObject check = ret.value("Sys_Order_Check").toObject();
+    check.insert("CHECK_ORDER_ID", orderId);
+    ret.insert("Sys_Order_Check", check);
+    QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
+    const QString added = text(row.value("HO_ADD_TIME"));
+    QJsonObject first = steps.at(0).toObject();
+    first.insert("CHECKEX_HF_TIME", timeAfter(added, 1));
+    QJsonObject second = steps.at(1).toObject();
+    const auto decision = m_decisions.constFind(orderId);
+    if (decision != m_decisions.constEnd()) {
+        second.insert("CHECKEX_HF_CONTENT", decision->yes ? QStringLiteral("1") : QStringLiteral("0"));
+        second.insert("CHECKEX_HF_TIME", decision->time);
+        second.insert("CHECKEX_HF_CHECK_CONTENT", decision->remark);
+    } else if (checkState == QStringLiteral("否决")) {
+        second.insert("CHECKEX_HF_CONTENT", QStringLiteral("0"));
+        second.insert("CHECKEX_HF_TIME", timeAfter(added, 3));
+        second.insert("CHECKEX_HF_CHECK_CONTENT", QStringLiteral("超出差旅标准,请重新预订"));
+    } else if (checkState == QStringLiteral("通过")) {
+        second.insert("CHECKEX_HF_TIME", timeAfter(added, 3));
+    } else {
+        second.insert("CHECKEX_STATES", QStringLiteral("0"));
+        second.insert("CHECKEX_HF_CONTENT", QStringLiteral("0"));
+        second.insert("CHECKEX_HF_TIME", QString());
+    }
+    ret.insert("Sys_Order_Check_Ex", QJsonArray{first, second});
+    return answer(ret);
+}
+
+QJsonObject HotelOrderSamples::cancel(const QString &orderId)
+{
+    const std::optional<QJsonObject> row = rowOf(orderId);
+    if (!row)
+        return answer({{"DATA", QStringLiteral("没有找到该订单")}}, QStringLiteral("0"));
+    if (m_cancelled.contains(orderId) || text(row->value("HO_STATES")) == QStringLiteral("已取消"))
+        return answer({{"DATA", QStringLiteral("订单已取消,请勿重复操作")}}, QStringLiteral("0"));
+    static const QStringList open{"新单", "未确认", "已确认", "满房"};
+    if (!open.contains(text(row->value("HO_STATES"))))
+        return answer({{"DATA", QStringLiteral("该订单当前状态不可取消")}}, QStringLiteral("0"));
+    m_cancelled.insert(orderId);
+    return m_files(QStringLiteral("Delete_Order_Info"), {});
+}
+
+QJsonObject HotelOrderSamples::decide(const QJsonObject &params)
+{
+    const QString orderId = text(params.value("ORDER_ID"));
+    if (!isPending(orderId))
+        return answer({{"DATA", QStringLiteral("0")}});
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    m_decisions.insert(orderId,
+                       {text(params.value("Yes_Or_No")) == QLatin1String("1"), text(params.value("Check_Content")),
+                        now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    m_decided.prepend(orderId);
+    return m_files(QStringLiteral("Hotel_Check_Ops"), {});
+}
+
+QJsonObject HotelOrderSamples::reflectRun(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const
+{
+    const bool mine = funName == QLatin1String("Get_My_DataList");
+    if (!mine && funName != QLatin1String("Get_Check_DataList"))
+        return reply;
+    const bool decidedList =
+        !mine && text(envelope.value("Params").toObject().value("ORDER_FAG")) == QLatin1String("2");
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows;
+    if (decidedList) {
+        for (const QString &orderId : m_decided)
+            if (const auto row = rowOf(orderId))
+                rows.append(runRow(*row));
+    } else {
+        for (const QJsonObject &row : m_created)
+            if (mine || m_createdPending.contains(text(row.value("HO_GUID"))))
+                rows.append(runRow(row));
+    }
+    for (const QJsonValue &value : ret.value(kList).toArray()) {
+        const QString orderId = text(value.toObject().value("HO_GUID"));
+        if (!mine && m_decisions.contains(orderId))
+            continue; // moved to the top of the decided list
+        rows.append(runRow(value.toObject()));
+    }
+    ret.insert(kList, rows);
+    reply.insert("RET", ret);
+    return reply;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The hotel orders of the sample lists and what a traveller or an approver
+// does with them. "Get_Order_Info" makes an order's detail from its row in
+// the hotel order and approval lists, on the pattern of Get_Order_Info.json:
+// its nights from its dates, its guests from the names on the row (a room
+// beyond the names has a guest without a name), and for a business order
+// that goes through approval two steps by its approval state. A cancel
+// ("Delete_Order_Info") leaves the order "已取消" for the rest of the run and
+// is refused the second time; a decision ("Hotel_Check_Ops") moves a pending
+// order to the decided list. Orders created in the run join the lists
+// through addOrder.
+class HotelOrderSamples
+{
+public:
+    // The reply of a hotel data file for an envelope, before paging.
+    using Files = std::function<QJsonObject(const QString &funName, const QJsonObject &envelope)>;
+
+    explicit HotelOrderSamples(Files files);
+
+    static bool handles(const QString &funName);
+    QJsonObject reply(const QString &funName, const QJsonObject &envelope);
+
+    // A hotel list reply (before paging) with what the run did: cancelled
+    // orders, created ones, decided ones off the pending list and on the
+    // decided one.
+    QJsonObject reflectRun(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const;
+
+    // An order created in the run, as the lists show it, leading them; on the
+    // pending approval list too when it needs approval.
+    void addOrder(const QJsonObject &row, bool needsApproval);
+
+    // The clock of the service; tests set their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    bool isCancelled(const QString &orderId) const { return m_cancelled.contains(orderId); }
+
+private:
+    std::optional<QJsonObject> rowOf(const QString &orderId) const;
+    QJsonObject detail(const QString &orderId) const;
+    QJsonObject cancel(const QString &orderId);
+    QJsonObject decide(const QJsonObject &params);
+    bool isPending(const QString &orderId) const;
+    QString checkStateOf(const QString &orderId, const QJsonObject &row) const;
+    QJsonArray listRows(const QString &funName, const QString &orderFag) const;
+    QJsonObject runRow(QJsonObject row) const;
+
+    Files m_files;
+    std::function<QDateTime()> m_clock;
+    QList<QJsonObject> m_created; // newest first
+    QSet<QString> m_createdPending;
+    QSet<QString> m_cancelled;
+    struct Decision
+    {
+        bool yes = false;
+        QString remark;
+        QString time;
+    };
+    QHash<QString, Decision> m_decisions;
+    QStringList m_decided; // newest first
+};

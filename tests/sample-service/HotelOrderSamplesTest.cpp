@@ -1,0 +1,142 @@
+#include "SampleService.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNew = QStringLiteral("9B2D0000-5C1E-4A7F-8E3D-2F6A1B0C0000");         // 新单, private
+const QString kConfirmed = QStringLiteral("9B2D0001-5C1E-4A7F-8E3D-2F6A1B0C0001");   // business, approved
+const QString kInHouse = QStringLiteral("9B2D0002-5C1E-4A7F-8E3D-2F6A1B0C0002");     // 入住中, pending
+const QString kRejected = QStringLiteral("9B2D0004-5C1E-4A7F-8E3D-2F6A1B0C0004");    // business, rejected
+const QString kPending = QStringLiteral("9B2D0010-5C1E-4A7F-8E3D-2F6A1B0C0010");     // business, undecided
+const QString kUnconfirmed = QStringLiteral("9B2D0009-5C1E-4A7F-8E3D-2F6A1B0C0009"); // 未确认
+
+class HotelOrderSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("HotelApp", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}});
+    }
+    static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+    QJsonObject info(const QString &orderId) { return ret(call("Get_Order_Info", {{"ORDER_ID", orderId}})); }
+    QJsonObject order(const QString &orderId) { return info(orderId).value("Hotel_Order").toObject(); }
+    // The rows of a hotel list, whole.
+    QJsonArray rows(const QString &fun, const QJsonObject &params = {})
+    {
+        QJsonObject all = params;
+        all.insert("Page_Count", "100");
+        return ret(call(fun, all)).value("Sys_Hotel_Order").toArray();
+    }
+    static QString stateOf(const QJsonArray &list, const QString &orderId)
+    {
+        for (const QJsonValue &row : list)
+            if (row.toObject().value("HO_GUID").toString() == orderId)
+                return row.toObject().value("HO_STATES").toString();
+        return {};
+    }
+    static bool lists(const QJsonArray &list, const QString &orderId) { return !stateOf(list, orderId).isEmpty(); }
+
+    SampleService service{SAMPLE_DATA_DIR};
+};
+
+// Each listed order has a detail that agrees with its row.
+TEST_F(HotelOrderSamplesTest, DetailsAgreeWithTheirRows)
+{
+    const struct
+    {
+        QString orderId;
+        QString state;
+        QString isCheck;
+        int steps;
+        QString secondStepState; // "" without approval
+        QString secondStepContent;
+        int nights;
+        int guests;
+        int namedGuests;
+    } cases[] = {
+        {kNew, "新单", "0", 0, "", "", 1, 1, 1},         {kConfirmed, "已确认", "1", 2, "1", "1", 2, 2, 1},
+        {kInHouse, "入住中", "1", 2, "0", "0", 3, 1, 1}, {kRejected, "提前离店", "1", 2, "1", "0", 2, 1, 1},
+        {kPending, "新单", "1", 2, "0", "0", 2, 1, 1},   {kUnconfirmed, "未确认", "0", 0, "", "", 1, 2, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orderId.toStdString());
+        const QJsonObject detail = info(c.orderId);
+        const QJsonObject o = detail.value("Hotel_Order").toObject();
+        EXPECT_EQ(o.value("HO_GUID").toString(), c.orderId);
+        EXPECT_EQ(o.value("HO_STATES").toString(), c.state);
+        EXPECT_EQ(detail.value("Is_Check").toString(), c.isCheck);
+        const QJsonArray steps = detail.value("Sys_Order_Check_Ex").toArray();
+        ASSERT_EQ(steps.size(), c.steps);
+        if (c.steps) {
+            EXPECT_EQ(steps[1].toObject().value("CHECKEX_STATES").toString(), c.secondStepState);
+            EXPECT_EQ(steps[1].toObject().value("CHECKEX_HF_CONTENT").toString(), c.secondStepContent);
+        }
+        const QJsonArray nights = detail.value("Sys_Hotel_Order_Price_Details").toArray();
+        EXPECT_EQ(nights.size(), c.nights);
+        EXPECT_EQ(nights.last().toObject().value("HOPD_AMOUNT").toString(), o.value("HO_TOTAL_FEE").toString());
+        const QJsonArray guests = detail.value("Sys_Hotel_Passengers").toArray();
+        EXPECT_EQ(guests.size(), c.guests);
+        int named = 0;
+        for (const QJsonValue &guest : guests)
+            named += guest.toObject().value("HP_USER_NAME").toString().isEmpty() ? 0 : 1;
+        EXPECT_EQ(named, c.namedGuests);
+    }
+    EXPECT_EQ(call("Get_Order_Info", {{"ORDER_ID", "nobody"}}).value("FAG").toString(), "0");
+    EXPECT_FALSE(order(kNew).contains("HO_CARD_NO")) << "card data only with a guaranteed order";
+}
+
+TEST_F(HotelOrderSamplesTest, ACancelHoldsForTheRunAndIsRefusedAgain)
+{
+    const QJsonObject first = call("Delete_Order_Info", {{"ORDER_ID", kNew}});
+    EXPECT_EQ(first.value("FAG").toString(), "1");
+    EXPECT_EQ(ret(first).value("DATA").toString(), "取消订单成功！");
+    EXPECT_EQ(order(kNew).value("HO_STATES").toString(), "已取消");
+    EXPECT_EQ(stateOf(rows("Get_My_DataList"), kNew), "已取消");
+    const QJsonObject again = call("Delete_Order_Info", {{"ORDER_ID", kNew}});
+    EXPECT_EQ(again.value("FAG").toString(), "0");
+    EXPECT_FALSE(ret(again).value("DATA").toString().isEmpty());
+    EXPECT_EQ(call("Delete_Order_Info", {{"ORDER_ID", kInHouse}}).value("FAG").toString(), "0");
+}
+
+TEST_F(HotelOrderSamplesTest, ADecisionMovesTheOrderToTheDecidedList)
+{
+    const QJsonObject pending{{"ORDER_FAG", "1"}};
+    const QJsonObject decided{{"ORDER_FAG", "2"}};
+    ASSERT_TRUE(lists(rows("Get_Check_DataList", pending), kPending));
+    ASSERT_FALSE(lists(rows("Get_Check_DataList", decided), kPending));
+    const QJsonObject reply =
+        call("Hotel_Check_Ops", {{"ORDER_ID", kPending}, {"Yes_Or_No", "0"}, {"Check_Content", "超标"}});
+    EXPECT_EQ(ret(reply).value("DATA").toString(), "1");
+    EXPECT_FALSE(lists(rows("Get_Check_DataList", pending), kPending));
+    const QJsonArray now = rows("Get_Check_DataList", decided);
+    ASSERT_FALSE(now.isEmpty());
+    EXPECT_EQ(now[0].toObject().value("HO_GUID").toString(), kPending);
+    EXPECT_EQ(now[0].toObject().value("HO_CHECK_STATES").toString(), "否决");
+    const QJsonObject step = info(kPending).value("Sys_Order_Check_Ex").toArray()[1].toObject();
+    EXPECT_EQ(step.value("CHECKEX_STATES").toString(), "1");
+    EXPECT_EQ(step.value("CHECKEX_HF_CONTENT").toString(), "0");
+    EXPECT_EQ(step.value("CHECKEX_HF_CHECK_CONTENT").toString(), "超标");
+    // Decided once: a second decision is not recorded.
+    EXPECT_EQ(ret(call("Hotel_Check_Ops", {{"ORDER_ID", kPending}, {"Yes_Or_No", "1"}, {"Check_Content", ""}}))
+                  .value("DATA")
+                  .toString(),
+              "0");
+}
+
+TEST_F(HotelOrderSamplesTest, ACreatedOrderLeadsTheListsAndHasADetail)
+{
+    QJsonObject row = rows("Get_My_DataList")[1].toObject();
+    row.insert("HO_GUID", "NEW-1");
+    row.insert("HO_STATES", "新单");
+    row.insert("HO_CHECK_STATES", "未审批");
+    service.hotelOrders().addOrder(row, true);
+    EXPECT_EQ(rows("Get_My_DataList")[0].toObject().value("HO_GUID").toString(), "NEW-1");
+    EXPECT_EQ(rows("Get_Check_DataList", {{"ORDER_FAG", "1"}})[0].toObject().value("HO_GUID").toString(), "NEW-1");
+    EXPECT_EQ(info("NEW-1").value("Sys_Order_Check_Ex").toArray()[1].toObject().value("CHECKEX_STATES").toString(),
+              "0");
+}
+
+} // namespace
