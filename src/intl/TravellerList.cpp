@@ -55,12 +55,4 @@ QJsonObject applicantOf(const SignedInUser &signedIn)
     };
 }
 
-QJsonObject contactOf(const QJsonObject &applicant)
-{
-    QJsonObject out;
-    for (const char *key : {"IP_PENAME", "user_Phone", "user_tel", "user_email", "user_YB", "user_TX", "user_other"})
-        out.insert(QLatin1StringView(key), applicant.value(QLatin1StringView(key)).toString());
-    return out;
-}
-
 } // namespace intl

@@ -17,7 +17,4 @@ QList<QJsonObject> mergeLookUp(const QList<QJsonObject> &current, const QJsonArr
 // The applicant and first traveller from "Get_User".
 QJsonObject applicantOf(const SignedInUser &user);
 
-// The seven contact keys the applicant page shows and returns.
-QJsonObject contactOf(const QJsonObject &applicant);
-
 } // namespace intl
