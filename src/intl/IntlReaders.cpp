@@ -75,4 +75,9 @@ std::optional<ApplicationPage> readApplicationPage(const net::Reply &reply)
     return page;
 }
 
+QString applicationPageTrouble(const net::Reply &reply)
+{
+    return reply.isAnswered() ? reply.errorOr(QStringLiteral("网络异常")) : QStringLiteral("网络异常");
+}
+
 } // namespace intl

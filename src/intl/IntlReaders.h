@@ -65,5 +65,7 @@ struct ApplicationPage
     QList<Sys_InternationalApply> applications;
 };
 std::optional<ApplicationPage> readApplicationPage(const net::Reply &reply);
+// What the list says of a page it could not read: the service's "Error", else "网络异常".
+QString applicationPageTrouble(const net::Reply &reply);
 
 } // namespace intl

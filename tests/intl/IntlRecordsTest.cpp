@@ -243,3 +243,25 @@ TEST(IntlReaders, AListPageCarriesItsTotalAndEachApplicationsTravellers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IntlReaders, AnUnreadListPageSaysTheServicesErrorElseTheNetwork)
+{
+    struct Case
+    {
+        const char *what;
+        net::Reply reply;
+        QString message;
+    };
+    const Case cases[] = {
+        {"an error without RET", net::Reply::answered({{"FAG", "0"}, {"Error", "查询失败"}}), "查询失败"},
+        {"nothing said", net::Reply::answered({{"FAG", "0"}}), "网络异常"},
+        {"network down", net::Reply::failed(net::Reply::Outcome::NetworkDown), "网络异常"},
+        {"time-out", net::Reply::failed(net::Reply::Outcome::Timeout), "网络异常"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(intl::applicationPageTrouble(c.reply), c.message) << c.what;
+}
+
+} // namespace

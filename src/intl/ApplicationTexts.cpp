@@ -1,0 +1,103 @@
+#include "ApplicationTexts.h"
+
+#include "ui/DatePoor.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace intl {
+
+bool isReturn(const Sys_InternationalApply &apply)
+{
+    return apply.IA_AIRTYPE == QStringLiteral("2");
+}
+
+bool submittedIsReturn(const Sys_InternationalApply &apply)
+{
+    return apply.IA_AIRTYPE != QStringLiteral("1");
+}
+
+QString shownDay(const QString &field)
+{
+    if (field.size() < 10)
+        return {};
+    const QDate day = QDate::fromString(field.left(10), QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+namespace {
+
+QString flightLine(const QString &dateField, const QString &from, const QString &to)
+{
+    const QString day = shownDay(dateField);
+    return day.isEmpty() ? QString() : QStringLiteral("%1  %2 -- %3").arg(day, from, to);
+}
+
+} // namespace
+
+QString outboundLine(const Sys_InternationalApply &apply)
+{
+    return flightLine(apply.IA_SDATE, apply.IA_SCITYNAME, apply.IA_ECITYNAME);
+}
+
+QString returnLine(const Sys_InternationalApply &apply)
+{
+    return flightLine(apply.IA_EDATE, apply.IA_ECITYNAME, apply.IA_SCITYNAME);
+}
+
+QString passengerNames(const QList<Sys_International_Passengers> &passengers)
+{
+    QString names;
+    for (qsizetype i = 0; i < passengers.size(); ++i)
+        names = i == 0 ? QStringLiteral(" %1").arg(passengers[i].IP_PENAME)
+                       : QStringLiteral(" %1 %2").arg(names, passengers[i].IP_PENAME);
+    return QStringLiteral("乘机人:") + names;
+}
+
+QString stateColor(const QString &state)
+{
+    if (state == QStringLiteral("新申请"))
+        return QStringLiteral("#079CEB");
+    if (state == QStringLiteral("已处理"))
+        return QStringLiteral("#18A145");
+    return QStringLiteral("#6D6D6D");
+}
+
+QString submittedAt(const QString &opsTime)
+{
+    const QDateTime at = QDateTime::fromString(opsTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return at.isValid() ? at.toString(QStringLiteral("MM.dd HH:mm")) : QString();
+}
+
+QString documentText(const Sys_International_Passengers &traveller)
+{
+    return DatePoor::stringNSMakeRange(QStringLiteral("%1: %2").arg(traveller.IP_PECLASS, traveller.IP_PENO));
+}
+
+QJsonObject contactOf(const Sys_InternationalApply &apply)
+{
+    const auto text = [](const QString &value) { return value.isNull() ? QString("") : value; };
+    return {{QStringLiteral("IP_PENAME"), text(apply.IA_LINKNAME)},
+            {QStringLiteral("user_Phone"), text(apply.IA_LINKPHONE)},
+            {QStringLiteral("user_tel"), text(apply.IA_LINKTEL)},
+            {QStringLiteral("user_email"), text(apply.IA_LINKEMAIL)},
+            {QStringLiteral("user_YB"), text(apply.IA_LINKYJ)},
+            {QStringLiteral("user_TX"), text(apply.IA_LINKAD)},
+            {QStringLiteral("user_other"), text(apply.IA_LINKCONTENT)}};
+}
+
+QJsonObject travellerOf(const Sys_International_Passengers &traveller)
+{
+    const auto text = [](const QString &value) { return value.isNull() ? QString("") : value; };
+    return {{QStringLiteral("IP_PENAME"), text(traveller.IP_PENAME)},
+            {QStringLiteral("IP_PECLASS"), text(traveller.IP_PECLASS)},
+            {QStringLiteral("IP_PENO"), text(traveller.IP_PENO)},
+            {QStringLiteral("IP_USEDAY"), text(traveller.IP_USEDAY)},
+            {QStringLiteral("user_Phone"), QString("")},
+            {QStringLiteral("user_email"), QString("")},
+            {QStringLiteral("IP_SEX"), text(traveller.IP_SEX)},
+            {QStringLiteral("UC_BIRTHDAY"), text(traveller.IP_BIRTHDAY)},
+            {QStringLiteral("IP_COUNTRY"), text(traveller.IP_COUNTRY)}};
+}
+
+} // namespace intl
