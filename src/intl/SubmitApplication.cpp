@@ -1,9 +1,14 @@
 #include "SubmitApplication.h"
 
+#include "AddUserViewController.h"
+#include "CurrentUserInformation.h"
+#include "EditUserInformation.h"
 #include "IntTicketHeaderView.h"
+#include "IntTicketViewController.h"
 #include "IntlReaders.h"
 #include "IntlRequests.h"
 #include "StaffCell.h"
+#include "SuccessfulApplication.h"
 #include "TravellerList.h"
 
 #include "pickers/CalendarHomeViewController.h"
@@ -79,10 +84,7 @@ void SubmitApplication::viewDidLoad()
     setTitle(QStringLiteral("国际机票申请"));
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("申请单列表"),
-        [] {
-            // The application list opens from here once it is built.
-        },
-        this));
+        [this] { navigationController()->pushViewController(new IntTicketViewController, true); }, this));
 
     QWidget *root = view();
     auto *background = new platform::ImageView(root);
@@ -159,6 +161,7 @@ void SubmitApplication::loadUser()
                           }
                           currentUser = intl::applicantOf(*user);
                           mainDataArray.append(currentUser);
+                          m_applicantRow = int(mainDataArray.size()) - 1;
                           reloadData();
                       }));
 }
@@ -282,12 +285,11 @@ void SubmitApplication::reloadData()
     }
     m_rows->addWidget(m_header);
 
-    m_rows->addWidget(sectionHeader(QStringLiteral("ioc_passenger"), QStringLiteral("申请人"), m_sections));
+    m_rows->addWidget(sectionHeader(QStringLiteral("icon_shenqingren"), QStringLiteral("申请人"), m_sections));
     const QString phone = currentUser.value(QStringLiteral("user_Phone")).toString();
     m_rows->addWidget(row(QStringLiteral("申请人"), currentUser.value(QStringLiteral("IP_PENAME")).toString(),
-                          phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone), [] {
-                              // The applicant page opens from here once it is built.
-                          }));
+                          phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone),
+                          [this] { openApplicant(); }));
 
     auto *staff = sectionHeader(QStringLiteral("ioc_passenger"), QStringLiteral("员工  X"), m_sections);
     auto *count = new QLabel(QString::number(mainDataArray.size()), staff);
@@ -301,17 +303,19 @@ void SubmitApplication::reloadData()
     add->setAccessibleName(QStringLiteral("添加乘机人"));
     add->setFixedSize(40, 44);
     auto *lookUp = new ui::Button(staff);
-    lookUp->setImage(platform::Images::named(QStringLiteral("ico_user_info")));
+    lookUp->setImage(platform::Images::named(QStringLiteral("icon_search_user")));
     lookUp->setAccessibleName(QStringLiteral("查找乘机人"));
     lookUp->setFixedSize(40, 44);
     staffRow->addWidget(add);
     staffRow->addWidget(lookUp);
     connect(lookUp, &QPushButton::clicked, this, [this] { openLookUp(); });
+    connect(add, &QPushButton::clicked, this, [this] { openAddTraveller(); });
     m_rows->addWidget(staff);
     for (int i = 0; i < mainDataArray.size(); ++i) {
         auto *cell = new StaffCell(m_sections);
         cell->setTraveller(i, mainDataArray[i]);
         cell->removeBlock = [this](int row) { removeTraveller(row); };
+        cell->tapBlock = [this](int row) { openTraveller(row); };
         m_rows->addWidget(cell);
     }
 
@@ -343,7 +347,10 @@ void SubmitApplication::openLookUp()
 
 void SubmitApplication::takeLookUp(const QJsonArray &returned)
 {
+    const bool shared = m_applicantRow >= 0;
     mainDataArray = intl::mergeLookUp(mainDataArray, returned);
+    // The applicant stays one with the first traveller only while the look-up kept that dictionary.
+    m_applicantRow = shared ? int(mainDataArray.indexOf(currentUser)) : -1;
     reloadData();
 }
 
@@ -352,6 +359,74 @@ void SubmitApplication::removeTraveller(int row)
     if (row < 0 || row >= mainDataArray.size())
         return;
     mainDataArray.removeAt(row);
+    if (row == m_applicantRow)
+        m_applicantRow = -1;
+    else if (row < m_applicantRow)
+        --m_applicantRow;
+    reloadData();
+}
+
+void SubmitApplication::openAddTraveller()
+{
+    auto *editor = new AddUserViewController;
+    QPointer<SubmitApplication> self(this);
+    editor->addUserBlock = [self](const QJsonObject &traveller) {
+        if (self)
+            self->takeAddedTraveller(traveller);
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void SubmitApplication::takeAddedTraveller(const QJsonObject &traveller)
+{
+    mainDataArray.append(traveller);
+    reloadData();
+}
+
+void SubmitApplication::openTraveller(int row)
+{
+    if (row < 0 || row >= mainDataArray.size())
+        return;
+    auto *editor = new EditUserInformation;
+    editor->navTitle = EditUserInformation::kEditTitle;
+    editor->userDict = mainDataArray[row];
+    QPointer<SubmitApplication> self(this);
+    editor->editUserBlock = [self, row](const QJsonObject &traveller) {
+        if (self)
+            self->takeEditedTraveller(row, traveller);
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void SubmitApplication::takeEditedTraveller(int row, const QJsonObject &traveller)
+{
+    if (row < 0 || row >= mainDataArray.size())
+        return;
+    mainDataArray[row] = traveller;
+    if (row == m_applicantRow)
+        currentUser = traveller;
+    reloadData();
+}
+
+// --- the applicant
+
+void SubmitApplication::openApplicant()
+{
+    auto *page = new CurrentUserInformation;
+    page->currentUserDic = currentUser;
+    QPointer<SubmitApplication> self(this);
+    page->userInformationBlock = [self](const QJsonObject &applicant) {
+        if (self)
+            self->takeApplicant(applicant);
+    };
+    navigationController()->pushViewController(page, true);
+}
+
+void SubmitApplication::takeApplicant(const QJsonObject &applicant)
+{
+    // From now on the applicant is its own dictionary, apart from the first traveller.
+    currentUser = applicant;
+    m_applicantRow = -1;
     reloadData();
 }
 
@@ -427,7 +502,10 @@ void SubmitApplication::submitApply()
                                  platform::Alert::show(intl::kSubmitFailed, QString(), {});
                                  return;
                              }
-                             // The submitted page takes it from here once it is built.
                              emit applicationSubmitted(submitted.id);
+                             auto *page = new SuccessfulApplication;
+                             page->type = QStringLiteral("1");
+                             page->order = submitted.id;
+                             navigationController()->pushViewController(page, true);
                          }));
 }

@@ -48,6 +48,12 @@ public:
     // The itinerary page's answer: an empty text changes nothing.
     void takeItinerary(const QString &text);
     void removeTraveller(int row);
+    // The editors' and the applicant page's answers.
+    void takeAddedTraveller(const QJsonObject &traveller);
+    void takeEditedTraveller(int row, const QJsonObject &traveller);
+    void takeApplicant(const QJsonObject &applicant);
+    // Whether the applicant is still the dictionary of a traveller row.
+    bool applicantIsTraveller() const { return m_applicantRow >= 0; }
     void submitApply();
 
 signals:
@@ -65,6 +71,9 @@ private:
     void layout();
     void openLookUp();
     void openItinerary();
+    void openApplicant();
+    void openAddTraveller();
+    void openTraveller(int row);
     QWidget *row(const QString &name, const QString &title, const QString &detail, std::function<void()> tap);
 
     QPointer<IntTicketHeaderView> m_header;
@@ -76,4 +85,6 @@ private:
     QPointer<platform::ImageView> m_backImage;
     bool m_empty = false;
     bool m_submitting = false;
+    // The traveller row that is the applicant's own dictionary; -1 once they part.
+    int m_applicantRow = -1;
 };

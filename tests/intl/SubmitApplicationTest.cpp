@@ -1,11 +1,19 @@
 #include "intl/SubmitApplication.h"
+#include "intl/AddUserViewController.h"
+#include "intl/CurrentUserInformation.h"
+#include "intl/EditUserInformation.h"
 #include "intl/IntTicketHeaderView.h"
+#include "intl/IntTicketViewController.h"
 #include "intl/StaffCell.h"
+#include "intl/SuccessfulApplication.h"
 
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
 
+#include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "platform/NavigationItem.h"
+#include "platform/TextField.h"
 #include "travellers/LookUpViewController.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
@@ -49,6 +57,9 @@ protected:
         ScreenTest::SetUp();
         platform::Clock::setFixedNow(QDateTime(QDate(2027, 3, 10), QTime(9, 0)));
         signIn("U-1");
+        // What the submitted page and the list load after the form.
+        service().setDefault("InternationalApp", "Get_Order_Detail", FakeService::reply({}));
+        service().setDefault("InternationalApp", "Get_Order_DataList", FakeService::reply({{"Record_Count", 0}}));
     }
     void TearDown() override
     {
@@ -223,6 +234,10 @@ TEST_F(SubmitApplicationTest, TheSubmissionCountsOnlyWithFagOneAndNoError)
         EXPECT_EQ(submitted.count(), c.accepted ? 1 : 0) << c.what;
         if (c.accepted) {
             EXPECT_EQ(submitted.first().first().toString(), "G-1");
+            auto *done = waitForTop<SuccessfulApplication>();
+            ASSERT_NE(done, nullptr);
+            EXPECT_EQ(done->type, "1");
+            EXPECT_EQ(done->order, "G-1");
         } else {
             EXPECT_EQ(nextAlertTitle(), "申请失败，请重试！") << c.what;
         }
@@ -289,6 +304,101 @@ TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
     EXPECT_EQ(lookUp->headerTitle, "查找乘机人");
     ASSERT_EQ(lookUp->pushUserArray.size(), 1);
     EXPECT_EQ(lookUp->pushUserArray[0].toObject().value("IP_UID").toString(), "U-1");
+}
+
+ui::Button *buttonReadAs(QWidget *root, const QString &name)
+{
+    for (ui::Button *button : root->findChildren<ui::Button *>())
+        if (button->isVisible() && button->accessibleName() == name)
+            return button;
+    return nullptr;
+}
+
+void confirm(platform::ViewController *page)
+{
+    ASSERT_FALSE(page->navigationItem().rightBarButtonItems().isEmpty());
+    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
+}
+
+platform::TextField *fieldReadAs(QWidget *root, const QString &name)
+{
+    for (auto *field : root->findChildren<platform::TextField *>())
+        if (field->isVisible() && testing_support::accessibleText(field) == name)
+            return field;
+    return nullptr;
+}
+
+TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPageAnswers)
+{
+    auto *page = open(userReply({document("护照", "E12345678")}));
+    EXPECT_TRUE(page->applicantIsTraveller());
+
+    // Edited as a traveller, the first row changes the applicant too.
+    testing_support::tap(cells(page).first());
+    auto *editor = waitForTop<EditUserInformation>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->mode(), EditUserInformation::Mode::Edit);
+    auto *phone = fieldReadAs(editor->mainTableView, "电话");
+    ASSERT_NE(phone, nullptr);
+    phone->clear();
+    testing_support::type(phone, "13911112222");
+    confirm(editor);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    EXPECT_EQ(page->currentUser.value("user_Phone").toString(), "13911112222");
+    EXPECT_EQ(page->mainDataArray[0].value("user_Phone").toString(), "13911112222");
+    EXPECT_EQ(page->mainDataArray[0].value("IP_UID").toString(), "U-1");
+
+    // The applicant page hands back a dictionary of its own.
+    testing_support::tap(buttonReadAs(page->view(), "申请人"));
+    auto *applicant = waitForTop<CurrentUserInformation>();
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->currentUserDic.value("user_Phone").toString(), "13911112222");
+    confirm(applicant);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    EXPECT_FALSE(page->applicantIsTraveller());
+    EXPECT_EQ(page->currentUser.size(), 7);
+
+    testing_support::tap(cells(page).first());
+    editor = waitForTop<EditUserInformation>();
+    ASSERT_NE(editor, nullptr);
+    auto *name = fieldReadAs(editor->mainTableView, "姓名");
+    name->clear();
+    testing_support::type(name, "CHEN JR");
+    confirm(editor);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    EXPECT_EQ(page->mainDataArray[0].value("IP_PENAME").toString(), "CHEN JR");
+    EXPECT_EQ(page->currentUser.value("IP_PENAME").toString(), "CHEN SIYUAN");
+
+    const QJsonObject apply = submitAndTakeBody(page).value("Sys_InternationalApply").toObject();
+    EXPECT_EQ(apply.value("IA_LINKNAME").toString(), "CHEN SIYUAN");
+    EXPECT_EQ(apply.value("IA_LINKPHONE").toString(), "13911112222");
+}
+
+TEST_F(SubmitApplicationTest, AddedTravellersGoAfterTheListedOnes)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    testing_support::tap(buttonReadAs(page->view(), "添加乘机人"));
+    auto *adder = waitForTop<AddUserViewController>();
+    ASSERT_NE(adder, nullptr);
+    testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
+    confirm(adder);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    ASSERT_EQ(page->mainDataArray.size(), 2);
+    EXPECT_EQ(page->mainDataArray[1].value("IP_PENAME").toString(), "WANG FANG");
+    EXPECT_EQ(page->mainDataArray[1].size(), 9);
+    const auto shown = cells(page);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1]->name->text(), "WANG FANG");
+    EXPECT_EQ(shown[1]->user_HZ->text(), "请填写护照信息！");
+}
+
+TEST_F(SubmitApplicationTest, TheRightBarButtonOpensTheApplicationList)
+{
+    auto *page = open(userReply({}));
+    ASSERT_EQ(page->navigationItem().rightBarButtonItems().size(), 1);
+    EXPECT_EQ(page->navigationItem().rightBarButtonItems().constFirst()->title(), "申请单列表");
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { confirm(page); }));
+    EXPECT_NE(waitForTop<IntTicketViewController>(), nullptr);
 }
 
 } // namespace
