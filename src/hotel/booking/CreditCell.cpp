@@ -32,9 +32,9 @@ CreditCell::CreditCell()
     textFild->setPlaceholderText(QStringLiteral("请输入"));
     delectImg = new ui::Button(contentView());
     delectImg->setObjectName(QStringLiteral("delectImg"));
-    delectImg->setAccessibleName(QStringLiteral("清除"));
     delectImg->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
     delectImg->setImageEdgeInsets(QMargins(-10, 0, 0, 0));
+    delectImg->setAccessibleName(QStringLiteral("清除"));
     delectImg->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     connect(delectImg, &QPushButton::clicked, this, &CreditCell::deleteClick);
 }
