@@ -47,8 +47,9 @@ void InternationalTickOrderCell::placeBelow(QLabel *line)
 {
     const qreal W = platform::Screen::width();
     const int bottom = line->geometry().bottom() + 1;
-    UpPassengersLabel->setGeometry(15, bottom + 10, qRound(W * 200 / 375), 18);
     const int stateWidth = qRound(W * 50 / 375);
+    // Several names need more than 200 points: the line runs on up to the state badge.
+    UpPassengersLabel->setGeometry(15, bottom + 10, qMax(qRound(W * 200 / 375), qRound(W - 30 - stateWidth - 15)), 18);
     StateLab->setGeometry(qRound(W - 15 - stateWidth), dateWithPathLab->geometry().bottom() + 1 + 8, stateWidth, 20);
 }
 

@@ -191,7 +191,7 @@ TEST_F(IntTicketViewControllerTest, ARefreshEmptiesAtOnceAndSetsEarlierRepliesAs
 
 TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
 {
-    const QJsonArray two{QJsonObject{{"IP_PENAME", "A"}}, QJsonObject{{"IP_PENAME", "B"}}};
+    const QJsonArray two{QJsonObject{{"IP_PENAME", "LI LEI"}}, QJsonObject{{"IP_PENAME", "ZHANG XIAOYAN"}}};
     QJsonObject shortDate = application(3, "1");
     shortDate.insert("IA_SDATE", "2027-4-1");
     const QJsonObject reply = FakeService::reply(
@@ -205,7 +205,9 @@ TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
     EXPECT_EQ(back->specificTimeLab->text(), "03.09 14:30");
     EXPECT_EQ(back->goDateWithPathLab()->text(), "01/04/2027  北京 -- 东京");
     EXPECT_EQ(back->toDateWithPathLab->text(), "08/04/2027  东京 -- 北京");
-    EXPECT_EQ(back->UpPassengersLabel->text(), "乘机人:  A B");
+    EXPECT_EQ(back->UpPassengersLabel->text(), "乘机人:  LI LEI ZHANG XIAOYAN");
+    // Two names run on past 200 points, up to the state badge.
+    EXPECT_TRUE(testing_support::textFits(back->UpPassengersLabel));
     EXPECT_EQ(back->StateLab->text(), "新申请");
     EXPECT_TRUE(back->StateLab->styleSheet().contains("#079CEB"));
 
