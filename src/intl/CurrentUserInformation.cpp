@@ -90,6 +90,8 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     field->setProperty("tag", kFirstTag + row);
     field->setAccessibleName(label);
     field->setText(m_rows.value(row));
+    // A long value shows from its start.
+    field->setCursorPosition(0);
     field->setPlaceholderText(QStringLiteral("请输入"));
     field->setStyleSheet(QStringLiteral("border:none;background:transparent;color:#333333;"));
     QPalette palette = field->palette();

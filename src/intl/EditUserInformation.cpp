@@ -134,6 +134,8 @@ platform::TableViewCell *EditUserInformation::textCell(platform::TableView *tabl
     field->setAccessibleName(entry.label);
     field->setStyleSheet(QStringLiteral("border:none;background:transparent;color:black;"));
     field->setText(m_rows.value(row));
+    // A long value shows from its start.
+    field->setCursorPosition(0);
     field->setPlaceholderText(QStringLiteral("请输入%1").arg(entry.label));
     field->setInputMethodHints(Qt::ImhPreferNumbers);
     field->didEndEditing = [this, field] {

@@ -59,6 +59,8 @@ TEST_F(CurrentUserInformationTest, TheSaveHandsBackExactlyTheSevenContactKeys)
     auto *tel = field(page, "申请人电话");
     ASSERT_NE(tel, nullptr);
     EXPECT_EQ(tel->text(), "");
+    // A long address shows from its start.
+    EXPECT_EQ(field(page, "邮箱")->cursorPosition(), 0);
 
     // The new number is still being typed when the save comes.
     phone->clear();
