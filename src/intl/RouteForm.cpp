@@ -1,5 +1,7 @@
 #include "RouteForm.h"
 
+#include "ui/TextNumbers.h"
+
 #include "platform/Documents.h"
 
 #include <QStringList>
@@ -102,10 +104,7 @@ QString RouteForm::dayWord(const QDate &day) const
     const qint64 ahead = m_today.daysTo(day);
     if (ahead >= 0 && ahead < 3)
         return words[ahead];
-    static const QString weekdays[] = {QStringLiteral("周一"), QStringLiteral("周二"), QStringLiteral("周三"),
-                                       QStringLiteral("周四"), QStringLiteral("周五"), QStringLiteral("周六"),
-                                       QStringLiteral("周日")};
-    return day.isValid() ? weekdays[day.dayOfWeek() - 1] : QString();
+    return ui::weekdayOf(day);
 }
 
 } // namespace intl
