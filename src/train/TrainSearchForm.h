@@ -32,7 +32,7 @@ public:
     // "yyyy年MM月dd日 周一": 14 characters.
     QString dateTitle() const { return m_dateTitle; }
     QString nature() const { return m_nature; }
-    bool isBusiness() const { return m_nature == QLatin1String("因公"); }
+    bool isBusiness() const { return m_nature == QStringLiteral("因公"); }
     const QStringList &routes() const { return m_routes; }
 
     void setDeparture(const QString &name) { m_departure = name; }
@@ -54,6 +54,9 @@ public:
     // the route after it.
     void saveDate() const;
     void saveNatureAndRoute() const;
+    // The booking pages' trip nature: the first element of the nature file, "" without one.
+    static QString savedNature();
+    static bool savedBusiness() { return savedNature() == QStringLiteral("因公"); }
 
     // The date title of a day: the day and its own weekday.
     static QString titleOf(const QDate &day);
