@@ -39,6 +39,15 @@ QString confirmSeatPrice(const QString &price, const QString &serviceFee)
     return QStringLiteral("¥ %1+%2(手续费)").arg(oneDecimal(number(price)), oneDecimal(number(serviceFee)));
 }
 
+QString seatPriceMarkup(const QString &price)
+{
+    const QString tail = QStringLiteral("(手续费)");
+    if (!price.endsWith(tail))
+        return price.toHtmlEscaped();
+    return price.chopped(tail.size()).toHtmlEscaped()
+        + QStringLiteral("<span style=\"font-size: 10px;\">%1</span>").arg(tail);
+}
+
 QString fillInTotal(const QString &price, const QString &serviceFee, int travellers)
 {
     return QStringLiteral("总金额 ¥") + sums(price, serviceFee, travellers).shouldFee;
@@ -63,6 +72,15 @@ QString journeyDay(const QString &isoDate, const QDate &today)
     if (day == today)
         return QStringLiteral("%1 今日 开").arg(text);
     return QStringLiteral("%1 %2 开").arg(text, flight::FlightDate::weekdayOf(day));
+}
+
+QString levelApprover(const QList<Sys_Order_Check_ExModel> &steps, int level)
+{
+    QString name;
+    for (const Sys_Order_Check_ExModel &step : steps)
+        if (step.CHECKEX_INDEX == QString::number(level))
+            name = step.CHECKEX_USER_NAME;
+    return name;
 }
 
 } // namespace train

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pickers/Sys_Order_Check_ExModel.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // The texts and sums of a train order being made, shared by the fill-in and
@@ -22,6 +25,8 @@ TrainSums sums(const QString &price, const QString &serviceFee, int travellers);
 QString fillInSeatPrice(const QString &price, const QString &serviceFee);
 // The confirm page writes both as numbers: "¥ 553.0+5.0(手续费)".
 QString confirmSeatPrice(const QString &price, const QString &serviceFee);
+// A seat price as rich text, its closing "(手续费)" drawn small.
+QString seatPriceMarkup(const QString &price);
 // "总金额 ¥1117.0"; with no traveller the fill-in page shows "总金额 ¥0.0".
 QString fillInTotal(const QString &price, const QString &serviceFee, int travellers);
 // The confirm page's total from its first traveller; "总金额 ¥0" with none.
@@ -32,5 +37,8 @@ QString documentLine(const QString &type, const QString &number);
 
 // The journey row's date label: "2027年05月08日 今日 开" or "2027年05月09日 周日 开".
 QString journeyDay(const QString &isoDate, const QDate &today);
+
+// The approver of a level of a kept order: the last step of that "CHECKEX_INDEX", "" without one.
+QString levelApprover(const QList<Sys_Order_Check_ExModel> &steps, int level);
 
 } // namespace train

@@ -3,6 +3,7 @@
 #include "TrainRequests.h"
 
 #include "platform/ImageView.h"
+#include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -36,6 +37,15 @@ QHBoxLayout *columns(QWidget *row, const QStringList &texts, const QString &styl
 train_numViewController::train_numViewController(QObject *parent)
     : NoNavViewController(parent)
 {
+}
+
+void train_numViewController::open(platform::ViewController *from, const QString &number)
+{
+    if (!from || !from->navigationController())
+        return;
+    auto *stops = new train_numViewController;
+    stops->setTrain_shiftStr(number);
+    from->navigationController()->pushViewController(stops, true);
 }
 
 void train_numViewController::viewDidLoad()

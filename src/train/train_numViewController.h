@@ -11,6 +11,7 @@
 
 namespace platform {
 class ImageView;
+class ViewController;
 class TableView;
 }
 
@@ -22,6 +23,9 @@ class train_numViewController : public NoNavViewController,
     Q_OBJECT
 public:
     explicit train_numViewController(QObject *parent = nullptr);
+
+    // Pushes the stops of a train over the page.
+    static void open(platform::ViewController *from, const QString &number);
 
     void setTrain_shiftStr(const QString &value) { m_train_shiftStr = value; }
     const QString &train_shiftStr() const { return m_train_shiftStr; }
