@@ -338,9 +338,16 @@ void ApproverLevels::chooseApproverForRow(int section, int row)
 ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApproval, bool businessTrip)
 {
     OrderApprovers result;
+    if (!needsApproval && m_profile == Profile::Train) {
+        // Unchecked, the levels still go: each chosen approver, or the bare level number.
+        for (int level = 1; level <= show_userCheckArr.size(); ++level) {
+            const auto &chosen = show_userCheckArr[level - 1];
+            result.list.append(chosen ? QJsonValue(net::dictionaryFrom(*chosen)) : QJsonValue(level));
+        }
+        return result;
+    }
     if (!needsApproval) {
-        if (m_profile != Profile::Train)
-            result.list = QJsonArray{QStringLiteral("")};
+        result.list = QJsonArray{QStringLiteral("")};
         return result;
     }
     if (m_profile == Profile::Train) {

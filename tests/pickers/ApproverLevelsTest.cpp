@@ -290,6 +290,18 @@ TEST_F(ApproverLevelsTest, TrainLevelRows)
     EXPECT_EQ(train->orgArrayForOrder(true).stop.value_or(""), "当前部门没有审批人,请重新选择");
 }
 
+TEST_F(ApproverLevelsTest, TrainPrivateTripSendsEachLevelOrItsBareNumber)
+{
+    auto *train = levels(ApproverLevels::Profile::Train);
+    firstLoad(train, approvers({entry("A", "1", "1"), entry("C", "2", "0")}), QString());
+    const auto order = train->orgArrayForOrder(false, false);
+    EXPECT_FALSE(order.stop);
+    ASSERT_EQ(order.list.size(), 2);
+    EXPECT_EQ(sent(order.list, 0).value("ORG_CHECKUSER_NAME"), "A");
+    EXPECT_TRUE(order.list.at(1).isDouble());
+    EXPECT_EQ(order.list.at(1).toInt(), 2);
+}
+
 TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
 {
     auto *flight = levels(ApproverLevels::Profile::Flight);
