@@ -22,6 +22,11 @@ QJsonObject withCode(QJsonObject params)
 
 } // namespace
 
+QString TrainListQuery::savedCode()
+{
+    return platform::Documents::readText(CodeFile).value_or(QStringLiteral(""));
+}
+
 void TrainListQuery::start(const QJsonObject &parameterDict, const QDate &day)
 {
     m_parameterDict = parameterDict;

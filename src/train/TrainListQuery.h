@@ -37,6 +37,8 @@ public:
     bool isLatest(int query) const { return query == m_sent; }
     // A reply's code replaces the file's text.
     static void keepCode(const std::optional<QString> &code);
+    // The code the booking pages send: the last one kept, "" without one.
+    static QString savedCode();
 
     // --- days: calendar days, so no time zone change makes one stick or skip
     // The message that refuses the day before today.

@@ -87,6 +87,12 @@ void TrainSearchForm::saveDate() const
     Documents::writePropertyList(DateFile, QVariantList{m_dateTitle});
 }
 
+QString TrainSearchForm::savedNature()
+{
+    const auto stored = Documents::readArray(NatureFile);
+    return stored && !stored->isEmpty() ? stored->first().toString() : QString();
+}
+
 void TrainSearchForm::saveNatureAndRoute() const
 {
     Documents::writePropertyList(NatureFile, QVariantList{m_nature});
