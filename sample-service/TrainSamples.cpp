@@ -239,23 +239,30 @@ QJsonObject TrainSamples::orderData(const QJsonObject &params)
     return reply;
 }
 
+QString TrainSamples::bookerDepartment() const
+{
+    return text(m_files(QStringLiteral("Get_Train_Order_Data"), {}).value("RET").toObject().value("Org_Name"));
+}
+
 QJsonObject TrainSamples::cachedOrder(const QString &code) const
 {
     const auto found = m_cached.constFind(code);
     if (found == m_cached.constEnd())
         return expired();
     const QJsonObject order = found->value("Sys_Train_Order").toObject();
-    QJsonObject ret{{"F_time", order.value("TR_FTIME")},
-                    {"T_time", order.value("TR_TTIME")},
-                    {"F_name", order.value("TR_FNAME")},
-                    {"T_name", order.value("TR_TNAME")},
-                    {"number", order.value("TR_NUMBER")},
-                    {"duration", order.value("TR_DURATION")},
-                    {"IDATE", order.value("TR_FDATE")},
-                    {"Sys_Train_Order", order},
-                    {"Sys_Train_Passengers", found->value("Sys_Train_Passengers")},
-                    {"Is_Check", text(found->value("Is_Check"))},
-                    {"Sys_Order_Check", QJsonObject{{"CHECK_CONTENT", found->value("Check_Content")}}}};
+    QJsonObject ret{
+        {"F_time", order.value("TR_FTIME")},
+        {"T_time", order.value("TR_TTIME")},
+        {"F_name", order.value("TR_FNAME")},
+        {"T_name", order.value("TR_TNAME")},
+        {"number", order.value("TR_NUMBER")},
+        {"duration", order.value("TR_DURATION")},
+        {"IDATE", order.value("TR_FDATE")},
+        {"Sys_Train_Order", order},
+        {"Sys_Train_Passengers", found->value("Sys_Train_Passengers")},
+        {"Is_Check", text(found->value("Is_Check"))},
+        {"Sys_Order_Check",
+         QJsonObject{{"CHECK_CONTENT", found->value("Check_Content")}, {"CHECK_ORG_NAME", bookerDepartment()}}}};
     // Each level's approver as an approval step; a bare level number has no one named yet.
     QJsonArray steps;
     int level = 0;

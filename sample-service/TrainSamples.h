@@ -44,6 +44,8 @@ private:
     QJsonObject stops(const QString &number) const;
     QJsonObject orderData(const QJsonObject &params);
     QJsonObject cachedOrder(const QString &code) const;
+    // The department of the sample booker, whose approvers the walks choose.
+    QString bookerDepartment() const;
     QJsonObject placeOrder(const QJsonObject &params);
 
     Files m_files;

@@ -1,6 +1,7 @@
 #include "TrainListViewController.h"
 
 #include "TrainListCell.h"
+#include "fillInTrain_OrderViewController.h"
 #include "train_numViewController.h"
 
 #include "flight/search/FlightTexts.h"
@@ -294,13 +295,13 @@ void TrainListViewController::didSelectRowAtIndexPath(platform::TableView *table
         platform::Alert::show(train::kSoldOutAlert, QString(), {QStringLiteral("确定")});
         return;
     }
-    // The fill-in page is the flow's next step.
+    auto *fill = new fillInTrain_OrderViewController;
+    fill->setTrain_fillStr(trainModelArr.at(indexPath.section).number);
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(fill, true);
 }
 
 void TrainListViewController::openStops(const QString &number)
 {
-    auto *stops = new train_numViewController;
-    stops->setTrain_shiftStr(number);
-    if (platform::NavigationController *navigation = navigationController())
-        navigation->pushViewController(stops, true);
+    train_numViewController::open(this, number);
 }

@@ -9,6 +9,9 @@ class Train_ReservationSuccessViewController : public NoLeftSlidViewController
 public:
     explicit Train_ReservationSuccessViewController(QObject *parent = nullptr);
 
+    // The placed order's identifier, as the confirm page received it.
+    QString contentStr;
+
     // The page's button: the order is done, show the orders.
     void finish();
 

@@ -3,9 +3,14 @@
 
 #include "train/TrainListViewController.h"
 #include "train/TrainTicketsViewController.h"
+#include "train/Train_ReservationSuccessViewController.h"
+#include "train/confirmTrainOrderViewController.h"
+#include "train/fillInTrain_OrderViewController.h"
+#include "train/train_OrderTwoTableViewCell.h"
 #include "train/train_numViewController.h"
 
 #include "platform/Clock.h"
+#include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 
@@ -15,7 +20,7 @@ using namespace testing_support;
 
 namespace {
 
-// The train search walked against the sample service, as scripts/run shows it.
+// The train booking walked against the sample service, as scripts/run shows it.
 class TrainWalkTest : public SampleServiceScreenTest, public testing::WithParamInterface<QSize>
 {
 protected:
@@ -41,7 +46,7 @@ protected:
     }
 };
 
-TEST_P(TrainWalkTest, SearchToTheListSortFilterNextDayAndStops)
+TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
 {
     auto *page = show(new TrainTicketsViewController);
     grab("search");
@@ -75,6 +80,37 @@ TEST_P(TrainWalkTest, SearchToTheListSortFilterNextDayAndStops)
     ASSERT_TRUE(waitForReplies("Query_Tarin_Code", [&] { push(stops); }));
     EXPECT_GE(stops->wayToSiteModelArr.size(), 3);
     grab("stops");
+    navigation->popViewControllerAnimated(false);
+
+    // A train with seats left: fill in, keep the order, place it.
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { list->didSelectRowAtIndexPath(list->table(), {0, 0}); }));
+    auto *fill = waitForTop<fillInTrain_OrderViewController>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->train_fillStr(), list->trainModelArr.first().number);
+    ASSERT_FALSE(fill->fillIn()->seats().isEmpty());
+    ASSERT_EQ(fill->fillIn()->form()->travellers().size(), 1);
+    fill->tableView()->scrollToRowAtIndexPath({1, 0}, platform::TableView::ScrollPosition::Top, false);
+    auto *seats = dynamic_cast<train_OrderTwoTableViewCell *>(fill->tableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(seats, nullptr);
+    tap(seats->choiceButtons.first());
+    fill->tableView()->scrollToRowAtIndexPath({0, 0}, platform::TableView::ScrollPosition::Top, false);
+    grab("fillin");
+    fill->tableView()->scrollToRowAtIndexPath({fill->numberOfSections(fill->tableView()) - 1, 0},
+                                              platform::TableView::ScrollPosition::Bottom, false);
+    grab("fillin-bottom");
+
+    ASSERT_TRUE(waitForReplies("Get_Cache_Data", [&] { tap(fill->nextButton()); }));
+    auto *confirm = waitForTop<confirmTrainOrderViewController>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->order().passengers.size(), 1);
+    EXPECT_EQ(confirm->amountLabel()->text(), fill->amountLabel()->text());
+    grab("confirm");
+
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(confirm->nextButton()); }));
+    auto *result = waitForTop<Train_ReservationSuccessViewController>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->contentStr.isEmpty());
+    grab("result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrainWalkTest, testing::Values(QSize(375, 667), QSize(414, 896)),

@@ -1,0 +1,413 @@
+#include "fillInTrain_OrderViewController.h"
+
+#include "TrainListQuery.h"
+#include "TrainOrderBar.h"
+#include "TrainSearchForm.h"
+#include "TrainTravellerHeaderView.h"
+#include "confirmTrainOrderViewController.h"
+#include "train_OrderOneTableViewCell.h"
+#include "train_OrderThreeTableViewCell.h"
+#include "train_OrderTwoTableViewCell.h"
+
+#include "pickers/ApproverLevels.h"
+#include "platform/Alert.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/TextField.h"
+#include "travellers/AP_UserControllerViewController.h"
+#include "travellers/AP_User_NameTableViewController.h"
+#include "ui/ContactPhoneCell.h"
+#include "ui/DatePoor.h"
+#include "ui/LoadingScope.h"
+#include "ui/TableViewPop.h"
+#include "ui/UIViewGeometry.h"
+#include "ui/writeViewController.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using booking::Kind;
+
+constexpr qreal HeaderFactor = 0.07296849087893864; // 44 / 603
+
+void colour(QLabel *label, const QString &color)
+{
+    label->setFont(platform::Fonts::system(14));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+}
+
+} // namespace
+
+fillInTrain_OrderViewController::fillInTrain_OrderViewController(QObject *parent)
+    : NoNavViewController(parent)
+    , m_fill(new train::TrainFillIn(this))
+    , m_levels(new ApproverLevels(ApproverLevels::Profile::Train, m_fill->form(), this))
+{
+    m_fill->approverStop = [this] { return m_levels->orgArrayForOrder(true).stop; };
+    connect(m_levels, &ApproverLevels::changed, this, &fillInTrain_OrderViewController::reloadTable);
+    connect(m_fill->form(), &booking::OrderForm::sectionsChanged, this, &fillInTrain_OrderViewController::reloadTable);
+    connect(m_fill->form(), &booking::OrderForm::changed, this, [this](Kind kind) {
+        // The contact field is typed in place: drawing its row again would take it away.
+        if (kind != Kind::Contact)
+            reloadTable();
+    });
+    connect(m_fill, &train::TrainFillIn::totalChanged, this, [this](const QString &text) {
+        if (m_amount)
+            m_amount->setText(text);
+    });
+}
+
+void fillInTrain_OrderViewController::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QStringLiteral("填写订单"));
+    m_fill->start(m_train_fillStr, train::TrainListQuery::savedCode(), train::TrainSearchForm::savedBusiness());
+    httpRequestTrainFill_Date();
+    bottmContrlUI();
+    m_today = platform::Clock::today();
+}
+
+void fillInTrain_OrderViewController::httpRequestTrainFill_Date()
+{
+    QPointer<fillInTrain_OrderViewController> self(this);
+    train::orderData(m_train_fillStr, m_fill->params().value("CODE").toString(), this,
+                     ui::whileLoading([self](const net::Reply &reply) {
+                         if (!self)
+                             return;
+                         self->m_fill->apply(train::readOrderData(reply));
+                         self->reloadTable();
+                         self->afterTrainReply();
+                     }));
+}
+
+void fillInTrain_OrderViewController::afterTrainReply()
+{
+    const QString bookerId = m_fill->booker().User_ID;
+    QPointer<train::TrainFillIn> fill(m_fill);
+    train::passengers(this, [fill, bookerId](const net::Reply &reply) {
+        if (!fill)
+            return;
+        if (const auto centre = train::readCostCentre(reply, bookerId))
+            fill->applyCostCentre(*centre);
+    });
+    m_levels->checkPerson_HttpData(m_fill->departmentId());
+}
+
+void fillInTrain_OrderViewController::bottmContrlUI()
+{
+    m_table = TrainOrderBar::orderTable(view(), this, this);
+    auto *bar = new TrainOrderBar(QStringLiteral("下一步"), view());
+    m_amount = bar->amount_Label;
+    m_amount->setText(m_fill->totalText());
+    m_next = bar->next_Btn;
+    connect(m_next, &QPushButton::clicked, this, &fillInTrain_OrderViewController::NextAct);
+}
+
+void fillInTrain_OrderViewController::reloadTable()
+{
+    if (m_table)
+        m_table->reloadData();
+}
+
+booking::Kind fillInTrain_OrderViewController::kindAt(int section) const
+{
+    const booking::FormSection *shown = m_fill->form()->section(section);
+    return shown ? shown->kind : Kind::Message;
+}
+
+// ---------------------------------------------------------------- table
+
+int fillInTrain_OrderViewController::numberOfSections(platform::TableView *)
+{
+    return m_fill->form()->sectionCount();
+}
+
+int fillInTrain_OrderViewController::numberOfRowsInSection(platform::TableView *, int section)
+{
+    if (kindAt(section) == Kind::Department)
+        return 1 + m_levels->approverRowCount(section);
+    return m_fill->form()->rowCount(section);
+}
+
+qreal fillInTrain_OrderViewController::heightForRowAtIndexPath(platform::TableView *,
+                                                               const platform::IndexPath &indexPath)
+{
+    switch (kindAt(indexPath.section)) {
+    case Kind::Train:
+        return 108;
+    case Kind::Seat:
+        return 44.0 * m_fill->seats().size();
+    case Kind::Traveller:
+        return 70;
+    default:
+        return 44;
+    }
+}
+
+qreal fillInTrain_OrderViewController::heightForHeaderInSection(platform::TableView *, int section)
+{
+    const Kind kind = kindAt(section);
+    if (kind == Kind::Train)
+        return 0.1;
+    if (kind == Kind::Traveller || kind == Kind::Department)
+        return (platform::Screen::height() - 64) * HeaderFactor;
+    return 2.5;
+}
+
+qreal fillInTrain_OrderViewController::heightForFooterInSection(platform::TableView *, int section)
+{
+    const Kind kind = kindAt(section);
+    return kind == Kind::Seat || kind == Kind::Contact ? 5 : 2.5;
+}
+
+QWidget *fillInTrain_OrderViewController::viewForHeaderInSection(platform::TableView *tableView, int section)
+{
+    const Kind kind = kindAt(section);
+    if (kind == Kind::Department)
+        return ui::header();
+    if (kind != Kind::Traveller)
+        return nullptr;
+    auto *header =
+        new TrainTravellerHeaderView(int(m_fill->form()->travellers().size()), tableView->viewport()->width(), true);
+    header->addUserName = [this] { addUserName(); };
+    return header;
+}
+
+platform::TableViewCell *fillInTrain_OrderViewController::cellForRowAtIndexPath(platform::TableView *tableView,
+                                                                                const platform::IndexPath &indexPath)
+{
+    switch (kindAt(indexPath.section)) {
+    case Kind::Train: {
+        return train_OrderOneTableViewCell::journeyRow(tableView, m_fill->journey(), m_today, this);
+    }
+    case Kind::Seat: {
+        // Built for one list and one choice: a new row each time.
+        auto *cell = new train_OrderTwoTableViewCell(m_fill->seats(), m_fill->chosenSeat(), QStringLiteral("seat"));
+        cell->seleSeat = [this](int index) { m_fill->chooseSeat(index); };
+        return cell;
+    }
+    case Kind::Traveller: {
+        auto *cell = static_cast<train_OrderThreeTableViewCell *>(
+            tableView->dequeueReusableCellWithIdentifier(train_OrderThreeTableViewCell::Identifier));
+        if (!cell) {
+            cell = new train_OrderThreeTableViewCell;
+            cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+            cell->deleteBtnAction = [this](int row) { deleteBtnAction(row); };
+        }
+        const QVariantMap entry = m_fill->form()->travellers().value(indexPath.row);
+        cell->indexRow = indexPath.row;
+        // The whole document text is masked, type and number together.
+        const QString document =
+            entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
+        cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
+                   DatePoor::stringNSMakeRange(document));
+        return cell;
+    }
+    case Kind::Contact:
+        return contactCell(tableView);
+    default:
+        return valueCell(tableView, indexPath);
+    }
+}
+
+platform::TableViewCell *fillInTrain_OrderViewController::contactCell(platform::TableView *tableView)
+{
+    auto *cell = static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("tel")));
+    if (!cell) {
+        cell = new ContactPhoneCell(platform::TableViewCell::Style::Default, QStringLiteral("tel"));
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
+        platform::TextField *field = cell->textFileRight();
+        field->setPlaceholderText(QStringLiteral("请输入联系方式"));
+        field->setAccessibleName(QStringLiteral("联系手机"));
+        field->setStyleSheet(QStringLiteral("background: transparent; color: rgb(51, 51, 51);"));
+        QPointer<platform::TextField> typed(field);
+        field->didEndEditing = [this, typed] {
+            if (typed)
+                m_fill->setContactPhone(typed->text());
+        };
+        cell->blockTEL = [this](const QString &text) { m_fill->setContactPhone(text); };
+    }
+    cell->textFileRight()->setText(m_fill->contactPhone());
+    return cell;
+}
+
+platform::TableViewCell *fillInTrain_OrderViewController::valueCell(platform::TableView *tableView,
+                                                                    const platform::IndexPath &indexPath)
+{
+    auto *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("value"));
+    if (!cell)
+        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("value"));
+    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    cell->imageView()->clear();
+    const Kind kind = kindAt(indexPath.section);
+    QString title;
+    QString detail;
+    QString detailColour = QStringLiteral("#333333");
+    if (kind == Kind::Department) {
+        title = m_levels->rowLabel(indexPath.section, indexPath.row);
+        detail = m_levels->rowDetail(indexPath.section, indexPath.row);
+    } else if (const booking::FormRow *row = m_fill->form()->rowAt(indexPath.section, 0)) {
+        cell->imageView()->setPixmap(platform::Images::named(row->image));
+        title = row->title;
+        detail = row->shown();
+        if (kind == Kind::Payment) {
+            detail = m_fill->paymentName().isEmpty() ? row->placeholder : m_fill->paymentName();
+            if (detail == row->placeholder)
+                detailColour = QStringLiteral("#6d6d6d");
+        } else if (row->value.isEmpty()) {
+            detailColour = QStringLiteral("#6d6d6d");
+        }
+    }
+    cell->textLabel()->setText(title);
+    cell->detailTextLabel()->setText(detail);
+    colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
+    colour(cell->detailTextLabel(), detailColour);
+    cell->setAccessibleName(title.trimmed());
+    return cell;
+}
+
+void fillInTrain_OrderViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
+                                                              const platform::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, false);
+    switch (kindAt(indexPath.section)) {
+    case Kind::Traveller:
+        editTraveller(indexPath.row);
+        return;
+    case Kind::Department:
+        if (indexPath.row == 0)
+            m_levels->openDepartmentPicker(indexPath.section, navigationController());
+        else
+            m_levels->chooseApproverForRow(indexPath.section, indexPath.row);
+        return;
+    case Kind::OrderRemark:
+    case Kind::Message:
+        openRemark(kindAt(indexPath.section));
+        return;
+    case Kind::Payment:
+        openPayment();
+        return;
+    default:
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- choices
+
+void fillInTrain_OrderViewController::openRemark(booking::Kind kind)
+{
+    const booking::FormRow *row = m_fill->form()->row(kind);
+    if (!row || !navigationController())
+        return;
+    auto *editor = new writeViewController;
+    editor->titleStr = row->title;
+    editor->seleString = row->shown();
+    QPointer<train::TrainFillIn> fill(m_fill);
+    editor->writeBlock = [fill, kind](const QString &text) {
+        if (!fill)
+            return;
+        if (kind == Kind::OrderRemark)
+            fill->setProviderRemark(text);
+        else
+            fill->setApproverRemark(text);
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void fillInTrain_OrderViewController::openPayment()
+{
+    TableViewPop *pop = TableViewPop::popView();
+    pop->titleLabel()->setText(QStringLiteral("请选择支付方式"));
+    pop->setDataSource(m_fill->payNames());
+    pop->setSeleString(m_fill->paymentName());
+    QPointer<train::TrainFillIn> fill(m_fill);
+    pop->popSelectedBlock = [fill](const QString &name) {
+        if (fill)
+            fill->choosePayment(name);
+    };
+}
+
+void fillInTrain_OrderViewController::addUserName()
+{
+    if (!navigationController())
+        return;
+    auto *picker = new AP_User_NameTableViewController;
+    picker->titleName = QStringLiteral("请选择乘车人");
+    QJsonArray chosen;
+    for (const QVariantMap &entry : m_fill->form()->travellers())
+        chosen.append(QJsonObject::fromVariantMap(entry));
+    picker->mainUserArray = chosen;
+    picker->array.clear();
+    QPointer<train::TrainFillIn> fill(m_fill);
+    picker->block = [fill](const QJsonArray &list) {
+        if (!fill)
+            return;
+        QList<QVariantMap> travellers;
+        for (const QJsonValue &entry : list)
+            travellers.append(entry.toObject().toVariantMap());
+        fill->form()->setTravellers(travellers);
+    };
+    navigationController()->pushViewController(picker, true);
+}
+
+void fillInTrain_OrderViewController::editTraveller(int row)
+{
+    if (!navigationController() || row < 0 || row >= m_fill->form()->travellers().size())
+        return;
+    auto *editor = new AP_UserControllerViewController;
+    editor->isType = m_fill->business() ? QStringLiteral("因公") : QStringLiteral("因私");
+    editor->userDict = QJsonObject::fromVariantMap(m_fill->form()->travellers()[row]);
+    editor->showMoreDataStr = QStringLiteral("Allow");
+    QPointer<train::TrainFillIn> fill(m_fill);
+    editor->block_User = [fill, row](const QList<QJsonObject> &, const QJsonObject &result) {
+        if (fill)
+            fill->form()->setTraveller(row, result.toVariantMap());
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void fillInTrain_OrderViewController::deleteBtnAction(int indexRow)
+{
+    m_fill->form()->removeTraveller(indexRow);
+}
+
+// ---------------------------------------------------------------- "下一步"
+
+void fillInTrain_OrderViewController::NextAct()
+{
+    if (!m_next || !m_next->isEnabled())
+        return;
+    // A phone still being typed counts.
+    if (auto *field = qobject_cast<platform::TextField *>(QApplication::focusWidget()))
+        field->resignFirstResponder();
+    if (const auto gap = m_fill->firstGap()) {
+        platform::Alert::show(*gap, QString(), {QStringLiteral("确定")});
+        return;
+    }
+    const bool business = m_fill->business();
+    const QJsonObject params = m_fill->cacheParams(m_levels->orgArrayForOrder(business, business).list);
+    // One request per tap: the button waits for the outcome.
+    m_next->setEnabled(false);
+    QPointer<fillInTrain_OrderViewController> self(this);
+    train::addCache(params, this, [self](const net::Reply &reply) {
+        if (!self)
+            return;
+        if (self->m_next)
+            self->m_next->setEnabled(true);
+        const train::CacheResult kept = train::readAddCache(reply);
+        if (!kept.kept) {
+            platform::Alert::show(kept.message, QString(), {QStringLiteral("确定")});
+            return;
+        }
+        if (self->navigationController())
+            self->navigationController()->pushViewController(new confirmTrainOrderViewController, true);
+    });
+}
