@@ -1,10 +1,12 @@
 #include "IntTicketHeaderView.h"
 
 #include "platform/Images.h"
+#include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <cmath>
@@ -66,6 +68,8 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     backAddress->setContentHorizontalAlignment(Qt::AlignRight);
     startDataButton->setContentHorizontalAlignment(Qt::AlignLeft);
     endDataButton->setContentHorizontalAlignment(Qt::AlignRight);
+    startDataButton->setProperty("dateAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)));
+    endDataButton->setProperty("dateAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
     seatButton->setContentHorizontalAlignment(Qt::AlignLeft);
 
     differenceLabel = new QLabel(QStringLiteral("2天"), this);
@@ -90,7 +94,25 @@ ui::Button *IntTicketHeaderView::button(int tag, const QString &title)
 
 void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, const QString &word)
 {
-    button->setTitle(monthDay + QLatin1Char(' ') + word);
+    // The button draws one colour: the date keeps its look, the day word
+    // beside it is bold and orange, so a label on the button shows both.
+    auto *title = button->findChild<QLabel *>(QStringLiteral("dateTitle"), Qt::FindDirectChildrenOnly);
+    if (!title) {
+        title = new QLabel(button);
+        title->setObjectName(QStringLiteral("dateTitle"));
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        title->setFont(button->font());
+        title->setStyleSheet(QStringLiteral("color:#333333;background:transparent;"));
+        auto *fill = new QHBoxLayout(button);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(title);
+    }
+    title->setAlignment(button->property("dateAlignment").value<Qt::Alignment>());
+    const qreal w = platform::Screen::width() / 375.0;
+    platform::RichText::apply(title,
+                              {{monthDay + QLatin1Char(' '), {}, 0, false, {}},
+                               {word, ui::colorWithHexString(QStringLiteral("#fd8231")), 14 * w, true, {}}});
+    button->setTitle(QString());
 }
 
 void IntTicketHeaderView::showReturn(bool on)
