@@ -21,6 +21,10 @@ public:
     int isExamination() const { return m_isExamination; }
     void setHotelDetail_Block(const std::function<void(const QString &)> &value) { m_HotelDetail_Block = value; }
     const std::function<void(const QString &)> &HotelDetail_Block() const { return m_HotelDetail_Block; }
+    // Told isCanCel each time the page leaves the screen (the order-submitted page).
+    void setBlock(const std::function<void(int)> &value) { m_block = value; }
+    // Set ("YES") by the order-submitted page: leaving never asks a list to reload.
+    void setHotelSuccessString(const QString &value) { m_HotelSuccessString = value; }
 
 protected:
     void viewDidLoad() override;
@@ -30,4 +34,6 @@ private:
     QString m_titleName{};
     int m_isExamination = 0;
     std::function<void(const QString &)> m_HotelDetail_Block{};
+    std::function<void(int)> m_block{};
+    QString m_HotelSuccessString{};
 };
