@@ -45,13 +45,25 @@ HotelSamples::HotelSamples(Files files)
 
 bool HotelSamples::handles(const QString &funName)
 {
-    static const QStringList names{"Add_Hotel_Query_Cache",   "Select_Hotel_Data",
-                                   "Select_Hotel_Where_Data", "Select_Hotel_InAndOutAndKey_Data",
-                                   "Query_City_Data",         "Get_SYS_HOTEL_LANDMARK_Data",
-                                   "Get_Districts_Data",      "Get_Sys_Hotel_Landmark",
-                                   "Get_Sys_Hotel_Districts", "Select_Hotel",
-                                   "Get_Hotel_And_Room_Data", "Get_Hotel_And_Room_Data_Sign",
-                                   "Add_Hotel_And_Room_Data", "Add_Hotel_And_Room_Data_Sign"};
+    static const QStringList names{"Add_Hotel_Query_Cache",
+                                   "Select_Hotel_Data",
+                                   "Select_Hotel_Where_Data",
+                                   "Select_Hotel_InAndOutAndKey_Data",
+                                   "Query_City_Data",
+                                   "Get_SYS_HOTEL_LANDMARK_Data",
+                                   "Get_Districts_Data",
+                                   "Get_Sys_Hotel_Landmark",
+                                   "Get_Sys_Hotel_Districts",
+                                   "Select_Hotel",
+                                   "Get_Hotel_And_Room_Data",
+                                   "Get_Hotel_And_Room_Data_Sign",
+                                   "Add_Hotel_And_Room_Data",
+                                   "Add_Hotel_And_Room_Data_Sign",
+                                   "Init_Hotel_Page",
+                                   "Init_Hotel_Page_Sign",
+                                   "Right_DB",
+                                   "Add_Cache_Data",
+                                   "Add_Cache_Data_Sign"};
     return names.contains(funName);
 }
 
@@ -96,6 +108,12 @@ QJsonObject HotelSamples::reply(const QString &funName, const QJsonObject &envel
         return detail(funName, envelope);
     if (funName.startsWith(QLatin1String("Add_Hotel_And_Room_Data")))
         return booking(envelope);
+    if (funName.startsWith(QLatin1String("Init_Hotel_Page")))
+        return fillIn(funName, envelope);
+    if (funName == QLatin1String("Right_DB"))
+        return guaranteeCheck(params);
+    if (funName.startsWith(QLatin1String("Add_Cache_Data")))
+        return cache(funName, params);
     if (funName == QLatin1String("Get_SYS_HOTEL_LANDMARK_Data")) {
         if (text(params.value("FAG")) == QLatin1String("2"))
             return m_files(funName, envelope); // the brands, alike in every city
@@ -297,6 +315,54 @@ QJsonObject HotelSamples::booking(const QJsonObject &envelope) const
         || text(params.value("ROOMID")) == QLatin1String("SR-G3"))
         return answer({{"DATA", "0"}}, QStringLiteral("0"), QStringLiteral("该房型已订完，请选择其他房型"));
     return answer({{"DATA", "1"}});
+}
+
+QJsonObject HotelSamples::fillIn(const QString &funName, const QJsonObject &envelope) const
+{
+    const QString code = text(envelope.value("Params").toObject().value("CODE"));
+    if (!m_searches.contains(code))
+        return answer({}, QStringLiteral("0"), kExpired);
+    QJsonObject reply = m_files(funName, envelope);
+    const QJsonObject hotel = m_searches.value(code).hotel;
+    if (!hotel.isEmpty()) {
+        QJsonObject ret = reply.value("RET").toObject();
+        ret.insert("Hotel_Name", hotel.value("HO_HOTEL_NAME"));
+        ret.insert("Hotel_Address", hotel.value("HO_HOTEL_ADDRESS"));
+        reply.insert("RET", ret);
+    }
+    return reply;
+}
+
+QJsonObject HotelSamples::guaranteeCheck(const QJsonObject &params) const
+{
+    // A card is asked from three rooms on, or for an arrival after 20:00.
+    static const QStringList late{"21:00", "22:00", "23:00", "23:59", "次日1点", "次日2点", "次日3点"};
+    const int rooms = text(params.value("ROOM_COUNT")).toInt();
+    const bool needed = rooms >= 3 || late.contains(text(params.value("E_TIME")));
+    if (!needed)
+        return answer({{"Is_DB", "0"}, {"DB_FEE", "0"}, {"DB_Content", ""}});
+    return answer({{"Is_DB", "1"},
+                   {"DB_FEE", QString::number(299 * qMax(1, rooms))},
+                   {"DB_Content",
+                    QStringLiteral("担保条件:晚于20:00到店或预订3间及以上，需提供信用卡担保；"
+                                   "未入住将扣除首晚房费。<br />")}});
+}
+
+QJsonObject HotelSamples::cache(const QString &funName, const QJsonObject &params)
+{
+    const QString code = text(params.value("CODE"));
+    if (!m_searches.contains(code))
+        return answer({}, QStringLiteral("0"), kExpired);
+    m_caches.insert(code, Cache{funName.endsWith(QLatin1String("_Sign")), params});
+    return answer({{"DATA", QStringLiteral("HC%1").arg(m_next++, 6, 10, QLatin1Char('0'))}});
+}
+
+std::optional<QJsonObject> HotelSamples::cachedOrder(const QString &code, bool agreement) const
+{
+    const auto found = m_caches.constFind(code);
+    if (found == m_caches.cend() || found->agreement != agreement)
+        return std::nullopt;
+    return found->order;
 }
 
 std::optional<QByteArray> HotelSamples::webPage(const QUrl &url)

@@ -21,6 +21,9 @@
 // "Select_Hotel" keeps the chosen hotel under the code; the two detail
 // operations answer their file with that hotel's name, address and grade;
 // bookings are accepted but for one plan and one room, which are full.
+// The fill-in pages get their file with the chosen hotel's name; "Right_DB"
+// asks a card from three rooms on or for an arrival after 20:00; the order
+// caches are kept under the search code.
 class HotelSamples
 {
 public:
@@ -38,6 +41,9 @@ public:
     // The hotel web pages under /BizFunction/: a page naming its path and
     // query; nothing for another path.
     static std::optional<QByteArray> webPage(const QUrl &url);
+
+    // The order a fill-in page cached under a search code, as it was sent.
+    std::optional<QJsonObject> cachedOrder(const QString &code, bool agreement) const;
 
 private:
     struct Search
@@ -64,8 +70,18 @@ private:
     QJsonObject selectHotel(const QString &funName, const QJsonObject &envelope);
     QJsonObject detail(const QString &funName, const QJsonObject &envelope) const;
     QJsonObject booking(const QJsonObject &envelope) const;
+    QJsonObject fillIn(const QString &funName, const QJsonObject &envelope) const;
+    QJsonObject guaranteeCheck(const QJsonObject &params) const;
+    QJsonObject cache(const QString &funName, const QJsonObject &params);
+
+    struct Cache
+    {
+        bool agreement = false;
+        QJsonObject order;
+    };
 
     Files m_files;
     QHash<QString, Search> m_searches;
+    QHash<QString, Cache> m_caches;
     int m_next = 1;
 };

@@ -165,6 +165,18 @@ bool OrderForm::insertSection(const FormSection &section)
     return true;
 }
 
+bool OrderForm::removeSection(Kind kind)
+{
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (m_sections[i].kind == kind) {
+            m_sections.removeAt(i);
+            emit sectionsChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
 void OrderForm::setTravellers(QList<QVariantMap> travellers)
 {
     m_travellers = std::move(travellers);

@@ -80,6 +80,8 @@ public:
     // Adds a section in the place of its kind among the kinds in the form
     // (before the first section of a later kind); false when one is there.
     bool insertSection(const FormSection &section);
+    // Takes out the section of a kind; false when there is none.
+    bool removeSection(Kind kind);
 
     // The travellers.
     const QList<QVariantMap> &travellers() const { return m_travellers; }

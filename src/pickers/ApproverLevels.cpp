@@ -365,6 +365,11 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
             result.list.append(net::dictionaryFrom(*chosen));
         return result;
     }
+    // A hotel order without an approval section (a private trip) names
+    // nobody and is not stopped for want of approvers.
+    const bool hotel = m_profile == Profile::Hotel || m_profile == Profile::AgreementHotel;
+    if (hotel && approvalSections().isEmpty())
+        return result;
     const bool levelOneEmpty = allCheckerArray.isEmpty() || allCheckerArray.first().isEmpty();
     if (levelOneEmpty && (m_profile != Profile::Flight || businessTrip)) {
         if (m_profile == Profile::Flight)

@@ -1,6 +1,7 @@
 #include "SampleData.h"
 
 #include "hotel/booking/DaysListModel.h"
+#include "hotel/booking/HotelFillInModel.h"
 #include "hotel/booking/HotelRoomModel.h"
 #include "hotel/booking/MainRoomModel.h"
 #include "hotel/booking/RoomModel.h"
@@ -64,3 +65,7 @@ SAMPLE_DATA_RECORD(Sys_OrderCheckExModel, "HotelApp/Get_Order_Info.json", "RET.S
 SAMPLE_DATA_RECORD(People_Model, "HotelApp/Get_Order_Info.json", "RET.Sys_Hotel_Passengers");
 SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Delete_Order_Info.json", "RET");
 SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Hotel_Check_Ops.json", "RET");
+
+// The two fill-in pages' data (the agreement one with its booked room).
+SAMPLE_DATA_RECORD(HotelFillInModel, "HotelApp/Init_Hotel_Page.json", "RET");
+SAMPLE_DATA_RECORD(HotelFillInModel, "HotelApp/Init_Hotel_Page_Sign.json", "RET");

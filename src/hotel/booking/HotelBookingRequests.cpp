@@ -58,6 +58,31 @@ void addHotelAndRoomSign(const QString &code, const QString &roomGuid, const QSt
               context, std::move(done));
 }
 
+void initHotelPage(HotelKind kind, const QString &code, QObject *context, net::ReplyHandler done)
+{
+    const QString name =
+        kind == HotelKind::Ordinary ? QStringLiteral("Init_Hotel_Page") : QStringLiteral("Init_Hotel_Page_Sign");
+    net::send(operation(name, {{"CODE", code}}), context, std::move(done));
+}
+
+void rightDB(HotelKind kind, const QString &code, const QString &roomCount, const QString &arrival, QObject *context,
+             net::ReplyHandler done)
+{
+    net::Operation op =
+        operation(QStringLiteral("Right_DB"), {{"CODE", code}, {"ROOM_COUNT", roomCount}, {"E_TIME", arrival}});
+    if (kind == HotelKind::Ordinary)
+        op.version = QStringLiteral("2.0.0");
+    net::send(op, context, std::move(done));
+}
+
+void addCacheData(HotelKind kind, const QJsonObject &order, QObject *context, net::ReplyHandler done)
+{
+    net::Operation op = operation(
+        kind == HotelKind::Ordinary ? QStringLiteral("Add_Cache_Data") : QStringLiteral("Add_Cache_Data_Sign"), order);
+    op.version = QStringLiteral("2.0.0");
+    net::send(op, context, std::move(done));
+}
+
 HotelDetail readHotelDetail(const net::Reply &reply)
 {
     HotelDetail detail;
@@ -117,6 +142,50 @@ HotelBookingResult readHotelBooking(const net::Reply &reply)
     if (result.message.isEmpty()) // answered "FAG" 1 without "DATA" 1
         result.message = QStringLiteral("数据异常，请重新预定");
     return result;
+}
+
+FillInData readFillIn(HotelKind kind, const net::Reply &reply)
+{
+    FillInData data;
+    const bool usable = kind == HotelKind::Ordinary
+        ? isUsable(reply)
+        : reply.isAnswered() && reply.hasPayload() && reply.error().isEmpty();
+    if (!usable)
+        return data;
+    data.usable = true;
+    data.model = reply.record<HotelFillInModel>();
+    if (kind == HotelKind::Agreement && !data.model.Sys_Hotel_Rooms_Sign.HR_ID.isEmpty())
+        data.room = data.model.Sys_Hotel_Rooms_Sign;
+    return data;
+}
+
+std::optional<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply)
+{
+    const bool usable = kind == HotelKind::Ordinary
+        ? isUsable(reply)
+        : reply.isAnswered() && reply.hasPayload() && reply.error().isEmpty();
+    if (!usable)
+        return std::nullopt;
+    return reply.record<DBVerificationModel>();
+}
+
+net::Result<> readCacheAdded(HotelKind kind, const net::Reply &reply)
+{
+    const bool ordinary = kind == HotelKind::Ordinary;
+    const QString refused =
+        ordinary ? QStringLiteral("添加订单失败，请稍后重试！") : QStringLiteral("添加缓存失败，请稍后重试");
+    if (isUsable(reply)) {
+        if (!reply.retData().isEmpty())
+            return {net::Outcome::Succeeded, {}, {}};
+        return {net::Outcome::Failed, refused, {}};
+    }
+    if (!ordinary && reply.isNetworkDown())
+        return {net::Outcome::Failed, QStringLiteral("网络异常"), {}};
+    // The agreement service may put its reason in "RET"."DATA".
+    QString message = !ordinary && reply.isAnswered() ? reply.retData() : QString();
+    if (message.isEmpty() && reply.isAnswered())
+        message = reply.error();
+    return {net::Outcome::Failed, message.isEmpty() ? refused : message, {}};
 }
 
 } // namespace hotel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DBVerificationModel.h"
 #include "DaysListModel.h"
+#include "HotelFillInModel.h"
 #include "HotelRoomModel.h"
 #include "MainRoomModel.h"
 #include "RoomModel.h"
@@ -8,9 +10,13 @@
 #include "SysRoomsModel.h"
 
 #include "net/Reply.h"
+#include "net/ReplyReading.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QObject;
 
@@ -30,6 +36,18 @@ void hotelAndRoomsSign(const QString &code, QObject *context, net::ReplyHandler 
 // "Add_Hotel_And_Room_Data_Sign": books an agreement room {"CODE","ROOMID": HR_GUID,"RATEPLANID": HR_NO}.
 void addHotelAndRoomSign(const QString &code, const QString &roomGuid, const QString &roomNo, QObject *context,
                          net::ReplyHandler done);
+
+// The two kinds of fill-in page: an ordinary hotel's and an agreement hotel's.
+enum class HotelKind { Ordinary, Agreement };
+
+// "Init_Hotel_Page" ("Init_Hotel_Page_Sign" for an agreement hotel) {"CODE"}, no "Version".
+void initHotelPage(HotelKind kind, const QString &code, QObject *context, net::ReplyHandler done);
+// "Right_DB" {"CODE", "ROOM_COUNT", "E_TIME": the arrival option or ""};
+// "Version" "2.0.0" from the ordinary page only.
+void rightDB(HotelKind kind, const QString &code, const QString &roomCount, const QString &arrival, QObject *context,
+             net::ReplyHandler done);
+// "Add_Cache_Data" ("Add_Cache_Data_Sign"), "Version" "2.0.0": the order under the search code.
+void addCacheData(HotelKind kind, const QJsonObject &order, QObject *context, net::ReplyHandler done);
 
 // --- readers
 
@@ -82,5 +100,25 @@ struct HotelBookingResult
     QString message;
 };
 HotelBookingResult readHotelBooking(const net::Reply &reply);
+
+// The fill-in data: the ordinary page takes a reply with "FAG" 1, a filled
+// "RET" and an empty "Error"; the agreement page any answered "FAG" with a
+// filled "RET" and an empty "Error".
+struct FillInData
+{
+    bool usable = false;
+    HotelFillInModel model;
+    std::optional<Rooms_SignModel> room; // the agreement page's booked room, when sent
+};
+FillInData readFillIn(HotelKind kind, const net::Reply &reply);
+
+// A guarantee check's answer: "RET" filled and "Error" empty, and on the
+// ordinary page "FAG" 1; none otherwise.
+std::optional<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply);
+
+// The order cache: succeeded with "FAG" 1, an empty "Error" and a filled
+// "RET"."DATA"; the message otherwise is never empty ("网络异常" when the
+// network is down on the agreement page).
+net::Result<> readCacheAdded(HotelKind kind, const net::Reply &reply);
 
 } // namespace hotel
