@@ -1,32 +1,31 @@
 #include "GetlFillInController.h"
 
-#include "FillHeaderView.h"
-#include "LocationController.h"
+#include "HotelFillInSetup.h"
 
-#include "ui/Button.h"
-
-#include <QLabel>
-#include <QPushButton>
+#include <QJsonArray>
 
 GetlFillInController::GetlFillInController(QObject *parent)
-    : NoNavViewController(parent)
+    : HotelFillInPage(hotel::HotelKind::Agreement, parent)
 {
 }
 
-void GetlFillInController::viewDidLoad()
+void GetlFillInController::takeInputs()
 {
-    NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("填写订单"));
-    view()->setObjectName(QStringLiteral("signFillIn"));
-    view()->setStyleSheet(QStringLiteral("#signFillIn{background:#ebebeb;}"));
-    header = FillHeaderView::inBand(view(), 110, 105);
-    header->hotelName->setText(NAME);
-    header->numberDay->setText(QStringLiteral("共%1晚").arg(daysListArray.size()));
-    header->layoutHeader();
-    connect(header->details, &QPushButton::clicked, this, &GetlFillInController::hotelDetails);
+    setup()->daysListArray = daysListArray;
 }
 
-void GetlFillInController::hotelDetails()
+QString GetlFillInController::roomName() const
 {
-    LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("详情"));
+    return setup()->room() ? setup()->room()->HR_NAME : QString();
+}
+
+QString GetlFillInController::bedType() const
+{
+    return setup()->room() ? setup()->room()->HR_BEDTYPE : QString();
+}
+
+void GetlFillInController::fillConfirmInput(ui::HotelConfirmInput &input) const
+{
+    for (const DaysListModel &night : daysListArray)
+        input.daysListArray.append(net::dictionaryFrom(night));
 }

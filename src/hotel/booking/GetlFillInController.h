@@ -1,29 +1,27 @@
 #pragma once
 
 #include "DaysListModel.h"
-
-#include "ui/NoNavViewController.h"
+#include "HotelFillInPage.h"
 
 #include <QList>
 #include <QString>
 
-class FillHeaderView;
-
-// The agreement hotel's order page as far as the detail page needs it: the
-// booked room's nights, under "填写订单".
-class GetlFillInController : public NoNavViewController
+// The agreement hotel's order page "填写订单": the booked room's nights,
+// the total from their prices, and the order cached with
+// "Add_Cache_Data_Sign".
+class GetlFillInController : public HotelFillInPage
 {
     Q_OBJECT
 public:
     explicit GetlFillInController(QObject *parent = nullptr);
 
-    QString X, Y, GUID, NAME;
     QString interfaceType; // "自签酒店"
     QList<DaysListModel> daysListArray;
 
-    FillHeaderView *header = nullptr;
-    void hotelDetails();
-
 protected:
-    void viewDidLoad() override;
+    void takeInputs() override;
+    QString roomName() const override;
+    QString bedType() const override;
+    void fillConfirmInput(ui::HotelConfirmInput &input) const override;
+    QString guestPickerTitle() const override { return QStringLiteral("添加入住人"); }
 };

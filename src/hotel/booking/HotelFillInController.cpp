@@ -1,32 +1,29 @@
 #include "HotelFillInController.h"
 
-#include "FillHeaderView.h"
-#include "LocationController.h"
-
-#include "ui/Button.h"
-
-#include <QLabel>
-#include <QPushButton>
+#include "HotelFillInSetup.h"
 
 HotelFillInController::HotelFillInController(QObject *parent)
-    : NoNavViewController(parent)
+    : HotelFillInPage(hotel::HotelKind::Ordinary, parent)
 {
 }
 
-void HotelFillInController::viewDidLoad()
+void HotelFillInController::takeInputs()
 {
-    NoNavViewController::viewDidLoad();
-    setTitle(QStringLiteral("填写订单"));
-    view()->setObjectName(QStringLiteral("hotelFillIn"));
-    view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:#ebebeb;}"));
-    header = FillHeaderView::inBand(view(), 110, 105);
-    header->hotelName->setText(NAME);
-    header->numberDay->setText(QStringLiteral("共%1晚").arg(dayPriceDataArr.size()));
-    header->layoutHeader();
-    connect(header->details, &QPushButton::clicked, this, &HotelFillInController::hotelDetails);
+    setup()->dayPriceDataArr = dayPriceDataArr;
+    setup()->roomID = roomID;
 }
 
-void HotelFillInController::hotelDetails()
+QString HotelFillInController::roomName() const
 {
-    LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("详情"));
+    return setup()->record().Room_Name;
+}
+
+QString HotelFillInController::bedType() const
+{
+    return setup()->record().BedType;
+}
+
+void HotelFillInController::fillConfirmInput(ui::HotelConfirmInput &input) const
+{
+    input.dayPriceDataArr = dayPriceDataArr;
 }

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "ui/NoNavViewController.h"
+#include "HotelFillInPage.h"
 
 #include <QJsonArray>
 #include <QString>
 
-class FillHeaderView;
-
-// The ordinary hotel's order page as far as the detail page needs it: what
-// was booked, under "填写订单".
-class HotelFillInController : public NoNavViewController
+// The ordinary hotel's order page "填写订单": the booked rate plan's nights,
+// the total from the average price, the guests' nationality asked, and the
+// order cached with "Add_Cache_Data".
+class HotelFillInController : public HotelFillInPage
 {
     Q_OBJECT
 public:
     explicit HotelFillInController(QObject *parent = nullptr);
 
-    QString X, Y, GUID, NAME;
     QJsonArray dayPriceDataArr; // the plan's nights as sent
     QString roomID;
     QString interfaceType;
 
-    FillHeaderView *header = nullptr;
-    void hotelDetails();
-
 protected:
-    void viewDidLoad() override;
+    void takeInputs() override;
+    QString roomName() const override;
+    QString bedType() const override;
+    void fillConfirmInput(ui::HotelConfirmInput &input) const override;
+    QString guestPickerTitle() const override { return QStringLiteral("请选择入住人"); }
 };

@@ -1,0 +1,635 @@
+#include "HotelFillInPage.h"
+
+#include "AuthorizationCell.h"
+#include "FillHeaderView.h"
+#include "HotelDetailTexts.h"
+#include "HotelFillInRoomCell.h"
+#include "HotelFillInSetup.h"
+#include "HotelFillInSubmission.h"
+#include "HotelGuestHeaderView.h"
+#include "LocationController.h"
+
+#include "booking/OrderForm.h"
+#include "flight/booking/AP_User_NameTableViewCell.h"
+#include "pickers/ApproverLevels.h"
+#include "platform/Alert.h"
+#include "platform/Cover.h"
+#include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/TextField.h"
+#include "travellers/AP_User_NameTableViewController.h"
+#include "travellers/HotelUserController.h"
+#include "ui/AP_TextEditingTwo.h"
+#include "ui/Button.h"
+#include "ui/ContactPhoneCell.h"
+#include "ui/CustomerRoles.h"
+#include "ui/LoadingScope.h"
+#include "ui/UIViewGeometry.h"
+#include "ui/paymentView.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using booking::Kind;
+
+const QString DataError = QStringLiteral("数据异常，请稍后重试");
+
+void colour(QLabel *label, const QString &color)
+{
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+}
+
+void alert(const QString &title)
+{
+    platform::Alert::show(title, QString(), {QStringLiteral("确定")});
+}
+
+} // namespace
+
+HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
+    : NoNavViewController(parent)
+    , m_kind(kind)
+    , m_setup(new HotelFillInSetup(kind, this))
+    , m_levels(new ApproverLevels(kind == hotel::HotelKind::Ordinary ? ApproverLevels::Profile::Hotel
+                                                                     : ApproverLevels::Profile::AgreementHotel,
+                                  m_setup->form(), this))
+    , m_submission(new HotelFillInSubmission(m_setup, this))
+{
+    m_setup->loadApprovers = [this](const QString &department) { m_levels->HTTPhierarchy(department); };
+    QPointer<ApproverLevels> levels(m_levels);
+    m_submission->approvers = [levels](bool needsApproval) {
+        HotelFillInSubmission::Approvers chosen;
+        if (!levels)
+            return chosen;
+        const ApproverLevels::OrderApprovers order = levels->orgArrayForOrder(needsApproval);
+        chosen.stop = order.stop;
+        chosen.list = order.list;
+        return chosen;
+    };
+    connect(m_levels, &ApproverLevels::loaded, this, &HotelFillInPage::approversLoaded);
+    connect(m_levels, &ApproverLevels::changed, this, &HotelFillInPage::reloadTable);
+    connect(m_setup->form(), &booking::OrderForm::sectionsChanged, this, &HotelFillInPage::reloadTable);
+    connect(m_setup->form(), &booking::OrderForm::changed, this, [this](booking::Kind changed) {
+        // The text fields are typed in place: drawing their rows again would take the field away.
+        if (changed != Kind::Contact && changed != Kind::AuthorisationNumber)
+            reloadTable();
+    });
+    connect(m_setup, &HotelFillInSetup::totalChanged, this, &HotelFillInPage::showTotal);
+    connect(m_setup, &HotelFillInSetup::guaranteeChanged, this, &HotelFillInPage::reloadTable);
+}
+
+HotelFillInPage::~HotelFillInPage()
+{
+    if (m_chooseCover)
+        m_chooseCover->remove();
+}
+
+void HotelFillInPage::viewDidLoad()
+{
+    NoNavViewController::viewDidLoad();
+    setTitle(QStringLiteral("填写订单"));
+    view()->setObjectName(QStringLiteral("hotelFillIn"));
+    view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:#ebebeb;}"));
+    header = FillHeaderView::inBand(view(), 110, 105);
+    header->hotelName->setText(NAME);
+    header->layoutHeader();
+    connect(header->details, &QPushButton::clicked, this, &HotelFillInPage::hotelDetails);
+
+    mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
+    mainTableView->setAccessibleName(QStringLiteral("填写订单表"));
+    mainTableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));
+    mainTableView->setDataSource(this);
+    mainTableView->setDelegate(this);
+
+    footerView = new QWidget(view());
+    footerView->setObjectName(QStringLiteral("hotelFooter"));
+    footerView->setAttribute(Qt::WA_StyledBackground, true);
+    footerView->setStyleSheet(QStringLiteral("#hotelFooter { background: white; border-top: 1px solid #ebebeb; }"));
+    const int W = platform::Screen::width();
+    footerPrice = new ui::Button(footerView);
+    footerPrice->setAccessibleName(QStringLiteral("总金额"));
+    footerPrice->setTitleColor(QColor(QStringLiteral("#fd8231")));
+    footerPrice->setFont(platform::Fonts::system(16));
+    footerPrice->setSelected(true);
+    next = new QPushButton(QStringLiteral("下一步"), footerView);
+    next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
+                                       "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")
+                            .arg(qRound(W * 0.05333333333333334)));
+    // Like a phone's button it takes no focus: a field being typed in ends its editing first.
+    next->setFocusPolicy(Qt::NoFocus);
+    connect(next, &QPushButton::clicked, this, &HotelFillInPage::nextController);
+
+    back = new platform::ImageView(view());
+    back->setImageNamed(QStringLiteral("noinformation"));
+    back->setContentMode(platform::ImageView::ScaleAspectFit);
+    back->hide();
+    layout(W, platform::Screen::height());
+    mainTableView->hide();
+
+    takeInputs();
+    m_loading = std::make_unique<ui::LoadingScope>();
+    m_setup->start([this](HotelFillInSetup::Outcome outcome) { loaded(int(outcome)); });
+}
+
+void HotelFillInPage::layout(int W, int H)
+{
+    const int bar = 48;
+    mainTableView->setGeometry(0, 110, W, H - 64 - 110 - bar);
+    footerView->setGeometry(0, H - 64 - bar, W, bar);
+    footerPrice->setGeometry(0, 0, W * 6 / 10, bar);
+    next->setGeometry(W * 6 / 10, 0, W - W * 6 / 10, bar);
+    back->setGeometry((W - 200) / 2, (H - 64 - 200) / 2, 200, 200);
+}
+
+// ---------------------------------------------------------------- loading
+
+void HotelFillInPage::loaded(int outcome)
+{
+    if (m_setup->hasRecord())
+        fillHeader();
+    if (HotelFillInSetup::Outcome(outcome) == HotelFillInSetup::Outcome::Failed) {
+        setbackImage();
+        return;
+    }
+    m_loading.reset();
+    back->hide();
+    mainTableView->show();
+    showTotal();
+    reloadTable();
+}
+
+void HotelFillInPage::setbackImage()
+{
+    m_loading.reset();
+    back->show();
+    back->raise();
+    mainTableView->hide();
+    footerPrice->hide();
+    next->hide();
+    view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:white;}"));
+}
+
+void HotelFillInPage::fillHeader()
+{
+    const HotelFillInModel &record = m_setup->record();
+    header->hotelName->setText(record.Hotel_Name.isEmpty() ? NAME : record.Hotel_Name);
+    const auto day = [](const QString &text) {
+        const QDate date = hotel::stayDate(text);
+        return hotel::stayDayText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    };
+    header->checkTimer->setText(day(record.SDate));
+    header->leaveTimer->setText(day(record.EDate));
+    header->roomType->setText(roomName());
+    header->breakfast->setText(bedType());
+    header->numberDay->setText(QStringLiteral("共%1晚").arg(m_setup->hotelDay));
+    header->layoutHeader();
+}
+
+void HotelFillInPage::showTotal()
+{
+    if (footerPrice)
+        footerPrice->setTitle(m_setup->totalLabel);
+}
+
+void HotelFillInPage::reloadTable()
+{
+    if (mainTableView && mainTableView->isVisible())
+        mainTableView->reloadData();
+}
+
+void HotelFillInPage::approversLoaded(bool afterChoice, bool failed)
+{
+    if (!afterChoice) {
+        m_setup->approversLoaded(failed);
+        return;
+    }
+    // The level lists are empty now: "下一步" says so if the booker goes on.
+    if (failed)
+        alert(DataError);
+}
+
+void HotelFillInPage::hotelDetails()
+{
+    LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("详情"));
+}
+
+// ---------------------------------------------------------------- table
+
+int HotelFillInPage::numberOfSections(platform::TableView *)
+{
+    return m_setup->form()->sectionCount();
+}
+
+int HotelFillInPage::numberOfRowsInSection(platform::TableView *, int section)
+{
+    return m_setup->form()->rowCount(section);
+}
+
+qreal HotelFillInPage::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const booking::FormSection *section = m_setup->form()->section(indexPath.section);
+    return section && section->kind == Kind::Traveller ? 70 : 44;
+}
+
+qreal HotelFillInPage::noticeHeight() const
+{
+    const int width = qMax(1, platform::Screen::width() - 51);
+    const QFontMetrics metrics(platform::Fonts::system(12));
+    return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, m_setup->isVerificationDB).height();
+}
+
+qreal HotelFillInPage::heightForHeaderInSection(platform::TableView *, int section)
+{
+    const booking::FormSection *shown = m_setup->form()->section(section);
+    if (!shown)
+        return 0.6;
+    if (shown->kind == Kind::Rooms)
+        return m_setup->noticeShown() ? noticeHeight() + 40 : 0.6;
+    if (shown->header == booking::FormSection::Header::Travellers
+        || shown->header == booking::FormSection::Header::Approval)
+        return 44;
+    return 0.6;
+}
+
+QWidget *HotelFillInPage::noticeHeader() const
+{
+    const int W = platform::Screen::width();
+    const int height = int(noticeHeight());
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("guaranteeNotice"));
+    view->setAttribute(Qt::WA_StyledBackground, true);
+    view->setStyleSheet(QStringLiteral("#guaranteeNotice { background: #fffbe6; }"));
+    view->resize(W, height + 35);
+    auto *img = new platform::ImageView(view);
+    img->setImageNamed(QStringLiteral("ico_attention"));
+    img->setGeometry(15, 8, 14, 14);
+    auto *title = new QLabel(QStringLiteral("担保规则:"), view);
+    title->setFont(platform::Fonts::system(13));
+    colour(title, QStringLiteral("#fd8231"));
+    title->setGeometry(35, 5, 120, 20);
+    auto *notice = new QLabel(m_setup->isVerificationDB, view);
+    notice->setAccessibleName(QStringLiteral("担保规则"));
+    notice->setWordWrap(true);
+    notice->setFont(platform::Fonts::system(12));
+    colour(notice, QStringLiteral("#6d6d6d"));
+    notice->setGeometry(35, 26, W - 45, height + 10);
+    return view;
+}
+
+QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int section)
+{
+    const booking::FormSection *shown = m_setup->form()->section(section);
+    if (!shown)
+        return nullptr;
+    if (shown->kind == Kind::Rooms)
+        return m_setup->noticeShown() ? noticeHeader() : nullptr;
+    if (shown->header == booking::FormSection::Header::Travellers) {
+        auto *guests = new HotelGuestHeaderView(int(m_setup->form()->travellers().size()), platform::Screen::width());
+        QPointer<HotelFillInPage> self(this);
+        guests->addUserName = [self] {
+            if (self)
+                self->addUserName();
+        };
+        return guests;
+    }
+    if (shown->header == booking::FormSection::Header::Approval)
+        return ui::header();
+    return nullptr;
+}
+
+platform::TableViewCell *HotelFillInPage::cellForRowAtIndexPath(platform::TableView *tableView,
+                                                                const platform::IndexPath &indexPath)
+{
+    const booking::OrderForm *form = m_setup->form();
+    const booking::FormSection *section = form->section(indexPath.section);
+    QPointer<HotelFillInPage> self(this);
+    if (section && section->kind == Kind::Traveller) {
+        auto *cell = static_cast<AP_User_NameTableViewCell *>(
+            tableView->dequeueReusableCellWithIdentifier(QStringLiteral("AP_User_NameTableViewCellIdentifier")));
+        if (!cell) {
+            cell = new AP_User_NameTableViewCell(QStringLiteral("AP_User_NameTableViewCellIdentifier"));
+            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+            cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+            cell->showInsurance(false, 1);
+            for (QWidget *hidden : {static_cast<QWidget *>(cell->casualty), static_cast<QWidget *>(cell->insurance),
+                                    static_cast<QWidget *>(cell->returnTrip), static_cast<QWidget *>(cell->department),
+                                    static_cast<QWidget *>(cell->typeNo)})
+                hidden->hide();
+        }
+        const QVariantMap guest = form->travellers().value(indexPath.row);
+        cell->name->setText(guest.value(QStringLiteral("userName")).toString());
+        cell->typeNumber->setText(guest.value(QStringLiteral("orgName")).toString());
+        cell->deleter->setProperty("tag", indexPath.row);
+        cell->nameBlock = [self](int row) {
+            if (self)
+                self->m_setup->form()->removeTraveller(row);
+        };
+        return cell;
+    }
+    const booking::FormRow *row = form->rowAt(indexPath.section, indexPath.row);
+    if (!row)
+        return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
+    switch (row->kind) {
+    case Kind::Rooms: {
+        auto *cell = static_cast<HotelFillInRoomCell *>(
+            tableView->dequeueReusableCellWithIdentifier(HotelFillInRoomCell::Identifier));
+        if (!cell)
+            cell = new HotelFillInRoomCell;
+        cell->roomNumber->setText(QStringLiteral("%1间").arg(row->value));
+        cell->roomBlock = [self](const QString &count) {
+            if (self)
+                self->roomCountChosen(count);
+        };
+        return cell;
+    }
+    case Kind::Contact: {
+        auto *cell =
+            static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Contact")));
+        if (!cell) {
+            cell = new ContactPhoneCell(platform::TableViewCell::Style::Default, QStringLiteral("Contact"));
+            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+            colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
+            cell->textFileRight()->setStyleSheet(QStringLiteral("background: transparent; color: #333333;"));
+            cell->textFileRight()->setAccessibleName(QStringLiteral("联系电话"));
+            attachField(cell->textFileRight(), 112);
+        }
+        cell->leftLabel()->setText(row->title);
+        cell->textFileRight()->setText(row->value);
+        cell->blockTEL = [self](const QString &text) {
+            if (self)
+                self->m_setup->form()->set(Kind::Contact, 0, text);
+        };
+        return cell;
+    }
+    case Kind::AuthorisationNumber: {
+        auto *cell = static_cast<AuthorizationCell *>(
+            tableView->dequeueReusableCellWithIdentifier(AuthorizationCell::Identifier));
+        if (!cell) {
+            cell = new AuthorizationCell;
+            attachField(cell->textFlid, 111);
+        }
+        cell->textFlid->setText(row->value);
+        const bool strict = CustomerRoles::has(m_setup->userNumber, HotelFillInSubmission::authorisationRole());
+        colour(cell->textTitle, strict ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
+        cell->deleteBlock = [self](const QString &text) {
+            if (!self)
+                return;
+            self->m_setup->form()->set(Kind::AuthorisationNumber, 0, text);
+            self->mainTableView->reloadData();
+        };
+        return cell;
+    }
+    default:
+        break;
+    }
+    const QString identifier = QStringLiteral("HotelFillInControllerIndexPath");
+    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
+    if (!cell) {
+        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
+        cell->textLabel()->setFont(platform::Fonts::system(14));
+        cell->detailTextLabel()->setFont(platform::Fonts::system(14));
+        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    }
+    const bool approval = row->kind == Kind::Department || row->kind == Kind::Approver;
+    cell->imageView()->setPixmap(platform::Images::named(approval ? QStringLiteral("kongbai_18x18dp") : row->image));
+    cell->textLabel()->setText(approval ? m_levels->rowLabel(indexPath.section, indexPath.row) : row->title);
+    cell->detailTextLabel()->setText(row->shown());
+    colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
+    colour(cell->detailTextLabel(),
+           row->value.isEmpty() && !row->placeholder.isEmpty() ? QStringLiteral("#c7c7c7") : QStringLiteral("#333333"));
+    return cell;
+}
+
+// ---------------------------------------------------------------- taps
+
+void HotelFillInPage::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+{
+    const booking::FormSection *section = m_setup->form()->section(indexPath.section);
+    if (!section)
+        return;
+    if (section->kind == Kind::Traveller) {
+        editGuest(indexPath.row);
+        return;
+    }
+    const booking::FormRow *row = m_setup->form()->rowAt(indexPath.section, indexPath.row);
+    if (!row)
+        return;
+    switch (row->kind) {
+    case Kind::ArrivalTime:
+        openArrival();
+        break;
+    case Kind::GuaranteeCard:
+        openGuaranteeForm();
+        break;
+    case Kind::Department:
+        endEditing();
+        m_levels->openDepartmentPicker(indexPath.section, navigationController());
+        break;
+    case Kind::Approver:
+        m_levels->chooseApproverForRow(indexPath.section, indexPath.row);
+        break;
+    case Kind::Message:
+    case Kind::TravelMatter:
+        openTextEditor(indexPath.section, indexPath.row);
+        break;
+    default:
+        break;
+    }
+}
+
+void HotelFillInPage::roomCountChosen(const QString &count)
+{
+    if (m_setup->setRooms(count.toInt()) == HotelFillInSetup::RoomChange::TooMany)
+        alert(QStringLiteral("您选择的房间数大于规定数量，请重新选择！"));
+}
+
+void HotelFillInPage::openArrival()
+{
+    endEditing();
+    if (!m_chooseCover) {
+        m_chooseCover = platform::Cover::show(QColor(0, 0, 0, 128));
+        if (!m_chooseCover)
+            return;
+        m_popView = new paymentView;
+        m_popView->img()->setImageNamed(QStringLiteral("icon_zuiwandaodian"));
+        const QSize size(view()->width() - 40, view()->height() / 2);
+        m_chooseCover->addCentered(m_popView, size);
+        QPointer<HotelFillInPage> self(this);
+        m_popView->popSelectedBlock = [self](const QString &option, int) {
+            if (self)
+                self->arrivalChosen(option);
+        };
+        m_popView->block = [self](const QString &) {
+            if (self && self->m_chooseCover)
+                self->m_chooseCover->hide();
+        };
+    }
+    m_popView->title_1()->setText(QStringLiteral("请选择最晚到店时间"));
+    m_popView->setDataSource(m_setup->arrivalChoices());
+    m_popView->setSeleStr(m_setup->form()->value(Kind::ArrivalTime));
+    m_chooseCover->show();
+    m_chooseCover->raise();
+    m_popView->show();
+    m_popView->dataTableView()->reloadData();
+}
+
+void HotelFillInPage::arrivalChosen(const QString &option)
+{
+    if (m_chooseCover)
+        m_chooseCover->hide();
+    m_setup->setArrival(option);
+}
+
+void HotelFillInPage::addUserName()
+{
+    if (!navigationController())
+        return;
+    endEditing();
+    auto *picker = new AP_User_NameTableViewController;
+    picker->titleName = guestPickerTitle();
+    QJsonArray chosen;
+    for (const QVariantMap &guest : m_setup->form()->travellers())
+        chosen.append(QJsonObject::fromVariantMap(guest));
+    picker->mainUserArray = chosen;
+    picker->array.clear();
+    QPointer<HotelFillInPage> self(this);
+    picker->block = [self](const QJsonArray &list) {
+        if (!self)
+            return;
+        QList<QVariantMap> guests;
+        for (const QJsonValue &guest : list)
+            guests.append(guest.toObject().toVariantMap());
+        self->m_setup->setGuests(guests);
+    };
+    navigationController()->pushViewController(picker, true);
+}
+
+void HotelFillInPage::editGuest(int row)
+{
+    if (!navigationController() || row >= m_setup->form()->travellers().size())
+        return;
+    endEditing();
+    auto *editor = new HotelUserController;
+    editor->isType = m_setup->business() ? QStringLiteral("因公") : QStringLiteral("因私");
+    editor->userDataArray.clear();
+    editor->userDict = QJsonObject::fromVariantMap(m_setup->form()->travellers()[row]);
+    QPointer<HotelFillInPage> self(this);
+    editor->block_User = [self, row](const QList<QJsonObject> &, const QJsonObject &result) {
+        if (self)
+            self->m_setup->replaceGuest(row, result.toVariantMap());
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void HotelFillInPage::openTextEditor(int section, int row)
+{
+    const booking::FormRow *tapped = m_setup->form()->rowAt(section, row);
+    if (!tapped || !navigationController())
+        return;
+    endEditing();
+    const bool message = tapped->kind == Kind::Message;
+    auto *editor = new AP_TextEditingTwo;
+    editor->setTitle(message ? QStringLiteral("给审批人留言") : QStringLiteral("请输入差旅事项"));
+    editor->setContentText(tapped->placeholder);
+    editor->setIsEdg(true);
+    editor->setTheTextContent(tapped->value);
+    QPointer<HotelFillInPage> self(this);
+    const Kind kind = tapped->kind;
+    editor->blockText = [self, kind](const QString &text) {
+        if (self)
+            self->m_setup->form()->set(kind, 0, text);
+    };
+    navigationController()->pushViewController(editor, true);
+}
+
+void HotelFillInPage::openGuaranteeForm()
+{
+    endEditing();
+    // The card form opens here once it is part of the app.
+}
+
+void HotelFillInPage::DBuser(const QList<QVariantMap> &rows)
+{
+    m_setup->saveCard(rows);
+    reloadTable();
+}
+
+// ---------------------------------------------------------------- fields
+
+void HotelFillInPage::attachField(platform::TextField *field, int tag)
+{
+    QPointer<HotelFillInPage> self(this);
+    QPointer<platform::TextField> guard(field);
+    field->didEndEditing = [self, guard, tag] {
+        if (!self || !guard)
+            return;
+        self->m_setup->form()->set(tag == 112 ? Kind::Contact : Kind::AuthorisationNumber, 0, guard->text());
+    };
+    field->shouldReturn = [] { return true; };
+}
+
+void HotelFillInPage::endEditing()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && view()->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+// ---------------------------------------------------------------- 下一步
+
+void HotelFillInPage::nextController()
+{
+    // A number being typed counts: its field hands it over as editing ends.
+    endEditing();
+    if (m_submission->isSending())
+        return;
+    QPointer<HotelFillInPage> self(this);
+    next->setEnabled(false);
+    m_submission->submit([self](const HotelFillInSubmission::Outcome &outcome) {
+        if (!self)
+            return;
+        self->next->setEnabled(true);
+        switch (outcome.kind) {
+        case HotelFillInSubmission::Outcome::Kind::Gap:
+        case HotelFillInSubmission::Outcome::Kind::Failed:
+            alert(outcome.message);
+            break;
+        case HotelFillInSubmission::Outcome::Kind::Cached:
+            self->openConfirmPage();
+            break;
+        }
+    });
+    // Nothing was sent (no form yet): the button stays as it was.
+    if (!m_submission->isSending())
+        next->setEnabled(true);
+}
+
+void HotelFillInPage::openConfirmPage()
+{
+    const auto &make = ui::AppRoutes::shared().makeHotelConfirm;
+    if (!make || !navigationController())
+        return;
+    ui::HotelConfirmInput input;
+    input.agreement = m_kind == hotel::HotelKind::Agreement;
+    input.X = X;
+    input.Y = Y;
+    input.NAME = NAME;
+    input.GUID = GUID;
+    input.isVerificationDB = m_setup->isVerificationDB;
+    input.tel = m_setup->form()->value(Kind::Contact);
+    input.G_OR_S = m_setup->G_OR_S;
+    input.Is_Check = m_setup->Is_Check;
+    fillConfirmInput(input);
+    if (platform::ViewController *page = make(input))
+        navigationController()->pushViewController(page, true);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "HotelBookingRequests.h"
+
+#include "platform/Cover.h"
+#include "platform/ImageView.h"
+#include "platform/IndexPath.h"
+#include "platform/TableView.h"
+#include "platform/TextField.h"
+#include "ui/AppRoutes.h"
+#include "ui/NoNavViewController.h"
+#include "ui/paymentView.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class ApproverLevels;
+class FillHeaderView;
+class HotelFillInSetup;
+class HotelFillInSubmission;
+class QLabel;
+class QPushButton;
+namespace ui {
+class Button;
+class LoadingScope;
+} // namespace ui
+
+// What the two hotel fill-in pages share: the booking header, the order form
+// as a grouped table, the footer with the total and "下一步", the arrival
+// sheet, the guests, the approvers and the guarantee row. The kind of hotel
+// decides the requests, the totals and the order's details (HotelFillInSetup,
+// HotelFillInSubmission); a page adds its inputs and its confirm page.
+class HotelFillInPage : public NoNavViewController,
+                        public platform::TableViewDataSource,
+                        public platform::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    HotelFillInPage(hotel::HotelKind kind, QObject *parent = nullptr);
+    ~HotelFillInPage() override;
+
+    QString X, Y, GUID, NAME;
+
+    HotelFillInSetup *setup() const { return m_setup; }
+    HotelFillInSubmission *submission() const { return m_submission; }
+    ApproverLevels *levels() const { return m_levels; }
+
+    QPointer<platform::TableView> mainTableView;
+    FillHeaderView *header = nullptr;
+    QPointer<QWidget> footerView;
+    QPointer<ui::Button> footerPrice;
+    QPointer<QPushButton> next;
+    QPointer<platform::ImageView> back; // the no-data picture
+
+    void hotelDetails();
+    void nextController();
+    void addUserName();
+    // The latest-arrival sheet and its cover, made on first use.
+    void openArrival();
+    paymentView *popView() const { return m_popView; }
+    platform::Cover *chooseBackTableView() const { return m_chooseCover; }
+    // The guarantee row: the card form, when there is one to open.
+    void openGuaranteeForm();
+    // What the card form hands back after a valid save.
+    void DBuser(const QList<QVariantMap> &rows);
+
+    int numberOfSections(platform::TableView *tableView) override;
+    int numberOfRowsInSection(platform::TableView *tableView, int section) override;
+    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
+                                                   const platform::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+    qreal heightForHeaderInSection(platform::TableView *tableView, int section) override;
+    QWidget *viewForHeaderInSection(platform::TableView *tableView, int section) override;
+    qreal heightForFooterInSection(platform::TableView *, int) override { return 5; }
+    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    // Copies the detail page's inputs into the set-up.
+    virtual void takeInputs() = 0;
+    // The header's room and bed texts.
+    virtual QString roomName() const = 0;
+    virtual QString bedType() const = 0;
+    // The confirm page's inputs, the guest picker's title.
+    virtual void fillConfirmInput(ui::HotelConfirmInput &input) const = 0;
+    virtual QString guestPickerTitle() const = 0;
+
+    hotel::HotelKind kind() const { return m_kind; }
+
+private:
+    void layout(int W, int H);
+    void loaded(int outcome);
+    void setbackImage();
+    void fillHeader();
+    void reloadTable();
+    void showTotal();
+    void roomCountChosen(const QString &count);
+    void arrivalChosen(const QString &option);
+    void editGuest(int row);
+    void openTextEditor(int section, int row);
+    void approversLoaded(bool afterChoice, bool failed);
+    void departmentTapped(int section);
+    void attachField(platform::TextField *field, int tag);
+    void endEditing();
+    void openConfirmPage();
+    QWidget *noticeHeader() const;
+    qreal noticeHeight() const;
+
+    hotel::HotelKind m_kind;
+    HotelFillInSetup *m_setup;
+    ApproverLevels *m_levels;
+    HotelFillInSubmission *m_submission;
+    std::unique_ptr<ui::LoadingScope> m_loading;
+    QPointer<platform::Cover> m_chooseCover;
+    QPointer<paymentView> m_popView;
+};

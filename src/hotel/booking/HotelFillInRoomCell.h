@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/TableViewCell.h"
+
+#include <functional>
+
+class QLabel;
+namespace platform {
+class ImageView;
+}
+namespace ui {
+class Button;
+}
+
+// The room count row of the hotel fill-in pages: "房间数", the count as
+// "%@间", minus (tag 112) and plus. A press reports the new count; the row
+// does not change its own label.
+class HotelFillInRoomCell : public platform::TableViewCell
+{
+    Q_OBJECT
+public:
+    static inline const QString Identifier = QStringLiteral("HotelFillInRoomCell");
+
+    HotelFillInRoomCell();
+
+    platform::ImageView *image = nullptr;
+    QLabel *room = nullptr;
+    QLabel *roomNumber = nullptr;
+    ui::Button *reduce = nullptr;
+    ui::Button *add = nullptr;
+    // The new count as a decimal text.
+    std::function<void(const QString &count)> roomBlock;
+
+    // Both buttons: the count read from the label less its last character.
+    void addRoomNumber(ui::Button *sender);
+
+protected:
+    void layoutSubviews() override;
+};

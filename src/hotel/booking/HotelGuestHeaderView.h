@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+namespace ui {
+class Button;
+}
+
+// The guests' header of the hotel fill-in pages: "  入住人", "X %ld" with
+// the number of guests, the reminder that guests and rooms go one to one,
+// and the add button.
+class HotelGuestHeaderView : public QWidget
+{
+    Q_OBJECT
+public:
+    HotelGuestHeaderView(int count, int width, QWidget *parent = nullptr);
+
+    ui::Button *titleButton = nullptr;
+    QLabel *countLabel = nullptr;
+    QLabel *reminder = nullptr;
+    ui::Button *addButton = nullptr;
+    std::function<void()> addUserName;
+};
