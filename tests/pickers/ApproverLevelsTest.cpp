@@ -320,3 +320,18 @@ TEST_F(ApproverLevelsTest, DepartmentRowOpensTheTree)
     EXPECT_EQ(page->department().id, "D2");
     EXPECT_EQ(page->department().value, "分部");
 }
+
+// A hotel order without an approval section (a private trip) names nobody
+// and is not stopped, even when the department has no approvers.
+TEST_F(ApproverLevelsTest, HotelWithoutApprovalSectionIsNotStopped)
+{
+    page->form.setSections({});
+    for (const auto profile : {ApproverLevels::Profile::Hotel, ApproverLevels::Profile::AgreementHotel}) {
+        auto *hotel = levels(profile);
+        const auto order = hotel->orgArrayForOrder(true);
+        EXPECT_FALSE(order.stop);
+        EXPECT_TRUE(order.list.isEmpty());
+    }
+    // The flight page keeps its own rule.
+    EXPECT_TRUE(levels(ApproverLevels::Profile::Flight)->orgArrayForOrder(true, true).stop);
+}

@@ -199,7 +199,9 @@ TEST_F(HotelDetailPagesTest, BookingAPlanOpensTheOrderPage)
     EXPECT_EQ(fillIn->NAME, "列表酒店");
     EXPECT_EQ(fillIn->GUID, "H1");
     EXPECT_EQ(fillIn->dayPriceDataArr.size(), 1);
-    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    // Neither page's overlay stays once the fill-in page has its answer.
+    ASSERT_TRUE(waitForReplyCount("Init_Hotel_Page", 1));
+    EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
 }
 
 TEST_F(HotelDetailPagesTest, AFailedBookingKeepsThePageAndSays)

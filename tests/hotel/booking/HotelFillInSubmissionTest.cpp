@@ -227,3 +227,18 @@ TEST_F(HotelFillInSubmissionTest, GuaranteeRowFollowsTheLatestCheck)
     EXPECT_EQ(setup->setRooms(10), HotelFillInSetup::RoomChange::TooMany);
     EXPECT_EQ(setup->rooms(), 2);
 }
+
+TEST_F(HotelFillInSubmissionTest, GuestEditsKeepWhatTheEditorLeavesOut)
+{
+    open(HotelKind::Agreement, fillInRet(), 1);
+    // The editor's result lacks the document keys: they stay.
+    setup->replaceGuest(0, {{"userName", "陈思远"}, {"email", "c@example.com"}});
+    const QVariantMap edited = setup->form()->travellers().first();
+    EXPECT_EQ(edited.value("email"), "c@example.com");
+    EXPECT_EQ(edited.value("userID"), "U1");
+    EXPECT_TRUE(edited.contains("HP_USER_NO"));
+    // Chosen guests get the booker's nationality only where they have none.
+    setup->setGuests({{{"userName", "甲"}, {"HP_USER_COUNTRY", "日本"}}, {{"userName", "乙"}}});
+    EXPECT_EQ(setup->form()->travellers()[0].value("HP_USER_COUNTRY"), "日本");
+    EXPECT_EQ(setup->form()->travellers()[1].value("HP_USER_COUNTRY"), "中国");
+}

@@ -1,0 +1,304 @@
+#include "hotel/booking/AuthorizationCell.h"
+#include "hotel/booking/FillHeaderView.h"
+#include "hotel/booking/GetlFillInController.h"
+#include "hotel/booking/HotelFillInController.h"
+#include "hotel/booking/HotelFillInRoomCell.h"
+#include "hotel/booking/HotelFillInSetup.h"
+
+#include "support/ScreenTest.h"
+
+#include "booking/OrderForm.h"
+#include "pickers/ApproverLevels.h"
+#include "platform/Alert.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+#include "ui/AppRoutes.h"
+#include "ui/Button.h"
+#include "ui/ContactPhoneCell.h"
+#include "ui/LoadAnimation.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace testing_support;
+using booking::Kind;
+
+namespace {
+
+QJsonObject fillInRet(const QString &isCheck = "1", const QString &isDb = "0")
+{
+    return {{"Hotel_Name", "北京建国饭店"},
+            {"SDate", "2027年05月20日"},
+            {"EDate", "2027年05月23日"},
+            {"Room_Name", "高级大床房"},
+            {"BedType", "大床"},
+            {"AverageRate", "299.5"},
+            {"Total_Fee", "898.5"},
+            {"IS_DB", isDb},
+            {"DB_Price", "300"},
+            {"DB_Content", "担保条件:首晚担保须知<br />"},
+            {"Is_Check", isCheck},
+            {"Sys_User", QJsonObject{{"USER_LOGINID", "13800138000"}, {"UC_COUNTRY", "中国"}}},
+            {"Sys_User_NO", QJsonObject{{"USERNO_NAME", "陈思远"}, {"USER_ID", "U1"}}},
+            {"Sys_Org", QJsonObject{{"O_ID", "ORG-3"}, {"O_NAME", "市场部"}}},
+            {"Sys_Hotel_Rooms_Sign", QJsonObject{{"HR_ID", "7"}, {"HR_NAME", "商务大床房"}, {"HR_AMOUNT", "870"}}}};
+}
+
+QJsonObject approvers()
+{
+    return FakeService::reply(QJsonObject{{"Sys_Org_Check",
+                                           QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "王建国"},
+                                                                  {"ORG_CHECK_NO", "1"},
+                                                                  {"ORG_ISDEFAULT", "1"},
+                                                                  {"ORG_CHECKUSER", "U-101"},
+                                                                  {"ORG_ID", "ORG-3"}}}}});
+}
+
+class HotelFillInPagesTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signIn();
+        platform::Preferences::standard().setString("ChiHotelCOOD", "HQ9");
+        platform::Preferences::standard().setInteger("G_OR_S", 1);
+        ui::AppRoutes::shared().makeHotelConfirm = [this](const ui::HotelConfirmInput &input) {
+            confirms << input;
+            auto *page = new platform::ViewController;
+            page->setTitle("确认订单");
+            return page;
+        };
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        ScreenTest::TearDown();
+    }
+
+    template <class Page>
+    Page *open(const QJsonObject &reply, const QJsonObject &levels = approvers())
+    {
+        auto *page = new Page;
+        page->X = "116.4";
+        page->Y = "39.9";
+        page->NAME = "列表酒店";
+        page->GUID = "H1";
+        if constexpr (std::is_same_v<Page, HotelFillInController>) {
+            page->roomID = "R1";
+            page->dayPriceDataArr = {QJsonObject{{"RatePlan_Price", "299.5"}, {"RatePlan_Date", "2027-05-20"}}};
+            service().queue("HotelApp", "Init_Hotel_Page", reply);
+        } else {
+            page->daysListArray = {DaysListModel{"G1", "1", "2027-05-20 0:00:00", "周四", "420"},
+                                   DaysListModel{"G1", "1", "2027-05-21 0:00:00", "周五", "450.5"}};
+            service().queue("HotelApp", "Init_Hotel_Page_Sign", reply);
+        }
+        service().queue("App", "Get_Org_Check_Data", levels);
+        EXPECT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(page); }));
+        return page;
+    }
+
+    template <class Cell>
+    static Cell *cell(HotelFillInPage *page, int section, int row = 0)
+    {
+        return qobject_cast<Cell *>(page->mainTableView->cellForRowAtIndexPath({section, row}));
+    }
+    static QString detail(HotelFillInPage *page, int section, int row = 0)
+    {
+        platform::TableViewCell *shown = page->mainTableView->cellForRowAtIndexPath({section, row});
+        return shown ? shown->detailTextLabel()->text() : QString();
+    }
+
+    QList<ui::HotelConfirmInput> confirms;
+};
+
+} // namespace
+
+TEST_F(HotelFillInPagesTest, OrdinaryPageLoadsItsFormAndApprovers)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet()));
+    const auto init = service().last("Init_Hotel_Page");
+    EXPECT_EQ(init->params(), (QJsonObject{{"CODE", "HQ9"}}));
+    EXPECT_FALSE(init->body.contains("Version"));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-3"}}));
+    EXPECT_EQ(page->title(), "填写订单");
+    EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
+    EXPECT_EQ(page->header->numberDay->text(), "共3晚");
+    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 898"); // the service's total, cut
+    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
+    EXPECT_EQ(page->mainTableView->numberOfRowsInSection(4), 2); // department and its level-1 default
+    EXPECT_EQ(detail(page, 4, 1), "王建国");
+    EXPECT_EQ(detail(page, 3), "请选择");
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+TEST_F(HotelFillInPagesTest, AFailedLoadShowsTheNoDataState)
+{
+    const struct
+    {
+        const char *name;
+        QJsonObject fillIn, levels;
+    } cases[] = {
+        {"fill-in refused", ret(fillInRet(), "0", "过期"), {}},
+        {"approvers refused", ret(fillInRet()), FakeService::reply({}, "0", "失败")},
+    };
+    for (const auto &c : cases) {
+        auto *page = new HotelFillInController;
+        service().queue("HotelApp", "Init_Hotel_Page", c.fillIn);
+        if (!c.levels.isEmpty())
+            if (!c.levels.isEmpty())
+                service().queue("App", "Get_Org_Check_Data", c.levels);
+        ASSERT_TRUE(waitForReplies("Init_Hotel_Page", [&] { show(page); })) << c.name;
+        waitUntil([&] { return page->back->isVisibleTo(page->view()); });
+        EXPECT_TRUE(page->back->isVisibleTo(page->view())) << c.name;
+        EXPECT_FALSE(page->next->isVisibleTo(page->view())) << c.name;
+        EXPECT_EQ(page->mainTableView->numberOfSections(), 0) << c.name;
+        EXPECT_FALSE(LoadAnimation::isLoadAnimationShown()) << c.name;
+    }
+}
+
+TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")));
+    auto *rooms = cell<HotelFillInRoomCell>(page, 0);
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(rooms->roomNumber->text(), "1间");
+    tap(rooms->reduce); // at one room: nothing
+    EXPECT_EQ(service().count("Right_DB"), 0);
+    service().queue("HotelApp", "Right_DB",
+                    ret(QJsonObject{{"Is_DB", "1"}, {"DB_FEE", "598"}, {"DB_Content", "担保条件:三间须担保<br />"}}));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(rooms->add); }));
+    EXPECT_EQ(service().last("Right_DB")->params(),
+              (QJsonObject{{"CODE", "HQ9"}, {"ROOM_COUNT", "2"}, {"E_TIME", ""}}));
+    EXPECT_EQ(service().last("Right_DB")->body.value("Version"), "2.0.0");
+    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
+    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
+    EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    EXPECT_GT(page->heightForHeaderInSection(page->mainTableView, 0), 40);
+    for (int count = 3; count <= 9; ++count)
+        page->setup()->setRooms(count);
+    rooms = cell<HotelFillInRoomCell>(page, 0);
+    tap(rooms->add);
+    EXPECT_EQ(nextAlertTitle(), "您选择的房间数大于规定数量，请重新选择！");
+    EXPECT_EQ(page->setup()->rooms(), 9);
+}
+
+TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")));
+    const struct
+    {
+        QDateTime now;
+        QStringList first;
+        int count;
+    } cases[] = {
+        {QDateTime(QDate(2027, 5, 20), QTime(10, 30)), {"11:00"}, 17},
+        {QDateTime(QDate(2027, 5, 20), QTime(14, 5)), {"15:00"}, 13},
+        {QDateTime(QDate(2027, 5, 20), QTime(23, 10)), {"23:59"}, 4},
+        {QDateTime(QDate(2027, 5, 19), QTime(23, 10)), {"11:00"}, 17}, // check-in tomorrow
+    };
+    for (const auto &c : cases) {
+        platform::Clock::setFixedNow(c.now);
+        ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
+        ASSERT_TRUE(page->popView());
+        EXPECT_EQ(page->popView()->dataSource().size(), c.count);
+        EXPECT_EQ(page->popView()->dataSource().first(), c.first.first());
+        EXPECT_EQ(page->popView()->title_1()->text(), "请选择最晚到店时间");
+        page->chooseBackTableView()->hide();
+    }
+    service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("18:00", 0); }));
+    EXPECT_EQ(service().last("Right_DB")->params().value("E_TIME"), "18:00");
+    EXPECT_EQ(detail(page, 3), "18:00");
+    EXPECT_FALSE(page->chooseBackTableView()->isVisible());
+    ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
+    EXPECT_EQ(page->popView()->seleStr(), "18:00"); // the choice is marked when it opens again
+}
+
+TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")));
+    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}), 300);
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] {
+        tap(page->next);
+        EXPECT_FALSE(page->next->isEnabled());
+        tap(page->next);
+        tap(page->next);
+    }));
+    EXPECT_EQ(service().count("Add_Cache_Data"), 1);
+    ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
+    EXPECT_EQ(confirms[0].NAME, "列表酒店");
+    EXPECT_EQ(confirms[0].tel, "13800138000");
+    EXPECT_EQ(confirms[0].G_OR_S, 1);
+    EXPECT_FALSE(confirms[0].agreement);
+    EXPECT_EQ(confirms[0].dayPriceDataArr.size(), 1);
+    EXPECT_EQ(topPage()->title(), "确认订单");
+    EXPECT_TRUE(page->next->isEnabled());
+}
+
+TEST_F(HotelFillInPagesTest, ATypedPhoneCountsAndARefusalSays)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")));
+    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    auto *contact = cell<ContactPhoneCell>(page, 2);
+    ASSERT_TRUE(contact);
+    platform::TextField *phone = contact->textFileRight();
+    phone->setFocus();
+    phone->setText("13911112222");
+    service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", ""}}));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    EXPECT_EQ(service().last("Add_Cache_Data")->params().value("Link_Phone"), "13911112222");
+    EXPECT_EQ(nextAlertTitle(), "添加订单失败，请稍后重试！");
+    EXPECT_TRUE(confirms.isEmpty());
+}
+
+TEST_F(HotelFillInPagesTest, StrictCustomerSeesARedAuthorisationCaption)
+{
+    const struct
+    {
+        QString customer, colour;
+    } cases[] = {{"63103", "#FF0000"}, {"0061", "#6d6d6d"}};
+    for (const auto &c : cases) {
+        signIn("U-1001", c.customer);
+        auto *page = open<HotelFillInController>(ret(fillInRet()));
+        auto *authorisation = cell<AuthorizationCell>(page, 5, 1);
+        ASSERT_TRUE(authorisation) << c.customer.toStdString();
+        EXPECT_TRUE(authorisation->textTitle->styleSheet().contains(c.colour)) << c.customer.toStdString();
+    }
+}
+
+TEST_F(HotelFillInPagesTest, AFailedDepartmentReloadSays)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet()));
+    service().queue("App", "Get_Org_Check_Data", FakeService::reply({}, "0", "失败"));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        page->levels()->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "ORG-9"}}, 4);
+    }));
+    EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
+}
+
+TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
+{
+    auto *page = open<GetlFillInController>(ret(fillInRet("0")));
+    const auto init = service().last("Init_Hotel_Page_Sign");
+    EXPECT_EQ(init->params(), (QJsonObject{{"CODE", "HQ9"}}));
+    EXPECT_EQ(page->header->roomType->text(), "商务大床房");
+    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 870");
+    // The notice makes the guarantee row from the start.
+    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
+    EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->add); }));
+    EXPECT_FALSE(service().last("Right_DB")->body.contains("Version"));
+    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 1740"); // (420 + 450) × 2
+    page->setup()->form()->set(Kind::Rooms, 0, "1");
+    page->setup()->form()->set(Kind::ArrivalTime, 0, "次日1点");
+    service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    EXPECT_EQ(service().last("Add_Cache_Data_Sign")->params().value("E_Time"), "2027-05-21 01:00");
+    ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
+    EXPECT_TRUE(confirms[0].agreement);
+    EXPECT_EQ(confirms[0].daysListArray.size(), 2);
+}
