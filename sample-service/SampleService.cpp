@@ -104,6 +104,13 @@ SampleService::SampleService(QString dataDir, Login login)
     })
 {
     m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
+    m_trains.setDepartments([this](const QJsonObject &envelope, const QString &userId) {
+        const QJsonObject people = fileReply(QStringLiteral("App"), QStringLiteral("Get_Passenger_Data"), envelope);
+        for (const QJsonValue &person : people.value("RET").toObject().value("Sys_Link_User_Data").toArray())
+            if (person.toObject().value("USER_UID").toString() == userId)
+                return person.toObject().value("USER_ORGNAME").toString();
+        return QString();
+    });
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
             QStringLiteral("/App/%1.ashx").arg(endpoint),

@@ -127,7 +127,17 @@ QJsonObject TrainSamples::reply(const QString &funName, const QJsonObject &envel
         const QString code = text(params.value("CODE"));
         if (!m_searches.contains(code))
             return expired();
-        m_cached.insert(code, params);
+        // The service keeps each passenger's department name beside its id.
+        QJsonObject kept = params;
+        QJsonArray passengers;
+        for (const QJsonValue &value : params.value("Sys_Train_Passengers").toArray()) {
+            QJsonObject passenger = value.toObject();
+            if (m_departmentOf && !passenger.contains("TP_ORG_NAME"))
+                passenger.insert("TP_ORG_NAME", m_departmentOf(envelope, text(passenger.value("TP_USER_ID"))));
+            passengers.append(passenger);
+        }
+        kept.insert("Sys_Train_Passengers", passengers);
+        m_cached.insert(code, kept);
         return answer({{"DATA", "1"}});
     }
     if (funName == QLatin1String("Get_Cache_Data"))

@@ -26,6 +26,12 @@ public:
     static bool handles(const QString &funName);
     QJsonObject reply(const QString &funName, const QJsonObject &envelope);
 
+    // The department name of a company traveller, for the kept order's passengers.
+    void setDepartments(std::function<QString(const QJsonObject &envelope, const QString &userId)> departmentOf)
+    {
+        m_departmentOf = std::move(departmentOf);
+    }
+
     // The orders placed in the run, newest first, as "Sys_Train_Order" records.
     QJsonArray placedOrders() const { return m_placed; }
 
@@ -49,6 +55,7 @@ private:
     QJsonObject placeOrder(const QJsonObject &params);
 
     Files m_files;
+    std::function<QString(const QJsonObject &, const QString &)> m_departmentOf;
     QHash<QString, Search> m_searches;
     QHash<QString, QJsonObject> m_cached;
     QJsonArray m_placed;

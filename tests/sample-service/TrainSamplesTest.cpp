@@ -9,9 +9,10 @@ namespace {
 class TrainSamplesTest : public testing::Test
 {
 protected:
+    static constexpr const char *kBooker = "E-0061-0101";
     QJsonObject call(const QString &fun, const QJsonObject &params)
     {
-        return service.reply("TrainApp", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}});
+        return service.reply("TrainApp", {{"Right_ID", kBooker}, {"FunName", fun}, {"Params", params}});
     }
     static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
     static QStringList field(const QJsonObject &reply, const QString &key)
@@ -104,17 +105,21 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
     EXPECT_EQ(data.value("Sys_PayMent").toArray().size(), 3);
 
     const QJsonObject order{{"TR_FTIME", "07:00"}, {"TR_NUMBER", "G1"}, {"TR_FDATE", "2027-05-08"}};
-    const QJsonObject cached = call("Add_Cache_Data",
-                                    {{"CODE", search},
-                                     {"Sys_Train_Order", order},
-                                     {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}}}},
-                                     {"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "韩梅梅"}}, 2}},
-                                     {"Is_Check", "1"},
-                                     {"Check_Content", ""}});
+    const QJsonObject cached =
+        call("Add_Cache_Data",
+             {{"CODE", search},
+              {"Sys_Train_Order", order},
+              {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}, {"TP_USER_ID", kBooker}}}},
+              {"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "韩梅梅"}}, 2}},
+              {"Is_Check", "1"},
+              {"Check_Content", ""}});
     EXPECT_EQ(cached.value("FAG").toString(), "1");
     const QJsonObject back = ret(call("Get_Cache_Data", {{"CODE", search}}));
     EXPECT_EQ(back.value("number").toString(), "G1");
     EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().size(), 1);
+    // The service names each passenger's department.
+    EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().at(0).toObject().value("TP_ORG_NAME").toString(), "研发部");
+    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
     const QJsonArray steps = back.value("Sys_Order_Check_Ex").toArray();
     ASSERT_EQ(steps.size(), 2);
     EXPECT_EQ(steps.at(1).toObject().value("CHECKEX_INDEX").toString(), "2");
