@@ -36,6 +36,7 @@ platform::TableView *TrainOrderBar::orderTable(QWidget *parent, platform::TableV
     table->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 108);
     table->setBackgroundColor(QColor(235, 235, 235));
     table->setSeparatorInset(QMargins(15, 0, 15, 0));
+    table->setShowsVerticalScrollIndicator(false);
     table->setDataSource(dataSource);
     table->setDelegate(delegate);
     return table;
