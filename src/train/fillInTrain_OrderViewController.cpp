@@ -363,6 +363,8 @@ void fillInTrain_OrderViewController::editTraveller(int row)
     if (!navigationController() || row < 0 || row >= m_fill->form()->travellers().size())
         return;
     auto *editor = new AP_UserControllerViewController;
+    // A page without a title reads as broken; the flight page's wording, for trains.
+    editor->titleName = QStringLiteral("请修改乘车人信息");
     editor->isType = m_fill->business() ? QStringLiteral("因公") : QStringLiteral("因私");
     editor->userDict = QJsonObject::fromVariantMap(m_fill->form()->travellers()[row]);
     editor->showMoreDataStr = QStringLiteral("Allow");

@@ -16,6 +16,8 @@
 #include "platform/Documents.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
+#include "travellers/AP_UserControllerViewController.h"
+#include "travellers/AP_User_NameTableViewController.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
 
@@ -206,6 +208,29 @@ TEST_F(TrainBookingPagesTest, TravellerRowsMaskTheWholeDocumentAndDeleteUpdatesT
     testing_support::tap(page->nextButton());
     EXPECT_EQ(nextAlertTitle(), "请选择乘车人");
     EXPECT_EQ(service().count("Add_Cache_Data"), 0);
+}
+
+TEST_F(TrainBookingPagesTest, TravellersComeFromThePickerAndTheEditor)
+{
+    auto *page = openFillIn();
+    ASSERT_NE(page, nullptr);
+    chooseSeat(page, 0);
+    page->addUserName();
+    auto *picker = waitForTop<AP_User_NameTableViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->mainUserArray.size(), 1);
+    picker->block(QJsonArray{picker->mainUserArray.first(), QJsonObject{{"userName", "韩梅梅"}, {"userID", "E-2"}}});
+    EXPECT_EQ(page->fillIn()->form()->travellers().size(), 2);
+    EXPECT_EQ(page->amountLabel()->text(), "总金额 ¥1117.0");
+
+    page->didSelectRowAtIndexPath(page->tableView(), {2, 1});
+    auto *editor = waitForTop<AP_UserControllerViewController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->isType, "因公");
+    EXPECT_EQ(editor->showMoreDataStr.value_or(""), "Allow");
+    EXPECT_EQ(editor->userDict.value("userName"), "韩梅梅");
+    editor->block_User({}, QJsonObject{{"userName", "韩梅"}, {"userID", "E-2"}});
+    EXPECT_EQ(page->fillIn()->form()->travellers().at(1).value("userName"), "韩梅");
 }
 
 TEST_F(TrainBookingPagesTest, NextKeepsTheOrderAndOpensTheConfirmPage)
