@@ -42,9 +42,7 @@ platform::TableViewCell *DetailedView::cellForRowAtIndexPath(platform::TableView
     if (!cell)
         cell = new DetailedViewCell;
     const Night night = nights.value(indexPath.row);
-    cell->date->setText(night.date);
-    cell->price->setText(QStringLiteral("¥ %1").arg(night.price));
-    cell->numberRoom->setText(QStringLiteral("X %1间").arg(night.rooms));
+    cell->setNight(night.date, night.price, night.rooms);
     return cell;
 }
 

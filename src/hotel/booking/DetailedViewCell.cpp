@@ -23,3 +23,10 @@ void DetailedViewCell::layoutSubviews()
     numberRoom->setGeometry(w - 65, 0, 50, 44);
     price->setGeometry(numberRoom->x() - 105, 0, 100, 44);
 }
+
+void DetailedViewCell::setNight(const QString &date, const QString &price, const QString &rooms)
+{
+    this->date->setText(date);
+    this->price->setText(QStringLiteral("¥ %1").arg(price));
+    numberRoom->setText(QStringLiteral("X %1间").arg(rooms));
+}

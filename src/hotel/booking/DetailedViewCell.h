@@ -16,6 +16,9 @@ public:
     QLabel *price = nullptr;
     QLabel *numberRoom = nullptr;
 
+    // A night as the rows show it: its date, "¥ %@" and "X %@间".
+    void setNight(const QString &date, const QString &price, const QString &rooms);
+
 protected:
     void layoutSubviews() override;
 };
