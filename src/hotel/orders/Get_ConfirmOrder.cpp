@@ -1,6 +1,6 @@
 #include "Get_ConfirmOrder.h"
 
 Get_ConfirmOrder::Get_ConfirmOrder(QObject *parent)
-    : HotelConfirmOrderController(parent)
+    : HotelConfirmOrderController(hotel::ConfirmVariant::agreementHotel(), parent)
 {
 }

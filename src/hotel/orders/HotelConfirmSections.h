@@ -61,8 +61,8 @@ std::optional<TextScreen> textScreenOf(const ConfirmSections &sections, int sect
 // The stay as the header and the breakdown show it.
 struct ConfirmStay
 {
-    QString in_Str, out_Str; // "yyyy-MM-dd"; empty when unreadable
-    int numberDay = 0;       // calendar days from check-in to check-out
+    QString in_Str, out_Str;        // "yyyy-MM-dd"; empty when unreadable
+    int numberDay = 0;              // calendar days from check-in to check-out
     QString checkTimer, leaveTimer; // "M月dd日(周x)"
 };
 ConfirmStay confirmStayOf(const Hotel_OrderModel &order);

@@ -6,15 +6,15 @@ namespace hotel {
 
 const ConfirmVariant &ConfirmVariant::ordinary()
 {
-    static const ConfirmVariant variant{false, QStringLiteral("Get_Cache_Data"), QStringLiteral("Create_Order_Data"),
-                                        false, 2, false, false};
+    static const ConfirmVariant variant{
+        false, QStringLiteral("Get_Cache_Data"), QStringLiteral("Create_Order_Data"), false, 2, false, false};
     return variant;
 }
 
 const ConfirmVariant &ConfirmVariant::agreementHotel()
 {
-    static const ConfirmVariant variant{true, QStringLiteral("Get_Cache_Data_Sign"),
-                                        QStringLiteral("Create_Order_Data_Sign"), true, 1, true, true};
+    static const ConfirmVariant variant{
+        true, QStringLiteral("Get_Cache_Data_Sign"), QStringLiteral("Create_Order_Data_Sign"), true, 1, true, true};
     return variant;
 }
 

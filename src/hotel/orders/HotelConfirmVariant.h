@@ -12,8 +12,8 @@ struct ConfirmVariant
     QString loadFunName;   // reads the cached order back
     QString createFunName; // creates the order
     bool loadNeedsFagOne = false;
-    int ruleCountsFrom = 2; // characters from which the guarantee rule text counts
-    bool wholeAmounts = false; // breakdown amounts "¥ %d" rather than one decimal
+    int ruleCountsFrom = 2;          // characters from which the guarantee rule text counts
+    bool wholeAmounts = false;       // breakdown amounts "¥ %d" rather than one decimal
     bool failureHidesFooter = false; // a failed load hides the whole footer, not its two buttons
 
     static const ConfirmVariant &ordinary();
