@@ -96,6 +96,14 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_hotelOrders([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("HotelApp"), funName, envelope, Paging::Later);
     })
+    , m_hotelConfirms(
+          {[this](const QString &code, bool agreement) { return m_hotels.cachedOrder(code, agreement); },
+           [this](const QString &endpoint, const QString &funName, const QJsonObject &envelope) {
+               if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
+                   return m_hotels.reply(funName, envelope);
+               return fileReply(endpoint, funName, envelope);
+           },
+           [this](const QJsonObject &row, bool needsApproval) { m_hotelOrders.addOrder(row, needsApproval); }})
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })
@@ -179,6 +187,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
                                    : QJsonObject{});
     if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
         return m_hotels.reply(funName, envelope);
+    if (endpoint == QLatin1String("HotelApp") && HotelConfirmSamples::handles(funName))
+        return m_hotelConfirms.reply(funName, envelope);
     if (endpoint == QLatin1String("HotelApp") && HotelOrderSamples::handles(funName))
         return m_hotelOrders.reply(funName, envelope);
     if (endpoint == QLatin1String("TrainApp") && TrainSamples::handles(funName))

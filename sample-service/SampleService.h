@@ -2,6 +2,7 @@
 
 #include "BookingSamples.h"
 #include "FlightSamples.h"
+#include "HotelConfirmSamples.h"
 #include "HotelOrderSamples.h"
 #include "HotelSamples.h"
 #include "InternationalSamples.h"
@@ -99,6 +100,7 @@ private:
     OrderSamples m_orders;
     HotelSamples m_hotels;
     HotelOrderSamples m_hotelOrders;
+    HotelConfirmSamples m_hotelConfirms;
     TrainSamples m_trains;
     InternationalSamples m_international;
     QHttpServer m_server;

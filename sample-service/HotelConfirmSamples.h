@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The hotel confirm pages of the sample service. "Get_Cache_Data(_Sign)"
+// answers the order a fill-in page cached under the search code, with the
+// hotel and room of its fill-in page, the stay of its nights, its guests
+// and its approvers by name, never its card; "Create_Order_Data(_Sign)"
+// makes it a "新单" that leads the hotel order list (and the pending
+// approval list when it goes through approval) and answers its HO_GUID.
+class HotelConfirmSamples
+{
+public:
+    struct Sources
+    {
+        // The order cached under a code, as the fill-in page sent it.
+        std::function<std::optional<QJsonObject>(const QString &code, bool agreement)> cached;
+        // Another operation's reply, as the service gives it (the fill-in data, the approvers).
+        std::function<QJsonObject(const QString &endpoint, const QString &funName, const QJsonObject &envelope)> reply;
+        // Puts a created order, as the lists show it, at their head.
+        std::function<void(const QJsonObject &row, bool needsApproval)> addOrder;
+    };
+
+    explicit HotelConfirmSamples(Sources sources);
+
+    static bool handles(const QString &funName);
+    QJsonObject reply(const QString &funName, const QJsonObject &envelope);
+
+    // The clock of the service; tests set their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
+    // The order as "Hotel_Order" and its lists, or nothing for an unknown code.
+    std::optional<QJsonObject> orderOf(const QString &code, bool agreement) const;
+    QJsonObject create(const QString &code, bool agreement);
+
+    Sources m_sources;
+    std::function<QDateTime()> m_clock;
+    int m_next = 1;
+};

@@ -1,0 +1,132 @@
+#include "SampleService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HotelConfirmSamplesTest : public testing::Test
+{
+protected:
+    QJsonObject call(const QString &fun, const QJsonObject &params)
+    {
+        return service.reply("HotelApp", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}});
+    }
+    static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+
+    // A search, a chosen hotel and the order its fill-in page cached.
+    QString cacheOrder(bool agreement, bool approval)
+    {
+        const QString code = ret(call("Add_Hotel_Query_Cache",
+                                      {{"CITYCODE", "110100"},
+                                       {"S_DATE", "2027-01-05"},
+                                       {"E_DATE", "2027-01-07"},
+                                       {"G_OR_S", approval ? "1" : "2"}}))
+                                 .value("DATA")
+                                 .toString();
+        call("Select_Hotel",
+             {{"CODE", code}, {"GUID", agreement ? "HG0003" : "HG0001"}, {"TYPE", agreement ? "2" : "1"}});
+        const QJsonArray approvers = approval ? QJsonArray{QJsonObject{{"ORG_CHECKUSER", "U-0061-101"},
+                                                                       {"ORG_CHECK_NO", "1"},
+                                                                       {"ORG_ID", "ORG-0061-03"},
+                                                                       {"ORG_ISDEFAULT", ""},
+                                                                       {"ORG_RUL", ""}}}
+                                              : QJsonArray{""};
+        const QJsonObject cached{
+            {"CODE", code},
+            {"All_Fee", "1198"},
+            {"One_Fee", "299.5"},
+            {"Room_Count", "2"},
+            {"Is_Check", approval ? "1" : ""},
+            {"Is_DB", "1"},
+            {"DB_USERNAME", "王芳"},
+            {"DB_CARD_NO", "6225880000001234"},
+            {"DB_CCV", "123"},
+            {"E_Time", "2027-01-05 18:00"},
+            {"Link_Phone", "13800138000"},
+            {"Hotel_Content", "客户拜访"},
+            {"Hotel_TRAVELNO", approval ? "63103" : ""},
+            {"Check_Content", "请尽快审批"},
+            {"Sys_Hotel_Passengers", QJsonArray{QJsonObject{{"HP_USER_NAME", "王芳"}, {"HP_USER_ORG", "市场部"}}}},
+            {"Sys_Org_Check", approvers},
+            {"Sys_Hotel_Order_Price_Details",
+             QJsonArray{QJsonObject{{"HOPD_DATE", "2027-01-05"}, {"HOPD_PRICE", "299.5"}},
+                        QJsonObject{{"HOPD_DATE", "2027-01-06"}, {"HOPD_PRICE", "299.5"}}}},
+        };
+        EXPECT_EQ(call(agreement ? "Add_Cache_Data_Sign" : "Add_Cache_Data", cached).value("FAG").toString(), "1");
+        return code;
+    }
+
+    QJsonArray rows(const QString &fun, const QJsonObject &params = {})
+    {
+        QJsonObject all = params;
+        all.insert("Page_Count", "100");
+        return ret(call(fun, all)).value("Sys_Hotel_Order").toArray();
+    }
+
+    SampleService service{SAMPLE_DATA_DIR};
+};
+
+TEST_F(HotelConfirmSamplesTest, theCacheComesBackWithoutItsCard)
+{
+    for (const bool agreement : {false, true}) {
+        SCOPED_TRACE(agreement ? "agreement" : "ordinary");
+        const QString code = cacheOrder(agreement, true);
+        const QJsonObject reply = call(agreement ? "Get_Cache_Data_Sign" : "Get_Cache_Data", {{"CODE", code}});
+        EXPECT_EQ(reply.value("FAG").toString(), "1");
+        const QJsonObject order = ret(reply).value("Hotel_Order").toObject();
+        EXPECT_FALSE(order.value("HO_HOTEL_NAME").toString().isEmpty());
+        EXPECT_FALSE(order.value("HO_ROOM_NAME").toString().isEmpty());
+        EXPECT_EQ(order.value("HO_IN_DATE").toString().left(10), "2027-01-05");
+        EXPECT_EQ(order.value("HO_OUT_DATE").toString().left(10), "2027-01-07");
+        EXPECT_EQ(order.value("HO_ROOM_COUNT").toString(), "2");
+        EXPECT_EQ(order.value("HO_CARD_NAME").toString(), "王芳");
+        EXPECT_EQ(order.value("HO_TOTAL_FEE").toString(), "1198");
+        const QByteArray text = QJsonDocument(reply).toJson();
+        EXPECT_FALSE(text.contains("6225880000001234")) << "no card number";
+        EXPECT_FALSE(text.contains("\"123\"")) << "no security code";
+        const QJsonArray steps = ret(reply).value("Sys_Order_Check_Ex").toArray();
+        ASSERT_EQ(steps.size(), 1);
+        EXPECT_EQ(steps[0].toObject().value("CHECKEX_USER_NAME").toString(), "王建国");
+        EXPECT_EQ(ret(reply).value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+        EXPECT_EQ(ret(reply).value("Hotel_PassengerList").toArray().size(), 1);
+    }
+    // Another kind's cache, or an unknown code, is no order.
+    const QString code = cacheOrder(false, false);
+    EXPECT_EQ(call("Get_Cache_Data_Sign", {{"CODE", code}}).value("FAG").toString(), "0");
+    EXPECT_EQ(call("Get_Cache_Data", {{"CODE", "nope"}}).value("FAG").toString(), "0");
+}
+
+TEST_F(HotelConfirmSamplesTest, aCreatedOrderLeadsTheListsAndOpens)
+{
+    struct Case
+    {
+        const char *name;
+        bool agreement;
+        bool approval;
+    };
+    for (const Case &c : {Case{"private", false, false}, Case{"approval", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString code = cacheOrder(c.agreement, c.approval);
+        const QJsonObject created =
+            call(c.agreement ? "Create_Order_Data_Sign" : "Create_Order_Data", {{"CODE", code}});
+        EXPECT_EQ(created.value("FAG").toString(), "1");
+        const QString guid = ret(created).value("DATA").toString();
+        ASSERT_FALSE(guid.isEmpty());
+        const QJsonObject first = rows("Get_My_DataList").first().toObject();
+        EXPECT_EQ(first.value("HO_GUID").toString(), guid);
+        EXPECT_EQ(first.value("HO_STATES").toString(), "新单");
+        EXPECT_EQ(first.value("HO_RZTS").toString(), "2");
+        bool pending = false;
+        for (const QJsonValue &row : rows("Get_Check_DataList", {{"ORDER_FAG", "1"}}))
+            pending = pending || row.toObject().value("HO_GUID").toString() == guid;
+        EXPECT_EQ(pending, c.approval);
+        const QJsonObject info = call("Get_Order_Info", {{"ORDER_ID", guid}});
+        EXPECT_EQ(ret(info).value("Hotel_Order").toObject().value("HO_GUID").toString(), guid);
+    }
+    EXPECT_EQ(call("Create_Order_Data", {{"CODE", "nope"}}).value("FAG").toString(), "0");
+}
+
+} // namespace
