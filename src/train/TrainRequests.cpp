@@ -185,7 +185,12 @@ PlaceResult readPlaceOrder(const net::Reply &reply)
     if (!hasRet(reply) || !reply.ret().toObject().contains("Fag"))
         return {false, kPlaceUnknown};
     const QJsonObject ret = reply.ret().toObject();
-    return {text(ret.value("Fag")) == "1", text(ret.value("Content"))};
+    const bool placed = text(ret.value("Fag")) == "1";
+    const QString content = text(ret.value("Content"));
+    // A refusal without words would show a blank alert.
+    if (!placed && content.isEmpty())
+        return {false, kPlaceUnknown};
+    return {placed, content};
 }
 
 } // namespace train

@@ -124,7 +124,7 @@ struct CachedOrder
 CachedOrder readCachedOrder(const net::Reply &reply);
 
 // "Add_Order_Data": "RET"."Fag" "1" places the order, "Content" is then its
-// identifier, else the message shown; without "RET" or "Fag": "未知错误".
+// identifier, else the message shown; without "RET", "Fag" or a message: "未知错误".
 struct PlaceResult
 {
     bool placed = false;

@@ -274,6 +274,7 @@ TEST(TrainReaders, PlacedOrderByFag)
         {answered({{"Fag", 1}, {"Content", "TR-2"}}), true, "TR-2"},
         {answered({{"Fag", "0"}, {"Content", "余票不足"}}), false, "余票不足"},
         {answered({{"Content", "x"}}), false, "未知错误"},
+        {answered({{"Fag", "0"}, {"Content", ""}}), false, "未知错误"},
         {net::Reply::failed(net::Reply::Outcome::NetworkDown), false, "未知错误"},
     };
     for (const Case &c : cases) {
