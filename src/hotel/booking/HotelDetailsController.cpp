@@ -143,17 +143,21 @@ void HotelDetailsController::setHotelTitle()
     titleButton = new ui::Button;
     titleButton->setObjectName(QStringLiteral("titleButton"));
     titleButton->setAccessibleName(name);
-    titleButton->setFixedSize(platform::Screen::width(), 44);
     titleButton->setFont(platform::Fonts::system(16));
-    titleButton->setTitle(titleButton->fontMetrics().elidedText(name, Qt::ElideRight, platform::Screen::width() - 120));
     titleButton->setTitleColor(Qt::white);
     titleButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     const QString star = hotel::starImageOf(HO_XGREAD);
     titleButton->setProperty("starImage", star);
+    int room = platform::Screen::width() - TitleMargins;
     if (!star.isEmpty()) {
-        titleButton->setImage(platform::Images::named(star));
+        const QPixmap stars = platform::Images::named(star);
+        titleButton->setImage(stars);
         titleButton->setImageAboveTitle(false);
+        room -= qRound(stars.deviceIndependentSize().width());
     }
+    // Stars and name together stay clear of the back and menu buttons.
+    titleButton->setTitle(titleButton->fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, room)));
+    titleButton->setFixedSize(titleButton->sizeHint().width(), 44);
     navigationItem().setTitleView(titleButton);
 }
 

@@ -38,6 +38,9 @@ public:
     explicit HotelDetailsController(QObject *parent = nullptr);
     ~HotelDetailsController() override;
 
+    // What the bar's back and menu buttons leave the graded title on both sides.
+    static constexpr int TitleMargins = 150;
+
     int type = 1; // the list row's hotel kind; kept
     QString X, Y, NAME, GUID;
     QString startDate, endDate; // "yyyy-MM-dd"

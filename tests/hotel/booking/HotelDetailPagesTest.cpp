@@ -20,7 +20,10 @@
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 #include "platform/Preferences.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/WebView.h"
 #include "ui/Button.h"
@@ -269,6 +272,29 @@ TEST_F(HotelDetailPagesTest, TheTitleCarriesTheGradesStars)
         }
         EXPECT_EQ(page->title(), "回复酒店");
     }
+}
+
+TEST_F(HotelDetailPagesTest, AGradedTitleStaysClearOfTheBarButtons)
+{
+    QJsonObject hotel = ordinaryRet();
+    hotel["Hotel_Name"] = "北京国际贸易中心大酒店行政公寓";
+    for (int width : {375, 414, 320}) {
+        platform::Screen::setSize(width, 667);
+        HotelDetailsController *page = openOrdinary(ret(hotel), 5);
+        ASSERT_NE(page->titleButton, nullptr);
+        platform::NavigationBar *bar = navigation->navigationBar();
+        bar->resize(width, bar->height());
+        QCoreApplication::processEvents();
+        const QRect title = page->titleButton->geometry();
+        EXPECT_TRUE(page->titleButton->titleRect().united(page->titleButton->imageRect()).right()
+                    < page->titleButton->width())
+            << width;
+        EXPECT_TRUE(page->titleButton->titleRect().left() >= 0) << width;
+        for (QWidget *item : bar->rightWidgets())
+            EXPECT_FALSE(title.intersects(item->geometry())) << width;
+        EXPECT_TRUE(page->titleButton->title(ui::Button::Normal).endsWith("…")) << width;
+    }
+    platform::Screen::setSize(375, 667);
 }
 
 TEST_F(HotelDetailPagesTest, StayRowReadsCalendarDaysWhateverTheDeviceZone)
