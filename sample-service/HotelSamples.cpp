@@ -381,7 +381,7 @@ std::optional<QByteArray> HotelSamples::webPage(const QUrl &url)
         rows += QStringLiteral("<li>%1 = %2</li>").arg(key.toHtmlEscaped(), value.toHtmlEscaped());
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
                           "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title></head>"
-                          "<body><h2>%1</h2><p>%2</p><ul>%3</ul></body></html>")
+                          "<body><h2>%1</h2><p style=\"overflow-wrap:anywhere\">%2</p><ul>%3</ul></body></html>")
         .arg(title, path.toHtmlEscaped(), rows)
         .toUtf8();
 }
