@@ -17,7 +17,7 @@ const char *const TagProperty = "tag";
 
 CreditCell::CreditCell()
     : platform::TableViewCell(Style::Default, Identifier)
-    , m_leftMargin(platform::Screen::width() > 375 ? 20 : 15)
+    , m_leftMargin(screenMargin())
 {
     setSelectionStyle(SelectionStyle::None);
     title = new QLabel(contentView());
@@ -37,6 +37,11 @@ CreditCell::CreditCell()
     delectImg->setAccessibleName(QStringLiteral("清除"));
     delectImg->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     connect(delectImg, &QPushButton::clicked, this, &CreditCell::deleteClick);
+}
+
+int CreditCell::screenMargin()
+{
+    return platform::Screen::width() > 375 ? 20 : 15;
 }
 
 void CreditCell::setRow(int row)

@@ -122,6 +122,8 @@ platform::TableViewCell *DBController::choiceCell(platform::TableView *tableView
         cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, ChoiceIdentifier);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
         cell->setBackgroundColor(Qt::white);
+        // Titles line up with the card rows' on wide screens.
+        cell->textLabel()->setIndent(CreditCell::screenMargin() - 15);
     }
     const QJsonObject entry = mainDataArray.value(row);
     styleLabel(cell->textLabel(), QStringLiteral("#6d6d6d"));
