@@ -1,12 +1,12 @@
 #include "TrainListQuery.h"
 
-#include "flight/search/FlightTexts.h"
+#include "ui/FlightDate.h"
 
 #include "platform/Documents.h"
 
 namespace train {
 
-using flight::FlightDate;
+using ui::FlightDate;
 
 const QString TrainListQuery::CodeFile = QStringLiteral("trainStrCode.sql");
 const QString TrainListQuery::BeforeToday = QStringLiteral("无法选择当前日期的前一天数据");

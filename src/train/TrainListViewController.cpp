@@ -4,7 +4,6 @@
 #include "fillInTrain_OrderViewController.h"
 #include "train_numViewController.h"
 
-#include "flight/search/FlightTexts.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/Animations.h"
@@ -16,11 +15,12 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 #include "ui/LoadAnimation.h"
 
 #include <QEvent>
 
-using flight::FlightDate;
+using ui::FlightDate;
 
 namespace {
 

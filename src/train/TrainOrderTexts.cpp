@@ -2,8 +2,8 @@
 
 #include "TrainListRows.h"
 
-#include "flight/search/FlightTexts.h"
 #include "ui/DatePoor.h"
+#include "ui/FlightDate.h"
 
 namespace train {
 
@@ -67,11 +67,11 @@ QString documentLine(const QString &type, const QString &number)
 
 QString journeyDay(const QString &isoDate, const QDate &today)
 {
-    const QDate day = flight::FlightDate::parse(isoDate.left(10));
-    const QString text = day.isValid() ? flight::FlightDate::longText(day) : isoDate;
+    const QDate day = ui::FlightDate::parse(isoDate.left(10));
+    const QString text = day.isValid() ? ui::FlightDate::longText(day) : isoDate;
     if (day == today)
         return QStringLiteral("%1 今日 开").arg(text);
-    return QStringLiteral("%1 %2 开").arg(text, flight::FlightDate::weekdayOf(day));
+    return QStringLiteral("%1 %2 开").arg(text, ui::FlightDate::weekdayOf(day));
 }
 
 QString levelApprover(const QList<Sys_Order_Check_ExModel> &steps, int level)

@@ -1,13 +1,13 @@
 #include "TrainSearchForm.h"
 
-#include "flight/search/FlightTexts.h"
+#include "ui/FlightDate.h"
 
 #include "platform/Documents.h"
 
 namespace train {
 
-using flight::FlightDate;
 using platform::Documents;
+using ui::FlightDate;
 
 const QString TrainSearchForm::DateFile = QStringLiteral("train_ScreenDate.sql");
 const QString TrainSearchForm::NatureFile = QStringLiteral("train_Typ.plist");

@@ -2,7 +2,6 @@
 
 #include "flight/search/FareRules.h"
 #include "flight/search/FlightListRows.h"
-#include "flight/search/FlightTexts.h"
 #include "flight/search/SearchKeys.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -11,6 +10,8 @@
 #include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
+#include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 #include "ui/UILabelAP.h"
 
@@ -115,18 +116,18 @@ QDate AP_Get_OrderHeaderTableViewCell::getDateString(const QString &text)
 
 QString AP_Get_OrderHeaderTableViewCell::weekdayStringFromDate(const QDate &date)
 {
-    return flight::FlightDate::weekdayOf(date);
+    return ui::FlightDate::weekdayOf(date);
 }
 
 QString AP_Get_OrderHeaderTableViewCell::serviceFeeAmount(const QString &fee)
 {
-    return flight::integerValue(fee) != 0 ? QStringLiteral("¥ %1").arg(fee) : QStringLiteral("¥ 0");
+    return ui::integerValue(fee) != 0 ? QStringLiteral("¥ %1").arg(fee) : QStringLiteral("¥ 0");
 }
 
 QString AP_Get_OrderHeaderTableViewCell::cabinText(const QString &h7, const QString &h1)
 {
     // 100 is the full fare, as the flight list and the order detail say it.
-    const int discount = flight::integerValue(h1);
+    const int discount = ui::integerValue(h1);
     if (discount != 0 && discount != 100)
         return QStringLiteral("%1舱(%2折)").arg(h7, h1);
     return QStringLiteral("%1舱(全价)").arg(h7);
@@ -134,7 +135,7 @@ QString AP_Get_OrderHeaderTableViewCell::cabinText(const QString &h7, const QStr
 
 QString AP_Get_OrderHeaderTableViewCell::flyingTimeText(const QString &minutes)
 {
-    const int m = flight::integerValue(minutes);
+    const int m = ui::integerValue(minutes);
     return QStringLiteral("%1小时%2分").arg(m / 60).arg(m % 60);
 }
 
@@ -169,8 +170,8 @@ void AP_Get_OrderHeaderTableViewCell::setModel(const AP_Obj_H_SeatListModel &mod
     goAirport->setText(model.p1 + model.f10);
     toAirport->setText(model.p11 + model.f11);
     timer->setText(flyingTimeText(model.f6));
-    farePlan->setText(QStringLiteral("¥%1").arg(flight::decimalValue(model.price), 0, 'f', 1));
-    taxPlan->setText(QStringLiteral("¥%1").arg(flight::integerValue(model.f13) + flight::integerValue(model.f14)));
+    farePlan->setText(QStringLiteral("¥%1").arg(ui::decimalValue(model.price), 0, 'f', 1));
+    taxPlan->setText(QStringLiteral("¥%1").arg(ui::integerValue(model.f13) + ui::integerValue(model.f14)));
     tankAirport->setText(cabinText(model.h7, model.h1));
     const qreal s = platform::Screen::width() / 375.0;
     platform::RichText::apply(

@@ -8,7 +8,6 @@
 #include "ConfirmOrderCells.h"
 #include "SimilarStroke.h"
 
-#include "flight/search/FlightTexts.h"
 #include "flight/search/SearchKeys.h"
 #include "net/DataBase.h"
 #include "net/Reply.h"
@@ -29,6 +28,7 @@
 #include "ui/CustomerRoles.h"
 #include "ui/DatePoor.h"
 #include "ui/LoadingScope.h"
+#include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -74,7 +74,7 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     userNumber = DataBase().senderWithOpenUserNumber().value_or(QString());
     m_loading = std::make_unique<ui::LoadingScope>();
-    trapStr = flight::integerValue(preference(flight::keys::Private));
+    trapStr = ui::integerValue(preference(flight::keys::Private));
 
     QWidget *v = view();
     // The page's own grey only; its rows and bars keep their colours.
@@ -321,7 +321,7 @@ platform::TableViewCell *AP_MakeSureOrderViewController::cellForRowAtIndexPath(p
                                                        : row.headImg;
     const bool flagged = row.title.contains(QStringLiteral("原因"))
         || (row.title == QStringLiteral("差旅事项说明") && trapStr != 1 && m_showWriteArray
-            && flight::integerValue(m_showWriteArray->Is_Write_TRAVELCONTENT) != 0);
+            && ui::integerValue(m_showWriteArray->Is_Write_TRAVELCONTENT) != 0);
     return flightbooking::plainRow(row, icon, last || (section.kind != Kind::Contact && flagged));
 }
 

@@ -3,9 +3,9 @@
 #include "ResultCellKit.h"
 #include "ResultOrderNotifications.h"
 
-#include "flight/search/FlightTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "ui/TextNumbers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,8 +52,8 @@ void AP_SuccessfulCell::setModel(const AP_SccessfulModel &order)
     price->setText(QStringLiteral("¥%1").arg(order.ORDER_SHOULD_FEE));
     const QStringList fields = order.ORDER_SAIL.split(QLatin1Char(','));
     goToCity->setText(QStringLiteral("%1——%2").arg(fields.value(1), fields.value(2)));
-    go->setText(flight::integerValue(fields.value(0)) == 1 ? QStringLiteral("去        程:")
-                                                           : QStringLiteral("返        程:"));
+    go->setText(ui::integerValue(fields.value(0)) == 1 ? QStringLiteral("去        程:")
+                                                       : QStringLiteral("返        程:"));
     isPay->setText(order.ORDER_PAYSTATIS);
     // A row handed a new order starts from what a new one shows.
     headerTypeLabel->setText(order.ORDER_PAYSTATIS);

@@ -1,6 +1,6 @@
 #include "BookingReaders.h"
 
-#include "flight/search/FlightTexts.h"
+#include "ui/TextNumbers.h"
 
 #include <QJsonArray>
 
@@ -112,8 +112,7 @@ net::Result<QStringList> readSimilarTrips(const net::Reply &reply)
 net::Result<QString> readOrderSubmitted(const net::Reply &reply)
 {
     const QJsonObject sysRet = reply.ret().toObject().value(QStringLiteral("Sys_Ret")).toObject();
-    if (!confirmAccepted(reply)
-        || flight::integerValue(sysRet.value(QStringLiteral("Fag")).toVariant().toString()) != 1)
+    if (!confirmAccepted(reply) || ui::integerValue(sysRet.value(QStringLiteral("Fag")).toVariant().toString()) != 1)
         return {net::Outcome::Failed, QStringLiteral("添加失败，请稍候再试！"), {}};
     return {net::Outcome::Succeeded, {}, sysRet.value(QStringLiteral("RetContent")).toVariant().toString()};
 }

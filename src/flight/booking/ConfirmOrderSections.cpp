@@ -1,7 +1,7 @@
 #include "ConfirmOrderSections.h"
 
-#include "flight/search/FlightTexts.h"
 #include "net/RecordMapping.h"
+#include "ui/TextNumbers.h"
 
 #include <QJsonArray>
 
@@ -10,12 +10,12 @@ namespace {
 // Amounts come as texts read in single precision; an unreadable one counts as 0.
 double amount(const QString &text)
 {
-    return float(flight::decimalValue(text));
+    return float(ui::decimalValue(text));
 }
 
 int flag(const std::optional<AP_IsShowIsWriteModel> &flags, QString AP_IsShowIsWriteModel::*field)
 {
-    return flags ? flight::integerValue((*flags).*field) : 0;
+    return flags ? ui::integerValue((*flags).*field) : 0;
 }
 
 // "Sys_Order_Check" comes as one dictionary; a list gives its first.

@@ -2,7 +2,6 @@
 
 #include "AP_SearchTableViewCell.h"
 #include "AP_ShippingSpaceTableViewController.h"
-#include "FlightTexts.h"
 
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
@@ -10,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/TextNumbers.h"
 
 AP_SearchController::AP_SearchController(QObject *parent)
     : FlightListPage(parent)
@@ -30,7 +30,7 @@ void AP_SearchController::viewDidLoad()
 {
     FlightListPage::viewDidLoad();
     setTitle(QStringLiteral("2/6 %1至%2").arg(startCity, end));
-    const bool oneWay = flight::integerValue(net::textOf(parameterDict->value("FG"))) == 1;
+    const bool oneWay = ui::integerValue(net::textOf(parameterDict->value("FG"))) == 1;
     push = oneWay ? 1 : 2;
     navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
         oneWay ? QStringLiteral("ico_dancheng_fanhui") : QStringLiteral("ico_qycheng_fanhui"),

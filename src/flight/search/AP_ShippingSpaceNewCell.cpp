@@ -1,11 +1,11 @@
 #include "AP_ShippingSpaceNewCell.h"
 
 #include "FareRules.h"
-#include "FlightTexts.h"
 
 #include "platform/Images.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Button.h"
+#include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 
 #include <QLabel>
@@ -69,7 +69,7 @@ void AP_ShippingSpaceNewCell::setModel(const AP_SearchControllerModel &model)
     CW = model.h7;
     shippingSpace->setText(model.discountPrice);
     number->setText(model.h7 + QStringLiteral("舱"));
-    reservation->setText(QStringLiteral("¥%1").arg(flight::decimalValue(model.price), 0, 'f', 1));
+    reservation->setText(QStringLiteral("¥%1").arg(ui::decimalValue(model.price), 0, 'f', 1));
     remaining->setText(model.h6 != QLatin1String("A") ? QStringLiteral("(%1张)").arg(model.h6) : QString());
     jiang->setTitle(model.d_ENCOURAGE_FEE + u' ');
     sheng->setTitle(model.save + u' ');
@@ -110,8 +110,8 @@ void AP_ShippingSpaceNewCell::layoutSubviews()
     remaining->adjustSize();
     remaining->move(reservation->x() - 10 - remaining->width(), reservation->y() + (30 - remaining->height()) / 2);
 
-    const bool fee = flight::decimalValue(m_model.d_ENCOURAGE_FEE) != 0;
-    const bool saving = flight::decimalValue(m_model.save) != 0;
+    const bool fee = ui::decimalValue(m_model.d_ENCOURAGE_FEE) != 0;
+    const bool saving = ui::decimalValue(m_model.save) != 0;
     jiang->adjustSize();
     sheng->adjustSize();
     jiang->setVisible(fee);

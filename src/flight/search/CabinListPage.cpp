@@ -5,7 +5,6 @@
 #include "ChiTicket.h"
 #include "FlightListRows.h"
 #include "FlightRequests.h"
-#include "FlightTexts.h"
 #include "SearchKeys.h"
 
 #include "platform/Alert.h"
@@ -18,13 +17,15 @@
 #include "platform/TableView.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 #include "ui/LoadingScope.h"
+#include "ui/TextNumbers.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 
-using flight::FlightDate;
+using ui::FlightDate;
 
 CabinListPage::CabinListPage(QObject *parent)
     : NoNavViewController(parent)
@@ -142,7 +143,7 @@ void CabinListPage::fillHeader(const AP_SearchControllerModel &r)
     headerView->endDate->setText(r.f5);
     headerView->startAirport->setText(model.p1 + r.f10);
     headerView->endAirport->setText(model.p11 + r.f11);
-    const int minutes = flight::integerValue(r.f6);
+    const int minutes = ui::integerValue(r.f6);
     headerView->whenTime->setText(QStringLiteral("%1小时%2分").arg(minutes / 60).arg(minutes % 60));
     headerView->airlinesDate->setTitle(
         QStringLiteral("%1 %2 %3%4").arg(r.startDate, FlightDate::weekday(r.startDate), r.a2, r.KEY));

@@ -6,7 +6,6 @@
 #include "CityResolver.h"
 #include "FlightReaders.h"
 #include "FlightRequests.h"
-#include "FlightTexts.h"
 #include "SearchKeys.h"
 
 #include "pickers/AddressPickerDemo.h"
@@ -22,13 +21,14 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 #include "ui/LoadingScope.h"
 #include "ui/PopTableView.h"
 
 #include <QEvent>
 
 using flight::AirlineTable;
-using flight::FlightDate;
+using ui::FlightDate;
 
 namespace {
 

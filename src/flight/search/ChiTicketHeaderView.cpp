@@ -1,12 +1,11 @@
 #include "ChiTicketHeaderView.h"
 
-#include "FlightTexts.h"
-
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 #include "ui/UIColorHex.h"
 
 #include <QDate>
@@ -213,13 +212,13 @@ void ChiTicketHeaderView::showCities(const QString &from, const QString &to)
 
 void ChiTicketHeaderView::showDeparture(const QString &day, const QString &week)
 {
-    startDataButton->setTitle(flight::FlightDate::monthDay(day));
+    startDataButton->setTitle(ui::FlightDate::monthDay(day));
     startWeek->setText(week);
 }
 
 void ChiTicketHeaderView::showBack(const QString &day, const QString &week)
 {
-    endDataButton->setTitle(flight::FlightDate::monthDay(day));
+    endDataButton->setTitle(ui::FlightDate::monthDay(day));
     endWeek->setText(week);
 }
 

@@ -6,7 +6,6 @@
 #include "AirlineTable.h"
 #include "FlightDateBar.h"
 #include "FlightListFooter.h"
-#include "FlightTexts.h"
 #include "Flight_StopView.h"
 #include "ListQuery.h"
 
@@ -17,11 +16,12 @@
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 
 #include <QEvent>
 
 using flight::AirlineTable;
-using flight::FlightDate;
+using ui::FlightDate;
 
 FlightListPage::FlightListPage(QObject *parent)
     : NoNavViewController(parent)

@@ -1,8 +1,7 @@
 #include "FlightListRows.h"
 
-#include "FlightTexts.h"
-
 #include "net/ServiceAddress.h"
+#include "ui/TextNumbers.h"
 
 const AP_SearchControllerModel *FlightListRows::record(int section) const
 {
@@ -11,7 +10,7 @@ const AP_SearchControllerModel *FlightListRows::record(int section) const
 
 FlightRowTexts FlightListRows::textsOf(const AP_SearchControllerModel &m)
 {
-    using flight::integerValue;
+    using ui::integerValue;
     FlightRowTexts t;
     t.startTime = m.f3;
     t.endTime = m.f5;
@@ -22,7 +21,7 @@ FlightRowTexts FlightListRows::textsOf(const AP_SearchControllerModel &m)
     t.discount = integerValue(m.h1) == 100 ? QStringLiteral("全价") : m.h1 + QStringLiteral("折");
     const int minutes = integerValue(m.f6);
     t.duration = QStringLiteral("%1小时%2分").arg(minutes / 60).arg(minutes % 60);
-    t.price = QStringLiteral("¥%1").arg(flight::decimalValue(m.price), 0, 'f', 1);
+    t.price = QStringLiteral("¥%1").arg(ui::decimalValue(m.price), 0, 'f', 1);
     t.line = QStringLiteral("%1%2  %3舱 | 机型%4 | %5")
                  .arg(m.a2, m.KEY, m.h7, m.f7,
                       integerValue(m.f12) != 0 ? QStringLiteral("有餐食") : QStringLiteral("无餐食"));

@@ -1,8 +1,9 @@
 #include "FlightReaders.h"
 
 #include "FlightStopModel.h"
-#include "FlightTexts.h"
 #include "TGX_DataModel.h"
+
+#include "ui/TextNumbers.h"
 
 namespace flight {
 
@@ -10,7 +11,7 @@ namespace {
 
 bool fagOne(const net::Reply &reply)
 {
-    return reply.isAnswered() && integerValue(reply.fag()) == 1;
+    return reply.isAnswered() && ui::integerValue(reply.fag()) == 1;
 }
 
 bool good(const net::Reply &reply, ErrorCheck check = ErrorCheck::Required)

@@ -1,7 +1,5 @@
 #include "FlightRequests.h"
 
-#include "FlightTexts.h"
-
 #include "net/HttpRequest.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "GoFlightView.h"
 
 #include "FareRules.h"
-#include "FlightTexts.h"
 
 #include "platform/ImageView.h"
+#include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 
 #include <QLabel>
@@ -59,7 +59,7 @@ void GoFlightView::fill(const QVariantMap &summary)
     startCity->setText(text("startCity"));
     endCity->setText(text("endCity"));
     price->setText(text("price"));
-    stopImg->setHidden(flight::integerValue(text("f9")) == 0);
+    stopImg->setHidden(ui::integerValue(text("f9")) == 0);
     dataSource = text("H9");
     layout(width(), height());
 }

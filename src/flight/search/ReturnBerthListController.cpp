@@ -3,7 +3,6 @@
 #include "AP_ShippingSpaceNewCell.h"
 #include "FlightReaders.h"
 #include "FlightRequests.h"
-#include "FlightTexts.h"
 #include "SearchKeys.h"
 
 #include "platform/Preferences.h"

@@ -1,7 +1,6 @@
 #include "ReturnJourneyListController.h"
 
 #include "AP_SearchTableViewCell.h"
-#include "FlightTexts.h"
 #include "GoFlightView.h"
 #include "ReturnBerthListController.h"
 #include "SearchKeys.h"
@@ -12,10 +11,11 @@
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/FlightDate.h"
 
 #include <QLabel>
 
-using flight::FlightDate;
+using ui::FlightDate;
 
 ReturnJourneyListController::ReturnJourneyListController(QObject *parent)
     : FlightListPage(parent)

@@ -2,16 +2,16 @@
 
 #include "AirlineTable.h"
 #include "CityResolver.h"
-#include "FlightTexts.h"
 #include "SearchKeys.h"
 
 #include "platform/Preferences.h"
+#include "ui/FlightDate.h"
 
 namespace flight {
 
 SearchForm::SearchForm(const QDate &today)
-    : departure(FlightDate::longText(today))
-    , back(FlightDate::moved(departure, 2))
+    : departure(ui::FlightDate::longText(today))
+    , back(ui::FlightDate::moved(departure, 2))
     , airline(AirlineTable::AnyAirline)
     , cabin(AirlineTable::AnyCabin)
     , m_today(today)
@@ -62,27 +62,27 @@ void SearchForm::setReturnTrip(bool on)
 {
     returnTrip = on;
     if (on)
-        back = FlightDate::moved(departure, 2);
+        back = ui::FlightDate::moved(departure, 2);
 }
 
 void SearchForm::setDeparture(const QString &day)
 {
     departure = day;
-    back = FlightDate::moved(departure, 2);
+    back = ui::FlightDate::moved(departure, 2);
 }
 
 bool SearchForm::setBack(const QString &day)
 {
     back = day;
-    if (FlightDate::dayCount(departure, back) >= 1)
+    if (ui::FlightDate::dayCount(departure, back) >= 1)
         return false;
-    departure = FlightDate::longText(qMax(m_today, FlightDate::parse(back).addDays(-1)));
+    departure = ui::FlightDate::longText(qMax(m_today, ui::FlightDate::parse(back).addDays(-1)));
     return true;
 }
 
 int SearchForm::days() const
 {
-    return FlightDate::dayCount(departure, back);
+    return ui::FlightDate::dayCount(departure, back);
 }
 
 void SearchForm::rememberChoices() const

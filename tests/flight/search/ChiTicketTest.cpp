@@ -4,7 +4,7 @@
 #include "flight/search/AirlineTable.h"
 #include "flight/search/ChiTicket.h"
 #include "flight/search/ChiTicketHeaderView.h"
-#include "flight/search/FlightTexts.h"
+#include "ui/FlightDate.h"
 
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/BAddressPickerController.h"
@@ -25,7 +25,7 @@
 #include <QLabel>
 
 using namespace testing_support;
-using flight::FlightDate;
+using ui::FlightDate;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "flight/search/AP_CompanyDataModel.h"
 #include "flight/search/AP_Obj_H_SeatListModel.h"
 #include "flight/search/AP_SearchControllerModel.h"
-#include "flight/search/FlightTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -70,14 +69,4 @@ TEST(CompanyRecord, mapsItsThreeTexts)
     const auto r = AP_CompanyDataModel::fields().record({{"a0", "东方航空"}, {"a1", "x"}, {"a2", "MU"}});
     EXPECT_EQ(r.a0, "东方航空");
     EXPECT_EQ(r.a2, "MU");
-}
-
-TEST(FlightTexts, leadingNumbers)
-{
-    EXPECT_EQ(flight::integerValue("100.0"), 100);
-    EXPECT_EQ(flight::integerValue("2天"), 2);
-    EXPECT_EQ(flight::integerValue(""), 0);
-    EXPECT_EQ(flight::integerValue("abc"), 0);
-    EXPECT_DOUBLE_EQ(flight::decimalValue("8.5"), 8.5);
-    EXPECT_DOUBLE_EQ(flight::decimalValue("980元"), 980);
 }

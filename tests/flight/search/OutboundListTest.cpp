@@ -4,9 +4,9 @@
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceTableViewController.h"
-#include "flight/search/FlightTexts.h"
 #include "flight/search/Flight_StopView.h"
 #include "platform/TableViewCell.h"
+#include "ui/FlightDate.h"
 
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -27,7 +27,7 @@
 #include <QTimer>
 
 using namespace testing_support;
-using flight::FlightDate;
+using ui::FlightDate;
 
 namespace {
 

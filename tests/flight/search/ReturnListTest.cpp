@@ -1,10 +1,10 @@
 #include "FlightFixture.h"
 
 #include "flight/search/AP_SearchTableViewCell.h"
-#include "flight/search/FlightTexts.h"
 #include "flight/search/GoFlightView.h"
 #include "flight/search/ReturnBerthListController.h"
 #include "flight/search/ReturnJourneyListController.h"
+#include "ui/FlightDate.h"
 
 #include "platform/ImageView.h"
 #include "platform/TableView.h"
@@ -112,7 +112,7 @@ TEST_F(ReturnListTest, aCalendarPickResendsTheLegItHoldsAndNextDayFollowsItsForm
 
 TEST_F(ReturnListTest, previousDayOnTodayInEitherFormIsRefused)
 {
-    open({{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", flight::FlightDate::shortText(QDate::currentDate())}});
+    open({{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", ui::FlightDate::shortText(QDate::currentDate())}});
     tap(list->previousDay);
     EXPECT_EQ(nextAlertTitle(), "无法选择当前日期的前一天数据");
     EXPECT_EQ(service().count("Get_Air_DB"), 1);

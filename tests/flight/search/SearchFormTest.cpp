@@ -1,12 +1,12 @@
 #include "FlightFixture.h"
 
 #include "flight/search/CityResolver.h"
-#include "flight/search/FlightTexts.h"
 #include "flight/search/SearchForm.h"
 #include "flight/search/SearchKeys.h"
+#include "ui/FlightDate.h"
 
-using flight::FlightDate;
 using flight::SearchForm;
+using ui::FlightDate;
 
 namespace {
 

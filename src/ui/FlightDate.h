@@ -3,17 +3,12 @@
 #include <QDate>
 #include <QString>
 
-#include "ui/TextNumbers.h"
+namespace ui {
 
-namespace flight {
-
-using ui::decimalValue;
-using ui::integerValue;
-
-// The flight flow's date texts come in two forms: "yyyy年MM月dd日" (the search
-// form, the calendar, the outbound list) and "yyyy-MM-dd" (the service).
-// Arithmetic is on calendar days, so no time zone or daylight-saving change
-// can make a day stick or skip.
+// The booking flows' date texts come in two forms: "yyyy年MM月dd日" (the
+// search forms, the calendar, the outbound lists) and "yyyy-MM-dd" (the
+// service). Arithmetic is on calendar days, so no time zone or
+// daylight-saving change can make a day stick or skip.
 class FlightDate
 {
 public:
@@ -37,4 +32,4 @@ public:
     static QString calendarStart(const QString &text);
 };
 
-} // namespace flight
+} // namespace ui

@@ -1,10 +1,8 @@
-#include "FlightTexts.h"
+#include "FlightDate.h"
 
-#include "ui/TextNumbers.h"
+#include "TextNumbers.h"
 
-#include <QLocale>
-
-namespace flight {
+namespace ui {
 
 QString FlightDate::longText(const QDate &date)
 {
@@ -65,4 +63,4 @@ QString FlightDate::calendarStart(const QString &text)
     return date.isValid() ? shortText(date) : QString();
 }
 
-} // namespace flight
+} // namespace ui
