@@ -1,6 +1,7 @@
 #include "HotelDetailTexts.h"
 
 #include "net/ServiceAddress.h"
+#include "ui/FlightDate.h"
 #include "ui/TextNumbers.h"
 
 #include <QJsonObject>
@@ -83,9 +84,7 @@ QString stayDayText(const QString &text)
 
 int nightsOf(const QString &start, const QString &end)
 {
-    const QDate in = stayDay(start);
-    const QDate out = stayDay(end);
-    return in.isValid() && out.isValid() ? int(in.daysTo(out)) : 0;
+    return ui::FlightDate::dayCount(start.left(10), end.left(10));
 }
 
 QString nightRowTitle(const DaysListModel &night, const SysRoomsModel &room)
