@@ -18,6 +18,8 @@ QLabel *label(QWidget *parent, const QString &name, qreal size, const QString &c
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ui::colorWithHexString(color));
     label->setPalette(palette);
+    // A style sheet above the label would draw over its palette.
+    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color));
     return label;
 }
 

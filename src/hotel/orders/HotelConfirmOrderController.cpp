@@ -41,6 +41,7 @@ void setTextColor(QWidget *widget, const QString &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, ui::colorWithHexString(color));
     widget->setPalette(palette);
+    widget->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color));
 }
 
 } // namespace
