@@ -210,6 +210,26 @@ TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
     }
 }
 
+// The cover and leaving the page close it too, and the next tap opens it again.
+TEST_F(HotelConfirmPageTest, theBreakdownClosesByItsCoverAndWhenThePageLeaves)
+{
+    HotelConfirmOrderController *page = open(kKinds[0]);
+    tap(page->footerPrice);
+    ASSERT_TRUE(page->priceView && page->priceView->isOpen());
+    QWidget *cover = widgetReadAs(page->view(), "关闭费用明细");
+    ASSERT_TRUE(cover);
+    tap(cover);
+    EXPECT_FALSE(page->priceView->isOpen());
+    EXPECT_TRUE(page->footerPrice->isSelected());
+    tap(page->footerPrice);
+    EXPECT_TRUE(page->priceView->isOpen());
+
+    tap(page->fillHeader->details);
+    ASSERT_TRUE(waitForTop<LocationController>());
+    EXPECT_FALSE(page->priceView->isOpen());
+    EXPECT_TRUE(page->footerPrice->isSelected());
+}
+
 TEST_F(HotelConfirmPageTest, creatingOpensTheSubmittedPageOnceAndNeverAgain)
 {
     for (const Kind &kind : kKinds) {
