@@ -1,12 +1,14 @@
 // Starts the app and a bare Qt Widgets window the same way, several times,
 // interleaved, and times each from exec until its first window is mapped on
-// the X server; prints both medians and their ratio. Needs an X display
-// (xvfb-run -a corptravel-startup-bench).
+// the X server and until the first frame is drawn into it (the X server's
+// damage report); prints the medians and their ratios. Needs an X display
+// (xvfb-run -a corptravel-startup-bench [rounds] [another build of the app]).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -23,7 +25,14 @@ struct Program
     const char *name;
     QString path;
     QStringList arguments;
-    std::vector<double> times;
+    std::vector<double> mapped;
+    std::vector<double> drawn;
+};
+
+struct Times
+{
+    double mapped = -1;
+    double drawn = -1;
 };
 
 double median(std::vector<double> values)
@@ -33,9 +42,11 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Milliseconds from starting the program until a window of its is mapped;
-// negative when none is within the time allowed.
-double timeToFirstWindow(xcb_connection_t *x, const Program &program)
+// Milliseconds from starting the program until a window of its is mapped,
+// and until something is drawn into one; negative when not within the time
+// allowed. Each window the program makes gets a damage report as it is
+// made, before anything can be drawn into it.
+Times timeToFirstFrame(xcb_connection_t *x, const Program &program)
 {
     QProcess process;
     process.setProgram(program.path);
@@ -44,11 +55,13 @@ double timeToFirstWindow(xcb_connection_t *x, const Program &program)
     process.setStandardOutputFile(QProcess::nullDevice());
     // Its own process group, so that the web engine's helpers end with it.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const uint8_t damageEvent = xcb_get_extension_data(x, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+    std::vector<xcb_damage_damage_t> damages;
     QElapsedTimer clock;
     clock.start();
     process.start();
-    double elapsed = -1;
-    while (clock.elapsed() < 20000) {
+    Times times;
+    while (times.drawn < 0 && clock.elapsed() < 20000) {
         xcb_generic_event_t *event = xcb_poll_for_event(x);
         if (!event) {
             if (xcb_connection_has_error(x))
@@ -56,21 +69,31 @@ double timeToFirstWindow(xcb_connection_t *x, const Program &program)
             ::usleep(200);
             continue;
         }
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        std::free(event);
-        if (mapped) {
-            elapsed = double(clock.nsecsElapsed()) / 1e6;
-            break;
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            const xcb_damage_damage_t damage = xcb_generate_id(x);
+            xcb_damage_create(x, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(x);
+            damages.push_back(damage);
+        } else if (type == XCB_MAP_NOTIFY && times.mapped < 0) {
+            times.mapped = now;
+        } else if (type == damageEvent) {
+            times.drawn = now;
         }
+        std::free(event);
     }
     if (process.processId() > 0)
         ::kill(-pid_t(process.processId()), SIGKILL);
     process.waitForFinished(5000);
+    for (xcb_damage_damage_t damage : damages)
+        xcb_damage_destroy(x, damage);
     // Windows of this round that come late are not the next round's.
     xcb_flush(x);
     while (xcb_generic_event_t *late = xcb_poll_for_event(x))
         std::free(late);
-    return elapsed;
+    return times;
 }
 
 } // namespace
@@ -84,6 +107,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "corptravel-startup-bench: no X display (run it under xvfb-run -a)\n");
         return 2;
     }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "corptravel-startup-bench: the X server reports no drawing (no DAMAGE extension)\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
     const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root->root, XCB_CW_EVENT_MASK, &mask);
@@ -93,33 +122,47 @@ int main(int argc, char **argv)
     const QString dir = QCoreApplication::applicationDirPath();
     QTemporaryDir data;
     // The app offline, against nothing, with a data folder of its own: its first start.
-    Program appProgram{
-        "corptravel",
-        dir + QStringLiteral("/corptravel"),
-        {QStringLiteral("--service"), QStringLiteral("http://127.0.0.1:9"), QStringLiteral("--data-dir"), data.path()},
-        {}};
-    Program bare{"bare Qt window", dir + QStringLiteral("/corptravel-bare-window"), {}, {}};
+    const QStringList appArguments = {QStringLiteral("--service"), QStringLiteral("http://127.0.0.1:9"),
+                                      QStringLiteral("--data-dir"), data.path()};
+    std::vector<Program> programs = {
+        {"corptravel", dir + QStringLiteral("/corptravel"), appArguments},
+        {"bare Qt window", dir + QStringLiteral("/corptravel-bare-window"), {}},
+    };
+    // Another build of the app, to compare before and after in one run.
+    if (argc > 2)
+        programs.push_back({"other build", QString::fromLocal8Bit(argv[2]), appArguments});
 
     for (int round = 0; round < rounds; ++round) {
-        // Each round in the other order, so that neither always goes first.
-        Program *order[2] = {&appProgram, &bare};
-        if (round % 2)
-            std::swap(order[0], order[1]);
-        for (Program *p : order) {
-            const double ms = timeToFirstWindow(x, *p);
-            if (ms < 0) {
-                std::fprintf(stderr, "corptravel-startup-bench: %s showed no window\n", p->name);
+        // Each round starting with the next, so that none always goes first.
+        for (size_t i = 0; i < programs.size(); ++i) {
+            Program &p = programs[(round + i) % programs.size()];
+            const Times times = timeToFirstFrame(x, p);
+            if (times.mapped < 0 || times.drawn < 0) {
+                std::fprintf(stderr, "corptravel-startup-bench: %s showed no window\n", p.name);
                 return 1;
             }
-            p->times.push_back(ms);
+            p.mapped.push_back(times.mapped);
+            p.drawn.push_back(times.drawn);
         }
     }
-    const double a = median(appProgram.times);
-    const double b = median(bare.times);
-    std::printf("Start-up, exec to first window mapped, median of %d interleaved runs:\n", rounds);
-    std::printf("  %-16s %7.1f ms\n", appProgram.name, a);
-    std::printf("  %-16s %7.1f ms\n", bare.name, b);
-    std::printf("  ratio            %7.2f  (<= 1.50) %s\n", a / b, a / b <= 1.5 ? "ok" : "OVER");
+    const auto report = [&](const char *what, std::vector<double> Program::*times, bool judged) {
+        const double bare = median(programs[1].*times);
+        std::printf("Start-up, exec to %s, median of %d interleaved runs:\n", what, rounds);
+        for (const Program &p : programs)
+            std::printf("  %-16s %7.1f ms\n", p.name, median(p.*times));
+        for (const Program &p : programs) {
+            if (&p == &programs[1])
+                continue;
+            const double ratio = median(p.*times) / bare;
+            std::printf("  %-16s %7.2f x the bare window", p.name, ratio);
+            if (judged)
+                std::printf("  (<= 1.50) %s", ratio <= 1.5 ? "ok" : "OVER");
+            std::printf("\n");
+        }
+    };
+    report("first window mapped", &Program::mapped, false);
+    // The budget is for the first frame: what a person sees.
+    report("first frame drawn", &Program::drawn, true);
     xcb_disconnect(x);
     return 0;
 }
