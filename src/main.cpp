@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CorpTravelApplication.h"
 #include "platform/Settings.h"
-#include "platform/WebEngineView.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -32,9 +31,6 @@ protected:
 
 int main(int argc, char **argv)
 {
-    // The help and payment pages' web engine shares its GL contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::WebEngineView::prepareEngine();
     CorpTravelApplication app(argc, argv);
     QApplication::setApplicationName("corptravel");
     QApplication::setApplicationVersion(platform::Settings::appVersion());

@@ -1,63 +1,27 @@
 #include "WebEngineView.h"
 
-#include <QPointer>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-#include <QtGlobal>
+#include "webengine/WebEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QOpenGLContext>
+#include <QPluginLoader>
+#include <QWidget>
 
 #include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+// Qt Gui's own, not in its public headers; Qt's modules declare it the same way.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace platform {
 
 namespace {
 
-// Puts every navigation past the web view's delegate.
-class AskingPage : public QWebEnginePage
-{
-public:
-    AskingPage(WebView *owner, QObject *parent)
-        : QWebEnginePage(parent)
-        , m_owner(owner)
-    {
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
-    {
-        const bool accepted = !m_owner || m_owner->navigationRequested(url);
-        refusedLast = !accepted;
-        return accepted;
-    }
-
-public:
-    // The engine ends a refused navigation with a failed load; that is the
-    // delegate's own choice, not a failure to report.
-    bool refusedLast = false;
-
-private:
-    QPointer<WebView> m_owner;
-};
-
-} // namespace
-
-WebEngineView::WebEngineView(QWidget *parent)
-    : WebView(parent)
-    , m_view(new QWebEngineView(this))
-{
-    auto *page = new AskingPage(this, m_view);
-    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    m_view->setPage(page);
-    m_page = page;
-    connect(m_view, &QWebEngineView::loadFinished, this, &WebEngineView::loadFinished);
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    renderProcessEnded();
-            });
-}
-
-void WebEngineView::prepareEngine()
+// Under root (containers, CI) the engine refuses to start with its sandbox and
+// ends the whole process, so there it starts without.
+void allowRoot()
 {
     if (::geteuid() != 0)
         return;
@@ -65,37 +29,104 @@ void WebEngineView::prepareEngine()
     qInfo("web engine: running as root, so the web pages run without the engine's sandbox");
 }
 
+// The engine draws with GL contexts shared with the app's; made here, on the
+// first web page, rather than for every start.
+void shareGlContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+WebEngine *loadEngine()
+{
+    allowRoot();
+    shareGlContexts();
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corptravel-webengine"));
+    // Kept loaded: the engine does not unload.
+    auto *loader = new QPluginLoader(path, qApp);
+    auto *engine = qobject_cast<WebEngine *>(loader->instance());
+    if (!engine)
+        qWarning("web engine: not loaded: %s", qPrintable(loader->errorString()));
+    return engine;
+}
+
+WebEngine *engine()
+{
+    static WebEngine *const loaded = loadEngine();
+    return loaded;
+}
+
+} // namespace
+
+WebEngineView::WebEngineView(QWidget *parent)
+    : WebView(parent)
+{
+    if (WebEngine *e = engine())
+        m_page = e->createPage(this);
+    if (!m_page)
+        return;
+    m_page->acceptNavigation = [this](const QUrl &url) {
+        const bool accepted = navigationRequested(url);
+        m_refusedLast = !accepted;
+        return accepted;
+    };
+    m_page->loaded = [this](bool ok) { loadFinished(ok); };
+    m_page->processEnded = [this] { renderProcessEnded(); };
+}
+
+WebEngineView::~WebEngineView()
+{
+    // The page goes before this view's members do, and reports nothing on its way.
+    if (!m_page)
+        return;
+    m_page->acceptNavigation = nullptr;
+    m_page->loaded = nullptr;
+    m_page->processEnded = nullptr;
+    delete m_page;
+}
+
 void WebEngineView::renderProcessEnded()
 {
     // What the engine would draw for a dead page is not the app's: leave the view empty.
-    m_view->hide();
-    reportFailure(m_view->url(), QStringLiteral("the page's process ended"));
+    m_page->widget()->hide();
+    reportFailure(m_page->url(), QStringLiteral("the page's process ended"));
 }
 
 void WebEngineView::startLoad(const QUrl &url)
 {
-    m_view->show();
-    m_view->load(url);
+    if (!m_page) {
+        reportFailure(url, QStringLiteral("the web engine is missing"));
+        return;
+    }
+    m_page->widget()->show();
+    m_page->load(url);
 }
 
 void WebEngineView::startHtml(const QString &html, const QUrl &baseURL)
 {
-    m_view->show();
-    m_view->setHtml(html, baseURL);
+    if (!m_page) {
+        reportFailure(baseURL, QStringLiteral("the web engine is missing"));
+        return;
+    }
+    m_page->widget()->show();
+    m_page->setHtml(html, baseURL);
 }
 
 void WebEngineView::resizeEvent(QResizeEvent *event)
 {
     WebView::resizeEvent(event);
-    m_view->setGeometry(rect());
+    if (m_page)
+        m_page->widget()->setGeometry(rect());
 }
 
 void WebEngineView::loadFinished(bool ok)
 {
-    const QUrl address = m_view->url();
-    auto *page = static_cast<AskingPage *>(m_page.data());
-    if (!ok && page && page->refusedLast) {
-        page->refusedLast = false;
+    const QUrl address = m_page->url();
+    if (!ok && m_refusedLast) {
+        m_refusedLast = false;
         return;
     }
     if (ok)

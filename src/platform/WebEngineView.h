@@ -2,26 +2,22 @@
 
 #include "WebView.h"
 
-#include <QPointer>
-
-class QWebEngineView;
-class QWebEnginePage;
-
 namespace platform {
 
-// The web view of the app, over Qt WebEngine. A page that fails to load, or
-// whose process ends, leaves the view empty instead of showing the engine's
-// error page. A navigation the delegate refused is not reported as a failure.
+class WebEnginePage;
+
+// The web view of the app, over the web engine module, which the first
+// WebEngineView loads (with the engine) and which stays loaded after. A page
+// that fails to load, or whose process ends, leaves the view empty instead of
+// showing the engine's error page. A navigation the delegate refused is not
+// reported as a failure. Without the module every load fails.
 class WebEngineView : public WebView
 {
     Q_OBJECT
 
 public:
     explicit WebEngineView(QWidget *parent = nullptr);
-
-    // Call once before the application object exists. Under root (containers, CI) the engine
-    // refuses to start with its sandbox and ends the whole process, so there it starts without.
-    static void prepareEngine();
+    ~WebEngineView() override;
 
 protected:
     void startLoad(const QUrl &url) override;
@@ -32,8 +28,10 @@ private:
     void loadFinished(bool ok);
     void renderProcessEnded();
 
-    QWebEngineView *m_view;
-    QPointer<QWebEnginePage> m_page;
+    WebEnginePage *m_page = nullptr;
+    // The engine ends a refused navigation with a failed load; that is the
+    // delegate's own choice, not a failure to report.
+    bool m_refusedLast = false;
 };
 
 } // namespace platform

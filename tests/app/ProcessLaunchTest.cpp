@@ -2,6 +2,7 @@
 #include "support/TestHelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
@@ -78,6 +79,12 @@ TEST_F(ProcessLaunchTest, SendsTheLaunchRequestsAndWritesTheCityTables)
     EXPECT_EQ(trainCities->body.value("Right_ID").toString("x"), "");
     EXPECT_EQ(trainCities->body.value("Params").toString("x"), "");
     EXPECT_EQ(fake.last("Hotel_City")->body.value("Right_ID").toString("x"), "");
+
+    // Until a web page opens, the web engine (and the GL driver it brings) is not loaded.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("WebEngine")) << mapped.constData();
 }
 
 } // namespace

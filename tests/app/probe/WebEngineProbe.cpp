@@ -1,12 +1,14 @@
-// Starts the web engine as the app does and shows one page: exits 0 once the
-// page has loaded, 2 when the view reports a failure, 3 when nothing happens.
-// With --page-process-ends the page's process is then ended: 0 when the view
-// reports it and shows nothing of the engine's, 4 otherwise.
-#include "platform/WebEngineView.h"
+// Starts the web engine as the app does, on its first web page, and shows one
+// page: exits 0 once the page has loaded, 2 when the view reports a failure, 3
+// when nothing happens. With --page-process-ends the page's process is then
+// ended: 0 when the view reports it and shows nothing of the engine's, 4
+// otherwise. It links no part of the engine itself.
+#include "platform/WebView.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <QWebEngineView>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -16,12 +18,10 @@ int main(int argc, char **argv)
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (!arguments.contains("--as-is"))
-        platform::WebEngineView::prepareEngine();
     QApplication app(argc, argv);
 
-    platform::WebEngineView view;
+    std::unique_ptr<platform::WebView> made(platform::WebView::create());
+    platform::WebView &view = *made;
     view.resize(375, 603);
     const bool endProcess = arguments.contains("--page-process-ends");
     view.webViewDidFinishLoad = [&](const QUrl &) {
@@ -35,7 +35,8 @@ int main(int argc, char **argv)
             QCoreApplication::exit(2);
             return;
         }
-        QWebEngineView *engine = view.findChild<QWebEngineView *>();
+        // The engine's widget, the view's only child.
+        QWidget *engine = view.findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         QCoreApplication::exit(engine && !engine->isVisible() ? 0 : 4);
     };
     view.show();

@@ -14,8 +14,6 @@
 int main(int argc, char **argv)
 {
     const bool byScript = argc > 1 && QByteArray(argv[1]) == "--script";
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::WebEngineView::prepareEngine();
     QApplication app(argc, argv);
 
     QTcpServer server;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// One page of the web engine as its module makes it: the widget that shows
+// it, what it is asked to load, and what it reports. The engine and the GL it
+// draws with are loaded with the module, when the first web page opens, so
+// that a start without web pages never pays for them.
+class WebEnginePage
+{
+public:
+    virtual ~WebEnginePage() = default;
+
+    // The widget of the page, owned by the parent the page was made for;
+    // deleting it deletes the page.
+    virtual QWidget *widget() = 0;
+    virtual void load(const QUrl &url) = 0;
+    virtual void setHtml(const QString &html, const QUrl &baseURL) = 0;
+    virtual QUrl url() const = 0;
+
+    // Asked before every navigation; no answer means yes.
+    std::function<bool(const QUrl &url)> acceptNavigation;
+    std::function<void(bool ok)> loaded;
+    // The page's process ended other than normally.
+    std::function<void()> processEnded;
+};
+
+// What the module's one object gives.
+class WebEngine
+{
+public:
+    virtual ~WebEngine() = default;
+    virtual WebEnginePage *createPage(QWidget *parent) = 0;
+};
+
+} // namespace platform
+
+#define CORPTRAVEL_WEBENGINE_IID "corptravel.platform.WebEngine/1"
+Q_DECLARE_INTERFACE(platform::WebEngine, CORPTRAVEL_WEBENGINE_IID)

@@ -1,0 +1,8 @@
+#include "WebEngineModule.h"
+
+#include "EnginePage.h"
+
+platform::WebEnginePage *WebEngineModule::createPage(QWidget *parent)
+{
+    return new EnginePage(parent);
+}
