@@ -1,10 +1,29 @@
 #include "CityIndex.h"
 
 #include "platform/Documents.h"
+#include "platform/MainQueue.h"
 #include "platform/Pinyin.h"
 
 #include <QSet>
 #include <QVariantMap>
+
+#include <condition_variable>
+#include <mutex>
+
+struct CityIndex::Readings
+{
+    std::mutex lock;
+    std::condition_variable done;
+    bool ready = false;
+    std::vector<Entry> entries;
+
+    const std::vector<Entry> &wait()
+    {
+        std::unique_lock hold(lock);
+        done.wait(hold, [this] { return ready; });
+        return entries;
+    }
+};
 
 CityIndex::Mode CityIndex::modeFor(const QString &mode)
 {
@@ -47,19 +66,18 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
 {
     m_titleArray.clear();
     m_dictionary.clear();
-    m_pinyinByName.clear();
-    m_initialsByName.clear();
+    m_known = {};
     const QString initialsKey = initialsKeyFor(pinyinKey);
     QStringList groups[26];
     for (const QVariant &value : records) {
         const QVariantMap record = value.toMap();
         const QString pinyin = record.value(pinyinKey).toString();
         const QString name = record.value(nameKey).toString();
-        if (!pinyin.isEmpty() && !m_pinyinByName.contains(name))
-            m_pinyinByName.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
+        if (!pinyin.isEmpty() && !m_known.pinyin.contains(name))
+            m_known.pinyin.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
         const QString initials = initialsKey.isEmpty() ? QString() : record.value(initialsKey).toString();
-        if (!initials.isEmpty() && !m_initialsByName.contains(name))
-            m_initialsByName.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
+        if (!initials.isEmpty() && !m_known.initials.contains(name))
+            m_known.initials.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
         if (pinyin.isEmpty())
             continue;
         const QChar first = pinyin.at(0).toUpper();
@@ -68,7 +86,6 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
         groups[first.unicode() - 'A'].append(name);
     }
     m_cities.clear();
-    m_entries.clear();
     for (int i = 0; i < 26; ++i) {
         if (groups[i].isEmpty())
             continue;
@@ -77,40 +94,42 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
         m_dictionary.insert(letter, groups[i]);
         m_cities += groups[i];
     }
-    m_entries.reserve(size_t(m_cities.size()));
-    for (const QString &name : std::as_const(m_cities))
-        m_entries.push_back({name, pinyinOf(name), initialsOf(name)});
-    m_cityEntries = m_entries.size();
+    // The worker has its own copies (shared, not copied) and its own
+    // readings: a picker closed meanwhile waits for nothing.
+    auto readings = std::make_shared<Readings>();
+    m_cityEntries = readings;
+    platform::MainQueue::background([readings, known = m_known, names = m_cities] {
+        std::vector<Entry> entries;
+        entries.reserve(size_t(names.size()));
+        for (const QString &name : names)
+            entries.push_back(known.entryOf(name));
+        std::lock_guard hold(readings->lock);
+        readings->entries = std::move(entries);
+        readings->ready = true;
+        readings->done.notify_all();
+    });
     setHotCities(m_hotCities);
 }
 
 void CityIndex::setHotCities(const QStringList &names)
 {
     m_hotCities = names;
-    m_entries.resize(m_cityEntries);
+    m_hotEntries.clear();
     for (const QString &name : names)
-        m_entries.push_back({name, pinyinOf(name), initialsOf(name)});
+        m_hotEntries.push_back(m_known.entryOf(name));
 }
 
-QString CityIndex::pinyinOf(const QString &name) const
+CityIndex::Entry CityIndex::Known::entryOf(const QString &name) const
 {
-    const auto it = m_pinyinByName.constFind(name);
-    if (it != m_pinyinByName.constEnd())
-        return it.value();
-    return platform::Pinyin::fromChinese(name);
+    const auto p = pinyin.constFind(name);
+    const auto i = initials.constFind(name);
+    return {name, p != pinyin.constEnd() ? p.value() : platform::Pinyin::fromChinese(name),
+            i != initials.constEnd() ? i.value() : platform::Pinyin::initials(name)};
 }
 
 QString CityIndex::initialsKeyFor(const QString &pinyinKey)
 {
     return pinyinKey == QLatin1String("CY_PINYINALL") ? QStringLiteral("CY_PINYIN") : QString();
-}
-
-QString CityIndex::initialsOf(const QString &name) const
-{
-    const auto it = m_initialsByName.constFind(name);
-    if (it != m_initialsByName.constEnd())
-        return it.value();
-    return platform::Pinyin::initials(name);
 }
 
 QString CityIndex::recentKey(const QString &mode)
@@ -129,13 +148,18 @@ QStringList CityIndex::search(const QString &text) const
         return result;
     const QString upper = text.toUpper();
     QSet<QString> seen;
-    for (const Entry &entry : m_entries) {
-        if (!entry.pinyin.startsWith(upper) && !entry.initials.startsWith(upper) && !entry.name.startsWith(text))
-            continue;
-        if (seen.contains(entry.name))
-            continue;
-        seen.insert(entry.name);
-        result.append(entry.name);
-    }
+    const auto take = [&](const std::vector<Entry> &entries) {
+        for (const Entry &entry : entries) {
+            if (!entry.pinyin.startsWith(upper) && !entry.initials.startsWith(upper) && !entry.name.startsWith(text))
+                continue;
+            if (seen.contains(entry.name))
+                continue;
+            seen.insert(entry.name);
+            result.append(entry.name);
+        }
+    };
+    if (m_cityEntries)
+        take(m_cityEntries->wait());
+    take(m_hotEntries);
     return result;
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <vector>
 
 // The city picker's lists without widgets: a mode's city table grouped by
 // the first letter of its pinyin, the hot cities, and the search over both.
 // Every name gets its pinyin and initials once, when the lists are built:
-// the record's own when it has them, the converter's otherwise.
+// the record's own when it has them, the converter's otherwise. The
+// converter takes about 40 µs a name, so a table's names are read in the
+// background while the picker opens; a search waits for them.
 class CityIndex
 {
 public:
@@ -53,15 +57,20 @@ private:
         QString pinyin;
         QString initials;
     };
-    QString pinyinOf(const QString &name) const;
-    QString initialsOf(const QString &name) const;
+    struct Readings;
+    // What the table gives for the names; the converter fills the gaps.
+    struct Known
+    {
+        QHash<QString, QString> pinyin;
+        QHash<QString, QString> initials;
+        Entry entryOf(const QString &name) const;
+    };
 
     QStringList m_titleArray;
     QMap<QString, QStringList> m_dictionary;
     QStringList m_cities;
     QStringList m_hotCities;
-    QHash<QString, QString> m_pinyinByName;   // from the records
-    QHash<QString, QString> m_initialsByName; // from the records
-    std::vector<Entry> m_entries;             // cities, then hot cities
-    size_t m_cityEntries = 0;
+    Known m_known;
+    std::shared_ptr<Readings> m_cityEntries; // in the table's order, ready or not
+    std::vector<Entry> m_hotEntries;
 };
