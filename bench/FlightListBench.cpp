@@ -10,6 +10,7 @@
 #include "platform/Images.h"
 #include "platform/Settings.h"
 #include "platform/TableView.h"
+#include "support/Flights.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -19,66 +20,9 @@
 
 namespace {
 
-constexpr int kFlights = 500;
-
-const QStringList &airlineCodes()
-{
-    static const QStringList codes{"CA", "MU", "CZ", "HU", "3U", "ZH", "FM", "HO", "KN", "9C", "MF", "EU"};
-    return codes;
-}
-
-QJsonObject flightElement(int i)
-{
-    const QString code = airlineCodes().at(i % airlineCodes().size());
-    return {
-        {"KEY", QStringLiteral("%1%2").arg(code).arg(1000 + i)},
-        {"CA", code},
-        {"a2", QStringLiteral("东方航空")},
-        {"f3", QStringLiteral("%1:%2").arg(6 + i % 17, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'))},
-        {"f5", "10:15"},
-        {"p1", QStringLiteral("首都")},
-        {"f10", "T3"},
-        {"p11", QStringLiteral("虹桥")},
-        {"f11", "T2"},
-        {"p3", QStringLiteral("北京")},
-        {"p33", QStringLiteral("上海")},
-        {"f6", "135"},
-        {"f9", QString::number(i % 5 == 3)},
-        {"h1", "85"},
-        {"价格", QString::number(600 + i)},
-        {"h6", "A"},
-        {"h7", "B"},
-        {"f7", "330"},
-        {"f12", "1"},
-        {"h9", "TGX-D"},
-        {"折扣信息", QStringLiteral("8.5折")},
-        {"节省", "120"},
-        {"d_ENCOURAGE_FEE", "0"},
-        {"起飞日期", "2027-03-01"},
-        {"到达日期", "2027-03-01"},
-        {"舱位", QStringLiteral("经济舱")},
-        {"a1", ""},
-        {"a3", ""},
-        {"f8", ""},
-        {"p2", ""},
-        {"p22", ""}};
-}
-
-const QByteArray &flightReply()
-{
-    static const QByteArray bytes = [] {
-        QJsonArray flights;
-        for (int i = 0; i < kFlights; ++i)
-            flights.append(flightElement(i));
-        const QJsonObject reply{{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"Air_Data", flights}}}};
-        return QJsonDocument(reply).toJson(QJsonDocument::Compact);
-    }();
-    return bytes;
-}
-
 void BM_FlightReplyParse(benchmark::State &state)
 {
-    const QByteArray &bytes = flightReply();
+    const QByteArray &bytes = bench::flightReply();
     for (auto _ : state) {
         QJsonDocument doc = QJsonDocument::fromJson(bytes);
         benchmark::DoNotOptimize(doc);
@@ -87,7 +31,7 @@ void BM_FlightReplyParse(benchmark::State &state)
 
 void BM_FlightReplyParseAndMap(benchmark::State &state)
 {
-    const QByteArray &bytes = flightReply();
+    const QByteArray &bytes = bench::flightReply();
     for (auto _ : state) {
         const net::Reply reply = net::Reply::read(bytes);
         const QList<AP_SearchControllerModel> flights =
@@ -99,7 +43,7 @@ void BM_FlightReplyParseAndMap(benchmark::State &state)
 // The mapping alone, from a reply checked once.
 void BM_FlightReplyMapParsed(benchmark::State &state)
 {
-    const net::Reply reply = net::Reply::read(flightReply());
+    const net::Reply reply = net::Reply::read(bench::flightReply());
     for (auto _ : state) {
         const QList<AP_SearchControllerModel> flights =
             reply.list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
@@ -131,7 +75,7 @@ struct ShownList
         // Every airline's logo is in memory, as after the first screens.
         QPixmap logo(40, 40);
         logo.fill(Qt::red);
-        for (const QString &code : airlineCodes())
+        for (const QString &code : bench::airlineCodes())
             platform::Images::keepInMemory(FlightListRows::logoUrl(code), logo);
         page = new BenchList;
         *page->parameterDict = {{"FG", "1"}, {"SD", "2027年03月01日"}};
@@ -140,7 +84,7 @@ struct ShownList
         page->view()->show();
         QCoreApplication::processEvents();
         platform::Alert::dismissAll();
-        const QJsonObject reply = QJsonDocument::fromJson(flightReply()).object();
+        const QJsonObject reply = QJsonDocument::fromJson(bench::flightReply()).object();
         records = net::Reply::answered(reply).list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
     }
     ~ShownList() { delete page; }

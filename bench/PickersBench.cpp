@@ -3,36 +3,20 @@
 #include "pickers/BAddressPickerController.h"
 #include "pickers/CalendarLogic.h"
 #include "pickers/MSSCalendarManager.h"
-#include "platform/Documents.h"
 #include "platform/Pinyin.h"
 #include "platform/SearchBar.h"
 #include "platform/SearchDisplayController.h"
+#include "support/CityTable.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 3,500 cities with their pinyin, as the launch page stores them.
-void writeCityTable(const QString &dir)
-{
-    platform::Documents::setRoot(dir);
-    const QStringList syllables = {"bei",   "shang", "guang", "shen", "wu",  "tian", "xi", "nan",  "hang", "cheng",
-                                   "chong", "chang", "he",    "lan",  "jin", "ning", "an", "qing", "da",   "fu"};
-    const QString characters = QStringLiteral("北上广深武天西南杭成重长合兰金宁安青大福");
-    QVariantList cities;
-    for (int i = 0; i < 3500; ++i) {
-        const int a = i % 20, b = (i / 20) % 20, c = (i / 400) % 20;
-        cities.append(QVariantMap{{"CY_NAME", QString(characters[a]) + characters[b] + characters[c]},
-                                  {"CY_PINYINALL", (syllables[a] + syllables[b] + syllables[c]).toUpper()}});
-    }
-    platform::Documents::writePropertyList(QStringLiteral("CityData.sql"), cities);
-}
-
 void BM_CitySearchKeystroke(benchmark::State &state)
 {
     QTemporaryDir dir;
-    writeCityTable(dir.path());
+    bench::writeCityTable(dir.path());
     platform::Pinyin::prepare();
     BAddressPickerController list(QRect(0, 0, 375, 667), {});
     list.view()->resize(375, 667);

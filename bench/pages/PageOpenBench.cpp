@@ -1,0 +1,366 @@
+// How long each page takes to open, the first time included: the side menu,
+// the single-date calendar at 365 days, the stay calendar, the city picker
+// with 3,500 names, the flight list at 500 flights, the fill-in page and the
+// orders tab. Each page is opened in a fresh process of its own (so that what
+// a first opening pays is not paid by another page before it), over the main
+// interface signed in against the sample service in process; the time runs
+// from the tap's call until the page has been painted, animations off. Then
+// the page is closed and opened again a few times. The machine is shared, so
+// both the wall time and the main thread's processor time are given, medians
+// of several processes.
+//
+//   corptravel-open-bench [processes per page]     all pages, with the table
+//   corptravel-open-bench --page NAME              one process: "first again"
+#include "support/CityTable.h"
+#include "support/Flights.h"
+
+#include "app/AppDelegate.h"
+#include "app/LeftSortViewController.h"
+#include "flight/booking/AP_FillInTheOrderTableViewController.h"
+#include "flight/search/AP_SearchController.h"
+#include "net/DataBase.h"
+#include "net/HttpRequest.h"
+#include "net/Reply.h"
+#include "pickers/CalendarHomeViewController.h"
+#include "pickers/MSSCalendarViewController.h"
+#include "pickers/PickerLaunch.h"
+#include "platform/Alert.h"
+#include "platform/Animations.h"
+#include "platform/MemorySecureStore.h"
+#include "platform/NavigationController.h"
+#include "platform/Screen.h"
+#include "platform/SecureStore.h"
+#include "platform/Settings.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+
+#include "SampleService.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr const char *kSampleUserId = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
+constexpr int kAgain = 5;
+constexpr double kBudgetMs = 100;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Notes a paint of the watched widget or of anything inside it.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    void watch(QWidget *widget)
+    {
+        m_target = widget;
+        m_painted = false;
+    }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_target) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && (widget == m_target || m_target->isAncestorOf(widget)))
+                m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+    bool m_painted = false;
+};
+
+// Runs the event loop until the condition holds, or for at most `limitMs`.
+void runUntil(const std::function<bool()> &condition, int limitMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(5); // wakes the loop to look again
+    while (!condition() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+}
+
+// The outbound list with its rows exposed, as the flight list benchmark has it.
+class BenchList : public AP_SearchController
+{
+public:
+    using FlightListPage::applyRows;
+};
+
+QList<AP_SearchControllerModel> fiveHundredFlights()
+{
+    return net::Reply::read(bench::flightReply()).list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
+}
+
+// The main interface, signed in as the sample company's user, on its home tab.
+class Shell
+{
+public:
+    Shell()
+    {
+        platform::Settings::setDataDir(m_data.path());
+        platform::Screen::setSize(375, 667);
+        platform::SecureStore::setShared(std::make_unique<platform::MemorySecureStore>());
+        platform::Animations::setEnabled(false);
+        m_sample.setLogSink([](const QString &) {});
+        platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(m_sample.listen()));
+        DataBase store;
+        store.senderWithKeepCatalogue("UserID.sql", QString::fromLatin1(kSampleUserId));
+        store.senderWithKeepCatalogue("UserNumber.sql", QStringLiteral("0061"));
+        bench::writeCityTable(QDir(m_data.path()).filePath("Documents"));
+
+        AppDelegate::installRoutes();
+        m_delegate.appTabar();
+        m_delegate.window()->makeKeyAndVisible();
+        // The home page's requests answered and drawn: a person looks at it before tapping.
+        settle(1500);
+        platform::Alert::dismissAll();
+    }
+
+    AppDelegate &delegate() { return m_delegate; }
+    platform::NavigationController *home() const
+    {
+        return qobject_cast<platform::NavigationController *>(m_delegate.rootViewController()->viewControllers().at(0));
+    }
+
+private:
+    QTemporaryDir m_data;
+    SampleService m_sample{QStringLiteral(SAMPLE_DATA_DIR)};
+    AppDelegate m_delegate;
+};
+
+// One page: how to open it (giving the widget whose painting shows it) and close it.
+struct Page
+{
+    const char *name;
+    std::function<QWidget *(Shell &)> open;
+    std::function<void(Shell &)> close;
+    // What has to hold before the painting counts (the page's content arrived).
+    std::function<bool()> ready = [] { return true; };
+    // Rows that come in a reply, given once the page is painted; their
+    // showing is timed too, the wait for them is not.
+    std::function<void()> fill = {};
+};
+
+void popHome(Shell &shell)
+{
+    shell.home()->popToRootViewControllerAnimated(false);
+}
+
+std::vector<Page> pages()
+{
+    static QPointer<CalendarHomeViewController> calendar;
+    static QPointer<MSSCalendarViewController> stay;
+    static QPointer<BenchList> list;
+    static const QList<AP_SearchControllerModel> flights = fiveHundredFlights();
+    return {
+        {"side menu",
+         [](Shell &shell) {
+             shell.delegate().openLfVC();
+             return shell.delegate().LeftSlideVC()->findChild<LeftSortViewController *>()->view();
+         },
+         [](Shell &shell) { shell.delegate().closeLfVc(); }},
+        {"single-date calendar, 365 days",
+         [](Shell &shell) {
+             pickers::openCalendar(shell.home()->topViewController(), calendar, QStringLiteral("选择日期"), 365,
+                                   QString(), false, {});
+             return calendar->view();
+         },
+         popHome},
+        {"stay calendar",
+         [](Shell &shell) {
+             stay = new MSSCalendarViewController;
+             stay->limitMonth = 180;
+             stay->type = 2;
+             stay->beforeTodayCanTouch = true;
+             stay->afterTodayCanTouch = false;
+             stay->showChineseHoliday = true;
+             stay->showChineseCalendar = true;
+             stay->showHolidayDifferentColor = true;
+             stay->showAlertView = true;
+             shell.home()->pushViewController(stay, true);
+             return stay->view();
+         },
+         popHome, [] { return stay && stay->isLoaded(); }},
+        {"city picker, 3,500 names",
+         [](Shell &shell) {
+             pickers::openCityPicker(shell.home()->topViewController(), QString(), {});
+             return shell.home()->topViewController()->view();
+         },
+         popHome},
+        {"flight list, 500 flights",
+         [](Shell &shell) {
+             // Offline, so that the rows shown are the 500 given here.
+             HttpRequest::setReachableCheck([] { return false; });
+             list = new BenchList;
+             *list->parameterDict = {{"FG", "1"}, {"SD", "2027年03月01日"}};
+             list->dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", "B"}, {"DAY", "2027年03月01日"}});
+             shell.home()->pushViewController(list, true);
+             return list->view();
+         },
+         [](Shell &shell) {
+             popHome(shell);
+             platform::Alert::dismissAll();
+         },
+         [] { return true; }, [] { list->applyRows(flights); }},
+        {"fill-in page",
+         [](Shell &shell) {
+             auto *page = new AP_FillInTheOrderTableViewController;
+             page->setType("1");
+             shell.home()->pushViewController(page, true);
+             return page->view();
+         },
+         popHome},
+        {"orders tab",
+         [](Shell &shell) {
+             platform::TabBarController *tabs = shell.delegate().rootViewController();
+             tabs->setSelectedIndex(2);
+             return tabs->viewControllers().at(2)->view();
+         },
+         [](Shell &shell) { shell.delegate().rootViewController()->setSelectedIndex(0); }},
+    };
+}
+
+struct Timing
+{
+    double wall;
+    double cpu;
+};
+
+Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadCpuMs();
+    QWidget *shown = page.open(shell);
+    watch.watch(shown);
+    // A page whose content comes later is open once that is painted.
+    bool wasReady = page.ready();
+    runUntil([&] {
+        if (!wasReady && page.ready()) {
+            wasReady = true;
+            watch.watch(shown);
+        }
+        return wasReady && watch.painted();
+    });
+    Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
+    if (page.fill) {
+        settle(100); // the page's own first reply (offline) comes and goes
+        clock.restart();
+        const double fillCpu = threadCpuMs();
+        page.fill();
+        watch.watch(shown);
+        runUntil([&] { return watch.painted(); });
+        timing.wall += double(clock.nsecsElapsed()) / 1e6;
+        timing.cpu += threadCpuMs() - fillCpu;
+    }
+    return timing;
+}
+
+// One process, one page: prints "first-wall first-cpu again-wall again-cpu".
+int runPage(const QString &name)
+{
+    Shell shell;
+    PaintWatch watch;
+    for (const Page &page : pages()) {
+        if (name != QLatin1String(page.name))
+            continue;
+        const Timing first = openOnce(shell, page, watch);
+        std::vector<double> wall, cpu;
+        for (int i = 0; i < kAgain; ++i) {
+            page.close(shell);
+            settle(100);
+            const Timing again = openOnce(shell, page, watch);
+            wall.push_back(again.wall);
+            cpu.push_back(again.cpu);
+        }
+        std::printf("%.2f %.2f %.2f %.2f\n", first.wall, first.cpu, median(wall), median(cpu));
+        return 0;
+    }
+    std::fprintf(stderr, "corptravel-open-bench: no page named %s\n", qPrintable(name));
+    return 2;
+}
+
+int runAll(int processes)
+{
+    std::printf("Page opening, from the tap until painted, ms (median of %d processes; wall / main thread's processor "
+                "time; budget %.0f ms):\n",
+                processes, kBudgetMs);
+    std::printf("  %-32s %17s %17s\n", "", "first time", "again");
+    bool allWithin = true;
+    for (const Page &page : pages()) {
+        std::vector<double> values[4];
+        for (int i = 0; i < processes; ++i) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--page"), page.name});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "corptravel-open-bench: %s did not open\n", page.name);
+                return 1;
+            }
+            const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+            for (int f = 0; f < 4 && f < fields.size(); ++f)
+                values[f].push_back(fields[f].toDouble());
+        }
+        const double firstWall = median(values[0]), firstCpu = median(values[1]);
+        const double againWall = median(values[2]), againCpu = median(values[3]);
+        const bool within = std::max(firstCpu, againCpu) <= kBudgetMs;
+        allWithin = allWithin && within;
+        std::printf("  %-32s %7.1f / %7.1f %7.1f / %7.1f  %s\n", page.name, firstWall, firstCpu, againWall, againCpu,
+                    within ? "ok" : "OVER");
+    }
+    std::printf("Judged on processor time; the wall time is the same opening on this (shared) machine.\n");
+    return allWithin ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype pageAt = arguments.indexOf(QStringLiteral("--page"));
+    if (pageAt > 0 && pageAt + 1 < arguments.size())
+        return runPage(arguments.at(pageAt + 1));
+    return runAll(arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 3);
+}
