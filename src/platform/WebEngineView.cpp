@@ -29,21 +29,38 @@ void allowRoot()
     qInfo("web engine: running as root, so the web pages run without the engine's sandbox");
 }
 
-// The engine draws with GL contexts shared with the app's; made here, on the
-// first web page, rather than for every start.
-void shareGlContexts()
+// Without the sandbox the engine needs no zygote processes, which would stay
+// (about 50 MB each) after the last web page has closed; without them the
+// page's own process is the only one, and it ends with the page.
+void withoutZygote()
 {
-    if (QOpenGLContext::globalShareContext())
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         return;
-    auto *context = new QOpenGLContext(qApp);
-    context->create();
-    qt_gl_set_global_share_context(context);
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--no-zygote"))
+        return;
+    flags += flags.isEmpty() ? "--no-zygote" : " --no-zygote";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+// The module draws its pages without GL (the app draws nothing with it), yet
+// the engine asks the platform about GL, which loads a GL driver (Mesa's,
+// with LLVM, where there is no GPU) unless told there is none, and reads the
+// format of Qt's shared GL context whatever it draws with: one that is never
+// created says "no GL". The platform reads its switch on first asking.
+void withoutGl()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (!QOpenGLContext::globalShareContext())
+        qt_gl_set_global_share_context(new QOpenGLContext(qApp));
 }
 
 WebEngine *loadEngine()
 {
     allowRoot();
-    shareGlContexts();
+    withoutZygote();
+    withoutGl();
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corptravel-webengine"));
     // Kept loaded: the engine does not unload.
     auto *loader = new QPluginLoader(path, qApp);

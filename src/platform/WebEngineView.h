@@ -7,7 +7,9 @@ namespace platform {
 class WebEnginePage;
 
 // The web view of the app, over the web engine module, which the first
-// WebEngineView loads (with the engine) and which stays loaded after. A page
+// WebEngineView loads (with the engine) and which stays loaded after; the
+// pages are drawn without GL, and without the engine's sandbox (as root)
+// no engine process outlives the last web page. A page
 // that fails to load, or whose process ends, leaves the view empty instead of
 // showing the engine's error page. A navigation the delegate refused is not
 // reported as a failure. Without the module every load fails.

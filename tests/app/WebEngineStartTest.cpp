@@ -8,10 +8,12 @@
 namespace {
 
 // The probe's exit code and what it logged.
-std::pair<int, QString> runProbe(const QStringList &arguments = {})
+std::pair<int, QString> runProbe(const QStringList &arguments = {}, bool sandbox = true)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
+    if (!sandbox)
+        environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess probe;
     probe.setProcessEnvironment(environment);
@@ -39,6 +41,14 @@ TEST(WebEngineStartTest, APageOpensWhateverTheAccount)
 TEST(WebEngineStartTest, APageWhoseProcessEndsIsLeftEmpty)
 {
     const auto [code, log] = runProbe({QStringLiteral("--page-process-ends")});
+    EXPECT_EQ(code, 0) << log.toStdString();
+}
+
+// Without the sandbox (as root, where the app turns it off) the engine keeps
+// no process once its last page has closed.
+TEST(WebEngineStartTest, NoProcessOutlivesTheLastPageWithoutTheSandbox)
+{
+    const auto [code, log] = runProbe({QStringLiteral("--page-closes")}, false);
     EXPECT_EQ(code, 0) << log.toStdString();
 }
 

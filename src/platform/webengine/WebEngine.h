@@ -11,9 +11,9 @@ class QWidget;
 namespace platform {
 
 // One page of the web engine as its module makes it: the widget that shows
-// it, what it is asked to load, and what it reports. The engine and the GL it
-// draws with are loaded with the module, when the first web page opens, so
-// that a start without web pages never pays for them.
+// it, what it is asked to load, and what it reports. The engine is loaded
+// with the module, when the first web page opens, so that a start without
+// web pages never pays for it.
 class WebEnginePage
 {
 public:

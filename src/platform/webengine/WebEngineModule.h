@@ -12,5 +12,6 @@ class WebEngineModule : public QObject, public platform::WebEngine
     Q_INTERFACES(platform::WebEngine)
 
 public:
+    WebEngineModule();
     platform::WebEnginePage *createPage(QWidget *parent) override;
 };
