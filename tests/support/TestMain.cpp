@@ -24,6 +24,20 @@ QStringList runningThreads()
     return names;
 }
 
+// With CORPTRAVEL_MEMORY_REPORT set, what the process holds once its tests
+// have run (the application still there) and the most it held.
+void reportMemory()
+{
+    if (qEnvironmentVariableIsEmpty("CORPTRAVEL_MEMORY_REPORT"))
+        return;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS") || line.startsWith("VmHWM"))
+            std::fprintf(stderr, "memory after the tests: %s\n", line.simplified().constData());
+}
+
 } // namespace
 
 int runAllTests(int &argc, char **argv, std::unique_ptr<QCoreApplication> (*makeApp)(int &, char **))
@@ -32,6 +46,7 @@ int runAllTests(int &argc, char **argv, std::unique_ptr<QCoreApplication> (*make
     QCoreApplication::setApplicationName("corptravel-tests");
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    reportMemory();
     app.reset();
 
     // A network thread left running when the application has ended races
