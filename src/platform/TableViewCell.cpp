@@ -87,7 +87,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     m_editingControl->hide();
     connect(m_editingControl, &QToolButton::clicked, this, &TableViewCell::editingControlTapped);
 
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    updateOpaqueness();
     // A label whose text or font changes asks its parent for a new layout.
     m_contentView->installEventFilter(this);
 }
@@ -133,7 +133,16 @@ void TableViewCell::setSelectionStyle(SelectionStyle style)
 void TableViewCell::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
+    updateOpaqueness();
     update();
+}
+
+void TableViewCell::updateOpaqueness()
+{
+    // Round corners, a border or a see-through background show what lies
+    // behind the row, so it must be drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_cornerRadius <= 0 && m_borderWidth <= 0 && m_backgroundColor.alpha() == 255);
 }
 
 void TableViewCell::setSelected(bool selected, bool)
@@ -331,8 +340,7 @@ void TableViewCell::resizeEvent(QResizeEvent *event)
 void TableViewCell::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
-    // The corners show what lies behind the row.
-    setAttribute(Qt::WA_OpaquePaintEvent, radius <= 0 && m_borderWidth <= 0);
+    updateOpaqueness();
     update();
 }
 
@@ -340,7 +348,7 @@ void TableViewCell::setBorder(qreal width, const QColor &color)
 {
     m_borderWidth = width;
     m_borderColor = color;
-    setAttribute(Qt::WA_OpaquePaintEvent, m_cornerRadius <= 0 && width <= 0);
+    updateOpaqueness();
     update();
 }
 

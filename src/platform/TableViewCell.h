@@ -108,6 +108,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateOpaqueness();
     void layoutLabels(const QSize &size);
     void layoutAccessory();
     void updateEditingIcon();

@@ -134,3 +134,30 @@ TEST(TableViewCellTest, AccessoryViewIsOwnedAndReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// A row that lets what lies behind it show must have that drawn first.
+TEST(TableViewCellTest, OnlyAWhollyCoveringRowSkipsWhatLiesBehind)
+{
+    const struct
+    {
+        QColor background;
+        qreal radius;
+        qreal border;
+        bool opaque;
+    } cases[] = {
+        {Qt::white, 0, 0, true},  {Qt::transparent, 0, 0, false}, {QColor(0, 0, 0, 200), 0, 0, false},
+        {Qt::white, 5, 0, false}, {Qt::white, 0, 0.6, false},
+    };
+    for (const auto &c : cases) {
+        TableViewCell cell;
+        cell.setBackgroundColor(c.background);
+        cell.setCornerRadius(c.radius);
+        cell.setBorder(c.border, Qt::gray);
+        EXPECT_EQ(cell.testAttribute(Qt::WA_OpaquePaintEvent), c.opaque)
+            << c.background.alpha() << " " << c.radius << " " << c.border;
+    }
+}
+
+} // namespace
