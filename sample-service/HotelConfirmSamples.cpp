@@ -84,7 +84,14 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
     const QString rooms = plainText(cached->value("Room_Count"));
     const QString total = plainText(cached->value("All_Fee"));
     const QString travelNo = plainText(cached->value("Hotel_TRAVELNO"));
-    const QJsonObject order{
+    // The data file's order is the pattern; the cached order fills it.
+    const QString funName = agreement ? QStringLiteral("Get_Cache_Data_Sign") : QStringLiteral("Get_Cache_Data");
+    QJsonObject order = m_sources.reply(QStringLiteral("HotelApp"), funName, envelope)
+                            .value("RET")
+                            .toObject()
+                            .value("Hotel_Order")
+                            .toObject();
+    const QJsonObject filled{
         {"HO_HOTEL_NAME", fillIn.value("Hotel_Name")},
         {"HO_HOTEL_ADDRESS", fillIn.value("Hotel_Address")},
         {"HO_IN_DATE", in.isValid() ? in.toString(format) : QString()},
@@ -106,6 +113,8 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
         {"HO_TRAVELNO", travelNo},
         {"HO_G_OR_S", travelNo.isEmpty() && plainText(cached->value("Is_Check")).isEmpty() ? "2" : "1"},
     };
+    for (auto it = filled.begin(); it != filled.end(); ++it)
+        order.insert(it.key(), it.value());
     // The approvers by name, from the department's approver list.
     QJsonArray steps;
     QString department;
@@ -178,5 +187,9 @@ QJsonObject HotelConfirmSamples::create(const QString &code, bool agreement)
         {"HO_PAY_TYPE", "前台现付"},
     };
     m_sources.addOrder(row, needsApproval);
-    return answer({{"DATA", guid}});
+    QJsonObject reply =
+        m_sources.reply(QStringLiteral("HotelApp"),
+                        agreement ? QStringLiteral("Create_Order_Data_Sign") : QStringLiteral("Create_Order_Data"), {});
+    reply.insert("RET", QJsonObject{{"DATA", guid}});
+    return reply;
 }

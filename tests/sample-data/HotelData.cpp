@@ -3,6 +3,7 @@
 #include "hotel/booking/DaysListModel.h"
 #include "hotel/booking/HotelFillInModel.h"
 #include "hotel/booking/HotelRoomModel.h"
+#include "hotel/booking/Hotel_UserModel.h"
 #include "hotel/booking/MainRoomModel.h"
 #include "hotel/booking/RoomModel.h"
 #include "hotel/booking/RoomTypeModel.h"
@@ -15,6 +16,7 @@
 #include "hotel/search/PriceDay_Model.h"
 #include "hotel/search/RegionModel.h"
 #include "hotel/search/TradingAreaModel.h"
+#include "pickers/Check_ExModel.h"
 #include "pickers/Sys_OrderCheckExModel.h"
 #include "pickers/Sys_Order_Check_Model.h"
 
@@ -69,3 +71,24 @@ SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Hotel_Check_Ops.json", "RET
 // The two fill-in pages' data (the agreement one with its booked room).
 SAMPLE_DATA_RECORD(HotelFillInModel, "HotelApp/Init_Hotel_Page.json", "RET");
 SAMPLE_DATA_RECORD(HotelFillInModel, "HotelApp/Init_Hotel_Page_Sign.json", "RET");
+
+// The confirm pages: the cached order each reads back (the sample service
+// fills the pattern with what the fill-in page cached; the guests come back
+// as they were sent, of which the page reads name and organisation), and
+// the new order's id.
+SAMPLE_DATA_RECORD(Hotel_OrderModel, "HotelApp/Get_Cache_Data.json", "RET.Hotel_Order");
+SAMPLE_DATA_RECORD(Hotel_UserModel, "HotelApp/Get_Cache_Data.json", "RET.Hotel_PassengerList");
+SAMPLE_DATA_IGNORES("HotelApp/Get_Cache_Data.json", "RET.Hotel_PassengerList",
+                    {"HP_USER_COUNTRY", "HP_USER_EMAIL", "HP_USER_GRADE", "HP_USER_ID", "HP_USER_NO", "HP_USER_PHONE",
+                     "HP_USER_SEX"});
+SAMPLE_DATA_RECORD(Check_ExModel, "HotelApp/Get_Cache_Data.json", "RET.Sys_Order_Check_Ex");
+SAMPLE_DATA_RECORD(Sys_Order_Check_Model, "HotelApp/Get_Cache_Data.json", "RET.Sys_Order_Check");
+SAMPLE_DATA_RECORD(Hotel_OrderModel, "HotelApp/Get_Cache_Data_Sign.json", "RET.Hotel_Order");
+SAMPLE_DATA_RECORD(Hotel_UserModel, "HotelApp/Get_Cache_Data_Sign.json", "RET.Hotel_PassengerList");
+SAMPLE_DATA_IGNORES("HotelApp/Get_Cache_Data_Sign.json", "RET.Hotel_PassengerList",
+                    {"HP_USER_COUNTRY", "HP_USER_EMAIL", "HP_USER_GRADE", "HP_USER_ID", "HP_USER_NO", "HP_USER_PHONE",
+                     "HP_USER_SEX"});
+SAMPLE_DATA_RECORD(Check_ExModel, "HotelApp/Get_Cache_Data_Sign.json", "RET.Sys_Order_Check_Ex");
+SAMPLE_DATA_RECORD(Sys_Order_Check_Model, "HotelApp/Get_Cache_Data_Sign.json", "RET.Sys_Order_Check");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Create_Order_Data.json", "RET");
+SAMPLE_DATA_RECORD(sample_data::DataReply, "HotelApp/Create_Order_Data_Sign.json", "RET");
