@@ -58,6 +58,7 @@ public:
     // The run's flight orders: payments made on the sample pages.
     OrderSamples &orders() { return m_orders; }
     FlightSamples &flights() { return m_flights; }
+    HotelSamples &hotels() { return m_hotels; }
     TrainSamples &trains() { return m_trains; }
     HotelOrderSamples &hotelOrders() { return m_hotelOrders; }
 

@@ -1,5 +1,6 @@
 #include "GetlFillInController.h"
 
+#include "DetailsOfChargesView.h"
 #include "HotelFillInSetup.h"
 
 #include <QJsonArray>
@@ -28,4 +29,12 @@ void GetlFillInController::fillConfirmInput(ui::HotelConfirmInput &input) const
 {
     for (const DaysListModel &night : daysListArray)
         input.daysListArray.append(net::dictionaryFrom(night));
+}
+
+void GetlFillInController::fillBreakdown(DetailsOfChargesView *panel) const
+{
+    panel->daysListArray = daysListArray;
+    panel->breakfast = QString();
+    panel->type = QStringLiteral("自签酒店");
+    panel->numberPrice = QStringLiteral("¥ %1").arg(setup()->room() ? setup()->room()->HR_AMOUNT : QString());
 }

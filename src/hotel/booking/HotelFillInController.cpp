@@ -1,5 +1,6 @@
 #include "HotelFillInController.h"
 
+#include "DetailsOfChargesView.h"
 #include "HotelFillInSetup.h"
 
 HotelFillInController::HotelFillInController(QObject *parent)
@@ -26,4 +27,11 @@ QString HotelFillInController::bedType() const
 void HotelFillInController::fillConfirmInput(ui::HotelConfirmInput &input) const
 {
     input.dayPriceDataArr = dayPriceDataArr;
+}
+
+void HotelFillInController::fillBreakdown(DetailsOfChargesView *panel) const
+{
+    panel->mainDataArray = dayPriceDataArr;
+    panel->breakfast = setup()->record().Hotel_ZC;
+    panel->numberPrice = QStringLiteral("¥ %1").arg(setup()->record().AverageRate);
 }

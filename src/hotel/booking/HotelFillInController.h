@@ -23,5 +23,6 @@ protected:
     QString roomName() const override;
     QString bedType() const override;
     void fillConfirmInput(ui::HotelConfirmInput &input) const override;
+    void fillBreakdown(DetailsOfChargesView *panel) const override;
     QString guestPickerTitle() const override { return QStringLiteral("请选择入住人"); }
 };

@@ -1,13 +1,17 @@
 #include "HotelFillInPage.h"
 
 #include "AuthorizationCell.h"
+#include "DBController.h"
+#include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
+#include "HeaderLabelText.h"
 #include "HotelDetailTexts.h"
 #include "HotelFillInRoomCell.h"
 #include "HotelFillInSetup.h"
 #include "HotelFillInSubmission.h"
 #include "HotelGuestHeaderView.h"
 #include "LocationController.h"
+#include "footPriceBtn.h"
 
 #include "booking/OrderForm.h"
 #include "flight/booking/AP_User_NameTableViewCell.h"
@@ -115,11 +119,9 @@ void HotelFillInPage::viewDidLoad()
     footerView->setAttribute(Qt::WA_StyledBackground, true);
     footerView->setStyleSheet(QStringLiteral("#hotelFooter { background: white; border-top: 1px solid #ebebeb; }"));
     const int W = platform::Screen::width();
-    footerPrice = new ui::Button(footerView);
+    footerPrice = footPriceBtn::inFooter(footerView);
     footerPrice->setAccessibleName(QStringLiteral("总金额"));
-    footerPrice->setTitleColor(QColor(QStringLiteral("#fd8231")));
-    footerPrice->setFont(platform::Fonts::system(16));
-    footerPrice->setSelected(true);
+    connect(footerPrice, &QPushButton::clicked, this, &HotelFillInPage::footerPriceImg);
     next = new QPushButton(QStringLiteral("下一步"), footerView);
     next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
                                        "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")
@@ -145,7 +147,6 @@ void HotelFillInPage::layout(int W, int H)
     const int bar = 48;
     mainTableView->setGeometry(0, 110, W, H - 64 - 110 - bar);
     footerView->setGeometry(0, H - 64 - bar, W, bar);
-    footerPrice->setGeometry(0, 0, W * 6 / 10, bar);
     next->setGeometry(W * 6 / 10, 0, W - W * 6 / 10, bar);
     back->setGeometry((W - 200) / 2, (H - 64 - 200) / 2, 200, 200);
 }
@@ -197,12 +198,46 @@ void HotelFillInPage::fillHeader()
 void HotelFillInPage::showTotal()
 {
     if (footerPrice)
-        footerPrice->setTitle(m_setup->totalLabel);
+        footerPrice->price->setText(m_setup->totalLabel);
+}
+
+void HotelFillInPage::footerPriceImg()
+{
+    if (!m_setup->hasRecord())
+        return;
+    footerPrice->setSelected(!footerPrice->isSelected());
+    if (!priceView) {
+        priceView = new DetailsOfChargesView;
+        // Every way the panel closes leaves the price ready to open it again.
+        connect(priceView, &DetailsOfChargesView::closed, this, [this] {
+            if (footerPrice)
+                footerPrice->setSelected(true);
+        });
+    }
+    const HotelFillInModel &record = m_setup->record();
+    priceView->startDate = record.SDate;
+    priceView->endDate = record.EDate;
+    priceView->numberRoom = QStringLiteral("X %1间").arg(m_setup->rooms());
+    priceView->day = hotel::nightsOf(record);
+    priceView->price->setText(QStringLiteral("¥ %1").arg(m_setup->totalAmount));
+    fillBreakdown(priceView);
+    if (footerPrice->isSelected())
+        priceView->close();
+    else
+        priceView->openAbove(footerView);
+    priceView->mainTableView->reloadData();
+}
+
+void HotelFillInPage::viewWillDisappear(bool animated)
+{
+    NoNavViewController::viewWillDisappear(animated);
+    if (priceView && priceView->isOpen())
+        priceView->close();
 }
 
 void HotelFillInPage::reloadTable()
 {
-    if (mainTableView && mainTableView->isVisible())
+    if (mainTableView && !mainTableView->isHidden())
         mainTableView->reloadData();
 }
 
@@ -240,49 +275,19 @@ qreal HotelFillInPage::heightForRowAtIndexPath(platform::TableView *, const plat
     return section && section->kind == Kind::Traveller ? 70 : 44;
 }
 
-qreal HotelFillInPage::noticeHeight() const
-{
-    const int width = qMax(1, platform::Screen::width() - 51);
-    const QFontMetrics metrics(platform::Fonts::system(12));
-    return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, m_setup->isVerificationDB).height();
-}
-
 qreal HotelFillInPage::heightForHeaderInSection(platform::TableView *, int section)
 {
     const booking::FormSection *shown = m_setup->form()->section(section);
     if (!shown)
         return 0.6;
     if (shown->kind == Kind::Rooms)
-        return m_setup->noticeShown() ? noticeHeight() + 40 : 0.6;
+        return m_setup->noticeShown()
+            ? HeaderLabelText::ruleHeight(m_setup->isVerificationDB, platform::Screen::width()) + 40
+            : 0.6;
     if (shown->header == booking::FormSection::Header::Travellers
         || shown->header == booking::FormSection::Header::Approval)
         return 44;
     return 0.6;
-}
-
-QWidget *HotelFillInPage::noticeHeader() const
-{
-    const int W = platform::Screen::width();
-    const int height = int(noticeHeight());
-    auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("guaranteeNotice"));
-    view->setAttribute(Qt::WA_StyledBackground, true);
-    view->setStyleSheet(QStringLiteral("#guaranteeNotice { background: #fffbe6; }"));
-    view->resize(W, height + 35);
-    auto *img = new platform::ImageView(view);
-    img->setImageNamed(QStringLiteral("ico_attention"));
-    img->setGeometry(15, 8, 14, 14);
-    auto *title = new QLabel(QStringLiteral("担保规则:"), view);
-    title->setFont(platform::Fonts::system(13));
-    colour(title, QStringLiteral("#fd8231"));
-    title->setGeometry(35, 5, 120, 20);
-    auto *notice = new QLabel(m_setup->isVerificationDB, view);
-    notice->setAccessibleName(QStringLiteral("担保规则"));
-    notice->setWordWrap(true);
-    notice->setFont(platform::Fonts::system(12));
-    colour(notice, QStringLiteral("#6d6d6d"));
-    notice->setGeometry(35, 26, W - 45, height + 10);
-    return view;
 }
 
 QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int section)
@@ -290,8 +295,14 @@ QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int sect
     const booking::FormSection *shown = m_setup->form()->section(section);
     if (!shown)
         return nullptr;
-    if (shown->kind == Kind::Rooms)
-        return m_setup->noticeShown() ? noticeHeader() : nullptr;
+    if (shown->kind == Kind::Rooms) {
+        if (!m_setup->noticeShown())
+            return nullptr;
+        auto *notice = new HeaderLabelText;
+        notice->setRule(m_setup->isVerificationDB, platform::Screen::width());
+        notice->header->setAccessibleName(QStringLiteral("担保规则"));
+        return notice;
+    }
     if (shown->header == booking::FormSection::Header::Travellers) {
         auto *guests = new HotelGuestHeaderView(int(m_setup->form()->travellers().size()), platform::Screen::width());
         QPointer<HotelFillInPage> self(this);
@@ -554,11 +565,22 @@ void HotelFillInPage::openTextEditor(int section, int row)
 
 void HotelFillInPage::openGuaranteeForm()
 {
+    if (!navigationController())
+        return;
     endEditing();
-    // The card form opens here once it is part of the app.
+    auto *form = new DBController;
+    form->DBprice = m_setup->DB_Price;
+    // The last save comes back filled; going back without saving changes nothing.
+    form->mainDataArray = m_setup->DBArray;
+    QPointer<HotelFillInPage> self(this);
+    form->DBuser = [self](const QList<QJsonObject> &rows) {
+        if (self)
+            self->DBuser(rows);
+    };
+    navigationController()->pushViewController(form, true);
 }
 
-void HotelFillInPage::DBuser(const QList<QVariantMap> &rows)
+void HotelFillInPage::DBuser(const QList<QJsonObject> &rows)
 {
     m_setup->saveCard(rows);
     reloadTable();

@@ -18,7 +18,9 @@
 #include <memory>
 
 class ApproverLevels;
+class DetailsOfChargesView;
 class FillHeaderView;
+class footPriceBtn;
 class HotelFillInSetup;
 class HotelFillInSubmission;
 class QLabel;
@@ -51,12 +53,16 @@ public:
     QPointer<platform::TableView> mainTableView;
     FillHeaderView *header = nullptr;
     QPointer<QWidget> footerView;
-    QPointer<ui::Button> footerPrice;
+    QPointer<footPriceBtn> footerPrice;
+    // The nightly price breakdown, made on first opening.
+    QPointer<DetailsOfChargesView> priceView;
     QPointer<QPushButton> next;
     QPointer<platform::ImageView> back; // the no-data picture
 
     void hotelDetails();
     void nextController();
+    // The footer's price: opens or closes the breakdown.
+    void footerPriceImg();
     void addUserName();
     // The latest-arrival sheet and its cover, made on first use.
     void openArrival();
@@ -65,7 +71,7 @@ public:
     // The guarantee row: the card form, when there is one to open.
     void openGuaranteeForm();
     // What the card form hands back after a valid save.
-    void DBuser(const QList<QVariantMap> &rows);
+    void DBuser(const QList<QJsonObject> &rows);
 
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
@@ -87,6 +93,9 @@ protected:
     // The confirm page's inputs, the guest picker's title.
     virtual void fillConfirmInput(ui::HotelConfirmInput &input) const = 0;
     virtual QString guestPickerTitle() const = 0;
+    // The breakdown's nights and their prices.
+    virtual void fillBreakdown(DetailsOfChargesView *panel) const = 0;
+    void viewWillDisappear(bool animated) override;
 
     hotel::HotelKind kind() const { return m_kind; }
 
@@ -106,8 +115,6 @@ private:
     void attachField(platform::TextField *field, int tag);
     void endEditing();
     void openConfirmPage();
-    QWidget *noticeHeader() const;
-    qreal noticeHeight() const;
 
     hotel::HotelKind m_kind;
     HotelFillInSetup *m_setup;

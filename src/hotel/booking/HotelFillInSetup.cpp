@@ -1,5 +1,7 @@
 #include "HotelFillInSetup.h"
 
+#include "GuaranteeCard.h"
+
 #include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
 #include "platform/Clock.h"
@@ -138,20 +140,14 @@ void HotelFillInSetup::followNeed()
     }
 }
 
-void HotelFillInSetup::saveCard(const QList<QVariantMap> &rows)
+void HotelFillInSetup::saveCard(const QList<QJsonObject> &rows)
 {
     DBArray = rows;
-    const auto value = [&rows](int row) { return rows.value(row).value(QStringLiteral("subTitle")).toString(); };
-    Card saved;
-    saved.holder = value(0);
-    saved.documentType = value(1);
-    saved.documentNo = value(2);
-    saved.cardNo = value(3);
-    saved.year = value(4).left(5);
-    saved.month = value(4).mid(5, 2);
-    saved.ccv = value(5);
-    card = saved;
-    m_form->set(Kind::GuaranteeCard, 0, saved.holder);
+    const QJsonObject fields = hotel::card::requestFields(rows);
+    const auto value = [&fields](const char *key) { return fields.value(QLatin1String(key)).toString(); };
+    card = Card{value("DB_USERNAME"),  value("DB_USERTYPE"),   value("DB_USER_NO"), value("DB_CARD_NO"),
+                value("DB_CARD_YEAR"), value("DB_CARD_MONTH"), value("DB_CCV")};
+    m_form->set(Kind::GuaranteeCard, 0, card->holder);
 }
 
 // ---------------------------------------------------------------- rows

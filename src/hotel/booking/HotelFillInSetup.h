@@ -7,6 +7,7 @@
 #include "booking/OrderForm.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -92,8 +93,8 @@ public:
     bool recordNeedsGuarantee() const;
     std::optional<Card> card;
     // The card form's last rows, given back when it opens again.
-    QList<QVariantMap> DBArray;
-    void saveCard(const QList<QVariantMap> &rows);
+    QList<QJsonObject> DBArray;
+    void saveCard(const QList<QJsonObject> &rows);
 
     // The room count row ("1" to "9").
     int rooms() const;

@@ -1,9 +1,12 @@
 #include "hotel/booking/AuthorizationCell.h"
+#include "hotel/booking/DBController.h"
+#include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/FillHeaderView.h"
 #include "hotel/booking/GetlFillInController.h"
 #include "hotel/booking/HotelFillInController.h"
 #include "hotel/booking/HotelFillInRoomCell.h"
 #include "hotel/booking/HotelFillInSetup.h"
+#include "hotel/booking/footPriceBtn.h"
 
 #include "support/ScreenTest.h"
 
@@ -125,7 +128,7 @@ TEST_F(HotelFillInPagesTest, OrdinaryPageLoadsItsFormAndApprovers)
     EXPECT_EQ(page->title(), "填写订单");
     EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
     EXPECT_EQ(page->header->numberDay->text(), "共3晚");
-    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 898"); // the service's total, cut
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 898"); // the service's total, cut
     ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
     EXPECT_EQ(page->mainTableView->numberOfRowsInSection(4), 2); // department and its level-1 default
     EXPECT_EQ(detail(page, 4, 1), "王建国");
@@ -172,7 +175,7 @@ TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
     EXPECT_EQ(service().last("Right_DB")->params(),
               (QJsonObject{{"CODE", "HQ9"}, {"ROOM_COUNT", "2"}, {"E_TIME", ""}}));
     EXPECT_EQ(service().last("Right_DB")->body.value("Version"), "2.0.0");
-    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
     ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
     EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
     EXPECT_GT(page->heightForHeaderInSection(page->mainTableView, 0), 40);
@@ -285,14 +288,14 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
     const auto init = service().last("Init_Hotel_Page_Sign");
     EXPECT_EQ(init->params(), (QJsonObject{{"CODE", "HQ9"}}));
     EXPECT_EQ(page->header->roomType->text(), "商务大床房");
-    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 870");
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 870");
     // The notice makes the guarantee row from the start.
     ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
     EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
     service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
     ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->add); }));
     EXPECT_FALSE(service().last("Right_DB")->body.contains("Version"));
-    EXPECT_EQ(page->footerPrice->currentTitle(), "总金额 ¥ 1740"); // (420 + 450) × 2
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 1740"); // (420 + 450) × 2
     page->setup()->form()->set(Kind::Rooms, 0, "1");
     page->setup()->form()->set(Kind::ArrivalTime, 0, "次日1点");
     service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
@@ -301,4 +304,55 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
     ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
     EXPECT_TRUE(confirms[0].agreement);
     EXPECT_EQ(confirms[0].daysListArray.size(), 2);
+}
+
+TEST_F(HotelFillInPagesTest, BreakdownOpensOnTheFooterAndClosesByTheCover)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")));
+    tap(page->footerPrice);
+    ASSERT_TRUE(page->priceView);
+    EXPECT_TRUE(page->priceView->isOpen());
+    EXPECT_FALSE(page->footerPrice->isSelected());
+    EXPECT_EQ(page->priceView->day, 3);
+    EXPECT_EQ(page->priceView->price->text(), "¥ 898");
+    EXPECT_EQ(page->priceView->numberRoom, "X 1间");
+    // Three nights: 3 × 44 + 134 high, its lower edge on the footer.
+    EXPECT_EQ(page->priceView->height(), 266);
+    EXPECT_EQ(page->priceView->geometry().bottom() + 1, page->footerView->y());
+    tap(widgetReadAs(page->view(), "关闭费用明细"));
+    EXPECT_FALSE(page->priceView->isOpen());
+    EXPECT_TRUE(page->footerPrice->isSelected());
+    tap(page->footerPrice);
+    EXPECT_TRUE(page->priceView->isOpen());
+}
+
+TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0", "1")));
+    ASSERT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    ASSERT_TRUE(tapRow(page->mainTableView, {4, 0}));
+    auto *form = waitForTop<DBController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->DBprice, "300");
+    const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
+    for (int row = 0; row < values.size(); ++row)
+        form->mainDataArray[row].insert("subTitle", values[row]);
+    form->save();
+    ASSERT_EQ(waitForTop<HotelFillInController>(), page);
+    EXPECT_EQ(detail(page, 4), "陈思远");
+    // Reopened, the form shows the saved rows first.
+    ASSERT_TRUE(tapRow(page->mainTableView, {4, 0}));
+    form = waitForTop<DBController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->mainDataArray.size(), 14);
+    EXPECT_EQ(form->mainDataArray[3].value("subTitle"), "6222020200112233445");
+    navigation->popViewControllerAnimated(false);
+    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    const QJsonObject params = service().last("Add_Cache_Data")->params();
+    EXPECT_EQ(params.value("Is_DB"), "1");
+    EXPECT_EQ(params.value("DB_CARD_YEAR"), "2029年");
+    EXPECT_EQ(params.value("DB_CARD_MONTH"), "05");
+    EXPECT_EQ(params.value("DB_USERTYPE"), "身份证");
 }

@@ -1,0 +1,198 @@
+#include "support/SampleServiceScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include "app/AppDelegate.h"
+#include "hotel/booking/DBController.h"
+#include "hotel/booking/FillHeaderView.h"
+#include "hotel/booking/Get_Hotel_And_Room_Data_Sign.h"
+#include "hotel/booking/GetlFillInController.h"
+#include "hotel/booking/HotelDetailsController.h"
+#include "hotel/booking/HotelFillInController.h"
+#include "hotel/booking/HotelFillInSetup.h"
+#include "hotel/booking/HotelHeaderView.h"
+#include "hotel/booking/RoomCell.h"
+#include "hotel/booking/SelfSignedHotelHeaderView.h"
+#include "hotel/booking/footPriceBtn.h"
+#include "hotel/orders/Get_ConfirmOrder.h"
+#include "hotel/orders/HotelConfirmOrderController.h"
+#include "hotel/search/HotelRequests.h"
+
+#include "booking/OrderForm.h"
+#include "pickers/AP_Org_NameTableViewController.h"
+#include "pickers/YKNodeCell.h"
+#include "platform/Clock.h"
+#include "platform/NavigationController.h"
+#include "platform/Preferences.h"
+#include "platform/TableView.h"
+#include "ui/AppRoutes.h"
+#include "ui/Button.h"
+#include "ui/paymentView.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace testing_support;
+using booking::Kind;
+
+namespace {
+
+// Both hotel kinds from the detail page to the confirm page, against the
+// sample service: a late arrival asks for the card, the card is entered, the
+// department is changed and the order cached.
+class HotelFillInWalkTest : public SampleServiceScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceScreenTest::SetUp();
+        AppDelegate::installRoutes();
+        // The sample stay starts on this day; the late hours are still to come.
+        platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+        ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] {
+            hotel::addQueryCache({{"CITYCODE", "110100"}, {"S_DATE", "2026-12-18"}, {"E_DATE", "2026-12-21"}}, nullptr,
+                                 [this](const net::Reply &reply) { code = hotel::readQueryCache(reply).code; });
+        }));
+        ASSERT_FALSE(code.isEmpty());
+        platform::Preferences::standard().setString("ChiHotelCOOD", code);
+        platform::Preferences::standard().setInteger("G_OR_S", 1);
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        SampleServiceScreenTest::TearDown();
+    }
+
+    template <class Page>
+    Page *openHotel(const QString &guid, int type, const QString &detailOperation)
+    {
+        EXPECT_TRUE(waitForReplies("Select_Hotel", [&] {
+            hotel::selectHotel(code, guid, QString::number(type), nullptr, [](const net::Reply &) {});
+        }));
+        ui::HotelDetailInput input;
+        input.type = type;
+        input.X = "116.3037";
+        input.Y = "39.8029";
+        input.NAME = "列表里的名字";
+        input.GUID = guid;
+        input.startDate = "2026-12-18";
+        input.endDate = "2026-12-21";
+        input.HO_XGREAD = 5;
+        Page *page = qobject_cast<Page *>(ui::AppRoutes::shared().makeHotelDetail(input));
+        EXPECT_TRUE(waitForReplies(detailOperation, [&] { show(page); }));
+        return page;
+    }
+
+    // Arrival at 21:00: the service asks for a card, whose row the page shows.
+    void arriveLate(HotelFillInPage *page)
+    {
+        const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
+        ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
+        ASSERT_TRUE(page->popView());
+        ASSERT_TRUE(page->popView()->dataSource().contains("21:00"));
+        ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("21:00", 0); }));
+        ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
+    }
+
+    void enterCard(HotelFillInPage *page)
+    {
+        ASSERT_TRUE(tapRow(page->mainTableView, {page->setup()->form()->sectionOf(Kind::GuaranteeCard), 0}));
+        auto *form = waitForTop<DBController>();
+        ASSERT_TRUE(form);
+        const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
+        for (int row = 0; row < values.size(); ++row)
+            form->mainDataArray[row].insert("subTitle", values[row]);
+        form->save();
+        ASSERT_EQ(topPage(), page);
+    }
+
+    // The department tree's top department, whose approvers replace the rows.
+    void changeDepartment(HotelFillInPage *page)
+    {
+        const int approval = page->setup()->form()->sectionOf(Kind::Department);
+        ASSERT_GE(approval, 0);
+        AP_Org_NameTableViewController *picker = nullptr;
+        ASSERT_TRUE(waitForReplies("Get_Org_Data", [&] {
+            ASSERT_TRUE(tapRow(page->mainTableView, {approval, 0}));
+            picker = waitForTop<AP_Org_NameTableViewController>();
+        }));
+        ASSERT_TRUE(picker);
+        QCoreApplication::processEvents();
+        auto *top = qobject_cast<YKNodeCell *>(picker->treeView()->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(top);
+        ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { tap(top->rightBtn); }));
+        ASSERT_EQ(waitForTop<HotelFillInPage>(), page);
+        EXPECT_EQ(page->setup()->form()->value(Kind::Department), "华东商贸集团");
+    }
+
+    QString code;
+};
+
+} // namespace
+
+TEST_F(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
+{
+    auto *detail = openHotel<HotelDetailsController>("HG0001", 1, "Get_Hotel_And_Room_Data");
+    ASSERT_TRUE(detail);
+    tap(qobject_cast<HotelHeaderView *>(detail->tableView->headerViewForSection(2))->title);
+    auto *plan = qobject_cast<RoomCell *>(detail->tableView->cellForRowAtIndexPath({2, 0}));
+    ASSERT_TRUE(plan);
+    HotelFillInController *page = nullptr;
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        tap(plan->booking);
+        page = waitForTop<HotelFillInController>();
+    }));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
+    EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 898");
+    EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 3);
+
+    arriveLate(page);
+    enterCard(page);
+    changeDepartment(page);
+    EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 2);
+
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    auto *confirm = waitForTop<HotelConfirmOrderController>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->title(), "确认订单");
+    const QJsonObject order = sample->hotels().cachedOrder(code, false).value_or(QJsonObject{});
+    EXPECT_EQ(order.value("E_Time"), "2026-12-18 21:00");
+    EXPECT_EQ(order.value("Is_DB"), "1");
+    EXPECT_EQ(order.value("DB_USERNAME"), "陈思远");
+    EXPECT_EQ(order.value("Sys_Org_Check").toArray().size(), 2);
+}
+
+TEST_F(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
+{
+    auto *detail = openHotel<Get_Hotel_And_Room_Data_Sign>("HG0003", 2, "Get_Hotel_And_Room_Data_Sign");
+    ASSERT_TRUE(detail);
+    auto *roomOne = qobject_cast<SelfSignedHotelHeaderView *>(detail->tableView->headerViewForSection(2));
+    ASSERT_TRUE(roomOne);
+    GetlFillInController *page = nullptr;
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
+        tap(roomOne->reserved);
+        page = waitForTop<GetlFillInController>();
+    }));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
+    EXPECT_EQ(page->header->hotelName->text(), "北京长城饭店");
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 870");
+    // The agreement data's rule text makes the guarantee row from the start.
+    ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
+
+    enterCard(page);
+    changeDepartment(page);
+    const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
+    ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("次日1点", 0); }));
+
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    auto *confirm = waitForTop<Get_ConfirmOrder>();
+    ASSERT_TRUE(confirm);
+    const QJsonObject order = sample->hotels().cachedOrder(code, true).value_or(QJsonObject{});
+    EXPECT_EQ(order.value("E_Time"), "2026-12-19 01:00");
+    EXPECT_EQ(order.value("Is_DB"), "0"); // the agreement data asks no card
+    EXPECT_EQ(order.value("Sys_Hotel_Order_Price_Details").toArray().size(), 2);
+}
