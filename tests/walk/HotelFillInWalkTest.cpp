@@ -23,11 +23,13 @@
 #include "platform/Clock.h"
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/paymentView.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -40,13 +42,15 @@ namespace {
 // Both hotel kinds from the detail page to the confirm page, against the
 // sample service: a late arrival asks for the card, the card is entered, the
 // department is changed and the order cached.
-class HotelFillInWalkTest : public SampleServiceScreenTest
+class HotelFillInWalkTest : public SampleServiceScreenTest, public testing::WithParamInterface<QSize>
 {
 protected:
     void SetUp() override
     {
         SampleServiceScreenTest::SetUp();
         AppDelegate::installRoutes();
+        platform::Screen::setSize(GetParam().width(), GetParam().height());
+        window->resize(GetParam());
         // The sample stay starts on this day; the late hours are still to come.
         platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
         ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] {
@@ -61,6 +65,15 @@ protected:
     {
         platform::Clock::reset();
         SampleServiceScreenTest::TearDown();
+    }
+
+    // The window as drawn, kept as a PNG where CORPTRAVEL_PNG_DIR asks for it.
+    void grab(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("CORPTRAVEL_PNG_DIR");
+        if (!dir.isEmpty())
+            grabToPng(window.get(),
+                      QDir(dir).filePath(QStringLiteral("hotel-fill-in-%1-%2.png").arg(name).arg(GetParam().width())));
     }
 
     template <class Page>
@@ -130,7 +143,7 @@ protected:
 
 } // namespace
 
-TEST_F(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
+TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
 {
     auto *detail = openHotel<HotelDetailsController>("HG0001", 1, "Get_Hotel_And_Room_Data");
     ASSERT_TRUE(detail);
@@ -147,11 +160,17 @@ TEST_F(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
     EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 898");
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 3);
+    grab("ordinary");
+    tap(page->footerPrice);
+    grab("ordinary-breakdown");
+    tap(page->footerPrice);
 
     arriveLate(page);
+    grab("ordinary-guarantee");
     enterCard(page);
     changeDepartment(page);
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 2);
+    grab("ordinary-ready");
 
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
     auto *confirm = waitForTop<HotelConfirmOrderController>();
@@ -164,7 +183,7 @@ TEST_F(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     EXPECT_EQ(order.value("Sys_Org_Check").toArray().size(), 2);
 }
 
-TEST_F(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
+TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
 {
     auto *detail = openHotel<Get_Hotel_And_Room_Data_Sign>("HG0003", 2, "Get_Hotel_And_Room_Data_Sign");
     ASSERT_TRUE(detail);
@@ -181,12 +200,15 @@ TEST_F(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 870");
     // The agreement data's rule text makes the guarantee row from the start.
     ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
+    grab("agreement");
 
     enterCard(page);
     changeDepartment(page);
     const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
     ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
+    grab("agreement-arrival");
     ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("次日1点", 0); }));
+    grab("agreement-ready");
 
     ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
     auto *confirm = waitForTop<Get_ConfirmOrder>();
@@ -196,3 +218,8 @@ TEST_F(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     EXPECT_EQ(order.value("Is_DB"), "0"); // the agreement data asks no card
     EXPECT_EQ(order.value("Sys_Hotel_Order_Price_Details").toArray().size(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, HotelFillInWalkTest, testing::Values(QSize(375, 667), QSize(414, 896)),
+                         [](const testing::TestParamInfo<QSize> &info) {
+                             return QStringLiteral("W%1").arg(info.param.width()).toStdString();
+                         });

@@ -488,7 +488,7 @@ void HotelFillInPage::openArrival()
     m_popView->title_1()->setText(QStringLiteral("请选择最晚到店时间"));
     m_popView->setDataSource(m_setup->arrivalChoices());
     m_popView->setSeleStr(m_setup->form()->value(Kind::ArrivalTime));
-    m_chooseCover->show();
+    m_chooseCover->setVisible(true); // Cover::show would make a second cover
     m_chooseCover->raise();
     m_popView->show();
     m_popView->dataTableView()->reloadData();

@@ -14,12 +14,14 @@
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/Cover.h"
 #include "platform/Preferences.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
 #include "ui/LoadAnimation.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -215,6 +217,12 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
     EXPECT_EQ(service().last("Right_DB")->params().value("E_TIME"), "18:00");
     EXPECT_EQ(detail(page, 3), "18:00");
     EXPECT_FALSE(page->chooseBackTableView()->isVisible());
+    // No other cover stays over the page once the sheet is closed.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *cover = qobject_cast<platform::Cover *>(widget)) {
+            EXPECT_FALSE(cover->isVisible());
+        }
+    }
     ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
     EXPECT_EQ(page->popView()->seleStr(), "18:00"); // the choice is marked when it opens again
 }
