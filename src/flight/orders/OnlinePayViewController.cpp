@@ -7,6 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/WebView.h"
+#include "ui/CallbackAddress.h"
 #include "ui/LoadingScope.h"
 
 OnlinePayViewController::OnlinePayViewController(QObject *parent)
@@ -65,17 +66,9 @@ void OnlinePayViewController::takeReply(const net::Reply &reply, const QString &
     m_OnelineWebView->loadRequest(QUrl(m_onelineStr, QUrl::TolerantMode));
 }
 
-bool OnlinePayViewController::isCallbackAddress(const QUrl &url, const QString &backStr)
-{
-    if (backStr.isEmpty())
-        return false;
-    const QString callback = QUrl(backStr, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
-    return !callback.isEmpty() && url.toString(QUrl::FullyEncoded).startsWith(callback);
-}
-
 bool OnlinePayViewController::shouldStartLoad(const QUrl &url)
 {
-    if (!isCallbackAddress(url, m_backStr))
+    if (!ui::isCallbackAddress(url, m_backStr))
         return true;
     if (!m_closed && m_List_Block)
         m_List_Block(QStringLiteral("刷新"));

@@ -38,10 +38,6 @@ public:
     const QString &onelineStr() const { return m_onelineStr; }
     const QString &backStr() const { return m_backStr; }
 
-    // True when the address is the payment's return address: a plain prefix
-    // of the fully encoded texts; an empty return address matches nothing.
-    static bool isCallbackAddress(const QUrl &url, const QString &backStr);
-
 protected:
     void viewDidLoad() override;
 

@@ -6,6 +6,7 @@
 #include "platform/WebView.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
+#include "ui/CallbackAddress.h"
 
 using namespace testing_support;
 
@@ -100,9 +101,8 @@ TEST_F(OnlinePayTest, aPaymentPageThatFailsToLoadSaysUnknownErrorAndCloses)
 
 TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
 {
-    EXPECT_FALSE(OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/back"), ""));
-    EXPECT_TRUE(
-        OnlinePayViewController::isCallbackAddress(QUrl("http://shop.test/b%C3%A4ck?x"), "http://shop.test/bäck"));
+    EXPECT_FALSE(ui::isCallbackAddress(QUrl("http://shop.test/back"), ""));
+    EXPECT_TRUE(ui::isCallbackAddress(QUrl("http://shop.test/b%C3%A4ck?x"), "http://shop.test/bäck"));
     auto *page =
         open("OnLine_Pay_Ticket", payPage(""), [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
     EXPECT_TRUE(page->OnelineWebView()->navigationRequested(QUrl("http://anything.test/")));
