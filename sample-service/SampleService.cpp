@@ -107,6 +107,12 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })
+    , m_trainOrders(
+          [this](const QString &funName, const QJsonObject &envelope) {
+              return fileReply(QStringLiteral("TrainApp"), funName, envelope);
+          },
+          [this](const QString &orderId) { return m_trains.placedOrder(orderId); },
+          [this] { return m_trains.placedOrders(); })
     , m_international([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("InternationalApp"), funName, envelope);
     })
@@ -193,6 +199,12 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         return m_hotelOrders.reply(funName, envelope);
     if (endpoint == QLatin1String("TrainApp") && TrainSamples::handles(funName))
         return m_trains.reply(funName, envelope);
+    if (endpoint == QLatin1String("TrainApp") && TrainOrderSamples::handles(funName)) {
+        const QList<quint16> ports = m_server.serverPorts();
+        const QString here =
+            origin.isEmpty() && !ports.isEmpty() ? QStringLiteral("http://127.0.0.1:%1").arg(ports.first()) : origin;
+        return m_trainOrders.reply(funName, envelope, here);
+    }
     if (endpoint == QLatin1String("InternationalApp") && InternationalSamples::handles(funName))
         return pageReply(m_international.reply(funName, envelope), envelope);
     if (endpoint == QLatin1String("App") && BookingSamples::handles(funName)) {
@@ -204,6 +216,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Get_Order_DataList")
         && textAt(envelope, QStringLiteral("Params.ORDER_STATES")).value_or(QString()).isEmpty())
         answer = withBookedOrders(answer);
+    if (endpoint == QLatin1String("TrainApp") && funName == QLatin1String("Get_Order_DataList"))
+        answer = m_trainOrders.reflectList(answer);
     if (endpoint == QLatin1String("App")) {
         answer = m_orders.reflectRun(funName, answer);
         answer = withRegisteredLegs(funName, envelope, answer);
@@ -322,7 +336,13 @@ QString SampleService::originOf(const QHttpServerRequest &request)
 QHttpServerResponse SampleService::answerPayPage(const QHttpServerRequest &request)
 {
     QUrl url = request.url();
-    const OrderSamples::Page page = m_orders.answerPayPage(url);
+    OrderSamples::Page page;
+    if (TrainOrderSamples::isTrainPage(url)) {
+        const TrainOrderSamples::Page train = m_trainOrders.answerPayPage(url);
+        page = {train.status, "text/html; charset=utf-8", train.body, train.location};
+    } else {
+        page = m_orders.answerPayPage(url);
+    }
     log(QStringLiteral("%1 %2 -> %3")
             .arg(QString::fromLatin1(request.method() == QHttpServerRequest::Method::Post ? "POST" : "GET"),
                  url.path().simplified())

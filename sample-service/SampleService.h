@@ -8,6 +8,7 @@
 #include "InternationalSamples.h"
 #include "OrderSamples.h"
 #include "SavedEdits.h"
+#include "TrainOrderSamples.h"
 #include "TrainSamples.h"
 
 #include <QHttpServer>
@@ -61,6 +62,7 @@ public:
     HotelSamples &hotels() { return m_hotels; }
     TrainSamples &trains() { return m_trains; }
     HotelOrderSamples &hotelOrders() { return m_hotelOrders; }
+    TrainOrderSamples &trainOrders() { return m_trainOrders; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);
@@ -103,6 +105,7 @@ private:
     HotelOrderSamples m_hotelOrders;
     HotelConfirmSamples m_hotelConfirms;
     TrainSamples m_trains;
+    TrainOrderSamples m_trainOrders;
     InternationalSamples m_international;
     QHttpServer m_server;
 };

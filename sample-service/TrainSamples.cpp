@@ -304,5 +304,25 @@ QJsonObject TrainSamples::placeOrder(const QJsonObject &params)
     order.insert("TR_ISWEB", text(params.value("TYPE")) == QLatin1String("1") ? "因公" : "因私");
     order.insert("TR_ADD_TIME", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
     m_placed.prepend(order);
+    QJsonArray tickets;
+    int ticket = 0;
+    for (const QJsonValue &value : found->value("Sys_Train_Passengers").toArray()) {
+        QJsonObject passenger = value.toObject();
+        passenger.insert("TP_ID", QStringLiteral("%1-%2").arg(id).arg(++ticket));
+        passenger.insert("TR_ID", id);
+        passenger.insert("TP_REFOUND_STATES", "未退票");
+        tickets.append(passenger);
+    }
+    m_placedTickets.insert(id, tickets);
     return answer({{"Fag", "1"}, {"Content", id}});
+}
+
+std::optional<QJsonObject> TrainSamples::placedOrder(const QString &orderId) const
+{
+    for (const QJsonValue &value : m_placed) {
+        const QJsonObject order = value.toObject();
+        if (text(order.value("TR_ID")) == orderId)
+            return QJsonObject{{"Sys_Train_Order", order}, {"Sys_Train_Passengers", m_placedTickets.value(orderId)}};
+    }
+    return std::nullopt;
 }

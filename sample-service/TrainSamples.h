@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The train booking of the sample service. The day's trains of a route come
 // from the train table (Query_Tarin_Data.json, by "SCITY"/"ECITY" city); every
@@ -34,6 +35,8 @@ public:
 
     // The orders placed in the run, newest first, as "Sys_Train_Order" records.
     QJsonArray placedOrders() const { return m_placed; }
+    // A placed order as its detail holds it: {"Sys_Train_Order", "Sys_Train_Passengers"}.
+    std::optional<QJsonObject> placedOrder(const QString &orderId) const;
 
 private:
     struct Search
@@ -59,5 +62,6 @@ private:
     QHash<QString, Search> m_searches;
     QHash<QString, QJsonObject> m_cached;
     QJsonArray m_placed;
+    QHash<QString, QJsonArray> m_placedTickets;
     int m_next = 1;
 };

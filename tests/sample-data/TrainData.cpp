@@ -1,6 +1,10 @@
 #include "SampleData.h"
 
+#include "orders/Train_OrderListModel.h"
+#include "pickers/Train_OrderCheckModel.h"
+#include "pickers/approInforModel.h"
 #include "train/TrainListModel.h"
+#include "train/Train_PassengersModel.h"
 #include "train/UserDataModel.h"
 #include "train/trainPayType_Model.h"
 #include "train/wayToSiteModel.h"
@@ -16,3 +20,13 @@ SAMPLE_DATA_IGNORES("TrainApp/Query_Tarin_Code.json", "RET.Train_Station", {"LIN
 SAMPLE_DATA_RECORD(UserDataModel, "TrainApp/Get_Train_Order_Data.json", "RET");
 SAMPLE_DATA_IGNORES("TrainApp/Get_Train_Order_Data.json", "RET", {"Sys_Customer_Link", "Is_Check", "Service_Fee"});
 SAMPLE_DATA_RECORD(trainPayType_Model, "TrainApp/Get_Train_Order_Data.json", "RET.Sys_PayMent");
+
+// The placed orders' details and the changes made to them.
+SAMPLE_DATA_RECORD(Train_OrderListModel, "TrainApp/Get_Order_Detail.json", "RET.Sys_Train_Order");
+SAMPLE_DATA_RECORD(Train_PassengersModel, "TrainApp/Get_Order_Detail.json", "RET.Sys_Train_Passengers");
+SAMPLE_DATA_RECORD(Train_OrderCheckModel, "TrainApp/Get_Order_Detail.json", "RET.Sys_Order_Check");
+SAMPLE_DATA_RECORD(approInforModel, "TrainApp/Get_Order_Detail.json", "RET.Sys_Order_Check_Ex");
+SAMPLE_DATA_KEPT_WHOLE("TrainApp/Exit_Order_Data.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("TrainApp/SubMit_Refound_Data.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("TrainApp/Set_Web_Pay_Ops.json", "RET");
+SAMPLE_DATA_KEPT_WHOLE("TrainApp/Get_Check_Ops.json", "RET");
