@@ -428,7 +428,9 @@ TEST_F(TrainBookingPagesTest, ConfirmSendsTheTripTypeAndHandlesEachOutcome)
             auto *result = waitForTop<Train_ReservationSuccessViewController>();
             ASSERT_NE(result, nullptr);
             EXPECT_EQ(result->contentStr, "TO-9");
-            EXPECT_NE(testing_support::widgetReadAs(result->view(), "TO-9"), nullptr);
+            // The result page loads the placed order by that identifier.
+            EXPECT_TRUE(testing_support::waitUntil([&] { return service().count("Get_Order_Detail") > 0; }));
+            EXPECT_EQ(service().last("Get_Order_Detail")->params(), (QJsonObject{{"DATA", "TO-9"}}));
         } else {
             EXPECT_EQ(nextAlertTitle(), c.alert);
             EXPECT_EQ(topPage(), page);

@@ -1,0 +1,106 @@
+#include "OrderPageRows.h"
+
+#include "Train_passengerViewController.h"
+#include "train_PriceTableViewCell.h"
+
+#include "orders/OrderCellKit.h"
+#include "orders/OrderRules.h"
+#include "orders/detailsOneTableViewCell.h"
+#include "pickers/approInformationTableViewCell.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "ui/Push.h"
+#include "ui/ValueCell.h"
+#include "ui/readMassageViewController.h"
+
+#include <QLabel>
+
+namespace train {
+
+platform::TableView *orderTable(QWidget *parent)
+{
+    const int W = platform::Screen::width();
+    auto *table = new platform::TableView(platform::TableView::Style::Grouped, parent);
+    table->setBackgroundColor(QColor(235, 235, 235));
+    table->setShowsVerticalScrollIndicator(false);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    table->setSeparatorColor(QColor(199, 199, 199));
+    table->setSeparatorInset(QMargins(qRound(W * 10.0 / 375), 0, qRound(W * 15.0 / 375), 0));
+    return table;
+}
+
+int rowsIn(const OrderPlan &plan, int section, const TrainOrderDetail &detail)
+{
+    const std::optional<OrderPlan::Ref> row = plan.at(section);
+    if (!row)
+        return 0;
+    return row->kind == OrderSection::Passengers ? int(detail.passengers.size()) : 1;
+}
+
+platform::TableViewCell *headCell(const Train_OrderListModel &order, const QString &ticketNo)
+{
+    auto *head = new detailsOneTableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("detailsOneCell"));
+    head->apply(orders::trainOrderHeader(order.TR_STATES, order.TR_PAY_STATES, order.TR_PAY_MENTT, order.TR_ISWEB,
+                                         order.TR_CODE, ticketNo));
+    head->setBorder(0.6, QColor(199, 199, 199));
+    return head;
+}
+
+platform::TableViewCell *priceCell(const Train_OrderListModel &order, QString (*amountText)(const QString &))
+{
+    auto *price = new train_PriceTableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("priceCell"));
+    price->train_pariceLab->setText(amountText(order.TR_FEE));
+    price->service_PariceLab->setText(amountText(order.TR_SERVICE_FEE));
+    price->allMoneyLab->setText(amountText(order.TR_SHOULD_FEE));
+    return price;
+}
+
+platform::TableViewCell *journeyCell(const Train_OrderListModel &order)
+{
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle, QStringLiteral("journeyCell"));
+    cell->textLabel()->setText(order.TR_NUMBER);
+    cell->detailTextLabel()->setText(order.TR_FNAME + QStringLiteral(" - ") + order.TR_TNAME);
+    return cell;
+}
+
+platform::TableViewCell *valueCell(const ValueRow &row, const QColor &title, const QColor &value, const QFont &font)
+{
+    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("valueCell"));
+    ui::fillValueCell(cell, row.icon, row.title, row.value, font);
+    orders::setTextColor(cell->textLabel(), title);
+    orders::setTextColor(cell->detailTextLabel(), value);
+    return cell;
+}
+
+platform::TableViewCell *approvalCell(const TrainOrderDetail &detail, approTabVdelegate *delegate)
+{
+    auto *cell = new approInformationTableViewCell(platform::TableViewCell::Style::Default,
+                                                   QStringLiteral("approInformationCell"), detail.steps);
+    cell->approDepartment->setText(detail.check.CHECK_ORG_NAME);
+    cell->delegate = delegate;
+    cell->setBorder(0.6, QColor(199, 199, 199));
+    return cell;
+}
+
+void openRow(platform::ViewController *from, const OrderPlan::Ref &row, const TrainOrderDetail &detail, int ticketIndex)
+{
+    if (row.kind == OrderSection::Passengers) {
+        if (ticketIndex < 0 || ticketIndex >= detail.passengers.size())
+            return;
+        auto *page = new Train_passengerViewController;
+        page->setSelePassengerModel(detail.passengers.at(ticketIndex));
+        ui::push(from, page);
+        return;
+    }
+    const std::optional<ValueRow> value = valueRow(row.kind, detail);
+    if (value && value->opens)
+        readMassageViewController::showText(from, value->title, value->value);
+}
+
+void openStepRemark(platform::ViewController *from, const approInforModel &step)
+{
+    readMassageViewController::showText(from, QStringLiteral("审批备注"), step.CHECKEX_HF_CHECK_CONTENT);
+}
+
+} // namespace train

@@ -1,0 +1,58 @@
+#include "Train_SeleRefundPressengersTableViewCell.h"
+
+#include "TicketRowParts.h"
+#include "TrainOrderRules.h"
+
+#include "orders/OrderCellKit.h"
+#include "platform/Images.h"
+#include "platform/Screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Train_SeleRefundPressengersTableViewCell::Train_SeleRefundPressengersTableViewCell(
+    Style style, const QString &reuseIdentifier, const Train_PassengersModel &RefundOrderModel, bool chosen,
+    QWidget *parent)
+    : platform::TableViewCell(style, reuseIdentifier, parent)
+    , m_model(RefundOrderModel)
+{
+    loadUI(chosen);
+}
+
+void Train_SeleRefundPressengersTableViewCell::loadUI(bool chosen)
+{
+    const int W = platform::Screen::width();
+    const int unit100 = qRound(orders::scaled(100));
+    QWidget *content = contentView();
+    const train::TicketHead head = train::ticketHead(content, m_model);
+    nameLabel = head.name;
+    departmentLabel = head.department;
+    const int priceY = head.name->geometry().bottom() + 1 + 5;
+    priceLabel = orders::label(content, QRect(60, priceY, W - 53 - unit100, 16),
+                               QStringLiteral("票价 ¥%1").arg(m_model.TP_PRICE), QStringLiteral("#6d6d6d"), 12);
+    serviceFeeLabel = orders::label(content, QRect(W - 42 - unit100, priceY, unit100, 16),
+                                    QStringLiteral("服务费 ¥%1").arg(m_model.TP_PE_SERVICE_FEE),
+                                    QStringLiteral("#6d6d6d"), 12, Qt::AlignRight | Qt::AlignVCenter);
+    seatLabel = train::seatLabel(content, train::refundSeat(m_model), m_model.TP_SEATNAME, W - 40);
+
+    const bool open = train::refundable(m_model);
+    markImage = !open ? QStringLiteral("icon_bukexuan")
+                      : (chosen ? QStringLiteral("remember") : QStringLiteral("icon_log_unremeber"));
+    seleBtn = new QPushButton(content);
+    seleBtn->setGeometry(15, 0, W - 30, 65);
+    seleBtn->setFlat(true);
+    seleBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    seleBtn->setLayoutDirection(Qt::RightToLeft); // the mark at the right edge
+    seleBtn->setIcon(QIcon(platform::Images::named(markImage)));
+    seleBtn->setIconSize(QSize(18, 18));
+    seleBtn->setAccessibleName(m_model.TP_PE_NAME);
+    seleBtn->setAccessibleDescription(markImage);
+    if (open)
+        connect(seleBtn, &QPushButton::clicked, this, [this] { refundBtn(); });
+}
+
+void Train_SeleRefundPressengersTableViewCell::refundBtn()
+{
+    if (delegate)
+        delegate->refundTabVClick(m_model, seleBtn);
+}
