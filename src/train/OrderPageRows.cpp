@@ -1,12 +1,15 @@
 #include "OrderPageRows.h"
 
 #include "Train_passengerViewController.h"
+#include "train_OrderOneTableViewCell.h"
 #include "train_PriceTableViewCell.h"
+#include "train_numViewController.h"
 
 #include "orders/OrderCellKit.h"
 #include "orders/OrderRules.h"
 #include "orders/detailsOneTableViewCell.h"
 #include "pickers/approInformationTableViewCell.h"
+#include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -15,6 +18,7 @@
 #include "ui/readMassageViewController.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace train {
 
@@ -56,11 +60,16 @@ platform::TableViewCell *priceCell(const Train_OrderListModel &order, QString (*
     return price;
 }
 
-platform::TableViewCell *journeyCell(const Train_OrderListModel &order)
+platform::TableViewCell *journeyCell(const Train_OrderListModel &order, platform::ViewController *page)
 {
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle, QStringLiteral("journeyCell"));
-    cell->textLabel()->setText(order.TR_NUMBER);
-    cell->detailTextLabel()->setText(order.TR_FNAME + QStringLiteral(" - ") + order.TR_TNAME);
+    auto *cell = new train_OrderOneTableViewCell(QStringLiteral("train"));
+    if (page) {
+        QPointer<platform::ViewController> from(page);
+        cell->trainStopping_Action = [from](const QString &number) { train_numViewController::open(from, number); };
+    }
+    cell->showJourney({order.TR_NUMBER, order.TR_FNAME, order.TR_TNAME, order.TR_FTIME, order.TR_TTIME,
+                       order.TR_FDATE.left(10), order.TR_DURATION},
+                      platform::Clock::today());
     return cell;
 }
 

@@ -30,8 +30,9 @@ platform::TableViewCell *headCell(const Train_OrderListModel &order, const QStri
 // The price row with each amount written by amountText.
 platform::TableViewCell *priceCell(const Train_OrderListModel &order, QString (*amountText)(const QString &));
 
-// The journey of the order (train, stations, times, day, travel time).
-platform::TableViewCell *journeyCell(const Train_OrderListModel &order);
+// The journey of the order (train, stations, times, day, travel time); its
+// stops button opens the timetable from the page, or does nothing without one.
+platform::TableViewCell *journeyCell(const Train_OrderListModel &order, platform::ViewController *page);
 
 // An image-title-value row in the page's colours and font.
 platform::TableViewCell *valueCell(const ValueRow &row, const QColor &title, const QColor &value, const QFont &font);

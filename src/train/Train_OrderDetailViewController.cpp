@@ -4,7 +4,6 @@
 #include "TrainPassengers_TableViewCell.h"
 #include "Train_OnlinePayViewController.h"
 #include "Train_refundOrderViewController.h"
-#include "train_numViewController.h"
 
 #include "orders/OrderReaders.h"
 #include "orders/OrderRequests.h"
@@ -112,7 +111,7 @@ platform::TableViewCell *Train_OrderDetailViewController::cellForRowAtIndexPath(
         cell = train::headCell(order, order.TR_NO);
         break;
     case train::OrderSection::Journey:
-        cell = train::journeyCell(order);
+        cell = train::journeyCell(order, this);
         break;
     case train::OrderSection::Passengers:
         cell = new TrainPassengers_TableViewCell(Style::Default, QStringLiteral("passengerCell"),
@@ -145,13 +144,6 @@ void Train_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableVie
 void Train_OrderDetailViewController::approTabVClick(approInformationTableViewCell *, const approInforModel &step)
 {
     train::openStepRemark(this, step);
-}
-
-void Train_OrderDetailViewController::trainStopping_Action(const QString &trainNumber)
-{
-    auto *stops = new train_numViewController;
-    stops->setTrain_shiftStr(trainNumber);
-    ui::push(this, stops);
 }
 
 // --- bottom bar

@@ -47,7 +47,6 @@ public:
     void cancelAct();
     void payAct();
     void refundBtnAct();
-    void trainStopping_Action(const QString &trainNumber);
 
     int numberOfSections(platform::TableView *) override { return m_plan.count(); }
     int numberOfRowsInSection(platform::TableView *, int section) override;

@@ -98,7 +98,8 @@ platform::TableViewCell *Train_refundOrderViewController::cellForRowAtIndexPath(
         cell = train::headCell(order, QString());
         break;
     case train::OrderSection::Journey:
-        cell = train::journeyCell(order);
+        // Its stops button does nothing here.
+        cell = train::journeyCell(order, nullptr);
         break;
     case train::OrderSection::Passengers: {
         const Train_PassengersModel ticket = m_detail.passengers.value(indexPath.row);

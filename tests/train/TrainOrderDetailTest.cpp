@@ -5,11 +5,15 @@
 #include "train/Train_OrderDetailViewController.h"
 #include "train/Train_passengerViewController.h"
 #include "train/Train_refundOrderViewController.h"
+#include "train/train_OrderOneTableViewCell.h"
 #include "train/train_PriceTableViewCell.h"
+#include "train/train_numViewController.h"
 
 #include "orders/detailsOneTableViewCell.h"
+#include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "support/ScreenTest.h"
+#include "ui/Button.h"
 #include "ui/readMassageViewController.h"
 
 #include <QJsonDocument>
@@ -333,6 +337,57 @@ TEST_F(TrainOrderDetailTest, AReplyToAnOlderLoadIsDropped)
     EXPECT_EQ(page->detail().order.TR_STATES, "已出票");
     EXPECT_EQ(page->detail().passengers.size(), 1);
     ASSERT_TRUE(page->refoundBtn());
+}
+
+} // namespace
+
+namespace {
+
+class TrainOrderJourneyTest : public TrainOrderDetailTest
+{
+protected:
+    void SetUp() override
+    {
+        TrainOrderDetailTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2027, 5, 9), QTime(7, 0)));
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        TrainOrderDetailTest::TearDown();
+    }
+};
+
+TEST_F(TrainOrderJourneyTest, TheJourneyRowShowsTheTrainAndItsStopsOpenTheTimetable)
+{
+    struct Case
+    {
+        QString date, duration;
+        QString day, time;
+    };
+    const Case cases[] = {
+        {"2027-05-09 08:00:00", "72", "2027年05月09日 今日 开", "1小时12分"},
+        {"2027-05-10", "45", "2027年05月10日 周一 开", "45分"},
+        {"", "0", "", ""},
+    };
+    for (const Case &c : cases) {
+        auto *page =
+            open(detail(order("已出票", "已支付", "预付款", {{"TR_FDATE", c.date}, {"TR_DURATION", c.duration}})));
+        auto *journey = cellAt<train_OrderOneTableViewCell>(page, 1);
+        ASSERT_TRUE(journey);
+        EXPECT_EQ(journey->train_One_numLab->text(), "G7");
+        EXPECT_EQ(journey->train_One_startLab->text(), "上海虹桥");
+        EXPECT_EQ(journey->train_One_arriveDateLab->text(), "09:12");
+        EXPECT_EQ(journey->train_One_dateLab->text(), c.day);
+        EXPECT_EQ(journey->train_One_TimeLabe->text(), c.time);
+        navigation->popViewControllerAnimated(false);
+    }
+    auto *page = open(detail(order("已出票", "已支付", "预付款")));
+    service().queue("TrainApp", "Query_Tarin_Code", ret(QJsonObject{{"Train_Station", QJsonArray{}}}));
+    tap(cellAt<train_OrderOneTableViewCell>(page, 1)->train_One_stoppingBtn);
+    auto *stops = waitForTop<train_numViewController>();
+    ASSERT_TRUE(stops);
+    waitForIdleNetwork();
 }
 
 } // namespace

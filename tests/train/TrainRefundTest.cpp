@@ -2,10 +2,12 @@
 
 #include "train/Train_SeleRefundPressengersTableViewCell.h"
 #include "train/Train_refundOrderViewController.h"
+#include "train/train_OrderOneTableViewCell.h"
 #include "train/train_PriceTableViewCell.h"
 
 #include "orders/detailsOneTableViewCell.h"
 #include "support/ScreenTest.h"
+#include "ui/Button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -145,10 +147,11 @@ TEST_F(TrainRefundTest, ApplicationsOneTicketAtATime)
         if (c.accepted)
             service().queue("TrainApp", "Get_Order_Detail",
                             detail(kIssued, {ticket("TP-1", "李娜", "未退票"), ticket("TP-2", "王强", "退票申请中")}));
+        const int loads = service().count("Get_Order_Detail");
         ASSERT_TRUE(waitForReplies("SubMit_Refound_Data", [&] { apply(page, 1); }));
         EXPECT_EQ(service().last("SubMit_Refound_Data")->params(), (QJsonObject{{"NO", "TR-1"}, {"TP_ID", "TP-2"}}));
         if (c.accepted) {
-            EXPECT_TRUE(waitForReplyCount("Get_Order_Detail", service().count("Get_Order_Detail")));
+            EXPECT_TRUE(waitForReplyCount("Get_Order_Detail", loads + 1));
         }
         EXPECT_EQ(nextAlertTitle(), c.alert);
         platform::Alert::last()->press(0);
@@ -176,6 +179,23 @@ TEST_F(TrainRefundTest, TapsWhileAnApplicationIsOnItsWaySendNothing)
     ASSERT_TRUE(waitForReplyCount("SubMit_Refound_Data", 1));
     runQueued();
     EXPECT_EQ(service().count("SubMit_Refound_Data"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrainRefundTest, TheJourneyRowsStopsButtonDoesNothingHere)
+{
+    auto *page = open({ticket("TP-1", "李娜", "未退票")});
+    auto *journey =
+        qobject_cast<train_OrderOneTableViewCell *>(page->refoundDetailsTabelView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(journey);
+    EXPECT_EQ(journey->train_One_numLab->text(), "G7");
+    tap(journey->train_One_stoppingBtn);
+    runQueued();
+    EXPECT_EQ(topPage(), page);
+    EXPECT_EQ(service().count("Query_Tarin_Code"), 0);
 }
 
 } // namespace
