@@ -164,7 +164,7 @@ QString ticketPrice(const Train_PassengersModel &ticket)
 
 QString approvalSeatPrice(const Train_PassengersModel &ticket)
 {
-    return QStringLiteral("¥ %1+%2").arg(ticket.TP_PRICE, ticket.TP_PE_SERVICE_FEE);
+    return QStringLiteral("¥ %1+%2(手续费)").arg(ticket.TP_PRICE, ticket.TP_PE_SERVICE_FEE);
 }
 
 bool refundable(const Train_PassengersModel &ticket)

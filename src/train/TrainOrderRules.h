@@ -98,7 +98,7 @@ QString detailSeat(const Train_PassengersModel &ticket);
 QString refundSeat(const Train_PassengersModel &ticket);
 // "票价(服务费) ¥ %@+%@".
 QString ticketPrice(const Train_PassengersModel &ticket);
-// The approver's seat row: "¥ %@+%@" before "(手续费)".
+// The approver's seat row: "¥ %@+%@(手续费)", both as sent.
 QString approvalSeatPrice(const Train_PassengersModel &ticket);
 
 // --- refunds

@@ -122,7 +122,7 @@ TEST(TrainOrderRulesTest, TicketTexts)
     EXPECT_EQ(detailSeat(ticket), "二等座 05车 12F");
     EXPECT_EQ(refundSeat(ticket), "二等座 05车 12F");
     EXPECT_EQ(ticketPrice(ticket), "票价(服务费) ¥ 553+5");
-    EXPECT_EQ(approvalSeatPrice(ticket), "¥ 553+5");
+    EXPECT_EQ(approvalSeatPrice(ticket), "¥ 553+5(手续费)");
     EXPECT_EQ(amount("1117"), "¥ 1117.0");
     EXPECT_EQ(amount("553.5"), "¥ 553.5");
     EXPECT_EQ(amount(""), "¥ 0.0");
