@@ -42,7 +42,9 @@ void SecondTableViewCell::layoutView()
 {
     const qreal W = platform::Screen::width();
     const qreal C = W - 20;
-    QWidget *card = contentView();
+    // The card lies on the row itself, over the disclosure indicator's column.
+    auto *card = new QWidget(this);
+    card->setGeometry(0, 0, qRound(C), 250);
     statesLab = whiteLabel(card, {15, 5, 150, 32}, QString(), QStringLiteral("#333333"), Qt::AlignLeft);
     orders::separator(card, QRectF(15, 37, C - 20, 0.6).toAlignedRect());
     const qreal amountWidth = orders::scaled(155);

@@ -6,6 +6,7 @@
 #include "orders/OrderCellKit.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
+#include "ui/Button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,13 +39,11 @@ void Train_SeleRefundPressengersTableViewCell::loadUI(bool chosen)
     const bool open = train::refundable(m_model);
     markImage = !open ? QStringLiteral("icon_bukexuan")
                       : (chosen ? QStringLiteral("remember") : QStringLiteral("icon_log_unremeber"));
-    seleBtn = new QPushButton(content);
-    seleBtn->setGeometry(15, 0, W - 30, 65);
-    seleBtn->setFlat(true);
-    seleBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    seleBtn->setLayoutDirection(Qt::RightToLeft); // the mark at the right edge
-    seleBtn->setIcon(QIcon(platform::Images::named(markImage)));
-    seleBtn->setIconSize(QSize(18, 18));
+    auto *button = new ui::Button(content);
+    button->setGeometry(15, 0, W - 30, 65);
+    button->setContentHorizontalAlignment(Qt::AlignRight);
+    button->setImage(platform::Images::named(markImage));
+    seleBtn = button;
     seleBtn->setAccessibleName(m_model.TP_PE_NAME);
     seleBtn->setAccessibleDescription(markImage);
     if (open)

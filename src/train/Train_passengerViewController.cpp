@@ -90,6 +90,11 @@ platform::TableViewCell *Train_passengerViewController::cellForRowAtIndexPath(pl
         label->setFont(arial());
     orders::setTextColor(cell->textLabel(), QColor(109, 109, 109));
     orders::setTextColor(cell->detailTextLabel(), QColor(51, 51, 51));
+    // The blanks after the refund time alone leave too little room for the state label beside it.
+    if (indexPath.section == 1 && indexPath.row == 0)
+        cell->detailTextLabel()->setStyleSheet(
+            cell->detailTextLabel()->styleSheet()
+            + QStringLiteral(" padding-right: %1px;").arg(qRound(orders::scaled(30))));
     return cell;
 }
 
