@@ -138,10 +138,20 @@ QJsonObject TrainOrderSamples::reflectList(QJsonObject reply) const
         QJsonObject order = withRun(row.toObject());
         if (const std::optional<QJsonObject> found = detail(text(order.value("TR_ID")))) {
             QStringList states;
-            for (const QJsonValue &ticket : found->value("Sys_Train_Passengers").toArray())
-                states << text(ticket.toObject().value("TP_REFOUND_STATES"));
+            QStringList names;
+            for (const QJsonValue &value : found->value("Sys_Train_Passengers").toArray()) {
+                const QJsonObject ticket = value.toObject();
+                const QString state = text(ticket.value("TP_REFOUND_STATES"));
+                if (!states.contains(state))
+                    states << state;
+                names << text(ticket.value("TP_PE_NAME"));
+            }
             if (order.contains("Train_Passenger_States"))
                 order.insert("Train_Passenger_States", states.join(','));
+            if (!order.contains("Train_Passenger_Count")) {
+                order.insert("Train_Passenger_Count", QString::number(names.size()));
+                order.insert("Train_Passenger_Content", names.join(','));
+            }
         }
         shown.append(order);
     }
