@@ -247,7 +247,8 @@ QJsonObject HotelOrderSamples::cancel(const QString &orderId)
 QJsonObject HotelOrderSamples::decide(const QJsonObject &params)
 {
     const QString orderId = text(params.value("ORDER_ID"));
-    if (!isPending(orderId))
+    // A cancelled order has nothing left to approve.
+    if (m_cancelled.contains(orderId) || !isPending(orderId))
         return answer({{"DATA", QStringLiteral("0")}});
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     m_decisions.insert(orderId,
@@ -264,6 +265,7 @@ QJsonObject HotelOrderSamples::reflectRun(const QString &funName, const QJsonObj
         return reply;
     const bool decidedList =
         !mine && text(envelope.value("Params").toObject().value("ORDER_FAG")) == QLatin1String("2");
+    const bool pendingList = !mine && !decidedList;
     QJsonObject ret = reply.value("RET").toObject();
     QJsonArray rows;
     if (decidedList) {
@@ -271,14 +273,18 @@ QJsonObject HotelOrderSamples::reflectRun(const QString &funName, const QJsonObj
             if (const auto row = rowOf(orderId))
                 rows.append(runRow(*row));
     } else {
-        for (const QJsonObject &row : m_created)
-            if (mine || m_createdPending.contains(text(row.value("HO_GUID"))))
+        for (const QJsonObject &row : m_created) {
+            const QString orderId = text(row.value("HO_GUID"));
+            if (mine || (m_createdPending.contains(orderId) && !m_cancelled.contains(orderId)))
                 rows.append(runRow(row));
+        }
     }
     for (const QJsonValue &value : ret.value(kList).toArray()) {
         const QString orderId = text(value.toObject().value("HO_GUID"));
         if (!mine && m_decisions.contains(orderId))
             continue; // moved to the top of the decided list
+        if (pendingList && m_cancelled.contains(orderId))
+            continue; // a cancelled order waits for nobody
         rows.append(runRow(value.toObject()));
     }
     ret.insert(kList, rows);

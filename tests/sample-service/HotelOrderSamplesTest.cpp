@@ -139,4 +139,25 @@ TEST_F(HotelOrderSamplesTest, ACreatedOrderLeadsTheListsAndHasADetail)
               "0");
 }
 
+// A cancelled order leaves the approver's pending list and takes no decision.
+TEST_F(HotelOrderSamplesTest, ACancelledOrderLeavesThePendingList)
+{
+    const QJsonObject pending{{"ORDER_FAG", "1"}};
+    QJsonObject row = rows("Get_My_DataList")[1].toObject();
+    row.insert("HO_GUID", "NEW-1");
+    row.insert("HO_STATES", "新单");
+    service.hotelOrders().addOrder(row, true);
+    for (const QString &orderId : {QStringLiteral("NEW-1"), kPending}) {
+        SCOPED_TRACE(orderId.toStdString());
+        ASSERT_TRUE(lists(rows("Get_Check_DataList", pending), orderId));
+        ASSERT_EQ(call("Delete_Order_Info", {{"ORDER_ID", orderId}}).value("FAG").toString(), "1");
+        EXPECT_FALSE(lists(rows("Get_Check_DataList", pending), orderId));
+        EXPECT_EQ(stateOf(rows("Get_My_DataList"), orderId), "已取消");
+        EXPECT_EQ(ret(call("Hotel_Check_Ops", {{"ORDER_ID", orderId}, {"Yes_Or_No", "1"}, {"Check_Content", ""}}))
+                      .value("DATA")
+                      .toString(),
+                  "0");
+    }
+}
+
 } // namespace
