@@ -170,10 +170,13 @@ const QStringList &arrivalOptions()
 QStringList arrivalChoices(const QDateTime &now, const QDate &checkIn)
 {
     QStringList options = arrivalOptions();
+    // The stay's dates are the device's calendar days, whatever zone the
+    // moment was given in.
+    const QDateTime local = now.toLocalTime();
     // A later check-in keeps every hour.
-    if (checkIn != now.date())
+    if (checkIn != local.date())
         return options;
-    const QString hour = now.toString(QStringLiteral("HH"));
+    const QString hour = local.toString(QStringLiteral("HH"));
     for (qsizetype i = 0; i < options.size(); ++i) {
         if (options[i].left(2) == hour) {
             options.remove(0, i + 1);

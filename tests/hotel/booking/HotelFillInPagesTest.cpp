@@ -8,6 +8,7 @@
 #include "hotel/booking/HotelFillInSetup.h"
 #include "hotel/booking/footPriceBtn.h"
 
+#include "support/DeviceTimeZone.h"
 #include "support/ScreenTest.h"
 
 #include "booking/OrderForm.h"
@@ -191,6 +192,8 @@ TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
 
 TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
 {
+    // West of UTC, so a moment given in UTC can fall on another day.
+    const DeviceTimeZone zone("America/New_York");
     auto *page = open<HotelFillInController>(ret(fillInRet("0")));
     const struct
     {
@@ -202,6 +205,10 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
         {QDateTime(QDate(2027, 5, 20), QTime(14, 5)), {"15:00"}, 13},
         {QDateTime(QDate(2027, 5, 20), QTime(23, 10)), {"23:59"}, 4},
         {QDateTime(QDate(2027, 5, 19), QTime(23, 10)), {"11:00"}, 17}, // check-in tomorrow
+        // 21:30 on the check-in day, already the next day in UTC.
+        {QDateTime(QDate(2027, 5, 21), QTime(1, 30), Qt::UTC), {"22:00"}, 6},
+        // 23:00 the evening before check-in, already the check-in day in UTC.
+        {QDateTime(QDate(2027, 5, 20), QTime(3, 0), Qt::UTC), {"11:00"}, 17},
     };
     for (const auto &c : cases) {
         platform::Clock::setFixedNow(c.now);
@@ -225,6 +232,39 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
     }
     ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
     EXPECT_EQ(page->popView()->seleStr(), "18:00"); // the choice is marked when it opens again
+}
+
+TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
+{
+    const DeviceTimeZone zone("America/New_York");
+    const struct
+    {
+        const char *in, *out;
+        int nights;
+        const char *arrival, *sent;
+    } cases[] = {
+        {"2027年05月20日", "2027年05月23日", 3, "18:00", "2027-05-20 18:00"},
+        {"2027年03月13日", "2027年03月15日", 2, "次日2点", "2027-03-14 02:00"}, // clocks go forward
+        {"2027年11月06日", "2027年11月08日", 2, "次日1点", "2027-11-07 01:00"}, // clocks go back
+        {"2027年12月31日", "2028年01月01日", 1, "次日3点", "2028-01-01 03:00"},
+    };
+    for (const auto &c : cases) {
+        for (const bool agreement : {false, true}) {
+            const std::string name = std::string(c.in) + (agreement ? " agreement" : " ordinary");
+            QJsonObject record = fillInRet("0");
+            record.insert("SDate", QString::fromUtf8(c.in));
+            record.insert("EDate", QString::fromUtf8(c.out));
+            record.insert("DB_Content", "");
+            HotelFillInPage *page = agreement ? static_cast<HotelFillInPage *>(open<GetlFillInController>(ret(record)))
+                                              : open<HotelFillInController>(ret(record));
+            EXPECT_EQ(page->header->numberDay->text(), QStringLiteral("共%1晚").arg(c.nights)) << name;
+            page->setup()->form()->set(Kind::ArrivalTime, 0, QString::fromUtf8(c.arrival));
+            const QString operation = agreement ? "Add_Cache_Data_Sign" : "Add_Cache_Data";
+            service().queue("HotelApp", operation, ret(QJsonObject{{"DATA", "HC1"}}));
+            ASSERT_TRUE(waitForReplies(operation, [&] { tap(page->next); })) << name;
+            EXPECT_EQ(service().last(operation)->params().value("E_Time"), QString::fromUtf8(c.sent)) << name;
+        }
+    }
 }
 
 TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
