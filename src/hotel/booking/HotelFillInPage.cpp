@@ -24,6 +24,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
+#include "travellers/AP_UITableViewTELCell.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "travellers/HotelUserController.h"
 #include "ui/AP_TextEditingTwo.h"
@@ -362,25 +363,8 @@ platform::TableViewCell *HotelFillInPage::cellForRowAtIndexPath(platform::TableV
         };
         return cell;
     }
-    case Kind::Contact: {
-        auto *cell =
-            static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Contact")));
-        if (!cell) {
-            cell = new ContactPhoneCell(platform::TableViewCell::Style::Default, QStringLiteral("Contact"));
-            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-            colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
-            cell->textFileRight()->setStyleSheet(QStringLiteral("background: transparent; color: #333333;"));
-            cell->textFileRight()->setAccessibleName(QStringLiteral("联系电话"));
-            attachField(cell->textFileRight(), 112);
-        }
-        cell->leftLabel()->setText(row->title);
-        cell->textFileRight()->setText(row->value);
-        cell->blockTEL = [self](const QString &text) {
-            if (self)
-                self->m_setup->form()->set(Kind::Contact, 0, text);
-        };
-        return cell;
-    }
+    case Kind::Contact:
+        return contactCell(tableView, *row);
     case Kind::AuthorisationNumber: {
         auto *cell = static_cast<AuthorizationCell *>(
             tableView->dequeueReusableCellWithIdentifier(AuthorizationCell::Identifier));
@@ -587,6 +571,48 @@ void HotelFillInPage::DBuser(const QList<QJsonObject> &rows)
 }
 
 // ---------------------------------------------------------------- fields
+
+platform::TableViewCell *HotelFillInPage::contactCell(platform::TableView *tableView, const booking::FormRow &row)
+{
+    // Each kind keeps its own phone row; both hand the number over alike.
+    const bool agreement = m_kind == hotel::HotelKind::Agreement;
+    const QString identifier = agreement ? QStringLiteral("ContactSign") : QStringLiteral("Contact");
+    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
+    const bool fresh = !cell;
+    QLabel *label = nullptr;
+    platform::TextField *field = nullptr;
+    std::function<void(const QString &)> *blockTEL = nullptr;
+    if (agreement) {
+        auto *tel = fresh ? new AP_UITableViewTELCell(identifier) : static_cast<AP_UITableViewTELCell *>(cell);
+        label = tel->leftLabel;
+        field = tel->textFileRight;
+        blockTEL = &tel->blockTEL;
+        cell = tel;
+    } else {
+        auto *phone = fresh ? new ContactPhoneCell(platform::TableViewCell::Style::Default, identifier)
+                            : static_cast<ContactPhoneCell *>(cell);
+        label = phone->leftLabel();
+        field = phone->textFileRight();
+        blockTEL = &phone->blockTEL;
+        cell = phone;
+    }
+    if (fresh) {
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+        colour(label, QStringLiteral("#6d6d6d"));
+        field->setStyleSheet(QStringLiteral("border: none; background: transparent; color: #333333;"));
+        field->setInputMethodHints(Qt::ImhPreferNumbers);
+        field->setAccessibleName(QStringLiteral("联系电话"));
+        attachField(field, 112);
+    }
+    label->setText(row.title);
+    field->setText(row.value);
+    QPointer<HotelFillInPage> self(this);
+    *blockTEL = [self](const QString &text) {
+        if (self)
+            self->m_setup->form()->set(Kind::Contact, 0, text);
+    };
+    return cell;
+}
 
 void HotelFillInPage::attachField(platform::TextField *field, int tag)
 {

@@ -18,6 +18,9 @@
 #include <memory>
 
 class ApproverLevels;
+namespace booking {
+struct FormRow;
+}
 class DetailsOfChargesView;
 class FillHeaderView;
 class footPriceBtn;
@@ -112,6 +115,7 @@ private:
     void openTextEditor(int section, int row);
     void approversLoaded(bool afterChoice, bool failed);
     void departmentTapped(int section);
+    platform::TableViewCell *contactCell(platform::TableView *tableView, const booking::FormRow &row);
     void attachField(platform::TextField *field, int tag);
     void endEditing();
     void openConfirmPage();

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Cover.h"
 #include "platform/Preferences.h"
+#include "travellers/AP_UITableViewTELCell.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
@@ -303,6 +304,29 @@ TEST_F(HotelFillInPagesTest, ATypedPhoneCountsAndARefusalSays)
     EXPECT_EQ(service().last("Add_Cache_Data")->params().value("Link_Phone"), "13911112222");
     EXPECT_EQ(nextAlertTitle(), "添加订单失败，请稍后重试！");
     EXPECT_TRUE(confirms.isEmpty());
+}
+
+TEST_F(HotelFillInPagesTest, AgreementPhoneRowIsTheTravellersEntryRow)
+{
+    QJsonObject record = fillInRet("0");
+    record.insert("DB_Content", "");
+    auto *page = open<GetlFillInController>(ret(record));
+    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    EXPECT_FALSE(cell<ContactPhoneCell>(page, 2));
+    auto *contact = cell<AP_UITableViewTELCell>(page, 2);
+    ASSERT_TRUE(contact);
+    EXPECT_EQ(contact->textFileRight->text(), "13800138000");
+    tap(contact->rightBtnImage);
+    EXPECT_EQ(page->setup()->form()->value(Kind::Contact), "");
+    // A number still being typed counts when "下一步" ends editing.
+    platform::TextField *phone = contact->textFileRight;
+    phone->setFocus();
+    phone->setText("13911112222");
+    service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    EXPECT_EQ(service().last("Add_Cache_Data_Sign")->params().value("Link_Phone"), "13911112222");
+    ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
+    EXPECT_EQ(confirms[0].tel, "13911112222");
 }
 
 TEST_F(HotelFillInPagesTest, StrictCustomerSeesARedAuthorisationCaption)
