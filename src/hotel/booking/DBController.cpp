@@ -157,6 +157,9 @@ platform::TableViewCell *DBController::textCell(platform::TableView *tableView, 
     field->setInputMethodHints(row == hotel::card::CardNumber || row == hotel::card::Ccv ? Qt::ImhDigitsOnly
                                    : row == hotel::card::DocumentNumber ? Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText
                                                                         : Qt::ImhNone);
+    // The security code is the card's secret: typed, it is never shown. Cells
+    // are reused, so every other row sets the plain look back.
+    field->setEchoMode(row == hotel::card::Ccv ? QLineEdit::Password : QLineEdit::Normal);
     field->shouldChangeCharacters = [field, row](int start, int length, const QString &replacement) {
         return hotel::card::acceptsChange(row, field->textBeforeChange(), start, length, replacement);
     };

@@ -184,6 +184,17 @@ TEST_F(DBControllerTest, FieldsRefuseWhatTheirRowsDoNotTake)
     EXPECT_EQ(value(hotel::card::CardNumber), "1234");
 }
 
+TEST_F(DBControllerTest, OnlyTheSecurityCodeIsHiddenAsItIsTyped)
+{
+    open();
+    type_(field("CCV码"), "123");
+    EXPECT_EQ(field("CCV码")->echoMode(), QLineEdit::Password);
+    EXPECT_NE(field("CCV码")->displayText(), "123");
+    EXPECT_EQ(value(hotel::card::Ccv), "123");
+    for (const char *title : {"持卡人", "证件号码", "信用卡号"})
+        EXPECT_EQ(field(QString::fromUtf8(title))->echoMode(), QLineEdit::Normal) << title;
+}
+
 TEST_F(DBControllerTest, TheWheelsMonthIsWrittenWithTwoDigitsAndCancelKeepsTheRow)
 {
     open();
