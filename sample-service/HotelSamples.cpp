@@ -36,6 +36,34 @@ bool starMatches(const QJsonObject &hotel, const QString &code)
 
 const QString kExpired = QStringLiteral("查询已过期，请重新查询");
 
+QDate dayOf(const QJsonValue &value)
+{
+    return QDate::fromString(text(value).left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+bool isAgreement(const QJsonObject &hotel)
+{
+    return text(hotel.value("HO_TYPE")) == QLatin1String("2");
+}
+
+// The five-star agreement hotels hold every booking with a card.
+bool agreementAsksCard(const QJsonObject &hotel)
+{
+    return isAgreement(hotel) && text(hotel.value("HO_XGREAD")).toInt() >= 5;
+}
+
+const QString kAgreementRule = QStringLiteral("担保规则:本协议酒店的每笔预订均须提供信用卡担保，担保金额为首晚房费；"
+                                              "如未入住，酒店将扣除首晚房费作为违约金。<br />");
+const QString kLateRule = QStringLiteral("担保条件:晚于20:00到店或预订3间及以上，需提供信用卡担保；"
+                                         "未入住将扣除首晚房费。<br />");
+
+// "朝阳区" of "朝阳区建国门外大街5号".
+QString districtOf(const QString &address)
+{
+    const qsizetype end = address.indexOf(QStringLiteral("区"));
+    return end > 0 ? address.left(end + 1) : QString();
+}
+
 } // namespace
 
 HotelSamples::HotelSamples(Files files)
@@ -97,7 +125,12 @@ QJsonObject HotelSamples::reply(const QString &funName, const QJsonObject &envel
         const QString code = text(params.value("CODE"));
         if (!m_searches.contains(code))
             return answer({}, QStringLiteral("0"), kExpired);
-        m_searches[code].keyword = text(params.value("Key_Content"));
+        Search &search = m_searches[code];
+        search.keyword = text(params.value("Key_Content"));
+        // The list's own stay change comes with the keyword.
+        const HotelRates::Stay stay{dayOf(params.value("IN_DAY")), dayOf(params.value("OUT_DAY"))};
+        if (stay.isValid())
+            search.stay = stay;
         return page(code, qMax(1, text(params.value("PageCount")).toInt()));
     }
     if (funName == QLatin1String("Query_City_Data"))
@@ -107,7 +140,7 @@ QJsonObject HotelSamples::reply(const QString &funName, const QJsonObject &envel
     if (funName.startsWith(QLatin1String("Get_Hotel_And_Room_Data")))
         return detail(funName, envelope);
     if (funName.startsWith(QLatin1String("Add_Hotel_And_Room_Data")))
-        return booking(envelope);
+        return booking(funName, envelope);
     if (funName.startsWith(QLatin1String("Init_Hotel_Page")))
         return fillIn(funName, envelope);
     if (funName == QLatin1String("Right_DB"))
@@ -148,6 +181,7 @@ QJsonObject HotelSamples::addSearch(const QJsonObject &params)
     search.price1 = text(params.value("PRICE1"));
     search.price2 = text(params.value("PRICE2"));
     search.stars = listOf(text(params.value("GRADE")));
+    search.stay = {dayOf(params.value("S_DATE")), dayOf(params.value("E_DATE"))};
     const QString code = QStringLiteral("HQ%1").arg(m_next++, 6, 10, QLatin1Char('0'));
     m_searches.insert(code, search);
     return answer({{"DATA", code}});
@@ -280,9 +314,14 @@ QJsonObject HotelSamples::selectHotel(const QString &funName, const QJsonObject 
         return answer({}, QStringLiteral("0"), kExpired);
     const QJsonArray hotels =
         m_files(QStringLiteral("Select_Hotel_Data"), {}).value("RET").toObject().value("Sys_Hotel_Order").toArray();
-    for (const QJsonValue &hotel : hotels)
-        if (text(hotel.toObject().value("HO_HG_GUID")) == text(params.value("GUID")))
-            m_searches[code].hotel = hotel.toObject();
+    Search &search = m_searches[code];
+    for (const QJsonValue &hotel : hotels) {
+        if (text(hotel.toObject().value("HO_HG_GUID")) == text(params.value("GUID"))) {
+            search.hotel = hotel.toObject();
+            search.roomId.clear();
+            search.planId.clear();
+        }
+    }
     return m_files(funName, envelope);
 }
 
@@ -292,10 +331,14 @@ QJsonObject HotelSamples::detail(const QString &funName, const QJsonObject &enve
     if (!m_searches.contains(code))
         return answer({}, QStringLiteral("0"), kExpired);
     QJsonObject reply = m_files(funName, envelope);
-    const QJsonObject hotel = m_searches.value(code).hotel;
-    if (hotel.isEmpty())
+    if (reply.value("FAG").toString() != QLatin1String("1"))
         return reply;
-    QJsonObject ret = reply.value("RET").toObject();
+    QJsonObject ret = pricedDetail(code, funName.endsWith(QLatin1String("_Sign")));
+    const QJsonObject hotel = m_searches.value(code).hotel;
+    if (hotel.isEmpty()) {
+        reply.insert("RET", ret);
+        return reply;
+    }
     ret.insert("Hotel_ID", hotel.value("HO_HG_GUID"));
     ret.insert("Hotel_Name", hotel.value("HO_HOTEL_NAME"));
     ret.insert("Hotel_Address", hotel.value("HO_HOTEL_ADDRESS"));
@@ -305,16 +348,39 @@ QJsonObject HotelSamples::detail(const QString &funName, const QJsonObject &enve
     return reply;
 }
 
-QJsonObject HotelSamples::booking(const QJsonObject &envelope) const
+QJsonObject HotelSamples::booking(const QString &funName, const QJsonObject &envelope)
 {
     const QJsonObject params = envelope.value("Params").toObject();
-    if (!m_searches.contains(text(params.value("CODE"))))
+    const QString code = text(params.value("CODE"));
+    if (!m_searches.contains(code))
         return answer({}, QStringLiteral("0"), kExpired);
     // One plan and one agreement room that the service turns down when booked.
     if (text(params.value("RATEPLANID")) == QLatin1String("RP1004")
         || text(params.value("ROOMID")) == QLatin1String("SR-G3"))
         return answer({{"DATA", "0"}}, QStringLiteral("0"), QStringLiteral("该房型已订完，请选择其他房型"));
+    // The fill-in page that follows shows what was booked.
+    Search &search = m_searches[code];
+    search.roomId = text(params.value("ROOMID"));
+    search.planId = funName.endsWith(QLatin1String("_Sign")) ? QString() : text(params.value("RATEPLANID"));
     return answer({{"DATA", "1"}});
+}
+
+QJsonObject HotelSamples::pricedDetail(const QString &code, bool agreement) const
+{
+    const QString funName =
+        agreement ? QStringLiteral("Get_Hotel_And_Room_Data_Sign") : QStringLiteral("Get_Hotel_And_Room_Data");
+    const QJsonObject pattern = m_files(funName, {{"Params", QJsonObject{{"CODE", code}}}}).value("RET").toObject();
+    const Search search = m_searches.value(code);
+    return agreement ? HotelRates::agreementDetail(pattern, search.hotel, search.stay)
+                     : HotelRates::ordinaryDetail(pattern, search.hotel, search.stay);
+}
+
+std::optional<HotelRates::Booked> HotelSamples::bookedOf(const QString &code, bool agreement) const
+{
+    const Search search = m_searches.value(code);
+    const QJsonObject detail = pricedDetail(code, agreement);
+    return agreement ? HotelRates::agreementBooking(detail, search.roomId)
+                     : HotelRates::ordinaryBooking(detail, search.roomId, search.planId);
 }
 
 QJsonObject HotelSamples::fillIn(const QString &funName, const QJsonObject &envelope) const
@@ -323,29 +389,75 @@ QJsonObject HotelSamples::fillIn(const QString &funName, const QJsonObject &enve
     if (!m_searches.contains(code))
         return answer({}, QStringLiteral("0"), kExpired);
     QJsonObject reply = m_files(funName, envelope);
+    if (reply.value("FAG").toString() != QLatin1String("1"))
+        return reply;
+    const bool agreement = funName.endsWith(QLatin1String("_Sign"));
     const QJsonObject hotel = m_searches.value(code).hotel;
+    QJsonObject ret = reply.value("RET").toObject();
     if (!hotel.isEmpty()) {
-        QJsonObject ret = reply.value("RET").toObject();
         ret.insert("Hotel_Name", hotel.value("HO_HOTEL_NAME"));
         ret.insert("Hotel_Address", hotel.value("HO_HOTEL_ADDRESS"));
-        reply.insert("RET", ret);
+        ret.insert("Hotel_Gread", hotel.value("HO_XGREAD"));
+        ret.insert("Area", districtOf(text(hotel.value("HO_HOTEL_ADDRESS"))));
     }
+    const std::optional<HotelRates::Booked> booked = bookedOf(code, agreement);
+    if (booked && !booked->nights.isEmpty()) {
+        // The booked room's own nights: the stay, and what one room costs for it.
+        const QDate in = booked->nights.first().day;
+        const QDate out = booked->nights.last().day.addDays(1);
+        const QString format = QStringLiteral("yyyy年MM月dd日");
+        const double total = booked->total();
+        ret.insert("SDate", in.toString(format));
+        ret.insert("EDate", out.toString(format));
+        ret.insert("Day_Count", QString::number(in.daysTo(out)));
+        ret.insert("Room_Name", booked->roomName);
+        ret.insert("BedType", booked->bedType);
+        ret.insert("Hotel_ZC", booked->board);
+        ret.insert("AverageRate", HotelRates::amount(total / booked->nights.size()));
+        ret.insert("Total_Fee", HotelRates::amount(total));
+        const QString firstNight = HotelRates::amount(booked->nights.first().price);
+        if (agreement) {
+            ret.insert("Sys_Hotel_Rooms_Sign", booked->agreementRoom);
+            if (!hotel.isEmpty()) {
+                const bool card = agreementAsksCard(hotel);
+                ret.insert("IS_DB", card ? "1" : "0");
+                ret.insert("DB_Price", card ? firstNight : QStringLiteral("0"));
+                ret.insert("DB_Content", card ? kAgreementRule : QString());
+            }
+        } else {
+            ret.insert("DB_Price", firstNight);
+        }
+    }
+    reply.insert("RET", ret);
     return reply;
 }
 
 QJsonObject HotelSamples::guaranteeCheck(const QJsonObject &params) const
 {
-    // A card is asked from three rooms on, or for an arrival after 20:00.
-    static const QStringList late{"21:00", "22:00", "23:00", "23:59", "次日1点", "次日2点", "次日3点"};
-    const int rooms = text(params.value("ROOM_COUNT")).toInt();
-    const bool needed = rooms >= 3 || late.contains(text(params.value("E_TIME")));
+    static const QStringList afterEight{"21:00", "22:00", "23:00", "23:59", "次日1点", "次日2点", "次日3点"};
+    static const QStringList afterSix = QStringList{"19:00", "20:00"} + afterEight;
+    const QString code = text(params.value("CODE"));
+    const QJsonObject hotel = m_searches.value(code).hotel;
+    const bool agreement = isAgreement(hotel);
+    const std::optional<HotelRates::Booked> booked = bookedOf(code, agreement);
+    const int rooms = qMax(1, text(params.value("ROOM_COUNT")).toInt());
+    // The card holds the first night of each room.
+    const double firstNight = booked && !booked->nights.isEmpty() ? booked->nights.first().price : 299;
+    const QString fee = HotelRates::amount(firstNight * rooms);
+    if (agreement) {
+        // The agreement page keeps its own rule text; the amount follows the rooms.
+        const bool card = agreementAsksCard(hotel);
+        return answer({{"Is_DB", card ? "1" : "0"}, {"DB_FEE", card ? fee : QStringLiteral("0")}, {"DB_Content", ""}});
+    }
+    // A card is asked from three rooms on, for an arrival after 20:00, or
+    // after 18:00 where the booked plan says so.
+    const QString arrival = text(params.value("E_TIME"));
+    const QString planRule = booked ? booked->guaranteeRule : QString();
+    const bool byPlan = !planRule.isEmpty() && afterSix.contains(arrival);
+    const bool needed = byPlan || rooms >= 3 || afterEight.contains(arrival);
     if (!needed)
         return answer({{"Is_DB", "0"}, {"DB_FEE", "0"}, {"DB_Content", ""}});
-    return answer({{"Is_DB", "1"},
-                   {"DB_FEE", QString::number(299 * qMax(1, rooms))},
-                   {"DB_Content",
-                    QStringLiteral("担保条件:晚于20:00到店或预订3间及以上，需提供信用卡担保；"
-                                   "未入住将扣除首晚房费。<br />")}});
+    return answer({{"Is_DB", "1"}, {"DB_FEE", fee}, {"DB_Content", byPlan ? planRule : kLateRule}});
 }
 
 QJsonObject HotelSamples::cache(const QString &funName, const QJsonObject &params)

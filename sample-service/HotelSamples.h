@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HotelRates.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,12 +20,17 @@
 // taken from the hotel table (Select_Hotel_Data.json) by city, keyword,
 // prices, stars, zones, brands and services. The keyword and filter pages'
 // areas and districts come from the filter pages' files, by city.
-// "Select_Hotel" keeps the chosen hotel under the code; the two detail
-// operations answer their file with that hotel's name, address and grade;
-// bookings are accepted but for one plan and one room, which are full.
-// The fill-in pages get their file with the chosen hotel's name; "Right_DB"
-// asks a card from three rooms on or for an arrival after 20:00; the order
-// caches are kept under the search code.
+// "Select_Hotel" keeps the chosen hotel under the code, and the search and
+// stay requests the stay ("S_DATE"/"E_DATE", then "IN_DAY"/"OUT_DAY"); the
+// two detail operations answer their file with that hotel's name, address
+// and grade, its rooms priced for the hotel and the stay (HotelRates);
+// bookings are accepted, and the plan or room kept, but for one plan and one
+// room, which are full. The fill-in pages get their file with the chosen
+// hotel, the booked room, the stay's nights and their prices; a five-star
+// agreement hotel asks a card for every booking. "Right_DB" asks a card from
+// three rooms on, for an arrival after 20:00, or after 18:00 where the
+// booked plan says so, for the first night of each room; the order caches
+// are kept under the search code.
 class HotelSamples
 {
 public:
@@ -57,6 +64,8 @@ private:
         QStringList services;
         QString desc;      // empty until sorted: "2" rising, "1" falling price
         QJsonObject hotel; // the one chosen with "Select_Hotel"
+        HotelRates::Stay stay;
+        QString roomId, planId; // the last accepted booking of the hotel
     };
 
     QJsonObject addSearch(const QJsonObject &params);
@@ -69,8 +78,11 @@ private:
     QJsonObject queryCity(const QJsonObject &params) const;
     QJsonObject selectHotel(const QString &funName, const QJsonObject &envelope);
     QJsonObject detail(const QString &funName, const QJsonObject &envelope) const;
-    QJsonObject booking(const QJsonObject &envelope) const;
+    QJsonObject booking(const QString &funName, const QJsonObject &envelope);
     QJsonObject fillIn(const QString &funName, const QJsonObject &envelope) const;
+    // The detail of the search's hotel, priced for its stay.
+    QJsonObject pricedDetail(const QString &code, bool agreement) const;
+    std::optional<HotelRates::Booked> bookedOf(const QString &code, bool agreement) const;
     QJsonObject guaranteeCheck(const QJsonObject &params) const;
     QJsonObject cache(const QString &funName, const QJsonObject &params);
 

@@ -7,12 +7,14 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <ostream>
@@ -521,4 +523,223 @@ TEST_F(SampleServiceTest, pagesAListFileByTheRequestsPage)
     EXPECT_EQ(pageOf("1"), (QJsonArray{1, 2}));
     EXPECT_EQ(pageOf("3"), (QJsonArray{5}));
     EXPECT_EQ(pageOf("4"), QJsonArray());
+}
+
+// --- the hotel road follows the stay and the booking ----------------------------
+
+namespace {
+
+class HotelRoad : public SampleServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceTest::SetUp();
+        start(QStringLiteral(SAMPLE_DATA_DIR));
+    }
+
+    QJsonObject hotel(const QString &funName, const QJsonObject &params)
+    {
+        const QJsonObject reply = call("HotelApp", {{"Right_ID", "u"}, {"FunName", funName}, {"Params", params}});
+        EXPECT_EQ(reply.value("FAG").toString(), "1") << funName.toStdString();
+        return reply.value("RET").toObject();
+    }
+    QString search(const QString &in, const QString &out)
+    {
+        return hotel("Add_Hotel_Query_Cache",
+                     {{"CITYCODE", "110100"}, {"S_DATE", in}, {"E_DATE", out}, {"G_OR_S", "1"}})
+            .value("DATA")
+            .toString();
+    }
+    // The hotel chosen from the list, as the list row shows it.
+    QJsonObject choose(const QString &code, const QString &guid, bool agreement)
+    {
+        hotel("Select_Hotel", {{"CODE", code}, {"GUID", guid}, {"TYPE", agreement ? "2" : "1"}});
+        const QString all = hotel("Add_Hotel_Query_Cache", {{"CITYCODE", "110100"}, {"S_DATE", ""}, {"E_DATE", ""}})
+                                .value("DATA")
+                                .toString();
+        for (int page = 1; page <= 3; ++page)
+            for (const QJsonValue &row :
+                 hotel("Select_Hotel_Data",
+                       {{"DATA", all}, {"PageCount", QString::number(page)}, {"RecrodCount", "10"}})
+                     .value("Sys_Hotel_Order")
+                     .toArray())
+                if (row.toObject().value("HO_HG_GUID").toString() == guid)
+                    return row.toObject();
+        ADD_FAILURE() << "not listed: " << guid.toStdString();
+        return {};
+    }
+    QJsonObject detail(const QString &code, bool agreement)
+    {
+        return hotel(agreement ? "Get_Hotel_And_Room_Data_Sign" : "Get_Hotel_And_Room_Data", {{"CODE", code}});
+    }
+    QJsonObject fillIn(const QString &code, bool agreement)
+    {
+        return hotel(agreement ? "Init_Hotel_Page_Sign" : "Init_Hotel_Page", {{"CODE", code}});
+    }
+    void book(const QString &code, bool agreement, const QString &room, const QString &plan)
+    {
+        EXPECT_EQ(hotel(agreement ? "Add_Hotel_And_Room_Data_Sign" : "Add_Hotel_And_Room_Data",
+                        {{"CODE", code}, {"ROOMID", room}, {"RATEPLANID", plan}})
+                      .value("DATA")
+                      .toString(),
+                  "1");
+    }
+    // The nightly prices a detail gives the room (agreement) or plan (ordinary).
+    static QStringList nightsOf(const QJsonObject &detail, bool agreement, const QString &id)
+    {
+        QStringList prices;
+        if (agreement) {
+            for (const QJsonValue &night : detail.value("Sys_Hotel_Rooms_Sign_DaysList").toArray())
+                if (night.toObject().value("HR_GUID").toString() == id)
+                    prices << night.toObject().value("HR_AMOUNT").toString();
+            return prices;
+        }
+        for (const QJsonValue &plan : detail.value("Hotel_Room_Plans").toArray())
+            if (plan.toObject().value("RatePlanId").toString() == id)
+                for (const QJsonValue &night : plan.toObject().value("oHotel_Room_Plan_PriceList").toArray())
+                    prices << night.toObject().value("RatePlan_Price").toString();
+        return prices;
+    }
+    static double sum(const QStringList &prices)
+    {
+        double total = 0;
+        for (const QString &price : prices)
+            total += price.toDouble();
+        return total;
+    }
+};
+
+struct RoadCase
+{
+    const char *name;
+    bool agreement;
+    const char *guid, *room, *plan, *nightsId, *roomName, *board;
+};
+
+class HotelRoadCases : public HotelRoad, public testing::WithParamInterface<RoadCase>
+{};
+
+} // namespace
+
+TEST_P(HotelRoadCases, theFillInShowsTheStayAndTheRoomBooked)
+{
+    const RoadCase &c = GetParam();
+    const QString code = search("2027-03-01", "2027-03-04");
+    const QString other = search("2027-04-10", "2027-04-11");
+    choose(code, c.guid, c.agreement);
+    choose(other, c.guid, c.agreement);
+
+    const QJsonObject rooms = detail(code, c.agreement);
+    EXPECT_EQ(rooms.value("Hotel_In_Date").toString(), "2027-03-01");
+    EXPECT_EQ(rooms.value("Hotel_Out_Date").toString(), "2027-03-04");
+    EXPECT_EQ(rooms.value("Hotel_Date_Count").toString(), "3");
+    const QStringList nights = nightsOf(rooms, c.agreement, c.nightsId);
+    ASSERT_EQ(nights.size(), 3);
+
+    book(code, c.agreement, c.room, c.plan);
+    const QJsonObject booked = fillIn(code, c.agreement);
+    EXPECT_EQ(booked.value("SDate").toString(), "2027年03月01日");
+    EXPECT_EQ(booked.value("EDate").toString(), "2027年03月04日");
+    EXPECT_EQ(booked.value("Day_Count").toString(), "3");
+    EXPECT_EQ(booked.value("Room_Name").toString(), c.roomName);
+    EXPECT_EQ(booked.value("Hotel_ZC").toString(), c.board);
+    EXPECT_DOUBLE_EQ(booked.value("Total_Fee").toString().toDouble(), sum(nights));
+    EXPECT_DOUBLE_EQ(booked.value("AverageRate").toString().toDouble(), sum(nights) / 3);
+    if (c.agreement) {
+        const QJsonObject room = booked.value("Sys_Hotel_Rooms_Sign").toObject();
+        EXPECT_EQ(room.value("HR_GUID").toString(), c.room);
+        EXPECT_EQ(room.value("HR_NAME").toString(), c.roomName);
+        EXPECT_DOUBLE_EQ(room.value("HR_AMOUNT").toString().toDouble(), sum(nights));
+    }
+
+    // The list's new stay is the one booked from then on.
+    hotel("Select_Hotel_InAndOutAndKey_Data",
+          {{"CODE", code}, {"IN_DAY", "2027-03-02"}, {"OUT_DAY", "2027-03-03"}, {"Key_Content", ""}});
+    const QJsonObject shorter = fillIn(code, c.agreement);
+    EXPECT_EQ(shorter.value("SDate").toString(), "2027年03月02日");
+    EXPECT_EQ(shorter.value("Day_Count").toString(), "1");
+    EXPECT_EQ(shorter.value("Room_Name").toString(), c.roomName);
+
+    // Another search keeps its own stay, and books nothing yet.
+    const QJsonObject apart = fillIn(other, c.agreement);
+    EXPECT_EQ(apart.value("SDate").toString(), "2027年04月10日");
+    EXPECT_EQ(apart.value("EDate").toString(), "2027年04月11日");
+    EXPECT_EQ(apart.value("Day_Count").toString(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HotelRoadCases,
+    testing::Values(RoadCase{"ordinary", false, "HG0001", "R101", "RP1002", "RP1002", "高级大床房", "含双早"},
+                    RoadCase{"ordinarySuite", false, "HG0011", "R103", "RP1006", "RP1006", "行政套房", "含双早"},
+                    RoadCase{"agreement", true, "HG0003", "SR-G2", "2", "SR-G2", "标准双床房", "无早"},
+                    RoadCase{"agreementRoomOne", true, "HG0008", "SR-G1", "1", "SR-G1", "商务大床房", "含早"}),
+    rowName<RoadCase>);
+
+TEST_F(HotelRoad, eachHotelsRoomsStartAtItsListPrice)
+{
+    const QString code = search("2027-03-05", "2027-03-07");
+    for (const char *guid : {"HG0001", "HG0002", "HG0004", "HG0003", "HG0012"}) {
+        SCOPED_TRACE(guid);
+        const QJsonObject listed = choose(code, guid, false);
+        const bool agreement = listed.value("HO_TYPE").toString() == "2";
+        if (agreement)
+            choose(code, guid, true);
+        const QJsonObject rooms = detail(code, agreement);
+        const double from = listed.value("HO_MIN_FEE").toString().toDouble();
+        double cheapest = 0;
+        QSet<QString> priced;
+        const QJsonArray offers = rooms.value(agreement ? "Sys_Hotel_Rooms_Sign" : "Hotel_Room_Plans").toArray();
+        for (const QJsonValue &offer : offers) {
+            const QJsonObject o = offer.toObject();
+            const double fee = o.value(agreement ? "HR_AMOUNT" : "RatePlanFee").toString().toDouble();
+            EXPECT_GE(fee, from);
+            cheapest = cheapest == 0 ? fee : std::min(cheapest, fee);
+            priced << o.value(agreement ? "HR_GUID" : "Room_ID").toString();
+        }
+        EXPECT_DOUBLE_EQ(cheapest, from);
+        // Every room has a price; the first room opens at the hotel's own.
+        if (!agreement) {
+            for (const QJsonValue &room : rooms.value("Hotel_Rooms").toArray())
+                EXPECT_TRUE(priced.contains(room.toObject().value("Room_ID").toString()));
+            EXPECT_DOUBLE_EQ(offers.first().toObject().value("RatePlanFee").toString().toDouble(), from);
+        }
+    }
+}
+
+TEST_F(HotelRoad, theGuaranteeHoldsTheBookedFirstNightOfEachRoom)
+{
+    struct Case
+    {
+        const char *name;
+        bool agreement;
+        const char *guid, *room, *plan, *rooms, *arrival;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"plan asks after 18:00", false, "HG0001", "R102", "RP1003", "1", "19:00", true},
+        {"plan without terms at 19:00", false, "HG0001", "R101", "RP1001", "1", "19:00", false},
+        {"late arrival, two rooms", false, "HG0001", "R101", "RP1001", "2", "21:00", true},
+        {"three rooms", false, "HG0002", "R101", "RP1002", "3", "12:00", true},
+        {"five-star agreement", true, "HG0003", "SR-G1", "1", "2", "18:00", true},
+        {"four-star agreement", true, "HG0008", "SR-G1", "1", "1", "23:00", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString code = search("2027-03-05", "2027-03-07");
+        choose(code, c.guid, c.agreement);
+        const QStringList nights = nightsOf(detail(code, c.agreement), c.agreement, c.agreement ? c.room : c.plan);
+        ASSERT_FALSE(nights.isEmpty());
+        book(code, c.agreement, c.room, c.plan);
+        const QJsonObject check = hotel("Right_DB", {{"CODE", code}, {"ROOM_COUNT", c.rooms}, {"E_TIME", c.arrival}});
+        EXPECT_EQ(check.value("Is_DB").toString(), c.asked ? "1" : "0");
+        const double fee = c.asked ? nights.first().toDouble() * QString(c.rooms).toInt() : 0;
+        EXPECT_DOUBLE_EQ(check.value("DB_FEE").toString().toDouble(), fee);
+        const QJsonObject page = fillIn(code, c.agreement);
+        if (c.agreement) {
+            EXPECT_EQ(page.value("IS_DB").toString(), c.asked ? "1" : "0");
+            EXPECT_EQ(page.value("DB_Content").toString().isEmpty(), !c.asked);
+            EXPECT_DOUBLE_EQ(page.value("DB_Price").toString().toDouble(), c.asked ? nights.first().toDouble() : 0);
+        }
+    }
 }

@@ -76,7 +76,7 @@ TEST_F(HotelDetailWalkTest, AnOrdinaryHotelToItsOrderPage)
     ASSERT_EQ(page->tableView->numberOfSections(), 5);
     auto *second = qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(3));
     ASSERT_TRUE(second);
-    EXPECT_EQ(qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(2))->lowPrice->text(), "¥ 358起");
+    EXPECT_EQ(qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(2))->lowPrice->text(), "¥ 868起");
 
     // The guarantee terms.
     tap(second->title);

@@ -158,7 +158,7 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
     EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 898");
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 2604"); // three nights at the list's ¥868
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 3);
     grab("ordinary");
     tap(page->footerPrice);
@@ -197,7 +197,7 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
     EXPECT_EQ(page->header->hotelName->text(), "北京长城饭店");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 870");
+    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 4007"); // Saturday night is dearer
     // The agreement data's rule text makes the guarantee row from the start.
     ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
     grab("agreement");
@@ -215,8 +215,10 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     ASSERT_TRUE(confirm);
     const QJsonObject order = sample->hotels().cachedOrder(code, true).value_or(QJsonObject{});
     EXPECT_EQ(order.value("E_Time"), "2026-12-19 01:00");
-    EXPECT_EQ(order.value("Is_DB"), "0"); // the agreement data asks no card
-    EXPECT_EQ(order.value("Sys_Hotel_Order_Price_Details").toArray().size(), 2);
+    // The five-star agreement hotel holds every booking with a card.
+    EXPECT_EQ(order.value("Is_DB"), "1");
+    EXPECT_EQ(order.value("DB_USERNAME"), "陈思远");
+    EXPECT_EQ(order.value("Sys_Hotel_Order_Price_Details").toArray().size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HotelFillInWalkTest, testing::Values(QSize(375, 667), QSize(414, 896)),
