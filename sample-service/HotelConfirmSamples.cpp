@@ -134,7 +134,9 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
         for (const QJsonValue &approver : approvers)
             if (approver.toObject().value("ORG_CHECKUSER") == chosen.value("ORG_CHECKUSER"))
                 name = plainText(approver.toObject().value("ORG_CHECKUSER_NAME"));
-        steps.append(QJsonObject{{"CHECKEX_INDEX", chosen.value("ORG_CHECK_NO")}, {"CHECKEX_USER_NAME", name}});
+        steps.append(QJsonObject{{"CHECKEX_INDEX", chosen.value("ORG_CHECK_NO")},
+                                 {"CHECKEX_USER", chosen.value("ORG_CHECKUSER")},
+                                 {"CHECKEX_USER_NAME", name}});
         const QJsonObject org = fillIn.value("Sys_Org").toObject();
         department =
             org.value("O_ID").toString() == orgId || department.isEmpty() ? plainText(org.value("O_NAME")) : department;
@@ -179,14 +181,17 @@ QJsonObject HotelConfirmSamples::create(const QString &code, bool agreement)
         {"HO_G_OR_S", order.value("HO_G_OR_S")},
         {"HO_HOTEL_NAME", order.value("HO_HOTEL_NAME")},
         {"HO_CITY_NAME", "北京"},
-        {"HO_CHECK_STATES", needsApproval ? "未审批" : ""},
+        {"HO_CHECK_STATES", needsApproval ? "未审批" : "无需审批"},
         {"HO_ROOM_NAME", order.value("HO_ROOM_NAME")},
         {"HO_LINK_NAME", names.value(0)},
         {"HO_LINK_PHONE", order.value("HO_LINK_PHONE")},
         {"HO_HOTEL_ADDRESS", order.value("HO_HOTEL_ADDRESS")},
         {"HO_PAY_TYPE", "前台现付"},
     };
-    m_sources.addOrder(row, needsApproval);
+    QJsonObject detail = *cached;
+    detail.insert("Sys_Hotel_Order_Price_Details",
+                  m_sources.cached(code, agreement)->value("Sys_Hotel_Order_Price_Details").toArray());
+    m_sources.addOrder(row, needsApproval, detail);
     QJsonObject reply =
         m_sources.reply(QStringLiteral("HotelApp"),
                         agreement ? QStringLiteral("Create_Order_Data_Sign") : QStringLiteral("Create_Order_Data"), {});

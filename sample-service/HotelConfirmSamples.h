@@ -10,9 +10,10 @@
 // The hotel confirm pages of the sample service. "Get_Cache_Data(_Sign)"
 // answers the order a fill-in page cached under the search code, with the
 // hotel and room of its fill-in page, the stay of its nights, its guests
-// and its approvers by name, never its card; "Create_Order_Data(_Sign)"
-// makes it a "新单" that leads the hotel order list (and the pending
-// approval list when it goes through approval) and answers its HO_GUID.
+// and its approvers by name, of its card only the holder's name;
+// "Create_Order_Data(_Sign)" makes it a "新单" that leads the hotel order
+// list (and the pending approval list when it goes through approval) and
+// answers its HO_GUID; its detail keeps the room, nights and approvers.
 class HotelConfirmSamples
 {
 public:
@@ -22,8 +23,9 @@ public:
         std::function<std::optional<QJsonObject>(const QString &code, bool agreement)> cached;
         // Another operation's reply, as the service gives it (the fill-in data, the approvers).
         std::function<QJsonObject(const QString &endpoint, const QString &funName, const QJsonObject &envelope)> reply;
-        // Puts a created order, as the lists show it, at their head.
-        std::function<void(const QJsonObject &row, bool needsApproval)> addOrder;
+        // Puts a created order, as the lists show it, at their head; detail
+        // is the order as the confirm page had it, with its nights.
+        std::function<void(const QJsonObject &row, bool needsApproval, const QJsonObject &detail)> addOrder;
     };
 
     explicit HotelConfirmSamples(Sources sources);

@@ -1,5 +1,6 @@
 #include "HotelOrderSamples.h"
 
+#include "HotelRates.h"
 #include "JsonText.h"
 
 #include <QDate>
@@ -23,13 +24,9 @@ QJsonObject withOrderFag(const QString &orderFag)
     return {{"Params", QJsonObject{{"ORDER_FAG", orderFag}}}};
 }
 
-// "119.5" rather than "119.50".
 QString amount(double value)
 {
-    QString out = QString::number(value, 'f', 2);
-    while (out.contains(QLatin1Char('.')) && (out.endsWith(QLatin1Char('0')) || out.endsWith(QLatin1Char('.'))))
-        out.chop(1);
-    return out;
+    return HotelRates::amount(value);
 }
 
 QString timeAfter(const QString &added, int hours)
@@ -66,11 +63,14 @@ QJsonObject HotelOrderSamples::reply(const QString &funName, const QJsonObject &
     return decide(params);
 }
 
-void HotelOrderSamples::addOrder(const QJsonObject &row, bool needsApproval)
+void HotelOrderSamples::addOrder(const QJsonObject &row, bool needsApproval, const QJsonObject &detail)
 {
+    const QString orderId = text(row.value("HO_GUID"));
     m_created.prepend(row);
+    if (!detail.isEmpty())
+        m_createdDetails.insert(orderId, detail);
     if (needsApproval)
-        m_createdPending.insert(text(row.value("HO_GUID")));
+        m_createdPending.insert(orderId);
 }
 
 QJsonArray HotelOrderSamples::listRows(const QString &funName, const QString &orderFag) const
@@ -140,13 +140,18 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     const QJsonObject pattern = m_files(QStringLiteral("Get_Order_Info"), {});
     QJsonObject ret = pattern.value("RET").toObject();
 
-    // The order: the pattern's keys, with what the row knows.
+    // The order: the pattern's keys, with what the booking and the row know.
+    const QJsonObject created = m_createdDetails.value(orderId);
+    const QJsonObject booked = created.value("Hotel_Order").toObject();
     QJsonObject order = ret.value("Hotel_Order").toObject();
-    for (auto it = order.begin(); it != order.end(); ++it)
+    for (auto it = order.begin(); it != order.end(); ++it) {
         if (row.contains(it.key()))
             it.value() = row.value(it.key());
+        else if (booked.contains(it.key()))
+            it.value() = booked.value(it.key());
+    }
     for (const QString &key : kCardKeys)
-        if (!row.contains(key))
+        if (!row.contains(key) && !booked.contains(key))
             order.remove(key);
     const bool business = text(row.value("HO_G_OR_S")) == QLatin1String("1");
     if (!business) {
@@ -158,7 +163,15 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     const int nights = qMax(1, int(in.daysTo(out)));
     const int rooms = qMax(1, text(row.value("HO_ROOM_COUNT")).toInt());
     const QString total = text(row.value("HO_TOTAL_FEE"));
-    const QString perRoom = amount(total.toDouble() / (nights * rooms));
+    // A booked order's nights at their own prices; a listed one's at the average.
+    QList<double> prices(nights, total.toDouble() / (nights * rooms));
+    const QJsonArray bookedNights = created.value("Sys_Hotel_Order_Price_Details").toArray();
+    double sum = 0;
+    for (int i = 0; i < bookedNights.size() && i < nights; ++i)
+        prices[i] = text(bookedNights.at(i).toObject().value("HOPD_PRICE")).toDouble();
+    for (const double price : std::as_const(prices))
+        sum += price;
+    const QString perRoom = amount(sum / nights);
     order.insert("HO_ONE_FEE", perRoom);
     order.insert("HO_ONE_SUMFEE", perRoom);
     ret.insert("Hotel_Order", order);
@@ -171,9 +184,8 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
         night.insert("HOPD_GUID", QStringLiteral("%1-N%2").arg(orderId).arg(i + 1));
         night.insert("HOPD_HO_ID", row.value("HO_ID"));
         night.insert("HOPD_DATE", day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
-        night.insert("HOPD_WEEK",
-                     QStringList{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}.value(day.dayOfWeek() - 1));
-        night.insert("HOPD_PRICE", perRoom);
+        night.insert("HOPD_WEEK", HotelRates::weekday(day));
+        night.insert("HOPD_PRICE", amount(prices[i]));
         night.insert("HOPD_ROOM_NUM", QString::number(rooms));
         night.insert("HOPD_AMOUNT", total);
         priceDetails.append(night);
@@ -193,9 +205,12 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     }
     ret.insert("Sys_Hotel_Passengers", guests);
 
-    // Approval: a business order that is not exempt has two steps.
+    // Approval: a business order that is not exempt has two steps; one
+    // booked in the run has the approvers chosen for it.
     const QString checkState = checkStateOf(orderId, row);
-    const bool approval = business && checkState != QStringLiteral("无需审批");
+    const QJsonArray bookedSteps = created.value("Sys_Order_Check_Ex").toArray();
+    const bool approval =
+        !created.isEmpty() ? !bookedSteps.isEmpty() : business && checkState != QStringLiteral("无需审批");
     ret.insert("Is_Check", approval ? QStringLiteral("1") : QStringLiteral("0"));
     if (!approval) {
         ret.remove("Sys_Order_Check");
@@ -204,6 +219,15 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     }
     QJsonObject check = ret.value("Sys_Order_Check").toObject();
     check.insert("CHECK_ORDER_ID", orderId);
+    if (!bookedSteps.isEmpty()) {
+        const QJsonObject bookedCheck = created.value("Sys_Order_Check").toObject();
+        check.insert("CHECK_ORG", QString());
+        check.insert("CHECK_ORG_NAME", bookedCheck.value("CHECK_ORG_NAME"));
+        check.insert("CHECK_CONTENT", bookedCheck.value("CHECK_CONTENT"));
+        ret.insert("Sys_Order_Check", check);
+        ret.insert("Sys_Order_Check_Ex", createdSteps(orderId, created));
+        return answer(ret);
+    }
     ret.insert("Sys_Order_Check", check);
     QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
     const QString added = text(row.value("HO_ADD_TIME"));
@@ -228,6 +252,34 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     }
     ret.insert("Sys_Order_Check_Ex", QJsonArray{first, second});
     return answer(ret);
+}
+
+QJsonArray HotelOrderSamples::createdSteps(const QString &orderId, const QJsonObject &created) const
+{
+    const QJsonObject pattern = m_files(QStringLiteral("Get_Order_Info"), {})
+                                    .value("RET")
+                                    .toObject()
+                                    .value("Sys_Order_Check_Ex")
+                                    .toArray()
+                                    .at(0)
+                                    .toObject();
+    const auto decision = m_decisions.constFind(orderId);
+    const bool decided = decision != m_decisions.constEnd();
+    QJsonArray steps;
+    for (const QJsonValue &value : created.value("Sys_Order_Check_Ex").toArray()) {
+        const QJsonObject chosen = value.toObject();
+        QJsonObject step = pattern;
+        step.insert("CHECKEX_INDEX", chosen.value("CHECKEX_INDEX"));
+        step.insert("CHECKEX_USER", text(chosen.value("CHECKEX_USER")));
+        step.insert("CHECKEX_USER_NAME", chosen.value("CHECKEX_USER_NAME"));
+        // The run's one decision answers for every level; until then each waits.
+        step.insert("CHECKEX_STATES", decided ? QStringLiteral("1") : QStringLiteral("0"));
+        step.insert("CHECKEX_HF_CONTENT", decided && decision->yes ? QStringLiteral("1") : QStringLiteral("0"));
+        step.insert("CHECKEX_HF_TIME", decided ? decision->time : QString());
+        step.insert("CHECKEX_HF_CHECK_CONTENT", decided ? decision->remark : QString());
+        steps.append(step);
+    }
+    return steps;
 }
 
 QJsonObject HotelOrderSamples::cancel(const QString &orderId)

@@ -21,7 +21,8 @@
 // ("Delete_Order_Info") leaves the order "已取消" for the rest of the run and
 // is refused the second time; a decision ("Hotel_Check_Ops") moves a pending
 // order to the decided list. Orders created in the run join the lists
-// through addOrder.
+// through addOrder; their detail has the room, nights and prices booked and
+// the approvers chosen, waiting until decided.
 class HotelOrderSamples
 {
 public:
@@ -39,8 +40,10 @@ public:
     QJsonObject reflectRun(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const;
 
     // An order created in the run, as the lists show it, leading them; on the
-    // pending approval list too when it needs approval.
-    void addOrder(const QJsonObject &row, bool needsApproval);
+    // pending approval list too when it needs approval. detail: its
+    // "Hotel_Order", "Sys_Hotel_Order_Price_Details", "Sys_Order_Check_Ex"
+    // (index and name) and "Sys_Order_Check" as booked.
+    void addOrder(const QJsonObject &row, bool needsApproval, const QJsonObject &detail = {});
 
     // The clock of the service; tests set their own.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -56,10 +59,13 @@ private:
     QString checkStateOf(const QString &orderId, const QJsonObject &row) const;
     QJsonArray listRows(const QString &funName, const QString &orderFag) const;
     QJsonObject runRow(QJsonObject row) const;
+    // A created order's approvers, each with the state of the decision.
+    QJsonArray createdSteps(const QString &orderId, const QJsonObject &created) const;
 
     Files m_files;
     std::function<QDateTime()> m_clock;
     QList<QJsonObject> m_created; // newest first
+    QHash<QString, QJsonObject> m_createdDetails;
     QSet<QString> m_createdPending;
     QSet<QString> m_cancelled;
     struct Decision

@@ -96,14 +96,15 @@ SampleService::SampleService(QString dataDir, Login login)
     , m_hotelOrders([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("HotelApp"), funName, envelope, Paging::Later);
     })
-    , m_hotelConfirms(
-          {[this](const QString &code, bool agreement) { return m_hotels.cachedOrder(code, agreement); },
-           [this](const QString &endpoint, const QString &funName, const QJsonObject &envelope) {
-               if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
-                   return m_hotels.reply(funName, envelope);
-               return fileReply(endpoint, funName, envelope);
-           },
-           [this](const QJsonObject &row, bool needsApproval) { m_hotelOrders.addOrder(row, needsApproval); }})
+    , m_hotelConfirms({[this](const QString &code, bool agreement) { return m_hotels.cachedOrder(code, agreement); },
+                       [this](const QString &endpoint, const QString &funName, const QJsonObject &envelope) {
+                           if (endpoint == QLatin1String("HotelApp") && HotelSamples::handles(funName))
+                               return m_hotels.reply(funName, envelope);
+                           return fileReply(endpoint, funName, envelope);
+                       },
+                       [this](const QJsonObject &row, bool needsApproval, const QJsonObject &detail) {
+                           m_hotelOrders.addOrder(row, needsApproval, detail);
+                       }})
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })

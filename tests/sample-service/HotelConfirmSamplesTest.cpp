@@ -129,4 +129,60 @@ TEST_F(HotelConfirmSamplesTest, aCreatedOrderLeadsTheListsAndOpens)
     EXPECT_EQ(call("Create_Order_Data", {{"CODE", "nope"}}).value("FAG").toString(), "0");
 }
 
+// The detail of an order just placed: the room, nights and card holder
+// booked, and the approvers chosen, waiting until one decides.
+TEST_F(HotelConfirmSamplesTest, aCreatedOrdersDetailKeepsWhatWasBooked)
+{
+    const QString code = cacheOrder(false, true);
+    const QString roomName = ret(call("Init_Hotel_Page", {{"CODE", code}})).value("Room_Name").toString();
+    const QString guid = ret(call("Create_Order_Data", {{"CODE", code}})).value("DATA").toString();
+    const QJsonObject info = call("Get_Order_Info", {{"ORDER_ID", guid}});
+    const QJsonObject order = ret(info).value("Hotel_Order").toObject();
+    EXPECT_EQ(order.value("HO_ROOM_NAME").toString(), roomName);
+    EXPECT_EQ(order.value("HO_CARD_NAME").toString(), "王芳");
+    EXPECT_EQ(order.value("HO_ONE_FEE").toString(), "299.5");
+    const QByteArray text = QJsonDocument(info).toJson();
+    EXPECT_FALSE(text.contains("6225880000001234")) << "no card number";
+    EXPECT_FALSE(text.contains("\"123\"")) << "no security code";
+    const QJsonArray nights = ret(info).value("Sys_Hotel_Order_Price_Details").toArray();
+    ASSERT_EQ(nights.size(), 2);
+    for (const QJsonValue &night : nights) {
+        EXPECT_EQ(night.toObject().value("HOPD_PRICE").toString(), "299.5");
+        EXPECT_EQ(night.toObject().value("HOPD_AMOUNT").toString(), "1198");
+    }
+    EXPECT_EQ(ret(info).value("Sys_Order_Check").toObject().value("CHECK_CONTENT").toString(), "请尽快审批");
+
+    struct Step
+    {
+        QString states, answer, remark;
+    };
+    const auto steps = [&] {
+        QList<Step> out;
+        for (const QJsonValue &value :
+             ret(call("Get_Order_Info", {{"ORDER_ID", guid}})).value("Sys_Order_Check_Ex").toArray()) {
+            const QJsonObject step = value.toObject();
+            EXPECT_EQ(step.value("CHECKEX_USER_NAME").toString(), "王建国");
+            out.append({step.value("CHECKEX_STATES").toString(), step.value("CHECKEX_HF_CONTENT").toString(),
+                        step.value("CHECKEX_HF_CHECK_CONTENT").toString()});
+        }
+        return out;
+    };
+    QList<Step> waiting = steps();
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting[0].states, "0");
+    EXPECT_EQ(waiting[0].answer, "0");
+    call("Hotel_Check_Ops", {{"ORDER_ID", guid}, {"Yes_Or_No", "1"}, {"Check_Content", "同意"}});
+    QList<Step> decided = steps();
+    ASSERT_EQ(decided.size(), 1);
+    EXPECT_EQ(decided[0].states, "1");
+    EXPECT_EQ(decided[0].answer, "1");
+    EXPECT_EQ(decided[0].remark, "同意");
+
+    // A private order has no approval at all.
+    const QString own = ret(call("Create_Order_Data", {{"CODE", cacheOrder(false, false)}})).value("DATA").toString();
+    const QJsonObject ownInfo = ret(call("Get_Order_Info", {{"ORDER_ID", own}}));
+    EXPECT_EQ(ownInfo.value("Is_Check").toString(), "0");
+    EXPECT_TRUE(ownInfo.value("Sys_Order_Check_Ex").toArray().isEmpty());
+}
+
 } // namespace
