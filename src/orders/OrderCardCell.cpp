@@ -32,17 +32,23 @@ void OrderCardCell::draw()
     const int W = screenWidth();
     const int right = contentRight();
 
-    const int stateWidth = qMin(textWidth(c.state, 17.5) + 5, int(W * 0.45));
+    // The badge and the amount keep their whole texts; a state too long for
+    // the room they leave (a train order with every passenger's state) ends
+    // in "…" rather than running under the badge.
+    const int badgeTextWidth = c.badge ? textWidth(c.badge->text, 14) + 4 : 0;
+    const int badgeRoom = c.badge && c.badge->visible ? 17 + badgeTextWidth : 0;
+    const int amountRoom = textWidth(c.amount, c.amountPoints) + 4;
+    const int stateRoom = qMax(0, right - amountRoom - 5 - badgeRoom - 15);
+    const int stateWidth = qMin(textWidth(c.state, 17.5) + 5, stateRoom);
     stateLabel = label(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, 16);
     setTextColor(stateLabel, c.stateColor);
     int headEnd = 15 + stateWidth;
     if (c.badge) {
         badgeIcon = icon(content, QRect(headEnd, 18, 14, 14), c.badge->image);
-        badgeLabel = label(content, QRect(headEnd + 17, 16, textWidth(c.badge->text, 14) + 4, 18), c.badge->text,
-                           ValueColour, 14);
+        badgeLabel = label(content, QRect(headEnd + 17, 16, badgeTextWidth, 18), c.badge->text, ValueColour, 14);
         badgeIcon->setVisible(c.badge->visible);
         badgeLabel->setVisible(c.badge->visible);
-        headEnd = badgeLabel->geometry().right() + 1;
+        headEnd += badgeRoom;
     }
     amountLabel = label(content, QRect(headEnd + 5, 15, qMax(0, right - headEnd - 5), 20), c.amount,
                         QStringLiteral("#FD8231"), c.amountPoints, Qt::AlignRight | Qt::AlignVCenter);

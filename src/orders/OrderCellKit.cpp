@@ -1,5 +1,6 @@
 #include "OrderCellKit.h"
 
+#include "platform/ElidingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -53,7 +54,8 @@ qreal usableHeight(qreal k)
 QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
               Qt::Alignment alignment)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new platform::ElidingLabel(parent);
+    l->setText(text);
     l->setGeometry(frame);
     l->setFont(platform::Fonts::system(scaled(fontPoints)));
     setTextColor(l, ui::colorWithHexString(hexColor));

@@ -29,6 +29,7 @@ int contentRight();
 // (screen height − 113) × k / 554.
 qreal usableHeight(qreal k);
 
+// A one-line label that ends in "…" where its text does not fit.
 QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &imageName);

@@ -9,6 +9,9 @@
 #include "orders/orderViewCell.h"
 #include "orders/train_OrderListTabCell.h"
 
+#include "platform/ElidingLabel.h"
+#include "platform/ImageView.h"
+#include "platform/Screen.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 
@@ -448,6 +451,59 @@ TEST_F(OrdersTabTest, aPrepaidTrainOrderIsPaidOnceFromTheCompanyAccount)
     }));
     EXPECT_EQ(nextAlertTitle(), "未知错误,请重试!");
 }
+
+// A train order's state names every passenger's state; on every phone width
+// the head keeps its parts apart and draws each text inside its own frame.
+class TrainOrderRowHead : public OrdersTabTest, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    static QString drawn(const QLabel *label)
+    {
+        const auto *eliding = qobject_cast<const platform::ElidingLabel *>(label);
+        return eliding ? eliding->shownText() : label->text();
+    }
+    static bool fits(const QLabel *label)
+    {
+        return label->fontMetrics().horizontalAdvance(drawn(label)) <= label->contentsRect().width();
+    }
+};
+
+TEST_P(TrainOrderRowHead, aLongStateEndsBeforeThePayBadge)
+{
+    platform::Screen::setSize(GetParam().width(), GetParam().height());
+    ui::setOrderSegmentIndex(2);
+    QJsonObject refunding = train("T3", "已出票", "已支付", "预付款");
+    refunding.insert("Train_Passenger_States", "未退票,退票申请中,已退票");
+    refunding.insert("TR_SHOULD_FEE", "1765.5");
+    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {refunding, train("T4", "已出票")}, "2"));
+
+    auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Train_orderStatus->text(), "已出票,未退票,退票申请中,已退票");
+    EXPECT_TRUE(drawn(cell->Train_orderStatus).endsWith(QChar(0x2026)));
+    EXPECT_TRUE(fits(cell->Train_orderStatus));
+    ASSERT_TRUE(cell->Train_statusPayLabel->isVisibleTo(cell));
+    EXPECT_EQ(drawn(cell->Train_statusPayLabel), "已支付");
+    EXPECT_TRUE(fits(cell->Train_statusPayLabel));
+    EXPECT_EQ(drawn(cell->Train_Amount), "¥ 1765.5");
+    EXPECT_TRUE(fits(cell->Train_Amount));
+    const QList<QRect> head{cell->Train_orderStatus->geometry(), cell->Train_statusPayImge->geometry(),
+                            cell->Train_statusPayLabel->geometry(), cell->Train_Amount->geometry()};
+    for (int i = 0; i < head.size(); ++i)
+        for (int j = i + 1; j < head.size(); ++j)
+            EXPECT_FALSE(head[i].intersects(head[j])) << i << " overlaps " << j;
+
+    auto *shortState = cellAt<train_OrderListTabCell>(tab, 1);
+    ASSERT_TRUE(shortState);
+    EXPECT_EQ(drawn(shortState->Train_orderStatus), "已出票");
+    EXPECT_TRUE(fits(shortState->Train_Amount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TrainOrderRowHead,
+                         ::testing::Values(QSize(320, 568), QSize(375, 667), QSize(414, 896)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST_F(OrdersTabTest, anOnlineTrainOrderOpensTheTrainPaymentPage)
 {
