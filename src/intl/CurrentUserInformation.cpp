@@ -8,6 +8,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
+#include "ui/PlaceholderLook.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -95,7 +96,7 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     field->setPlaceholderText(QStringLiteral("请输入"));
     field->setStyleSheet(QStringLiteral("border:none;background:transparent;color:#333333;"));
     QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(QStringLiteral("#a4a4a4")));
+    palette.setColor(QPalette::PlaceholderText, ui::placeholderColor());
     field->setPalette(palette);
     field->didEndEditing = [this, field] {
         m_rows.setValue(field->property("tag").toInt() - kFirstTag, field->text());

@@ -13,6 +13,7 @@
 #include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "ui/DateWheel.h"
+#include "ui/PlaceholderLook.h"
 #include "ui/PopTableView.h"
 #include "ui/UIViewGeometry.h"
 #include "ui/UWDatePickerView.h"
@@ -142,7 +143,7 @@ platform::TableViewCell *OrderFilterViewController::cellForRowAtIndexPath(platfo
         field->setPlaceholderText(QStringLiteral("请输入"));
         field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: #333333; }"));
         QPalette palette = field->palette();
-        palette.setColor(QPalette::PlaceholderText, QColor(0xa4, 0xa4, 0xa4));
+        palette.setColor(QPalette::PlaceholderText, ui::placeholderColor());
         field->setPalette(palette);
         field->setText(m_form.value(row.key));
         if (row.ascii)
@@ -165,7 +166,7 @@ platform::TableViewCell *OrderFilterViewController::cellForRowAtIndexPath(platfo
     value->setGeometry(valueFrame);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFont(platform::Fonts::system(14));
-    paint(value, m_form.showsPlaceholder(row.key) ? QColor(0xa4, 0xa4, 0xa4) : QColor(0x33, 0x33, 0x33));
+    paint(value, m_form.showsPlaceholder(row.key) ? ui::placeholderColor() : QColor(0x33, 0x33, 0x33));
     return cell;
 }
 

@@ -1,5 +1,7 @@
 #include "TextEditingPage.h"
 
+#include "PlaceholderLook.h"
+
 #include "platform/BarButtonItem.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardAvoidance.h"
@@ -89,6 +91,7 @@ void TextEditingPage::buildTextView()
 void TextEditingPage::showStartText()
 {
     m_textView->setText(m_theTextContent.isEmpty() ? m_style.placeholder : m_theTextContent);
+    showPlaceholderLook(m_textView, m_theTextContent.isEmpty() && !m_style.placeholder.isEmpty());
 }
 
 void TextEditingPage::viewWillAppear(bool animated)
@@ -132,6 +135,7 @@ bool TextEditingPage::textViewShouldBeginEditing()
     }
     if (m_textView->text() == m_style.placeholder)
         m_textView->setText(QString());
+    showPlaceholderLook(m_textView, false);
     return m_editable;
 }
 

@@ -1,5 +1,7 @@
 #include "writeViewController.h"
 
+#include "PlaceholderLook.h"
+
 #include "platform/BarButtonItem.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -12,6 +14,11 @@ namespace {
 
 const QString EditPlaceholder = QStringLiteral("请输入编辑内容");
 const QString RemarkPlaceholder = QStringLiteral("请填写备注");
+
+bool isPlaceholder(const QString &text)
+{
+    return text == EditPlaceholder || text == RemarkPlaceholder;
+}
 
 } // namespace
 
@@ -69,13 +76,15 @@ void writeViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(titleStr);
     textView()->setText(seleString == u"请输入留言" ? EditPlaceholder : seleString);
+    ui::showPlaceholderLook(textView(), isPlaceholder(textView()->text()));
     navigationItem().setRightBarButtonItem(keepWriteBtn());
 }
 
 bool writeViewController::textViewShouldBeginEditing()
 {
-    if (m_textView->text() == EditPlaceholder || m_textView->text() == RemarkPlaceholder)
+    if (isPlaceholder(m_textView->text()))
         m_textView->setText(QString());
+    ui::showPlaceholderLook(m_textView, false);
     return true;
 }
 

@@ -73,6 +73,12 @@ protected:
         page->navigationItem().rightBarButtonItems().constFirst()->trigger();
     }
 
+    // The colour the text area's text is drawn in, and the one its page gives text.
+    static QColor drawnIn(platform::TextView *text) { return text->palette().color(QPalette::Text); }
+    static QColor textColour(platform::TextView *text) { return text->parentWidget()->palette().color(QPalette::Text); }
+
+    static inline const QColor Placeholder{0xa4, 0xa4, 0xa4};
+
     platform::NavigationController *navigation = nullptr;
 };
 
@@ -115,10 +121,12 @@ TEST_P(TwinPages, PlaceholderShowsForAnEmptyValueClearsOnBeginAndComesBackEmpty)
     ui::TextEditingPage *page = push(twin.make(delivered, QString()));
     EXPECT_EQ(page->title(), twin.title);
     EXPECT_EQ(page->textView()->text(), twin.placeholder);
+    EXPECT_EQ(drawnIn(page->textView()), Placeholder);
 
     beginEditing(page->textView());
     EXPECT_TRUE(page->isEditing());
     EXPECT_EQ(page->textView()->text(), QString());
+    EXPECT_EQ(drawnIn(page->textView()), textColour(page->textView()));
     page->hideKeyBoard();
     EXPECT_EQ(delivered, Delivered({""}));
 
@@ -317,6 +325,49 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"RemarkPlaceholderTapped", "请填写备注", "请填写备注", true, "", ""},
                       WriteCase{"ExistingText", "靠窗座位", "靠窗座位", true, ", thanks", "靠窗座位, thanks"}),
     [](const ::testing::TestParamInfo<WriteCase> &info) { return info.param.name; });
+
+// A placeholder is drawn light so it never passes for a remark; what is typed,
+// or was given, is drawn in the text colour.
+TEST_F(TextScreensTest, WriteScreenDrawsItsPlaceholdersLightAndTextInTheTextColour)
+{
+    for (const QString &start : {QStringLiteral("请填写备注"), QStringLiteral("请输入留言")}) {
+        SCOPED_TRACE(start.toStdString());
+        auto *page = new writeViewController;
+        page->seleString = start;
+        push(page);
+        platform::TextView *text = page->textView();
+        EXPECT_EQ(drawnIn(text), Placeholder);
+        EXPECT_NE(textColour(text), Placeholder);
+
+        beginEditing(text);
+        QTest::keyClicks(text, QStringLiteral("aisle"));
+        EXPECT_EQ(text->text(), QStringLiteral("aisle"));
+        EXPECT_EQ(drawnIn(text), textColour(text));
+        navigation->popViewControllerAnimated(false);
+    }
+
+    auto *given = new writeViewController;
+    given->seleString = QStringLiteral("靠窗座位");
+    push(given);
+    EXPECT_EQ(drawnIn(given->textView()), textColour(given->textView()));
+}
+
+TEST_F(TextScreensTest, EditingTwoDrawsItsPlaceholderLightAndAGivenTextInTheTextColour)
+{
+    auto *empty = new AP_TextEditingTwo;
+    empty->setContentText(QStringLiteral("请输入留言"));
+    empty->setIsEdg(true);
+    push(empty);
+    EXPECT_EQ(drawnIn(empty->textView()), Placeholder);
+    beginEditing(empty->textView());
+    EXPECT_EQ(drawnIn(empty->textView()), textColour(empty->textView()));
+
+    auto *given = new AP_TextEditingTwo;
+    given->setContentText(QStringLiteral("请输入留言"));
+    given->setTheTextContent(QStringLiteral("酒店含早餐"));
+    push(given);
+    EXPECT_EQ(drawnIn(given->textView()), textColour(given->textView()));
+}
 
 TEST_F(TextScreensTest, WriteScreenLeavesWithoutCallbackWhenNoneIsSetOrOnBack)
 {
