@@ -214,7 +214,7 @@ TEST_F(HotelSamplesTest, BookingsAreAcceptedButForTheFullOnes)
         {"Add_Hotel_And_Room_Data", "R101", "RP1001", "1"},
         {"Add_Hotel_And_Room_Data", "R102", "RP1004", "0"},
         {"Add_Hotel_And_Room_Data_Sign", "SR-G1", "1", "1"},
-        {"Add_Hotel_And_Room_Data_Sign", "SR-G3", "2", "0"},
+        {"Add_Hotel_And_Room_Data_Sign", "SR-G3", "3", "0"},
     };
     for (const Case &c : cases) {
         const QJsonObject reply = call(c.funName, {{"CODE", code}, {"ROOMID", c.room}, {"RATEPLANID", c.plan}});

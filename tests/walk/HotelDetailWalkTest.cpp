@@ -134,13 +134,13 @@ TEST_F(HotelDetailWalkTest, AnAgreementHotelsRoomOneOpensAndBooks)
     ASSERT_TRUE(roomOne);
     EXPECT_EQ(roomOne->model.HR_NO, "1");
     tap(roomOne->roomType);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 3);
+    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 2); // its nights of the stay
     roomOne = qobject_cast<SelfSignedHotelHeaderView *>(page->tableView->headerViewForSection(2));
     ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data_Sign", [&] { tap(roomOne->reserved); }));
     auto *fillIn = waitForTop<GetlFillInController>();
     ASSERT_TRUE(fillIn);
     EXPECT_EQ(fillIn->title(), "填写订单");
-    EXPECT_EQ(fillIn->daysListArray.size(), 2); // SR-G1's nights, not SR-G9's
+    EXPECT_EQ(fillIn->daysListArray.size(), 2); // SR-G1's nights, not those of an unlisted room
 }
 
 } // namespace
