@@ -344,6 +344,14 @@ QJsonObject HotelSamples::detail(const QString &funName, const QJsonObject &enve
     ret.insert("Hotel_Address", hotel.value("HO_HOTEL_ADDRESS"));
     ret.insert("Hotel_Gread", hotel.value("HO_XGREAD"));
     ret.insert("Hotel_SS", hotel.value("HO_SS1"));
+    // The list's picture of the hotel leads its pictures.
+    const QString listed = text(hotel.value("HO_IMG_URL"));
+    if (!listed.isEmpty()) {
+        QStringList pictures = text(ret.value("Hotel_Picture")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        pictures.removeAll(listed);
+        pictures.prepend(listed);
+        ret.insert("Hotel_Picture", pictures.join(QLatin1Char(',')));
+    }
     reply.insert("RET", ret);
     return reply;
 }

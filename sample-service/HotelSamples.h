@@ -22,8 +22,8 @@
 // areas and districts come from the filter pages' files, by city.
 // "Select_Hotel" keeps the chosen hotel under the code, and the search and
 // stay requests the stay ("S_DATE"/"E_DATE", then "IN_DAY"/"OUT_DAY"); the
-// two detail operations answer their file with that hotel's name, address
-// and grade, its rooms priced for the hotel and the stay (HotelRates);
+// two detail operations answer their file with that hotel's name, address,
+// grade and list picture first, its rooms priced for the hotel and the stay (HotelRates);
 // bookings are accepted, and the plan or room kept, but for one plan and one
 // room, which are full. The fill-in pages get their file with the chosen
 // hotel, the booked room, the stay's nights and their prices; a five-star

@@ -187,16 +187,17 @@ TEST_F(HotelSamplesTest, DetailsAnswerForTheChosenHotel)
     const QString code = search("110100");
     struct Case
     {
-        QString guid, type, detail, listKey;
+        QString guid, type, detail, listKey, picture;
     };
     const Case cases[] = {
-        {"HG0001", "1", "Get_Hotel_And_Room_Data", "Hotel_Room_Plans"},
-        {"HG0003", "2", "Get_Hotel_And_Room_Data_Sign", "Sys_Hotel_Rooms_Sign"},
+        {"HG0001", "1", "Get_Hotel_And_Room_Data", "Hotel_Room_Plans", "/Images/Img/Hotel/h01.png"},
+        {"HG0003", "2", "Get_Hotel_And_Room_Data_Sign", "Sys_Hotel_Rooms_Sign", "/Images/Img/Hotel/h03.png"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ret(call("Select_Hotel", {{"CODE", code}, {"GUID", c.guid}, {"TYPE", c.type}})).value("DATA"), "1");
         const QJsonObject detail = call(c.detail, {{"CODE", code}});
         EXPECT_EQ(ret(detail).value("Hotel_ID").toString(), c.guid);
+        EXPECT_TRUE(ret(detail).value("Hotel_Picture").toString().startsWith(c.picture + ","));
         EXPECT_FALSE(ret(detail).value(c.listKey).toArray().isEmpty());
     }
     EXPECT_EQ(call("Get_Hotel_And_Room_Data", {{"CODE", "nope"}}).value("FAG"), "0");
