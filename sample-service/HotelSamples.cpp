@@ -473,7 +473,13 @@ QJsonObject HotelSamples::cache(const QString &funName, const QJsonObject &param
     const QString code = text(params.value("CODE"));
     if (!m_searches.contains(code))
         return answer({}, QStringLiteral("0"), kExpired);
-    m_caches.insert(code, Cache{funName.endsWith(QLatin1String("_Sign")), params});
+    // Nothing here needs the card itself: its number is kept masked, its code not at all.
+    QJsonObject order = params;
+    order.remove("DB_CCV");
+    const QString card = text(params.value("DB_CARD_NO"));
+    if (!card.isEmpty())
+        order.insert("DB_CARD_NO", QString(qMax(qsizetype(0), card.size() - 4), QLatin1Char('*')) + card.right(4));
+    m_caches.insert(code, Cache{funName.endsWith(QLatin1String("_Sign")), order});
     return answer({{"DATA", QStringLiteral("HC%1").arg(m_next++, 6, 10, QLatin1Char('0'))}});
 }
 

@@ -49,7 +49,8 @@ public:
     // query; nothing for another path.
     static std::optional<QByteArray> webPage(const QUrl &url);
 
-    // The order a fill-in page cached under a search code, as it was sent.
+    // The order a fill-in page cached under a search code, as it was sent
+    // but for the card: its number masked, its security code dropped.
     std::optional<QJsonObject> cachedOrder(const QString &code, bool agreement) const;
 
 private:

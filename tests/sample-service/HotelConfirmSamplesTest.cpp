@@ -87,6 +87,10 @@ TEST_F(HotelConfirmSamplesTest, theCacheComesBackWithoutItsCard)
         const QByteArray text = QJsonDocument(reply).toJson();
         EXPECT_FALSE(text.contains("6225880000001234")) << "no card number";
         EXPECT_FALSE(text.contains("\"123\"")) << "no security code";
+        // Nor does the service keep them.
+        const QJsonObject kept = service.hotels().cachedOrder(code, agreement).value_or(QJsonObject{});
+        EXPECT_EQ(kept.value("DB_CARD_NO").toString(), "************1234");
+        EXPECT_FALSE(kept.contains("DB_CCV"));
         const QJsonArray steps = ret(reply).value("Sys_Order_Check_Ex").toArray();
         ASSERT_EQ(steps.size(), 1);
         EXPECT_EQ(steps[0].toObject().value("CHECKEX_USER_NAME").toString(), "王建国");
