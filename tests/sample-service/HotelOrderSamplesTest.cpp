@@ -160,4 +160,29 @@ TEST_F(HotelOrderSamplesTest, ACancelledOrderLeavesThePendingList)
     }
 }
 
+// Lists and details show a card only masked, and its security code never.
+TEST_F(HotelOrderSamplesTest, CardsAreMaskedAndTheirCodesNeverSent)
+{
+    const QJsonObject decided{{"ORDER_FAG", "2"}}, pending{{"ORDER_FAG", "1"}};
+    QList<QJsonObject> replies;
+    for (const QJsonArray &list :
+         {rows("Get_My_DataList"), rows("Get_Check_DataList", pending), rows("Get_Check_DataList", decided)}) {
+        for (const QJsonValue &row : list) {
+            replies << row.toObject();
+            replies << order(row.toObject().value("HO_GUID").toString());
+        }
+    }
+    ASSERT_GT(replies.size(), 20);
+    int cards = 0;
+    for (const QJsonObject &reply : replies) {
+        EXPECT_FALSE(reply.contains("HO_CCV")) << reply.value("HO_GUID").toString().toStdString();
+        for (const char *key : {"HO_CARD_NO", "HO_CARD_NUMBER"}) {
+            const QString number = reply.value(QLatin1String(key)).toString();
+            cards += number.isEmpty() ? 0 : 1;
+            EXPECT_TRUE(number.isEmpty() || number.startsWith("****")) << number.toStdString();
+        }
+    }
+    EXPECT_GT(cards, 0) << "a guaranteed order shows its masked card";
+}
+
 } // namespace
