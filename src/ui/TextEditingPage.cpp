@@ -91,7 +91,8 @@ void TextEditingPage::buildTextView()
 void TextEditingPage::showStartText()
 {
     m_textView->setText(m_theTextContent.isEmpty() ? m_style.placeholder : m_theTextContent);
-    showPlaceholderLook(m_textView, m_theTextContent.isEmpty() && !m_style.placeholder.isEmpty());
+    // A pushing page may hand its row's placeholder back as the content.
+    showPlaceholderLook(m_textView, !m_style.placeholder.isEmpty() && m_textView->text() == m_style.placeholder);
 }
 
 void TextEditingPage::viewWillAppear(bool animated)

@@ -362,6 +362,13 @@ TEST_F(TextScreensTest, EditingTwoDrawsItsPlaceholderLightAndAGivenTextInTheText
     beginEditing(empty->textView());
     EXPECT_EQ(drawnIn(empty->textView()), textColour(empty->textView()));
 
+    // The fill-in pages hand their row's text over, the placeholder included.
+    auto *handedBack = new AP_TextEditingTwo;
+    handedBack->setContentText(QStringLiteral("请输入留言"));
+    handedBack->setTheTextContent(QStringLiteral("请输入留言"));
+    push(handedBack);
+    EXPECT_EQ(drawnIn(handedBack->textView()), Placeholder);
+
     auto *given = new AP_TextEditingTwo;
     given->setContentText(QStringLiteral("请输入留言"));
     given->setTheTextContent(QStringLiteral("酒店含早餐"));
