@@ -61,6 +61,7 @@ void TextEditingPage::viewDidLoad()
         m_scrollView = new QScrollArea(root);
         m_scrollView->setFrameShape(QFrame::NoFrame);
         m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the phone shows none at rest
         m_scrollView->setWidget(new QWidget);
         m_scrollView->widget()->setAutoFillBackground(false);
         m_scrollView->viewport()->setAutoFillBackground(false);

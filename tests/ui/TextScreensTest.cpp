@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -234,6 +235,18 @@ TEST_F(TextScreensTest, EditingTwoKeepsItsTextAboveTheKeyboard)
     beginEditing(page->textView());
 
     EXPECT_EQ(scroll->height(), page->view()->height() - platform::KeyboardHeight);
+}
+
+// Its area is taller than the page, as the phone's bouncing page is, and
+// shows no desktop scroll bar along the page's edge for it.
+TEST_F(TextScreensTest, EditingTwoShowsNoScrollBar)
+{
+    auto *page = push(new AP_TextEditingTwo);
+    auto *scroll = page->view()->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    QCoreApplication::processEvents(); // the area lays its bars out once shown
+    EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisibleTo(page->view()));
 }
 
 TEST_F(TextScreensTest, DisplayOnlyTwoNeverEditsNorCallsBack)
