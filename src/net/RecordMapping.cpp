@@ -1,6 +1,7 @@
 #include "RecordMapping.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace net {
 
@@ -67,6 +68,92 @@ QStringList textsOf(const QJsonValue &value)
     for (const QJsonValue &item : array)
         out << textOf(item);
     return out;
+}
+
+void RecordTexts::add(QString *target, std::string_view utf8)
+{
+    if (!utf8.empty())
+        m_units += qsizetype(utf8.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes; one for the '\0'
+    m_pending.push_back({target, utf8, {}, false});
+}
+
+void RecordTexts::add(QString *target, QString made)
+{
+    m_pending.push_back({target, {}, std::move(made), true});
+}
+
+namespace {
+
+// UTF-16 of bytes already checked as UTF-8 (the whole reply is, as it
+// arrives): the short texts of a record go several times faster than
+// through a general converter's set-up for each. A sequence cut short by
+// the end (never in checked bytes) ends the text with U+FFFD rather than
+// reading past it. A leading byte order mark is dropped, as
+// QString::fromUtf8 (and so Qt's reader) drops it.
+char16_t *fromCheckedUtf8(std::string_view utf8, char16_t *out)
+{
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        utf8.remove_prefix(3);
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *const e = s + utf8.size();
+    while (s < e) {
+        const unsigned c = *s;
+        if (c < 0x80) {
+            *out++ = char16_t(c);
+            ++s;
+            continue;
+        }
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (e - s < length) {
+            *out++ = u'\uFFFD';
+            break;
+        }
+        if (length == 2) {
+            *out++ = char16_t(((c & 0x1F) << 6) | (s[1] & 0x3F));
+        } else if (length == 3) {
+            *out++ = char16_t(((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
+        } else {
+            const char32_t point =
+                (((c & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F)) - 0x10000;
+            *out++ = char16_t(0xD800 + (point >> 10));
+            *out++ = char16_t(0xDC00 + (point & 0x3FF));
+        }
+        s += length;
+    }
+    return out;
+}
+
+} // namespace
+
+void RecordTexts::flush()
+{
+    QTypedArrayData<char16_t> *header = nullptr;
+    char16_t *at = nullptr;
+    if (m_units > 0)
+        std::tie(header, at) = QTypedArrayData<char16_t>::allocate(m_units);
+    bool held = false;
+    for (Pending &p : m_pending) {
+        if (p.isMade) {
+            *p.target = std::move(p.made);
+            continue;
+        }
+        if (p.utf8.empty()) {
+            *p.target = QString::fromUtf8(p.utf8.data(), 0); // empty, not null
+            continue;
+        }
+        char16_t *const begin = at;
+        at = fromCheckedUtf8(p.utf8, at);
+        const qsizetype size = at - begin;
+        *at++ = u'\0'; // texts end in a zero, as every QString's do
+        if (held)
+            header->ref(); // the first text takes the allocation's own reference
+        held = true;
+        *p.target = QString(QString::DataPointer(header, begin, size));
+    }
+    if (header && !held)
+        QTypedArrayData<char16_t>::deallocate(header);
+    m_pending.clear();
+    m_units = 0;
 }
 
 QStringList textsOf(ValueCursor &value)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <bit>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -75,6 +76,46 @@ QStringList textsOf(const QJsonValue &value);
 QStringList textsOf(ValueCursor &value);
 // A number as textOf writes it.
 QString textOfNumber(double number);
+
+// The texts of one record read in place, made in one allocation when the
+// record is complete rather than one per field: a reply of thousands of
+// records spends most of its reading making texts. Each text holds the
+// block, so a text kept alone keeps its record's texts (a few hundred
+// bytes) alive; changing it copies it out, as with any shared text.
+class RecordTexts
+{
+public:
+    // A text to make from UTF-8 bytes that stay valid until flush().
+    void add(QString *target, std::string_view utf8);
+    // A text already made.
+    void add(QString *target, QString made);
+    // Makes the texts and sets them in the order they were added, so that
+    // of duplicate keys the last counts.
+    void flush();
+
+private:
+    struct Pending
+    {
+        QString *target;
+        std::string_view utf8;
+        QString made;
+        bool isMade;
+    };
+    std::vector<Pending> m_pending;
+    qsizetype m_units = 0;
+};
+
+// A value under a second key, kept until the record's own keys are known.
+struct SecondValue
+{
+    bool isText = false;
+    std::string_view utf8; // a text's bytes
+    QJsonValue value;      // anything else
+    QJsonValue json() const
+    {
+        return isText ? QJsonValue(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))) : value;
+    }
+};
 
 // What a record's field table tells about its keys without its type: the
 // keys it takes, and which of them hold records of their own.
@@ -185,6 +226,9 @@ public:
     template <class M>
     Fields &also(const QString &key, M R::*m, const QString &ownKey)
     {
+        // Which second keys a record's key takes part in is kept in 64 bits.
+        if (m_also.size() == 64)
+            qFatal("A record takes at most 64 second keys");
         Fields<R> single;
         single.field(key, m);
         m_also.push_back({key, ownKey, std::move(single.m_entries.front().read), single.m_entries.front().text,
@@ -247,7 +291,14 @@ public:
     {
         std::vector<std::string> keys;
         std::vector<qsizetype> entries; // -1 for keys the record lacks
-        std::vector<char> also;         // whether the key takes part in a second key
+        // Per position, as bits over the second keys: those whose field's
+        // own key it is, and those it is.
+        std::vector<quint64> ownKeys;
+        std::vector<quint64> secondKeys;
+        // What one record's second keys held and its texts, kept between
+        // records so that reading one allocates nothing of its own.
+        std::vector<SecondValue> seconds;
+        RecordTexts texts;
     };
 
     void read(R &record, ValueCursor &object, CursorLayout &layout) const
@@ -260,8 +311,9 @@ public:
         object.members([&](std::string_view key, ValueCursor &value) {
             const qsizetype index = entryAt(position++, key, layout);
             if (index >= 0)
-                readEntry(record, m_entries[size_t(index)], value);
+                readEntry(record, m_entries[size_t(index)], value, layout.texts);
         });
+        layout.texts.flush();
     }
 
     // An absent or non-dictionary value gives an empty record.
@@ -281,7 +333,6 @@ public:
         QList<R> out;
         if (value.kind() != ValueCursor::Kind::Array)
             return out;
-        out.reserve(value.count());
         CursorLayout layout;
         value.items([&](ValueCursor &item) {
             if (item.kind() == ValueCursor::Kind::Object)
@@ -386,11 +437,15 @@ private:
         return *this;
     }
 
-    void readEntry(R &record, const Entry &e, ValueCursor &value) const
+    void readEntry(R &record, const Entry &e, ValueCursor &value, RecordTexts &texts) const
     {
-        if (e.text)
-            record.*(e.text) = value.text();
-        else if (e.readIn)
+        if (e.text) {
+            std::string_view utf8;
+            if (value.utf8Text(utf8))
+                texts.add(&(record.*(e.text)), utf8);
+            else
+                texts.add(&(record.*(e.text)), value.text());
+        } else if (e.readIn)
             e.readIn(record, value);
         else
             e.read(record, value.value());
@@ -403,17 +458,22 @@ private:
         if (position < layout.keys.size() && layout.keys[position] == key)
             return layout.entries[position];
         const qsizetype index = m_utf8Index.value(QByteArray::fromRawData(key.data(), qsizetype(key.size())), -1);
-        bool also = false;
-        for (const Also &a : m_also)
-            also = also || a.utf8Key == key || a.utf8OwnKey == key;
+        quint64 own = 0;
+        quint64 second = 0;
+        for (size_t i = 0; i < m_also.size(); ++i) {
+            own |= quint64(m_also[i].utf8OwnKey == key) << i;
+            second |= quint64(m_also[i].utf8Key == key) << i;
+        }
         if (position >= layout.keys.size()) {
             layout.keys.resize(position + 1);
             layout.entries.resize(position + 1);
-            layout.also.resize(position + 1);
+            layout.ownKeys.resize(position + 1);
+            layout.secondKeys.resize(position + 1);
         }
         layout.keys[position].assign(key);
         layout.entries[position] = index;
-        layout.also[position] = also;
+        layout.ownKeys[position] = own;
+        layout.secondKeys[position] = second;
         return index;
     }
 
@@ -421,48 +481,55 @@ private:
     // its field's own key is absent, which is known at the end.
     void readWithAlso(R &record, ValueCursor &object, CursorLayout &layout) const
     {
-        std::vector<std::optional<QJsonValue>> seconds(m_also.size());
-        std::vector<char> ownSeen(m_also.size(), 0);
+        std::vector<SecondValue> &seconds = layout.seconds;
+        seconds.resize(m_also.size());
+        quint64 ownSeen = 0;
+        quint64 secondSeen = 0;
         size_t position = 0;
         object.members([&](std::string_view key, ValueCursor &value) {
             const size_t at = position++;
             const qsizetype index = entryAt(at, key, layout);
-            if (!layout.also[at]) {
-                if (index >= 0)
-                    readEntry(record, m_entries[size_t(index)], value);
-                return;
-            }
-            bool second = false;
-            for (size_t i = 0; i < m_also.size(); ++i) {
-                ownSeen[i] = ownSeen[i] || m_also[i].utf8OwnKey == key;
-                second = second || m_also[i].utf8Key == key;
-            }
+            ownSeen |= layout.ownKeys[at];
+            const quint64 second = layout.secondKeys[at];
             if (!second) {
                 if (index >= 0)
-                    readEntry(record, m_entries[size_t(index)], value);
+                    readEntry(record, m_entries[size_t(index)], value, layout.texts);
                 return;
             }
-            const QJsonValue v = value.value(); // a value is read once, and feeds more than one field here
-            for (size_t i = 0; i < m_also.size(); ++i)
-                if (m_also[i].utf8Key == key)
-                    seconds[i] = v;
+            // A value is read once, and feeds more than one field here; of
+            // a second key given twice the last counts.
+            SecondValue &v = seconds[size_t(std::countr_zero(second))];
+            v.isText = value.utf8Text(v.utf8);
+            v.value = v.isText ? QJsonValue() : value.value();
+            for (quint64 rest = second & (second - 1); rest; rest &= rest - 1)
+                seconds[size_t(std::countr_zero(rest))] = v;
+            secondSeen |= second;
             if (index >= 0) {
                 const Entry &e = m_entries[size_t(index)];
                 if (e.text)
-                    record.*(e.text) = textOf(v);
+                    take(record.*(e.text), v, layout.texts);
                 else
-                    e.read(record, v);
+                    e.read(record, v.json());
             }
         });
-        for (size_t i = 0; i < m_also.size(); ++i) {
-            if (!seconds[i] || ownSeen[i])
-                continue;
+        // A second key counts only when its field's own key is absent.
+        for (quint64 apply = secondSeen & ~ownSeen; apply; apply &= apply - 1) {
+            const size_t i = size_t(std::countr_zero(apply));
             const Also &a = m_also[i];
             if (a.text)
-                record.*(a.text) = textOf(*seconds[i]);
+                take(record.*(a.text), seconds[i], layout.texts);
             else
-                a.read(record, *seconds[i]);
+                a.read(record, seconds[i].json());
         }
+        layout.texts.flush();
+    }
+
+    static void take(QString &member, const SecondValue &v, RecordTexts &texts)
+    {
+        if (v.isText)
+            texts.add(&member, v.utf8);
+        else
+            texts.add(&member, textOf(v.value));
     }
 
     static bool sameKeys(const QCborMap &keys, const Layout &layout)

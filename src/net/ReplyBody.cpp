@@ -159,7 +159,7 @@ public:
         switch (kind()) {
         case Kind::String: {
             std::string_view s;
-            if (!note(m_value.get_string().get(s)))
+            if (!utf8Text(s))
                 return {};
             return QString::fromUtf8(s.data(), qsizetype(s.size()));
         }
@@ -182,6 +182,20 @@ public:
         default:
             return {};
         }
+    }
+
+    bool utf8Text(std::string_view &out) override
+    {
+        if (kind() != Kind::String)
+            return false;
+        // The reply was checked whole as it arrived: a text without escapes
+        // is its bytes as they stand, with no copy in between.
+        const std::string_view token = trimmed(m_value.raw_json_token());
+        if (token.size() >= 2 && token.find('\\') == std::string_view::npos) {
+            out = token.substr(1, token.size() - 2);
+            return true;
+        }
+        return note(m_value.get_string().get(out));
     }
 
     QJsonValue value() override

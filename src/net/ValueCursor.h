@@ -20,6 +20,9 @@ public:
     virtual Kind kind() = 0;
     // The value as textOf reads it.
     virtual QString text() = 0;
+    // A text's UTF-8 bytes, unescaped; false for anything but a text. The
+    // bytes stay valid while the reply is being read.
+    virtual bool utf8Text(std::string_view &out) = 0;
     // The value as a QJsonValue (dictionaries and lists whole).
     virtual QJsonValue value() = 0;
     // How many items a list holds; 0 for anything else. Only before items().

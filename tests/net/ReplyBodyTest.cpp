@@ -157,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"secondKeys",
                  rows(R"({"舱位":"Y"},{"舱位":"Y","space":"F"},{"space":"F","舱位":"Y"},{"舱位":"Y","舱位":"C"})"),
                  Reader::InPlace},
+        OddInput{
+            "textAndNumberUnderOneKey",
+            rows(
+                R"({"NAME":"a","NAME":5,"价格":7,"价格":"b"},{"舱位":5},{"舱位":"Y","space":7},{"space":"F","舱位":8})"),
+            Reader::InPlace},
+        OddInput{"byteOrderMarkInAText",
+                 rows("{\"NAME\":\"\xEF\xBB\xBF"
+                      "a\",\"价格\":\"\xEF\xBB\xBF\"}"),
+                 Reader::InPlace},
         OddInput{"duplicateKeys",
                  R"({"FAG":"0","FAG":"1","Error":"x","Error":"","RET":{"Rows":[{"NAME":"a","NAME":"b",
                      "Card":{"UM_NO":"1"},"Card":{"UM_NAME":"2"}}]},"RET":{"DATA":"2","Rows":[{"NAME":"c"}]}})",
@@ -195,6 +204,34 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"listAtTheTop", "[1,2]", Reader::Unreadable}, OddInput{"textAtTheTop", "\"x\"", Reader::Unreadable},
         OddInput{"empty", "", Reader::Unreadable}, OddInput{"onlyWhiteSpace", "  \n", Reader::Unreadable},
         OddInput{"secondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF{}", Reader::Unreadable}));
+
+// The texts of a record read in place share one allocation: each must
+// still behave as a text of its own.
+TEST(ReplyBodyTest, TextsOfARecordOutliveTheReplyAndChangeAlone)
+{
+    QString kept;
+    RowModel changed;
+    {
+        const auto body = net::ReplyBody::read(rows(R"({"NAME":"张三","价格":"980","舱位":"经济舱\n"})"));
+        ASSERT_TRUE(body && body->readsInPlace());
+        const QList<RowModel> read = body->list<RowModel>({"RET", "Rows"});
+        ASSERT_EQ(read.size(), 1);
+        kept = read[0].price;
+        changed = read[0];
+    }
+    EXPECT_EQ(kept, "980");
+    EXPECT_EQ(kept.utf16()[kept.size()], u'\0');
+    changed.NAME.append(QStringLiteral("先生"));
+    changed.price[0] = u'1';
+    EXPECT_EQ(changed.NAME, "张三先生");
+    EXPECT_EQ(changed.price, "180");
+    EXPECT_EQ(changed.space, "经济舱\n");
+    EXPECT_EQ(kept, "980");
+    changed = {};
+    EXPECT_EQ(kept, "980");
+    kept.append(QStringLiteral("元"));
+    EXPECT_EQ(kept, "980元");
+}
 
 TEST(ReplyBodyTest, TopValuesAreReadWithoutTheWholeDictionary)
 {
