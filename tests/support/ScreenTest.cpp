@@ -13,7 +13,10 @@ void ScreenTest::SetUp()
     auto store = std::make_unique<platform::MemorySecureStore>();
     secrets = store.get();
     platform::SecureStore::setShared(std::move(store));
-    platform::WebView::setFactory([](QWidget *parent) { return new platform::WebView(parent); });
+    // bench/walk-memory --web-engine walks with the app's own web engine, to
+    // measure what the engine costs; every other run takes the double.
+    if (qEnvironmentVariableIsEmpty("CORPTRAVEL_TEST_WEB_ENGINE"))
+        platform::WebView::setFactory([](QWidget *parent) { return new platform::WebView(parent); });
     window = std::make_unique<platform::Window>();
     window->makeKeyAndVisible();
 }
