@@ -56,6 +56,9 @@ int main(int argc, char **argv)
     view.resize(375, 603);
     const bool endProcess = arguments.contains("--page-process-ends");
     const bool closePage = arguments.contains("--page-closes");
+    // What is left once the view has closed is the question, so closing the
+    // last window does not end the probe.
+    app.setQuitOnLastWindowClosed(false);
     view.webViewDidFinishLoad = [&](const QUrl &) {
         if (closePage) {
             if (engineProcesses() == 0)
