@@ -1,11 +1,13 @@
 #include "WebEngineView.h"
 
+#include "LibraryPages.h"
 #include "webengine/WebEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QOpenGLContext>
 #include <QPluginLoader>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -76,11 +78,34 @@ WebEngine *engine()
     return loaded;
 }
 
+// How long after the last view has gone the engine's code is let go: the
+// page's process and the engine's own clean-up end first.
+constexpr int kReleaseDelayMs = 2000;
+
+int &openViews()
+{
+    static int count = 0;
+    return count;
+}
+
+// What the engine read of its code for pages that have all gone stays
+// resident (about 50 MB) though the engine itself cannot unload: once the
+// last page has closed and the engine has finished with it, let those pages
+// go. A page opened later reads them again.
+void releaseWhenUnused()
+{
+    QTimer::singleShot(kReleaseDelayMs, qApp, [] {
+        if (openViews() == 0)
+            LibraryPages::release("libQt6WebEngineCore.so");
+    });
+}
+
 } // namespace
 
 WebEngineView::WebEngineView(QWidget *parent)
     : WebView(parent)
 {
+    ++openViews();
     if (WebEngine *e = engine())
         m_page = e->createPage(this);
     if (!m_page)
@@ -96,6 +121,8 @@ WebEngineView::WebEngineView(QWidget *parent)
 
 WebEngineView::~WebEngineView()
 {
+    if (--openViews() == 0 && m_page)
+        releaseWhenUnused();
     // The page goes before this view's members do, and reports nothing on its way.
     if (!m_page)
         return;

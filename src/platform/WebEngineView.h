@@ -7,7 +7,8 @@ namespace platform {
 class WebEnginePage;
 
 // The web view of the app, over the web engine module, which the first
-// WebEngineView loads (with the engine) and which stays loaded after; the
+// WebEngineView loads (with the engine) and which stays loaded after, though
+// the code it read for its pages is let go once the last view has gone; the
 // pages are drawn without GL, and without the engine's sandbox (as root)
 // no engine process outlives the last web page. A page
 // that fails to load, or whose process ends, leaves the view empty instead of

@@ -52,4 +52,12 @@ TEST(WebEngineStartTest, NoProcessOutlivesTheLastPageWithoutTheSandbox)
     EXPECT_EQ(code, 0) << log.toStdString();
 }
 
+// The engine cannot unload, but once its last page has closed the code it read
+// for its pages does not stay resident.
+TEST(WebEngineStartTest, TheEnginesCodeIsLetGoAfterTheLastPage)
+{
+    const auto [code, log] = runProbe({QStringLiteral("--engine-released")}, false);
+    EXPECT_EQ(code, 0) << log.toStdString();
+}
+
 } // namespace
