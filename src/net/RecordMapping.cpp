@@ -70,18 +70,6 @@ QStringList textsOf(const QJsonValue &value)
     return out;
 }
 
-void RecordTexts::add(QString *target, std::string_view utf8)
-{
-    if (!utf8.empty())
-        m_units += qsizetype(utf8.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes; one for the '\0'
-    m_pending.push_back({target, utf8, {}, false});
-}
-
-void RecordTexts::add(QString *target, QString made)
-{
-    m_pending.push_back({target, {}, std::move(made), true});
-}
-
 namespace {
 
 // UTF-16 of bytes already checked as UTF-8 (the whole reply is, as it
@@ -133,8 +121,8 @@ void RecordTexts::flush()
         std::tie(header, at) = QTypedArrayData<char16_t>::allocate(m_units);
     bool held = false;
     for (Pending &p : m_pending) {
-        if (p.isMade) {
-            *p.target = std::move(p.made);
+        if (p.made >= 0) {
+            *p.target = std::move(m_made[size_t(p.made)]);
             continue;
         }
         if (p.utf8.empty()) {
@@ -153,6 +141,7 @@ void RecordTexts::flush()
     if (header && !held)
         QTypedArrayData<char16_t>::deallocate(header);
     m_pending.clear();
+    m_made.clear();
     m_units = 0;
 }
 

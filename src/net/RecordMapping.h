@@ -86,9 +86,18 @@ class RecordTexts
 {
 public:
     // A text to make from UTF-8 bytes that stay valid until flush().
-    void add(QString *target, std::string_view utf8);
+    void add(QString *target, std::string_view utf8)
+    {
+        if (!utf8.empty())
+            m_units += qsizetype(utf8.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes; one for the '\0'
+        m_pending.push_back({target, utf8, -1});
+    }
     // A text already made.
-    void add(QString *target, QString made);
+    void add(QString *target, QString made)
+    {
+        m_pending.push_back({target, {}, qsizetype(m_made.size())});
+        m_made.push_back(std::move(made));
+    }
     // Makes the texts and sets them in the order they were added, so that
     // of duplicate keys the last counts.
     void flush();
@@ -98,10 +107,10 @@ private:
     {
         QString *target;
         std::string_view utf8;
-        QString made;
-        bool isMade;
+        qsizetype made; // in m_made; -1 for a text made from utf8
     };
     std::vector<Pending> m_pending;
+    std::vector<QString> m_made;
     qsizetype m_units = 0;
 };
 

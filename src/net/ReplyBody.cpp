@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace net {
 
@@ -137,9 +138,12 @@ QJsonValue containerOf(std::string_view raw, bool object)
 class Cursor final : public ValueCursor
 {
 public:
-    Cursor(ondemand::value value, simdjson::error_code &error)
+    // Without escapes anywhere in the reply, keys and texts are the bytes
+    // between their quotes.
+    Cursor(ondemand::value value, simdjson::error_code &error, bool escapes = true)
         : m_value(value)
         , m_error(error)
+        , m_escapes(escapes)
     {
     }
 
@@ -191,7 +195,7 @@ public:
         // The reply was checked whole as it arrived: a text without escapes
         // is its bytes as they stand, with no copy in between.
         const std::string_view token = trimmed(m_value.raw_json_token());
-        if (token.size() >= 2 && token.find('\\') == std::string_view::npos) {
+        if (token.size() >= 2 && (!m_escapes || token.find('\\') == std::string_view::npos)) {
             out = token.substr(1, token.size() - 2);
             return true;
         }
@@ -249,12 +253,26 @@ protected:
         ondemand::object object;
         if (kind() != Kind::Object || !note(m_value.get_object().get(object)))
             return;
-        for (auto field : object) {
-            std::string_view key;
-            ondemand::value value;
-            if (!note(field.unescaped_key().get(key)) || !note(field.value().get(value)))
+        for (auto member : object) {
+            ondemand::field field;
+            if (!note(std::move(member).get(field)))
                 return;
-            Cursor child(value, m_error);
+            ondemand::value &value = field.value();
+            std::string_view key;
+            if (m_escapes) {
+                if (!note(field.unescaped_key().get(key)))
+                    return;
+            } else {
+                const char *const raw = field.key().raw();
+                const char *const next = value.raw_json_token().data();
+                const auto *quote = static_cast<const char *>(std::memchr(raw, '"', size_t(next - raw)));
+                if (!quote) {
+                    note(simdjson::STRING_ERROR);
+                    return;
+                }
+                key = std::string_view(raw, size_t(quote - raw));
+            }
+            Cursor child(value, m_error, m_escapes);
             fn(context, key, child);
             if (m_error)
                 return;
@@ -270,7 +288,7 @@ protected:
             ondemand::value value;
             if (!note(item.get(value)))
                 return;
-            Cursor child(value, m_error);
+            Cursor child(value, m_error, m_escapes);
             fn(context, child);
             if (m_error)
                 return;
@@ -304,6 +322,7 @@ private:
 
     ondemand::value m_value;
     simdjson::error_code &m_error;
+    bool m_escapes;
     std::optional<Kind> m_kind;
 };
 
@@ -541,6 +560,7 @@ std::shared_ptr<const ReplyBody> ReplyBody::read(QByteArray bytes)
                 error = Checker().top(document, body->m_top, body->m_nested);
         }
         if (!error) {
+            body->m_escapes = std::memchr(begin, '\\', size_t(body->m_size)) != nullptr;
             body->m_bytes = std::move(bytes);
             return body;
         }
@@ -626,6 +646,7 @@ struct Walk
     const QList<QByteArray> &path;
     void *context;
     void (*take)(void *, ValueCursor *);
+    bool escapes;
     simdjson::error_code error = simdjson::SUCCESS;
 
     void members(ondemand::object object, qsizetype depth)
@@ -640,7 +661,7 @@ struct Walk
             if (key != std::string_view(wanted.constData(), size_t(wanted.size())))
                 continue;
             if (last) {
-                Cursor cursor(value, error);
+                Cursor cursor(value, error, escapes);
                 take(context, &cursor);
             } else {
                 take(context, nullptr);
@@ -673,7 +694,7 @@ bool ReplyBody::eachAt(const QStringList &path, void *context, void (*take)(void
     Parser::Use use(Parser::current());
     ondemand::document document;
     ondemand::object top;
-    Walk walk{keys, context, take};
+    Walk walk{keys, context, take, m_escapes};
     if ((walk.error = use.reader()
                           .iterate(m_bytes.constData() + m_begin, size_t(m_size), size_t(m_bytes.size() - m_begin))
                           .get(document))

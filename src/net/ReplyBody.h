@@ -83,6 +83,7 @@ private:
     QByteArray m_bytes; // the reply's bytes and the reader's zeroed padding; null when read by Qt
     qsizetype m_begin = 0;
     qsizetype m_size = 0;
+    bool m_escapes = true;         // whether a backslash stands anywhere in the bytes
     QJsonObject m_top;             // the plain values at the top ("FAG", "Error"), read as the bytes were checked
     QHash<QString, bool> m_nested; // the keys at the top that hold dictionaries or lists: whether they hold anything
     mutable std::optional<QJsonObject> m_dictionary;
