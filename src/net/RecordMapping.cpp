@@ -117,9 +117,11 @@ void RecordTexts::flush()
 {
     QTypedArrayData<char16_t> *header = nullptr;
     char16_t *at = nullptr;
-    if (m_units > 0)
+    if (m_units > 0) {
         std::tie(header, at) = QTypedArrayData<char16_t>::allocate(m_units);
-    bool held = false;
+        // Each text holds one reference; nothing else sees the block yet.
+        header->ref_.storeRelaxed(m_texts);
+    }
     for (Pending &p : m_pending) {
         if (p.made >= 0) {
             *p.target = std::move(m_made[size_t(p.made)]);
@@ -133,16 +135,12 @@ void RecordTexts::flush()
         at = fromCheckedUtf8(p.utf8, at);
         const qsizetype size = at - begin;
         *at++ = u'\0'; // texts end in a zero, as every QString's do
-        if (held)
-            header->ref(); // the first text takes the allocation's own reference
-        held = true;
         *p.target = QString(QString::DataPointer(header, begin, size));
     }
-    if (header && !held)
-        QTypedArrayData<char16_t>::deallocate(header);
     m_pending.clear();
     m_made.clear();
     m_units = 0;
+    m_texts = 0;
 }
 
 QStringList textsOf(ValueCursor &value)

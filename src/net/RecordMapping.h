@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <bit>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,8 +89,10 @@ public:
     // A text to make from UTF-8 bytes that stay valid until flush().
     void add(QString *target, std::string_view utf8)
     {
-        if (!utf8.empty())
+        if (!utf8.empty()) {
             m_units += qsizetype(utf8.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes; one for the '\0'
+            ++m_texts;
+        }
         m_pending.push_back({target, utf8, -1});
     }
     // A text already made.
@@ -112,6 +115,7 @@ private:
     std::vector<Pending> m_pending;
     std::vector<QString> m_made;
     qsizetype m_units = 0;
+    int m_texts = 0; // made from utf8, not empty
 };
 
 // A value under a second key, kept until the record's own keys are known.
@@ -460,11 +464,31 @@ private:
             e.read(record, value.value());
     }
 
+    // Keys are short, and compared for every field read: without a call.
+    static bool sameKey(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8) {
+            quint64 x;
+            quint64 y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                return false;
+        }
+        for (; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
     // The entry of the key at a position, from the layout when the key is
     // the one learnt there.
     qsizetype entryAt(size_t position, std::string_view key, CursorLayout &layout) const
     {
-        if (position < layout.keys.size() && layout.keys[position] == key)
+        if (position < layout.keys.size() && sameKey(layout.keys[position], key))
             return layout.entries[position];
         const qsizetype index = m_utf8Index.value(QByteArray::fromRawData(key.data(), qsizetype(key.size())), -1);
         quint64 own = 0;

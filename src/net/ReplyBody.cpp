@@ -263,13 +263,11 @@ protected:
                 if (!note(field.unescaped_key().get(key)))
                     return;
             } else {
+                // The reply was checked whole: the key's closing quote is there.
                 const char *const raw = field.key().raw();
-                const char *const next = value.raw_json_token().data();
-                const auto *quote = static_cast<const char *>(std::memchr(raw, '"', size_t(next - raw)));
-                if (!quote) {
-                    note(simdjson::STRING_ERROR);
-                    return;
-                }
+                const char *quote = raw;
+                while (*quote != '"')
+                    ++quote;
                 key = std::string_view(raw, size_t(quote - raw));
             }
             Cursor child(value, m_error, m_escapes);
