@@ -192,7 +192,8 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
 
     connect(reply, &QNetworkReply::finished, this, [reply, timedOut, deliver] {
         reply->deleteLater();
-        const QByteArray data = reply->readAll();
+        // An aborted reply (time-out, screen gone) is closed: reading it would only warn.
+        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
         // An HTTP status means an answer arrived; only its body matters then.
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (*timedOut) {

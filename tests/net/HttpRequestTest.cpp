@@ -257,6 +257,38 @@ TEST_F(HttpRequestTest, CompletionOfADestroyedScreenIsNeverCalled)
     EXPECT_EQ(out.calls, 0);
 }
 
+TEST_F(HttpRequestTest, AnAbortedExchangeEndsWithoutAWarning)
+{
+    static QStringList *messages = nullptr;
+    QStringList seen;
+    messages = &seen;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { messages->append(text); });
+
+    // Given up on by its time-out, then by its screen going.
+    service().queue("App", "late", FakeService::reply(), 2000);
+    HttpRequest::share()->setTime(0.2);
+    const Outcome timedOut = send(CodeModel("late", {}).toDictionary());
+    HttpRequest::share()->setTime(0);
+    service().queue("App", "op", FakeService::reply(), 300);
+    Outcome gone;
+    auto *screen = new QObject;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
+                                                     screen, recordInto(gone));
+    const bool asked = waitUntil([&] { return service().requests().size() == 2; });
+    delete screen;
+    const bool idle = testing_support::waitForIdleNetwork();
+    qInstallMessageHandler(previous);
+
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(idle);
+    ASSERT_TRUE(timedOut.error.has_value());
+    EXPECT_TRUE(timedOut.error->isTimeout());
+    EXPECT_EQ(gone.calls, 0);
+    for (const QString &message : seen)
+        EXPECT_FALSE(message.contains("device not open")) << message.toStdString();
+}
+
 TEST_F(HttpRequestTest, CompletionRunsOnTheMainThread)
 {
     service().queue("App", "op", FakeService::reply());
