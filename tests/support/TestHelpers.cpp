@@ -85,6 +85,24 @@ QWidget *widgetReadAs(QWidget *root, const QString &name)
     return nullptr;
 }
 
+bool tapNamed(QWidget *root, const QString &name)
+{
+    QWidget *named = widgetReadAs(root, name);
+    if (!named)
+        return false;
+    if (auto *button = qobject_cast<QAbstractButton *>(named)) {
+        button->click();
+        return true;
+    }
+    QWidget *window = named->window();
+    const QPoint at = named->mapTo(window, named->rect().center());
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+    return true;
+}
+
 QStringList accessibleNames(QWidget *root)
 {
     QStringList names;

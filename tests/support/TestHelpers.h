@@ -33,6 +33,10 @@ QString accessibleText(QWidget *widget, int kind = 0 /* QAccessible::Name */);
 QStringList accessibleNames(QWidget *root);
 // The first shown widget under root that a screen reader reads by this name; null when none.
 QWidget *widgetReadAs(QWidget *root, const QString &name);
+// Taps what a screen reader reads by this name as a finger would: a button
+// is clicked, anything else is touched in its middle, where the touch goes to
+// whatever takes touches there. False when nothing under root reads so.
+bool tapNamed(QWidget *root, const QString &name);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"
