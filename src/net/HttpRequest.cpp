@@ -63,6 +63,39 @@ namespace {
 
 QPointer<HttpRequest> g_shared;
 
+// Hands a send's end to its completion, unless its context is gone: an answer
+// (a body or none) or a failure. Two entries, so that no call passes an empty
+// error along.
+class Delivery
+{
+public:
+    Delivery(QObject *context, HttpRequest::BodyCompletion completion)
+        : m_context(context)
+        , m_hasContext(context != nullptr)
+        , m_completion(std::move(completion))
+    {
+    }
+
+    void answer(std::shared_ptr<const net::ReplyBody> body, std::optional<QJsonObject> status) const
+    {
+        if (!isGone())
+            m_completion(std::move(body), std::move(status), std::nullopt);
+    }
+
+    void fail(RequestError error) const
+    {
+        if (!isGone())
+            m_completion(nullptr, std::nullopt, std::move(error));
+    }
+
+private:
+    bool isGone() const { return m_hasContext && m_context.isNull(); }
+
+    QPointer<QObject> m_context;
+    bool m_hasContext;
+    HttpRequest::BodyCompletion m_completion;
+};
+
 // The network manager runs its exchanges on a thread of its own; it must stop
 // before the application starts ending, or a late socket event on that
 // thread is dispatched through an application being destroyed.
@@ -145,21 +178,12 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
         return;
     }
 
-    QPointer<QObject> guard(context);
-    const bool guarded = context != nullptr;
-    auto deliver = [guard, guarded, completion = std::move(completion)](std::shared_ptr<const net::ReplyBody> reply,
-                                                                        std::optional<QJsonObject> status,
-                                                                        std::optional<RequestError> error) {
-        if (guarded && guard.isNull())
-            return;
-        completion(std::move(reply), std::move(status), std::move(error));
-    };
+    auto deliver = std::make_shared<const Delivery>(context, std::move(completion));
 
     if (!isSafeToSend(address)) {
         QTimer::singleShot(0, this, [deliver, url] {
-            deliver(nullptr, std::nullopt,
-                    RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
-                                 QStringLiteral("refused to send to %1 without encryption").arg(url)});
+            deliver->fail(RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
+                                       QStringLiteral("refused to send to %1 without encryption").arg(url)});
         });
         return;
     }
@@ -197,24 +221,23 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
         // An HTTP status means an answer arrived; only its body matters then.
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (*timedOut) {
-            deliver(nullptr, std::nullopt,
-                    RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
+            deliver->fail(
+                RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
             return;
         }
         if (!answered && reply->error() != QNetworkReply::NoError) {
-            deliver(nullptr, std::nullopt,
-                    RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
+            deliver->fail(RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
             return;
         }
         if (data.isEmpty()) {
-            deliver(nullptr, std::nullopt, std::nullopt);
+            deliver->answer(nullptr, std::nullopt);
             return;
         }
         std::shared_ptr<const net::ReplyBody> body = net::ReplyBody::read(data);
         if (body && isValidFag(body->value(QStringLiteral("FAG")))) {
-            deliver(std::move(body), statusNormal(), std::nullopt);
+            deliver->answer(std::move(body), statusNormal());
             return;
         }
-        deliver(nullptr, std::nullopt, std::nullopt);
+        deliver->answer(nullptr, std::nullopt);
     });
 }
