@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ElidingLabel.h"
+#include "Touches.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -67,6 +68,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_editingControl(new QToolButton(this))
 {
     Accessibility::install();
+    Touches::install();
     const bool subtitle = style == Style::Subtitle;
     const bool value2 = style == Style::Value2;
     m_textLabel->setFont(pixelFont(value2 ? 12 : 17));

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Screen.h"
+#include "Touches.h"
 #include "ViewController.h"
 
 #include <QChildEvent>
@@ -54,6 +55,7 @@ Window::Window(QWidget *parent)
     , m_overlayLayer(new Layer(this))
 {
     Accessibility::install();
+    Touches::install();
     m_presentationLayer->hide();
     m_overlayLayer->hide();
     resize(Screen::bounds().size());

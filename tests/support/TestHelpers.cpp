@@ -94,13 +94,20 @@ bool tapNamed(QWidget *root, const QString &name)
         button->click();
         return true;
     }
-    QWidget *window = named->window();
-    const QPoint at = named->mapTo(window, named->rect().center());
+    touch(named);
+    return true;
+}
+
+void touch(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
     QWidget *target = window->childAt(at);
     if (!target)
         target = window;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
-    return true;
 }
 
 QStringList accessibleNames(QWidget *root)

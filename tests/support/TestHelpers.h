@@ -37,6 +37,9 @@ QWidget *widgetReadAs(QWidget *root, const QString &name);
 // is clicked, anything else is touched in its middle, where the touch goes to
 // whatever takes touches there. False when nothing under root reads so.
 bool tapNamed(QWidget *root, const QString &name);
+// Touches the middle of the widget as a finger would: the touch goes to
+// whatever takes touches there, which for a label is what lies under it.
+void touch(QWidget *widget);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"

@@ -160,6 +160,16 @@ TEST_F(HotelDetailPagesTest, RoomTypesOpenToTheirPlans)
     EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 0);
 }
 
+// The price and the mark lie over the header's band: a finger on them opens the type.
+TEST_F(HotelDetailPagesTest, ARoomTypeOpensAtItsPriceAndAtItsMark)
+{
+    HotelDetailsController *page = openOrdinary();
+    touch(widgetReadAs(page->view(), "¥ 358起"));
+    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 2);
+    touch(header<HotelHeaderView>(page, 3)->img);
+    EXPECT_EQ(page->tableView->numberOfRowsInSection(3), 3);
+}
+
 TEST_F(HotelDetailPagesTest, TheGuaranteeMarkShowsTheTermsAndNeverBooks)
 {
     HotelDetailsController *page = openOrdinary();

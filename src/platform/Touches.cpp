@@ -1,0 +1,76 @@
+#include "Touches.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace platform::Touches {
+
+namespace {
+
+const char *const InteractiveKey = "platform_interactive";
+// Set where this rule made the label transparent, so that it only ever
+// takes back what it gave.
+const char *const PassedKey = "platform_touchesPass";
+
+bool takesTouches(const QLabel *label)
+{
+    if (label->property(InteractiveKey).toBool())
+        return true;
+    const Qt::TextInteractionFlags flags = label->textInteractionFlags();
+    if (flags & (Qt::TextSelectableByMouse | Qt::TextEditable))
+        return true;
+    return (flags & Qt::LinksAccessibleByMouse) && label->textFormat() != Qt::PlainText
+        && label->text().contains(QLatin1String("href"), Qt::CaseInsensitive);
+}
+
+void follow(QLabel *label)
+{
+    if (!takesTouches(label)) {
+        if (!label->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setProperty(PassedKey, true);
+        }
+    } else if (label->property(PassedKey).toBool()) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        label->setProperty(PassedKey, QVariant());
+    }
+}
+
+class LabelTouches : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Shown again, a label may have come to show a link meanwhile.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                follow(label);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void install()
+{
+    // Owned by the application, so a later application gets a filter of its own.
+    static QPointer<LabelTouches> filter;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (filter || !app)
+        return;
+    filter = new LabelTouches;
+    filter->setParent(app);
+    app->installEventFilter(filter);
+}
+
+void setInteractive(QLabel *label, bool interactive)
+{
+    if (!label)
+        return;
+    label->setProperty(InteractiveKey, interactive);
+    follow(label);
+}
+
+} // namespace platform::Touches
