@@ -20,6 +20,7 @@
 #include "platform/RoundedCorners.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
+#include "platform/Timer.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/UIColorHex.h"
@@ -36,6 +37,7 @@ namespace {
 
 const QString kKeywordPlaceholder = QStringLiteral("关键字/酒店/地址");
 const QString kPricePlaceholder = QStringLiteral("价格/星级");
+const double kLocateSeconds = 20;
 
 } // namespace
 
@@ -265,21 +267,24 @@ void ChiHotel::locate()
     headerView->locateButton->hide();
     headerView->spinner->show();
     headerView->spinner->startAnimating();
-    if (!platform::Location::locationServicesEnabled()) {
-        QPointer<ChiHotel> self(this);
-        platform::Alert::show(QStringLiteral("提示"), QStringLiteral("定位不成功 ,请确认开启定位"),
-                              {QStringLiteral("确定"), QStringLiteral("取消")}, [self](int index) {
-                                  if (!self)
-                                      return;
-                                  if (index == 0 && self->loactionManager)
-                                      self->loactionManager->startUpdatingLocation();
-                                  else
-                                      self->stopLocating(self->headerView->cityName->text());
-                              });
-        if (!loactionManager)
-            loactionManager = new platform::Location(this);
+    if (platform::Location::locationServicesEnabled()) {
+        startLocator();
         return;
     }
+    QPointer<ChiHotel> self(this);
+    platform::Alert::show(QStringLiteral("提示"), QStringLiteral("定位不成功 ,请确认开启定位"),
+                          {QStringLiteral("确定"), QStringLiteral("取消")}, [self](int index) {
+                              if (!self)
+                                  return;
+                              if (index == 0)
+                                  self->startLocator();
+                              else
+                                  self->stopLocating(self->headerView->cityName->text());
+                          });
+}
+
+void ChiHotel::startLocator()
+{
     delete loactionManager;
     loactionManager = new platform::Location(this);
     loactionManager->didUpdateLocations = [this](const QList<QGeoPositionInfo> &locations) {
@@ -293,6 +298,9 @@ void ChiHotel::locate()
             [this](const QList<platform::Placemark> &places, const QString &) { located(places); });
     };
     loactionManager->didFailWithError = [this](const QString &) { stopLocating(QStringLiteral("定位失败")); };
+    // A locator that never answers (services still off, no fix) would leave the spinner turning.
+    platform::Timer::scheduled(kLocateSeconds, false, loactionManager,
+                               [this] { stopLocating(QStringLiteral("定位失败")); });
     loactionManager->startUpdatingLocation();
 }
 
@@ -317,6 +325,12 @@ void ChiHotel::located(const QList<platform::Placemark> &places)
 
 void ChiHotel::stopLocating(const QString &shown)
 {
+    // Done with this locator: a late answer must not change the city again.
+    if (loactionManager) {
+        loactionManager->stopUpdatingLocation();
+        loactionManager->deleteLater();
+        loactionManager = nullptr;
+    }
     showCity(shown);
     headerView->spinner->stopAnimating();
     headerView->spinner->hide();

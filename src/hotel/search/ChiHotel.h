@@ -68,6 +68,7 @@ private:
     void openKeywordPage();
     void takeCityName(const QString &name);
     void locate();
+    void startLocator();
     void located(const QList<platform::Placemark> &places);
     void stopLocating(const QString &shown);
     void takePriceStar(const QStringList &texts, const QStringList &codes, const QStringList &bounds);
@@ -76,5 +77,5 @@ private:
 
     QPointer<ui::Button> m_query;
     QPointer<PriceStarBackFooterView> m_backFooterView;
-    platform::Location *loactionManager = nullptr;
+    QPointer<platform::Location> loactionManager;
 };

@@ -14,6 +14,7 @@
 #include "platform/Location.h"
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
+#include "platform/Timer.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
@@ -25,27 +26,40 @@ using namespace testing_support;
 
 namespace {
 
-// Answers every start with one position.
-class OnePosition : public QGeoPositionInfoSource
+// A position source that answers every start with one fix, fails it, or says nothing.
+class TestSource : public QGeoPositionInfoSource
 {
 public:
-    explicit OnePosition(QObject *parent)
+    enum Answer { Fix, Fails, Silent };
+    TestSource(Answer answer, QObject *parent)
         : QGeoPositionInfoSource(parent)
+        , m_answer(answer)
     {
     }
     void setUpdateInterval(int) override {}
     QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
     PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
     int minimumUpdateInterval() const override { return 0; }
-    Error error() const override { return NoError; }
+    Error error() const override { return m_answer == Fails ? AccessError : NoError; }
     void startUpdates() override { requestUpdate(0); }
     void stopUpdates() override {}
     void requestUpdate(int) override
     {
+        if (m_answer == Silent)
+            return;
         QMetaObject::invokeMethod(
-            this, [this] { emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(22.5, 114.0), QDateTime())); },
+            this,
+            [this] {
+                if (m_answer == Fails)
+                    emit errorOccurred(AccessError);
+                else
+                    emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(22.5, 114.0), QDateTime()));
+            },
             Qt::QueuedConnection);
     }
+
+private:
+    Answer m_answer;
 };
 
 class ChiHotelTest : public ScreenTest
@@ -243,7 +257,7 @@ TEST_F(ChiHotelTest, PickingACity)
 
 TEST_F(ChiHotelTest, LocatingCountsAsAChoiceOfTheCity)
 {
-    platform::Location::setSourceFactory([](QObject *parent) { return new OnePosition(parent); });
+    platform::Location::setSourceFactory([](QObject *parent) { return new TestSource(TestSource::Fix, parent); });
     struct Case
     {
         platform::Placemark place;
@@ -281,12 +295,51 @@ TEST_F(ChiHotelTest, TheSpinnerAlwaysStops)
     EXPECT_FALSE(page->headerView->spinner->isAnimating());
 
     platform::Location::setLocationServicesEnabled(true);
-    platform::Location::setSourceFactory([](QObject *parent) { return new OnePosition(parent); });
+    platform::Location::setSourceFactory([](QObject *parent) { return new TestSource(TestSource::Fix, parent); });
     platform::Location::setGeocoder(
         [](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) { answer({}, "none"); });
     tap(page->headerView->locateButton);
     ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
     EXPECT_EQ(page->headerView->cityName->text(), "定位失败");
+}
+
+TEST_F(ChiHotelTest, LocatingAfterTheServicesAlertEndsWithTheCityKept)
+{
+    struct Case
+    {
+        const char *locator;
+        platform::Location::SourceFactory source;
+        bool silent; // says nothing until the time limit ends the wait
+    };
+    const Case cases[] = {
+        {"no position source", [](QObject *) -> QGeoPositionInfoSource * { return nullptr; }, false},
+        {"a source that fails", [](QObject *parent) { return new TestSource(TestSource::Fails, parent); }, false},
+        {"a source that never answers", [](QObject *parent) { return new TestSource(TestSource::Silent, parent); },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locator);
+        platform::Location::setLocationServicesEnabled(false);
+        platform::Location::setSourceFactory(c.source);
+        auto *page = show(new ChiHotel);
+        tap(page->headerView->locateButton);
+        EXPECT_EQ(nextAlertMessage(), "定位不成功 ,请确认开启定位");
+        platform::Alert::last()->press(0); // 确定
+        if (c.silent) {
+            auto *limit = page->findChild<platform::Timer *>();
+            ASSERT_NE(limit, nullptr);
+            EXPECT_FALSE(page->headerView->locateButton->isVisible());
+            limit->fire();
+        }
+        ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
+        EXPECT_FALSE(page->headerView->spinner->isVisible());
+        EXPECT_FALSE(page->headerView->spinner->isAnimating());
+        EXPECT_EQ(page->headerView->cityName->text(), "定位失败");
+        tap(page->headerView->business);
+        const QJsonObject params = query(page);
+        EXPECT_EQ(params.value("CITYCODE").toString(), "0101");
+        EXPECT_EQ(params.value("CITYNAME").toString(), "北京");
+    }
 }
 
 TEST_F(ChiHotelTest, PriceAndStarRow)
