@@ -1,6 +1,7 @@
 #include "HotelConfirmSamples.h"
 
 #include "JsonText.h"
+#include "SampleClock.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -45,7 +46,7 @@ std::pair<QDate, QDate> stayOf(const QJsonArray &nights, const QJsonObject &fill
 
 HotelConfirmSamples::HotelConfirmSamples(Sources sources)
     : m_sources(std::move(sources))
-    , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -160,7 +161,7 @@ QJsonObject HotelConfirmSamples::create(const QString &code, bool agreement)
     const QJsonObject order = cached->value("Hotel_Order").toObject();
     const int number = m_next++;
     const QString guid = QStringLiteral("9B2D1%1-5C1E-4A7F-8E3D-2F6A1B0C1%1").arg(number, 3, 10, QLatin1Char('0'));
-    const QDateTime now = m_clock();
+    const QDateTime now = samples::inBeijing(m_clock());
     QStringList names;
     for (const QJsonValue &guest : cached->value("Hotel_PassengerList").toArray())
         names << plainText(guest.toObject().value("HP_USER_NAME"));

@@ -33,7 +33,7 @@ public:
     static bool handles(const QString &funName);
     QJsonObject reply(const QString &funName, const QJsonObject &envelope);
 
-    // The clock of the service; tests set their own.
+    // The clock of the service (tests set their own); what it stamps reads as in Beijing.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "HotelRates.h"
 #include "JsonText.h"
+#include "SampleClock.h"
 
 #include <QDate>
 
@@ -302,7 +303,7 @@ QJsonObject HotelOrderSamples::decide(const QJsonObject &params)
     // A cancelled order has nothing left to approve.
     if (m_cancelled.contains(orderId) || !isPending(orderId))
         return answer({{"DATA", QStringLiteral("0")}});
-    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    const QDateTime now = samples::inBeijing(m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
     m_decisions.insert(orderId,
                        {text(params.value("Yes_Or_No")) == QLatin1String("1"), text(params.value("Check_Content")),
                         now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});

@@ -45,7 +45,7 @@ public:
     // (index and name) and "Sys_Order_Check" as booked.
     void addOrder(const QJsonObject &row, bool needsApproval, const QJsonObject &detail = {});
 
-    // The clock of the service; tests set their own.
+    // The clock of the service (tests set their own); what it stamps reads as in Beijing.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     bool isCancelled(const QString &orderId) const { return m_cancelled.contains(orderId); }

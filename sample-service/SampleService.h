@@ -62,6 +62,7 @@ public:
     HotelSamples &hotels() { return m_hotels; }
     TrainSamples &trains() { return m_trains; }
     HotelOrderSamples &hotelOrders() { return m_hotelOrders; }
+    HotelConfirmSamples &hotelConfirms() { return m_hotelConfirms; }
     TrainOrderSamples &trainOrders() { return m_trainOrders; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.

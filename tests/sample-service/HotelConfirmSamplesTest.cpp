@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,46 @@ TEST_F(HotelConfirmSamplesTest, aCreatedOrdersDetailKeepsWhatWasBooked)
     const QJsonObject ownInfo = ret(call("Get_Order_Info", {{"ORDER_ID", own}}));
     EXPECT_EQ(ownInfo.value("Is_Check").toString(), "0");
     EXPECT_TRUE(ownInfo.value("Sys_Order_Check_Ex").toArray().isEmpty());
+}
+
+// Orders and decisions are stamped as Beijing's clocks show them, whatever
+// the zone of the machine the service runs on.
+TEST_F(HotelConfirmSamplesTest, stampedTimesAreBeijingTime)
+{
+    struct Case
+    {
+        const char *name;
+        QDateTime placed, decided;
+        const char *addTime, *orderDay, *decisionTime;
+    };
+    const QTimeZone newYork(QByteArrayLiteral("America/New_York"));
+    const Case cases[] = {
+        {"placed at 12:38 in Beijing", QDateTime(QDate(2027, 1, 4), QTime(4, 38), Qt::UTC),
+         QDateTime(QDate(2027, 1, 4), QTime(5, 0), Qt::UTC), "2027-01-04 12:38:00", "20270104", "2027-01-04 13:00:00"},
+        {"a UTC evening is Beijing's next day", QDateTime(QDate(2027, 1, 4), QTime(20, 15), Qt::UTC),
+         QDateTime(QDate(2027, 1, 4), QTime(23, 59), Qt::UTC), "2027-01-05 04:15:00", "20270105",
+         "2027-01-05 07:59:00"},
+        {"a clock of another zone", QDateTime(QDate(2027, 1, 4), QTime(9, 0), newYork),
+         QDateTime(QDate(2027, 1, 4), QTime(10, 30), newYork), "2027-01-04 22:00:00", "20270104",
+         "2027-01-04 23:30:00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.hotelConfirms().setClock([at = c.placed] { return at; });
+        service.hotelOrders().setClock([at = c.decided] { return at; });
+        const QString code = cacheOrder(false, true);
+        const QString guid = ret(call("Create_Order_Data", {{"CODE", code}})).value("DATA").toString();
+        const QJsonObject row = rows("Get_My_DataList").first().toObject();
+        ASSERT_EQ(row.value("HO_GUID").toString(), guid);
+        EXPECT_EQ(row.value("HO_ADD_TIME").toString(), c.addTime);
+        EXPECT_TRUE(row.value("HO_ID").toString().startsWith(QStringLiteral("H") + c.orderDay))
+            << row.value("HO_ID").toString().toStdString();
+        call("Hotel_Check_Ops", {{"ORDER_ID", guid}, {"Yes_Or_No", "1"}, {"Check_Content", "同意"}});
+        const QJsonArray steps =
+            ret(call("Get_Order_Info", {{"ORDER_ID", guid}})).value("Sys_Order_Check_Ex").toArray();
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_EQ(steps.last().toObject().value("CHECKEX_HF_TIME").toString(), c.decisionTime);
+    }
 }
 
 } // namespace
