@@ -116,6 +116,12 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
     };
     for (auto it = filled.begin(); it != filled.end(); ++it)
         order.insert(it.key(), it.value());
+    // What the search knows of the booking; a booked agreement room has no plan.
+    const QJsonObject booked = m_sources.booked(code);
+    const bool roomBooked = !plainText(booked.value("HO_ROOM_ID")).isEmpty();
+    for (auto it = booked.begin(); it != booked.end(); ++it)
+        if (!plainText(it.value()).isEmpty() || (roomBooked && it.key() == QLatin1String("HO_PRODUCT_ID")))
+            order.insert(it.key(), it.value());
     // The approvers by name, from the department's approver list.
     QJsonArray steps;
     QString department;
@@ -168,6 +174,7 @@ QJsonObject HotelConfirmSamples::create(const QString &code, bool agreement)
     const bool needsApproval = !cached->value("Sys_Order_Check_Ex").toArray().isEmpty();
     const QDate in = dayOf(plainText(order.value("HO_IN_DATE")));
     const QDate out = dayOf(plainText(order.value("HO_OUT_DATE")));
+    const QString city = plainText(order.value("HO_CITY_NAME")); // the pattern's hotel is in 北京
     QJsonObject row{
         {"HO_ID", QStringLiteral("H%1%2").arg(now.toString(QStringLiteral("yyyyMMdd"))).arg(900 + number)},
         {"HO_GUID", guid},
@@ -181,7 +188,7 @@ QJsonObject HotelConfirmSamples::create(const QString &code, bool agreement)
         {"HO_PE_NAMEs", names.join(QLatin1Char(','))},
         {"HO_G_OR_S", order.value("HO_G_OR_S")},
         {"HO_HOTEL_NAME", order.value("HO_HOTEL_NAME")},
-        {"HO_CITY_NAME", "北京"},
+        {"HO_CITY_NAME", city.isEmpty() ? QStringLiteral("北京") : city},
         {"HO_CHECK_STATES", needsApproval ? "未审批" : "无需审批"},
         {"HO_ROOM_NAME", order.value("HO_ROOM_NAME")},
         {"HO_LINK_NAME", names.value(0)},

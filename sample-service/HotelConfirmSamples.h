@@ -26,6 +26,8 @@ public:
         // Puts a created order, as the lists show it, at their head; detail
         // is the order as the confirm page had it, with its nights.
         std::function<void(const QJsonObject &row, bool needsApproval, const QJsonObject &detail)> addOrder;
+        // The hotel, room and plan booked under a code, by the order's keys.
+        std::function<QJsonObject(const QString &code)> booked;
     };
 
     explicit HotelConfirmSamples(Sources sources);

@@ -155,7 +155,7 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
         if (!row.contains(key) && !booked.contains(key))
             order.remove(key);
     const bool business = text(row.value("HO_G_OR_S")) == QLatin1String("1");
-    if (!business) {
+    if (!business && created.isEmpty()) { // a listed private order has no travel matter
         order.insert("HO_CONTENT", QString());
         order.insert("HO_TRAVELNO", QString());
     }
@@ -184,6 +184,8 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
         const QDate day = in.addDays(i);
         night.insert("HOPD_GUID", QStringLiteral("%1-N%2").arg(orderId).arg(i + 1));
         night.insert("HOPD_HO_ID", row.value("HO_ID"));
+        if (booked.contains("HO_ROOM_ID"))
+            night.insert("HOPD_HR_ID", booked.value("HO_ROOM_ID"));
         night.insert("HOPD_DATE", day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
         night.insert("HOPD_WEEK", HotelRates::weekday(day));
         night.insert("HOPD_PRICE", amount(prices[i]));
@@ -193,18 +195,7 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     }
     ret.insert("Sys_Hotel_Order_Price_Details", priceDetails);
 
-    // Guests by the names on the row; a room beyond them has a nameless one.
-    const QJsonArray guestPattern = ret.value("Sys_Hotel_Passengers").toArray();
-    const QStringList names = text(row.value("HO_PE_NAMEs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    QJsonArray guests;
-    for (int i = 0; i < qMax(rooms, int(names.size())); ++i) {
-        QJsonObject guest = guestPattern.at(i < names.size() ? 0 : 1).toObject();
-        guest.insert("HP_GUID", QStringLiteral("%1-P%2").arg(orderId).arg(i + 1));
-        if (i < names.size())
-            guest.insert("HP_USER_NAME", names[i]);
-        guests.append(guest);
-    }
-    ret.insert("Sys_Hotel_Passengers", guests);
+    ret.insert("Sys_Hotel_Passengers", guestsOf(orderId, row, created, ret.value("Sys_Hotel_Passengers").toArray()));
 
     // Approval: a business order that is not exempt has two steps; one
     // booked in the run has the approvers chosen for it.
@@ -253,6 +244,34 @@ QJsonObject HotelOrderSamples::detail(const QString &orderId) const
     }
     ret.insert("Sys_Order_Check_Ex", QJsonArray{first, second});
     return answer(ret);
+}
+
+QJsonArray HotelOrderSamples::guestsOf(const QString &orderId, const QJsonObject &row, const QJsonObject &created,
+                                       const QJsonArray &pattern) const
+{
+    // Guests booked in the run as they were chosen; a listed order's by the
+    // names on its row, and a room beyond them has a nameless one.
+    QList<QJsonObject> chosen;
+    for (const QJsonValue &guest : created.value("Hotel_PassengerList").toArray())
+        chosen << guest.toObject();
+    const bool booked = !chosen.isEmpty();
+    if (!booked)
+        for (const QString &name : text(row.value("HO_PE_NAMEs")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            chosen << QJsonObject{{"HP_USER_NAME", name}};
+    const int rooms = qMax(1, text(row.value("HO_ROOM_COUNT")).toInt());
+    QJsonArray guests;
+    for (int i = 0; i < qMax(rooms, int(chosen.size())); ++i) {
+        QJsonObject guest = pattern.at(i < chosen.size() ? 0 : 1).toObject();
+        if (i < chosen.size()) {
+            const QJsonObject &own = chosen.at(i);
+            for (auto it = guest.begin(); it != guest.end(); ++it)
+                if (it.key() != QLatin1String("HP_STATES") && (booked || own.contains(it.key())))
+                    it.value() = text(own.value(it.key()));
+        }
+        guest.insert("HP_GUID", QStringLiteral("%1-P%2").arg(orderId).arg(i + 1));
+        guests.append(guest);
+    }
+    return guests;
 }
 
 QJsonArray HotelOrderSamples::createdSteps(const QString &orderId, const QJsonObject &created) const

@@ -59,6 +59,9 @@ private:
     QString checkStateOf(const QString &orderId, const QJsonObject &row) const;
     QJsonArray listRows(const QString &funName, const QString &orderFag) const;
     QJsonObject runRow(QJsonObject row) const;
+    // The order's guests on the pattern's keys.
+    QJsonArray guestsOf(const QString &orderId, const QJsonObject &row, const QJsonObject &created,
+                        const QJsonArray &pattern) const;
     // A created order's approvers, each with the state of the decision.
     QJsonArray createdSteps(const QString &orderId, const QJsonObject &created) const;
 

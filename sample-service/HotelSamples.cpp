@@ -182,6 +182,7 @@ QJsonObject HotelSamples::addSearch(const QJsonObject &params)
     search.price2 = text(params.value("PRICE2"));
     search.stars = listOf(text(params.value("GRADE")));
     search.stay = {dayOf(params.value("S_DATE")), dayOf(params.value("E_DATE"))};
+    search.nature = text(params.value("G_OR_S"));
     const QString code = QStringLiteral("HQ%1").arg(m_next++, 6, 10, QLatin1Char('0'));
     m_searches.insert(code, search);
     return answer({{"DATA", code}});
@@ -489,6 +490,23 @@ std::optional<QJsonObject> HotelSamples::cachedOrder(const QString &code, bool a
     if (found == m_caches.cend() || found->agreement != agreement)
         return std::nullopt;
     return found->order;
+}
+
+QJsonObject HotelSamples::bookedHotel(const QString &code) const
+{
+    const Search search = m_searches.value(code);
+    QString city;
+    const QString cityCode = text(search.hotel.value("CITYCODE"));
+    for (const QJsonValue &entry :
+         m_files(QStringLiteral("Hotel_City"), {}).value("RET").toObject().value("SYS_HOTEL_GEOLIST").toArray())
+        if (text(entry.toObject().value("CITYCODE")) == cityCode)
+            city = text(entry.toObject().value("BASENAME"));
+    return {{"HO_HG_GUID", text(search.hotel.value("HO_HG_GUID"))},
+            {"HO_HG_ID", text(search.hotel.value("HO_HG_ID"))},
+            {"HO_ROOM_ID", search.roomId},
+            {"HO_PRODUCT_ID", search.planId},
+            {"HO_CITY_NAME", city},
+            {"HO_G_OR_S", search.nature}};
 }
 
 std::optional<QByteArray> HotelSamples::webPage(const QUrl &url)

@@ -52,6 +52,10 @@ public:
     // The order a fill-in page cached under a search code, as it was sent
     // but for the card: its number masked, its security code dropped.
     std::optional<QJsonObject> cachedOrder(const QString &code, bool agreement) const;
+    // The hotel, room and plan booked under a search code as an order names
+    // them ("HO_HG_GUID", "HO_HG_ID", "HO_ROOM_ID", "HO_PRODUCT_ID", "HO_CITY_NAME"), with
+    // the search's trip nature ("HO_G_OR_S"); a text is empty where the search has none.
+    QJsonObject bookedHotel(const QString &code) const;
 
 private:
     struct Search
@@ -64,6 +68,7 @@ private:
         QStringList brands;
         QStringList services;
         QString desc;      // empty until sorted: "2" rising, "1" falling price
+        QString nature;    // "G_OR_S": "1" business, "2" private
         QJsonObject hotel; // the one chosen with "Select_Hotel"
         HotelRates::Stay stay;
         QString roomId, planId; // the last accepted booking of the hotel

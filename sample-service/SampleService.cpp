@@ -104,7 +104,8 @@ SampleService::SampleService(QString dataDir, Login login)
                        },
                        [this](const QJsonObject &row, bool needsApproval, const QJsonObject &detail) {
                            m_hotelOrders.addOrder(row, needsApproval, detail);
-                       }})
+                       },
+                       [this](const QString &code) { return m_hotels.bookedHotel(code); }})
     , m_trains([this](const QString &funName, const QJsonObject &envelope) {
         return fileReply(QStringLiteral("TrainApp"), funName, envelope);
     })

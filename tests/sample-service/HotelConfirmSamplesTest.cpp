@@ -190,6 +190,160 @@ TEST_F(HotelConfirmSamplesTest, aCreatedOrdersDetailKeepsWhatWasBooked)
     EXPECT_TRUE(ownInfo.value("Sys_Order_Check_Ex").toArray().isEmpty());
 }
 
+// A placed order's detail shows what was booked: the hotel, room and plan,
+// the plan's nights at their prices, the arrival time, the travel matter,
+// the guests and the approvers chosen.
+TEST_F(HotelConfirmSamplesTest, whatWasBookedComesBack)
+{
+    struct Approver
+    {
+        QString user, level, name;
+    };
+    struct Case
+    {
+        const char *name;
+        bool agreement, business;
+        QString city, cityName, hotel, room, plan, arrival, matter;
+        QList<Approver> approvers;
+    };
+    const Case cases[] = {
+        {"business, two levels",
+         false,
+         true,
+         "110100",
+         "北京",
+         "HG0001",
+         "R102",
+         "RP1003",
+         "2027-01-05 19:00",
+         "客户拜访",
+         {{"U-0061-101", "1", "王建国"}, {"U-0061-201", "2", "赵志强"}}},
+        {"private, in 上海",
+         false,
+         false,
+         "310100",
+         "上海",
+         "HG0026",
+         "R101",
+         "RP1002",
+         "2027-01-05 21:00",
+         "探亲",
+         {}},
+        {"agreement, one level",
+         true,
+         true,
+         "110100",
+         "北京",
+         "HG0003",
+         "SR-G2",
+         "",
+         "2027-01-05 18:00",
+         "项目驻场",
+         {{"U-0061-301", "1", "周文博"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString code = ret(call("Add_Hotel_Query_Cache",
+                                      {{"CITYCODE", c.city},
+                                       {"S_DATE", "2027-01-05"},
+                                       {"E_DATE", "2027-01-07"},
+                                       {"G_OR_S", c.business ? "1" : "2"}}))
+                                 .value("DATA")
+                                 .toString();
+        call("Select_Hotel", {{"CODE", code}, {"GUID", c.hotel}, {"TYPE", c.agreement ? "2" : "1"}});
+        const QString sign = c.agreement ? "_Sign" : "";
+        ASSERT_EQ(
+            ret(call("Add_Hotel_And_Room_Data" + sign, {{"CODE", code}, {"ROOMID", c.room}, {"RATEPLANID", c.plan}}))
+                .value("DATA")
+                .toString(),
+            "1");
+        const QJsonObject fillIn = ret(call("Init_Hotel_Page" + sign, {{"CODE", code}}));
+        // The booked plan's or room's nights, as the fill-in page sends them.
+        const QJsonObject rooms = ret(call("Get_Hotel_And_Room_Data" + sign, {{"CODE", code}}));
+        QJsonArray nights;
+        QStringList prices;
+        const auto night = [&](const QJsonValue &date, const QJsonValue &price) {
+            nights.append(QJsonObject{
+                {"HOPD_DATE", date.toString().left(10)}, {"HOPD_PRICE", price.toString()}, {"HOPD_HR_ID", c.room}});
+            prices << price.toString();
+        };
+        if (c.agreement) {
+            for (const QJsonValue &value : rooms.value("Sys_Hotel_Rooms_Sign_DaysList").toArray())
+                if (value.toObject().value("HR_GUID").toString() == c.room)
+                    night(value.toObject().value("HR_DATE"), value.toObject().value("HR_AMOUNT"));
+        } else {
+            for (const QJsonValue &plan : rooms.value("Hotel_Room_Plans").toArray())
+                if (plan.toObject().value("RatePlanId").toString() == c.plan)
+                    for (const QJsonValue &value : plan.toObject().value("oHotel_Room_Plan_PriceList").toArray())
+                        night(value.toObject().value("RatePlan_Date"), value.toObject().value("RatePlan_Price"));
+        }
+        ASSERT_EQ(prices.size(), 2);
+        QJsonArray approvers;
+        for (const Approver &a : c.approvers)
+            approvers.append(
+                QJsonObject{{"ORG_CHECKUSER", a.user}, {"ORG_CHECK_NO", a.level}, {"ORG_ID", "ORG-0061-03"}});
+        const QJsonObject guest{{"HP_USER_NAME", "陈思远"},
+                                {"HP_USER_ORG", "市场部"},
+                                {"HP_USER_PHONE", "13800138000"},
+                                {"HP_USER_EMAIL", "chensiyuan@example.com"},
+                                {"HP_USER_SEX", "男"}};
+        const QJsonObject cached{
+            {"CODE", code},
+            {"All_Fee", fillIn.value("Total_Fee")},
+            {"One_Fee", fillIn.value("AverageRate")},
+            {"Room_Count", "1"},
+            {"Is_Check", c.business ? "1" : ""},
+            {"Is_DB", "0"},
+            {"E_Time", c.arrival},
+            {"Link_Phone", "13800138000"},
+            {"Hotel_Content", c.matter},
+            {"Hotel_TRAVELNO", ""},
+            {"Check_Content", ""},
+            {"Sys_Hotel_Passengers", QJsonArray{guest}},
+            {"Sys_Org_Check", approvers.isEmpty() ? QJsonArray{""} : approvers},
+            {"Sys_Hotel_Order_Price_Details", nights},
+        };
+        ASSERT_EQ(call("Add_Cache_Data" + sign, cached).value("FAG").toString(), "1");
+        const QString guid = ret(call("Create_Order_Data" + sign, {{"CODE", code}})).value("DATA").toString();
+        ASSERT_FALSE(guid.isEmpty());
+
+        const QJsonObject info = ret(call("Get_Order_Info", {{"ORDER_ID", guid}}));
+        const QJsonObject order = info.value("Hotel_Order").toObject();
+        EXPECT_EQ(order.value("HO_HG_GUID").toString(), c.hotel);
+        EXPECT_EQ(order.value("HO_HOTEL_NAME").toString(), fillIn.value("Hotel_Name").toString());
+        EXPECT_EQ(order.value("HO_ROOM_ID").toString(), c.room);
+        EXPECT_EQ(order.value("HO_PRODUCT_ID").toString(), c.plan); // none for an agreement room
+        EXPECT_EQ(order.value("HO_ROOM_NAME").toString(), fillIn.value("Room_Name").toString());
+        EXPECT_EQ(order.value("HO_ZC").toString(), c.agreement ? "无早" : fillIn.value("Hotel_ZC").toString());
+        EXPECT_EQ(order.value("HO_OUT_DATETIME").toString(), c.arrival);
+        EXPECT_EQ(order.value("HO_CONTENT").toString(), c.matter);
+        EXPECT_EQ(order.value("HO_G_OR_S").toString(), c.business ? "1" : "2");
+        QStringList shownNights;
+        for (const QJsonValue &value : info.value("Sys_Hotel_Order_Price_Details").toArray()) {
+            shownNights << value.toObject().value("HOPD_PRICE").toString();
+            EXPECT_EQ(value.toObject().value("HOPD_HR_ID").toString(), c.room);
+        }
+        EXPECT_EQ(shownNights, prices);
+        const QJsonArray guests = info.value("Sys_Hotel_Passengers").toArray();
+        ASSERT_EQ(guests.size(), 1);
+        for (const char *key : {"HP_USER_NAME", "HP_USER_PHONE", "HP_USER_EMAIL", "HP_USER_SEX"})
+            EXPECT_EQ(guests[0].toObject().value(QLatin1String(key)).toString(),
+                      guest.value(QLatin1String(key)).toString())
+                << key;
+        QStringList steps, expected;
+        for (const QJsonValue &step : info.value("Sys_Order_Check_Ex").toArray())
+            steps << step.toObject().value("CHECKEX_INDEX").toString() + " "
+                    + step.toObject().value("CHECKEX_USER_NAME").toString();
+        for (const Approver &a : c.approvers)
+            expected << a.level + " " + a.name;
+        EXPECT_EQ(steps, expected);
+        EXPECT_EQ(info.value("Is_Check").toString(), c.approvers.isEmpty() ? "0" : "1");
+        const QJsonObject row = rows("Get_My_DataList").first().toObject();
+        EXPECT_EQ(row.value("HO_CITY_NAME").toString(), c.cityName);
+        EXPECT_EQ(row.value("HO_HOTEL_ADDRESS").toString(), fillIn.value("Hotel_Address").toString());
+    }
+}
+
 // Orders and decisions are stamped as Beijing's clocks show them, whatever
 // the zone of the machine the service runs on.
 TEST_F(HotelConfirmSamplesTest, stampedTimesAreBeijingTime)
