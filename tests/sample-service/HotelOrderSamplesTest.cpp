@@ -1,6 +1,8 @@
 #include "SampleService.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,53 @@ TEST_F(HotelOrderSamplesTest, ACancelledOrderLeavesThePendingList)
                       .value("DATA")
                       .toString(),
                   "0");
+    }
+}
+
+// The order list and the approval lists tell one story: an order on both
+// has one approval state, the pending list holds the business orders still
+// waiting, the decided list business orders approved or rejected, and every
+// listed order's detail names its hotel's own address.
+TEST_F(HotelOrderSamplesTest, TheListsAgreeOnEachOrdersApprovalState)
+{
+    QHash<QString, QJsonObject> mine;
+    for (const QJsonValue &row : rows("Get_My_DataList"))
+        mine.insert(row.toObject().value("HO_GUID").toString(), row.toObject());
+    ASSERT_GT(mine.size(), 10);
+    struct List
+    {
+        const char *name;
+        QJsonObject params;
+        QStringList states;
+    };
+    const List approvalLists[] = {{"pending", {{"ORDER_FAG", "1"}}, {"未审批"}},
+                                  {"decided", {{"ORDER_FAG", "2"}}, {"通过", "否决"}}};
+    QSet<QString> pending;
+    for (const List &list : approvalLists) {
+        const QJsonArray listed = rows("Get_Check_DataList", list.params);
+        ASSERT_FALSE(listed.isEmpty()) << list.name;
+        for (const QJsonValue &value : listed) {
+            const QJsonObject row = value.toObject();
+            const QString orderId = row.value("HO_GUID").toString();
+            SCOPED_TRACE(std::string(list.name) + " " + orderId.toStdString());
+            EXPECT_EQ(row.value("HO_G_OR_S").toString(), "1") << "only business orders go through approval";
+            EXPECT_TRUE(list.states.contains(row.value("HO_CHECK_STATES").toString()))
+                << row.value("HO_CHECK_STATES").toString().toStdString();
+            ASSERT_TRUE(mine.contains(orderId));
+            EXPECT_EQ(mine.value(orderId).value("HO_CHECK_STATES").toString(), row.value("HO_CHECK_STATES").toString());
+            if (list.states.contains("未审批"))
+                pending << orderId;
+        }
+    }
+    for (const QJsonObject &row : std::as_const(mine)) {
+        const QString orderId = row.value("HO_GUID").toString();
+        SCOPED_TRACE(orderId.toStdString());
+        const bool waits =
+            row.value("HO_G_OR_S").toString() == "1" && row.value("HO_CHECK_STATES").toString() == "未审批";
+        EXPECT_EQ(pending.contains(orderId), waits);
+        const QString address = row.value("HO_HOTEL_ADDRESS").toString();
+        EXPECT_FALSE(address.isEmpty());
+        EXPECT_EQ(order(orderId).value("HO_HOTEL_ADDRESS").toString(), address);
     }
 }
 
