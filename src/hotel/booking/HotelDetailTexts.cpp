@@ -74,12 +74,23 @@ QDate stayDay(const QString &text)
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-QString stayDayText(const QString &text)
+// The day and its weekday in the pattern's places; empty for an unreadable day.
+static QString dayWithWeekday(const QString &text, const QString &pattern)
 {
     const QDate day = stayDay(text);
     if (!day.isValid())
         return {};
-    return QStringLiteral("%1 %2").arg(day.toString(QStringLiteral("MM月dd日")), ui::weekdayOf(day));
+    return pattern.arg(day.toString(QStringLiteral("MM月dd日")), ui::weekdayOf(day));
+}
+
+QString stayDayText(const QString &text)
+{
+    return dayWithWeekday(text, QStringLiteral("%1 %2"));
+}
+
+QString headerDayText(const QString &text)
+{
+    return dayWithWeekday(text, QStringLiteral("%1(%2)"));
 }
 
 int nightsOf(const QString &start, const QString &end)

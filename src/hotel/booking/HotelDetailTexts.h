@@ -35,6 +35,8 @@ int carouselHeight(int screenHeight);
 QDate stayDay(const QString &text);
 // "MM月dd日 周x" of a "yyyy-MM-dd" day (the calendar day's own weekday).
 QString stayDayText(const QString &text);
+// "MM月dd日(周x)" of a "yyyy-MM-dd" day, as a booking header shows it.
+QString headerDayText(const QString &text);
 // Whole calendar days from one "yyyy-MM-dd" day to another; 0 when either is unreadable.
 int nightsOf(const QString &start, const QString &end);
 

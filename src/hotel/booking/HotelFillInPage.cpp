@@ -186,7 +186,7 @@ void HotelFillInPage::fillHeader()
     header->hotelName->setText(record.Hotel_Name.isEmpty() ? NAME : record.Hotel_Name);
     const auto day = [](const QString &text) {
         const QDate date = hotel::stayDate(text);
-        return hotel::stayDayText(date.toString(QStringLiteral("yyyy-MM-dd")));
+        return hotel::headerDayText(date.toString(QStringLiteral("yyyy-MM-dd")));
     };
     header->checkTimer->setText(day(record.SDate));
     header->leaveTimer->setText(day(record.EDate));

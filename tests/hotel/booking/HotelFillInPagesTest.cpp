@@ -140,6 +140,17 @@ TEST_F(HotelFillInPagesTest, OrdinaryPageLoadsItsFormAndApprovers)
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
+TEST_F(HotelFillInPagesTest, HeaderDaysCarryTheirWeekdayInBrackets)
+{
+    for (const bool agreement : {false, true}) {
+        HotelFillInPage *page = agreement ? static_cast<HotelFillInPage *>(open<GetlFillInController>(ret(fillInRet())))
+                                          : open<HotelFillInController>(ret(fillInRet()));
+        const char *name = agreement ? "agreement" : "ordinary";
+        EXPECT_TRUE(widgetReadAs(page->view(), "05月20日(周四)")) << name;
+        EXPECT_TRUE(widgetReadAs(page->view(), "05月23日(周日)")) << name;
+    }
+}
+
 TEST_F(HotelFillInPagesTest, AFailedLoadShowsTheNoDataState)
 {
     const struct
