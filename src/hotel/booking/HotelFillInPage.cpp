@@ -15,6 +15,7 @@
 
 #include "booking/OrderForm.h"
 #include "flight/booking/AP_User_NameTableViewCell.h"
+#include "hotel/search/failImage.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
 #include "platform/Cover.h"
@@ -131,9 +132,7 @@ void HotelFillInPage::viewDidLoad()
     next->setFocusPolicy(Qt::NoFocus);
     connect(next, &QPushButton::clicked, this, &HotelFillInPage::nextController);
 
-    back = new platform::ImageView(view());
-    back->setImageNamed(QStringLiteral("noinformation"));
-    back->setContentMode(platform::ImageView::ScaleAspectFit);
+    back = failImage::initWith(view());
     back->hide();
     layout(W, platform::Screen::height());
     mainTableView->hide();
@@ -149,7 +148,7 @@ void HotelFillInPage::layout(int W, int H)
     mainTableView->setGeometry(0, 110, W, H - 64 - 110 - bar);
     footerView->setGeometry(0, H - 64 - bar, W, bar);
     next->setGeometry(W * 6 / 10, 0, W - W * 6 / 10, bar);
-    back->setGeometry((W - 200) / 2, (H - 64 - 200) / 2, 200, 200);
+    back->setGeometry(0, 0, W, H);
 }
 
 // ---------------------------------------------------------------- loading
@@ -172,6 +171,7 @@ void HotelFillInPage::loaded(int outcome)
 void HotelFillInPage::setbackImage()
 {
     m_loading.reset();
+    back->setGeometry(view()->rect());
     back->show();
     back->raise();
     mainTableView->hide();

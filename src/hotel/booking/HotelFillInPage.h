@@ -23,6 +23,7 @@ struct FormRow;
 }
 class DetailsOfChargesView;
 class FillHeaderView;
+class failImage;
 class footPriceBtn;
 class HotelFillInSetup;
 class HotelFillInSubmission;
@@ -60,7 +61,7 @@ public:
     // The nightly price breakdown, made on first opening.
     QPointer<DetailsOfChargesView> priceView;
     QPointer<QPushButton> next;
-    QPointer<platform::ImageView> back; // the no-data picture
+    QPointer<failImage> back; // the no-data overlay
 
     void hotelDetails();
     void nextController();

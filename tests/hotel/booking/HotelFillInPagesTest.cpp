@@ -165,11 +165,10 @@ TEST_F(HotelFillInPagesTest, AFailedLoadShowsTheNoDataState)
         auto *page = new HotelFillInController;
         service().queue("HotelApp", "Init_Hotel_Page", c.fillIn);
         if (!c.levels.isEmpty())
-            if (!c.levels.isEmpty())
-                service().queue("App", "Get_Org_Check_Data", c.levels);
+            service().queue("App", "Get_Org_Check_Data", c.levels);
         ASSERT_TRUE(waitForReplies("Init_Hotel_Page", [&] { show(page); })) << c.name;
-        waitUntil([&] { return page->back->isVisibleTo(page->view()); });
-        EXPECT_TRUE(page->back->isVisibleTo(page->view())) << c.name;
+        waitUntil([&] { return widgetReadAs(page->view(), "暂无数据"); });
+        EXPECT_TRUE(widgetReadAs(page->view(), "暂无数据")) << c.name;
         EXPECT_FALSE(page->next->isVisibleTo(page->view())) << c.name;
         EXPECT_EQ(page->mainTableView->numberOfSections(), 0) << c.name;
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown()) << c.name;
