@@ -38,4 +38,34 @@ void setBookable(ui::Button *button, bool bookable)
                               : QStringLiteral("background:#ebebeb;border:0.6px solid #C7C7C7;border-radius:5px;"));
 }
 
+// The current title's and image's sizes as the button draws them.
+static QSize titleSizeOf(const ui::Button *button)
+{
+    return button->fontMetrics().size(Qt::TextSingleLine, button->currentTitle());
+}
+
+static QSize imageSizeOf(const ui::Button *button)
+{
+    const QPixmap image = button->currentImage();
+    return image.isNull() ? QSize(0, 0) : image.deviceIndependentSize().toSize();
+}
+
+void placeImageRightOfTitle(ui::Button *button, int gap)
+{
+    button->setImageAboveTitle(false);
+    const int title = titleSizeOf(button).width();
+    const int image = imageSizeOf(button).width();
+    button->setTitleEdgeInsets(QMargins(-image, 0, image, 0));
+    button->setImageEdgeInsets(QMargins(title + gap, 0, -(title + gap), 0));
+}
+
+void placeImageBelowTitle(ui::Button *button)
+{
+    button->setImageAboveTitle(true);
+    const int title = titleSizeOf(button).height();
+    const int image = imageSizeOf(button).height();
+    button->setTitleEdgeInsets(QMargins(0, -image, 0, image));
+    button->setImageEdgeInsets(QMargins(0, title, 0, -title));
+}
+
 } // namespace hotel

@@ -148,15 +148,12 @@ void HotelDetailsController::setHotelTitle()
     titleButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     const QString star = hotel::starImageOf(HO_XGREAD);
     titleButton->setProperty("starImage", star);
-    int room = platform::Screen::width() - TitleMargins;
-    if (!star.isEmpty()) {
-        const QPixmap stars = platform::Images::named(star);
-        titleButton->setImage(stars);
-        titleButton->setImageAboveTitle(false);
-        room -= qRound(stars.deviceIndependentSize().width());
-    }
-    // Stars and name together stay clear of the back and menu buttons.
+    if (!star.isEmpty())
+        titleButton->setImage(platform::Images::named(star));
+    // The name stays clear of the back and menu buttons.
+    const int room = platform::Screen::width() - TitleMargins;
     titleButton->setTitle(titleButton->fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, room)));
+    hotel::placeImageBelowTitle(titleButton);
     titleButton->setFixedSize(titleButton->sizeHint().width(), 44);
     navigationItem().setTitleView(titleButton);
 }

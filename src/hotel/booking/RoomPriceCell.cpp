@@ -14,6 +14,7 @@ RoomPriceCell::RoomPriceCell()
     guarantee = hotel::detailButton(contentView(), QStringLiteral("guarantee"), QStringLiteral("担保"),
                                     QStringLiteral("#079ceb"), 12);
     guarantee->setImage(platform::Images::named(QStringLiteral("icon_hotel_guarantee")));
+    hotel::placeImageRightOfTitle(guarantee);
     connect(guarantee, &QPushButton::clicked, this, &RoomPriceCell::guaranteeTapped);
     guarantee->hide();
 }

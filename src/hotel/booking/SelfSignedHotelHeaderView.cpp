@@ -29,6 +29,7 @@ void SelfSignedHotelHeaderView::setModel(const SysRoomsModel &room)
 {
     model = room;
     roomType->setTitle(room.HR_NAME);
+    hotel::placeImageRightOfTitle(roomType, 5);
     roomType->setAccessibleName(room.HR_NAME);
     descriptionadd->setText(hotel::roomFactsText(room));
     price->setText(QStringLiteral("¥ %1").arg(room.HR_AMOUNT));

@@ -284,10 +284,40 @@ TEST_F(HotelDetailPagesTest, TheTitleCarriesTheGradesStars)
     }
 }
 
+TEST_F(HotelDetailPagesTest, MarksStandBesideTheirTextsAsDrawn)
+{
+    // The grade's stars under the name, centred on it.
+    HotelDetailsController *page = openOrdinary({}, 3);
+    ASSERT_NE(page->titleButton, nullptr);
+    const QRect name = page->titleButton->titleRect();
+    const QRect stars = page->titleButton->imageRect();
+    EXPECT_EQ(stars.top(), name.bottom() + 1);
+    EXPECT_LE(qAbs(stars.center().x() - name.center().x()), 1);
+    EXPECT_GE(stars.top(), 0);
+    EXPECT_LE(stars.bottom(), page->titleButton->height());
+
+    // The guarantee mark's icon right after "担保".
+    tap(header<HotelHeaderView>(page, 3)->title);
+    RoomPriceCell *guaranteed = cell<RoomPriceCell>(page, 3, 0);
+    ASSERT_TRUE(guaranteed);
+    const QRect terms = guaranteed->guarantee->titleRect();
+    const QRect icon = guaranteed->guarantee->imageRect();
+    EXPECT_EQ(icon.left(), terms.right() + 1);
+    EXPECT_GE(terms.left(), 0);
+
+    // The agreement room's arrow 5 points right of its name.
+    Get_Hotel_And_Room_Data_Sign *agreement = openAgreement();
+    ui::Button *room = header<SelfSignedHotelHeaderView>(agreement, 2)->roomType;
+    const QFontMetrics metrics = room->fontMetrics();
+    EXPECT_EQ(room->titleRect().left(), 0);
+    EXPECT_EQ(room->titleRect().width(), metrics.size(Qt::TextSingleLine, "房G1").width());
+    EXPECT_EQ(room->imageRect().left(), room->titleRect().right() + 1 + 5);
+}
+
 TEST_F(HotelDetailPagesTest, AGradedTitleStaysClearOfTheBarButtons)
 {
     QJsonObject hotel = ordinaryRet();
-    hotel["Hotel_Name"] = "北京国际贸易中心大酒店行政公寓";
+    hotel["Hotel_Name"] = "北京国际贸易中心大酒店行政公寓套房楼";
     for (int width : {375, 414, 320}) {
         platform::Screen::setSize(width, 667);
         HotelDetailsController *page = openOrdinary(ret(hotel), 5);
