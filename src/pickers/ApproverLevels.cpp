@@ -149,6 +149,10 @@ void ApproverLevels::answer(const net::Result<pickers::Approvers, pickers::Appro
     }
     const QList<AP_ORG_NAMEmodel> entries = net::recordsFrom<AP_ORG_NAMEmodel>(read.data.list);
     testArray = entries;
+    m_received.clear();
+    for (const QJsonValue &item : read.data.list)
+        if (item.isObject())
+            m_received.append(item.toObject());
     max = 0;
     for (const AP_ORG_NAMEmodel &entry : entries)
         max = std::max(max, levelOf(entry));
@@ -335,6 +339,24 @@ void ApproverLevels::chooseApproverForRow(int section, int row)
 
 // ---------------------------------------------------------------- submission
 
+// A chosen approver as the order names it: the record's fields the service
+// sent, and none it left out.
+QJsonObject ApproverLevels::sentEntry(const AP_ORG_NAMEmodel &chosen) const
+{
+    const QJsonObject fields = net::dictionaryFrom(chosen);
+    for (int i = 0; i < testArray.size(); ++i) {
+        if (net::dictionaryFrom(testArray[i]) != fields)
+            continue;
+        const QJsonObject &received = m_received.at(i);
+        QJsonObject sent;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            if (received.contains(it.key()) && !received.value(it.key()).isNull())
+                sent.insert(it.key(), it.value());
+        return sent;
+    }
+    return fields;
+}
+
 ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApproval, bool businessTrip)
 {
     OrderApprovers result;
@@ -342,7 +364,7 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
         // Unchecked, the levels still go: each chosen approver, or the bare level number.
         for (int level = 1; level <= show_userCheckArr.size(); ++level) {
             const auto &chosen = show_userCheckArr[level - 1];
-            result.list.append(chosen ? QJsonValue(net::dictionaryFrom(*chosen)) : QJsonValue(level));
+            result.list.append(chosen ? QJsonValue(sentEntry(*chosen)) : QJsonValue(level));
         }
         return result;
     }
@@ -362,7 +384,7 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
             }
         }
         for (const auto &chosen : std::as_const(show_userCheckArr))
-            result.list.append(net::dictionaryFrom(*chosen));
+            result.list.append(sentEntry(*chosen));
         return result;
     }
     // A hotel order without an approval section (a private trip) names

@@ -4,6 +4,7 @@
 #include "PickersReaders.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -99,9 +100,12 @@ private:
     void cutBack();
     static int levelOf(const AP_ORG_NAMEmodel &entry);
     QList<int> approvalSections() const;
+    QJsonObject sentEntry(const AP_ORG_NAMEmodel &chosen) const;
 
     Profile m_profile;
     booking::OrderForm *m_form;
+    // The entries of testArray as the service sent them.
+    QList<QJsonObject> m_received;
     bool m_approvalRequired = true;
     quint64 m_load = 0;
 };

@@ -284,6 +284,24 @@ TEST_F(TrainBookingPagesTest, PrivateTripSendsAnUnchosenLevelAsItsNumber)
     EXPECT_EQ(params.value("Sys_Train_Order").toObject().value("TR_PAY_TYPE"), "个人支付");
 }
 
+TEST_F(TrainBookingPagesTest, AnApproverGoesWithTheFieldsTheServiceSent)
+{
+    // No "ORG_ID", and a null "ORG_RUL": neither goes with the approver.
+    const QJsonObject partial{
+        {"ORG_CHECKUSER_NAME", "王审"}, {"ORG_CHECK_NO", "1"}, {"ORG_ISDEFAULT", "1"}, {"ORG_CHECKUSER", "U-王审"}};
+    QJsonObject withNull = partial;
+    withNull.insert("ORG_RUL", QJsonValue::Null);
+    auto *page = openFillIn(trainReply("0"), approvers({withNull, approver("赵审", "2", "1")}));
+    ASSERT_NE(page, nullptr);
+    chooseSeat(page, 0);
+    service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{}, "0"));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { testing_support::tap(page->nextButton()); }));
+    const QJsonArray levels = service().last("Add_Cache_Data")->params().value("Sys_Org_Check").toArray();
+    ASSERT_EQ(levels.size(), 2);
+    EXPECT_EQ(levels.at(0).toObject(), partial);
+    EXPECT_EQ(levels.at(1).toObject(), approver("赵审", "2", "1"));
+}
+
 TEST_F(TrainBookingPagesTest, OnlyAnAcceptedCacheOpensTheConfirmPage)
 {
     const QJsonObject replies[] = {ret(QJsonObject{{"DATA", "0"}}, "0", "失败"), {{"FAG", "1"}, {"Error", ""}}};
