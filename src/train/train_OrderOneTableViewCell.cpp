@@ -21,7 +21,6 @@ QLabel *label(QWidget *parent, const QString &name, qreal size, const QString &c
 {
     auto *out = new QLabel(text, parent);
     out->setObjectName(name);
-    out->setAccessibleName(name);
     out->setFont(platform::Fonts::system(size));
     out->setAlignment(alignment | Qt::AlignVCenter);
     out->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -188,6 +189,23 @@ TEST_F(TrainBookingPagesTest, FillInAsksForTheTrainThenTheCostCentreAndTheApprov
     auto *stops = waitForTop<train_numViewController>();
     ASSERT_NE(stops, nullptr);
     EXPECT_EQ(stops->train_shiftStr(), "G1");
+}
+
+TEST_F(TrainBookingPagesTest, TheJourneyRowIsReadByItsTexts)
+{
+    const auto readsItsTexts = [](platform::TableView *table) {
+        table->scrollToRowAtIndexPath({0, 0}, platform::TableView::ScrollPosition::Top, false);
+        const QStringList names = testing_support::accessibleNames(table->cellForRowAtIndexPath({0, 0}));
+        for (const char *text : {"G1", "北京南", "上海虹桥"})
+            EXPECT_TRUE(names.contains(QString::fromUtf8(text))) << names.join('|').toStdString();
+        EXPECT_TRUE(names.filter(QRegularExpression("^train_")).isEmpty()) << names.join('|').toStdString();
+    };
+    auto *fill = openFillIn();
+    ASSERT_NE(fill, nullptr);
+    readsItsTexts(fill->tableView());
+    auto *confirm = openConfirm(cachedReply("1", {}));
+    ASSERT_NE(confirm, nullptr);
+    readsItsTexts(confirm->tableView());
 }
 
 TEST_F(TrainBookingPagesTest, TravellerRowsMaskTheWholeDocumentAndDeleteUpdatesTheTotal)
