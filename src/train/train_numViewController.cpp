@@ -1,12 +1,12 @@
 #include "train_numViewController.h"
 
 #include "TrainRequests.h"
+#include "train_shiftTableViewCell.h"
 
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
-#include "platform/TableViewCell.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,13 +95,9 @@ void train_numViewController::layout(int W, int V)
 platform::TableViewCell *train_numViewController::cellForRowAtIndexPath(platform::TableView *table,
                                                                         const platform::IndexPath &indexPath)
 {
-    // Five labels a row: the cells are cheap, so each row is built anew.
-    auto *cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, kCellId);
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    const wayToSiteModel &stop = wayToSiteModelArr.at(indexPath.row);
-    columns(cell->contentView(), {stop.stationno, stop.name, stop.arrtime, stop.starttime, stop.interval},
-            QStringLiteral("color:#333333;background:transparent;"));
-    cell->setAccessibleName(stop.name);
-    Q_UNUSED(table);
+    auto *cell = static_cast<train_shiftTableViewCell *>(table->dequeueReusableCellWithIdentifier(kCellId));
+    if (!cell)
+        cell = new train_shiftTableViewCell(kCellId);
+    cell->showStop(wayToSiteModelArr.at(indexPath.row));
     return cell;
 }

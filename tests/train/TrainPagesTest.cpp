@@ -2,6 +2,7 @@
 #include "train/TrainSearchForm.h"
 #include "train/TrainTicketsViewController.h"
 #include "train/train_numViewController.h"
+#include "train/train_shiftTableViewCell.h"
 
 #include "support/ScreenTest.h"
 
@@ -9,9 +10,11 @@
 #include "platform/Documents.h"
 #include "platform/ImageView.h"
 #include "platform/Preferences.h"
+#include "platform/TableView.h"
 #include "ui/Button.h"
 
 #include <QJsonArray>
+#include <QLabel>
 
 namespace {
 
@@ -158,6 +161,29 @@ TEST_F(TrainPagesTest, StopsOfATrain)
     EXPECT_EQ(service().last("Query_Tarin_Code")->params(), (QJsonObject{{"Train_No", "G1"}}));
     ASSERT_EQ(page->wayToSiteModelArr.size(), 2);
     EXPECT_FALSE(page->noDataView()->isVisible());
+    // Each stop is its own row of five columns, a fifth of the width each.
+    struct Column
+    {
+        QLabel *train_shiftTableViewCell::*label;
+        QString first;
+        QString second;
+    };
+    const Column columns[] = {
+        {&train_shiftTableViewCell::train_numLab, "01", "02"},
+        {&train_shiftTableViewCell::train_stationLab, "北京南", "上海虹桥"},
+        {&train_shiftTableViewCell::train_arriveLab, "", "11:30"},
+        {&train_shiftTableViewCell::train_goLab, "07:00", ""},
+        {&train_shiftTableViewCell::train_stayLab, "", ""},
+    };
+    auto *first = dynamic_cast<train_shiftTableViewCell *>(page->table()->cellForRowAtIndexPath({0, 0}));
+    auto *second = dynamic_cast<train_shiftTableViewCell *>(page->table()->cellForRowAtIndexPath({0, 1}));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ((first->*columns[i].label)->text(), columns[i].first);
+        EXPECT_EQ((second->*columns[i].label)->text(), columns[i].second);
+        EXPECT_EQ((first->*columns[i].label)->geometry(), QRect(75 * i, 0, 75, 44));
+    }
 
     service().queueDrop("TrainApp", "Query_Tarin_Code");
     auto *none = new train_numViewController;
