@@ -26,7 +26,7 @@ public:
     QLabel *seatLabel = nullptr;
     QPushButton *seleBtn = nullptr;
     QString markImage; // the image the choice button shows
-    refundTabdelegate *delegate = nullptr;
+    train::refundTabdelegate *delegate = nullptr;
 
 private:
     void loadUI(bool chosen);

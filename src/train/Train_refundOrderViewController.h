@@ -20,7 +20,7 @@ class QPushButton;
 class Train_refundOrderViewController : public NoNavViewController,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate,
-                                        public refundTabdelegate
+                                        public train::refundTabdelegate
 {
     Q_OBJECT
 public:

@@ -4,10 +4,15 @@
 
 class QAbstractButton;
 
-// Hears a ticket chosen on the refund application.
+namespace train {
+
+// Hears a ticket chosen on the refund application. In the folder's namespace:
+// the flight refund page has a protocol of the same name.
 class refundTabdelegate
 {
 public:
     virtual ~refundTabdelegate() = default;
     virtual void refundTabVClick(const Train_PassengersModel &model, QAbstractButton *seleBtn) = 0;
 };
+
+} // namespace train
