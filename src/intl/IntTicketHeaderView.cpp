@@ -49,7 +49,8 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     twoWay->setSelected(true);
     frontAddress = button(From, QStringLiteral("北京"));
     frontAddress->setAccessibleName(QStringLiteral("出发城市"));
-    imageView = button(Swap, QString());
+    imageView = new SwapCitiesButton(this);
+    report(imageView, Swap);
     imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
     imageView->setAccessibleName(QStringLiteral("交换城市"));
     backAddress = button(To, QStringLiteral("洛杉矶"));
@@ -82,14 +83,27 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
 ui::Button *IntTicketHeaderView::button(int tag, const QString &title)
 {
     auto *b = new ui::Button(this);
-    b->setProperty("tag", tag);
     if (!title.isEmpty())
         b->setTitle(title);
-    connect(b, &QPushButton::clicked, this, [this, tag] {
+    report(b, tag);
+    return b;
+}
+
+void IntTicketHeaderView::report(ui::Button *button, int tag)
+{
+    button->setProperty("tag", tag);
+    connect(button, &QPushButton::clicked, this, [this, tag] {
         if (block)
             block(tag);
     });
-    return b;
+}
+
+void IntTicketHeaderView::setCity(ui::Button *button, const QString &city)
+{
+    const QString name = button->accessibleName();
+    button->setTitle(city);
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(city);
 }
 
 void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, const QString &word)
@@ -112,7 +126,12 @@ void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, c
     platform::RichText::apply(title,
                               {{monthDay + QLatin1Char(' '), {}, 0, false, {}},
                                {word, ui::colorWithHexString(QStringLiteral("#fd8231")), 14 * w, true, {}}});
+    // The label draws the title; the button keeps the name it was given.
+    const QString name = button->accessibleName();
     button->setTitle(QString());
+    button->setAccessibleName(name);
+    // The button is read by what it is for, then by the day it shows.
+    button->setAccessibleDescription(monthDay + QLatin1Char(' ') + word);
 }
 
 void IntTicketHeaderView::showReturn(bool on)

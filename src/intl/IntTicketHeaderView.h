@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SwapCitiesButton.h"
+
 #include "ui/Button.h"
 
 #include <QPointer>
@@ -34,7 +36,7 @@ public:
     QPointer<ui::Button> oneWay;
     QPointer<ui::Button> twoWay;
     QPointer<ui::Button> frontAddress;
-    QPointer<ui::Button> imageView;
+    QPointer<SwapCitiesButton> imageView;
     QPointer<ui::Button> backAddress;
     QPointer<ui::Button> startDataButton;
     QPointer<ui::Button> endDataButton;
@@ -44,6 +46,8 @@ public:
     // The return part in view or beyond the right edge.
     void showReturn(bool on);
     bool returnShown() const { return m_returnShown; }
+    // A city button's title; the button stays read by what it is for, then by the city.
+    static void setCity(ui::Button *button, const QString &city);
     // A date button's title: "MM月dd日" and its word in bold orange.
     static void setDate(ui::Button *button, const QString &monthDay, const QString &word);
 
@@ -51,7 +55,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    ui::Button *button(int tag, const QString &name);
+    ui::Button *button(int tag, const QString &title);
+    // A tap on the button reports its tag.
+    void report(ui::Button *button, int tag);
     void layout();
 
     bool m_returnShown = false;

@@ -18,22 +18,31 @@ RouteForm::RouteForm(const QDate &today)
 void RouteForm::setReturnTrip(bool on)
 {
     returnTrip = on;
-    if (on && (!back.isValid() || days() < 1))
+    if (on && (!back.isValid() || days() < 1)) {
         back = departure.addDays(1);
+        m_backMoved = true;
+    }
 }
 
 void RouteForm::setDeparture(const QDate &day)
 {
     departure = day;
-    if (!back.isValid() || days() < 1)
+    m_departureMoved = false;
+    if (!back.isValid() || days() < 1) {
         back = departure.addDays(1);
+        m_backMoved = true;
+    }
 }
 
 void RouteForm::setBack(const QDate &day)
 {
     back = day;
-    if (days() < 1)
-        departure = qMax(back.addDays(-1), m_today);
+    m_backMoved = false;
+    if (days() < 1) {
+        const QDate moved = qMax(back.addDays(-1), m_today);
+        m_departureMoved = m_departureMoved || moved != departure;
+        departure = moved;
+    }
 }
 
 void RouteForm::swapCities()
@@ -105,6 +114,16 @@ QString RouteForm::dayWord(const QDate &day) const
     if (ahead >= 0 && ahead < 3)
         return words[ahead];
     return ui::weekdayOf(day);
+}
+
+QString RouteForm::departureWord() const
+{
+    return m_departureMoved ? ui::weekdayOf(departure) : dayWord(departure);
+}
+
+QString RouteForm::backWord() const
+{
+    return m_backMoved ? ui::weekdayOf(back) : dayWord(back);
 }
 
 } // namespace intl

@@ -53,12 +53,18 @@ public:
     // first equal name wins, "" when none has it.
     static QString cityCode(const QString &name);
 
-    // "MM月dd日" and "今天", "明天", "后天" or the weekday, as the date buttons show.
+    // "MM月dd日" and "今天", "明天", "后天" or the weekday, as the calendar names a day.
     static QString monthDay(const QDate &day);
     QString dayWord(const QDate &day) const;
+    // The words beside the date buttons: a day the user chose keeps the
+    // calendar's word, a day moved to fit the other date shows its weekday.
+    QString departureWord() const;
+    QString backWord() const;
 
 private:
     QDate m_today;
+    bool m_departureMoved = false;
+    bool m_backMoved = false;
 };
 
 } // namespace intl

@@ -170,13 +170,14 @@ void SubmitApplication::loadUser()
 
 void SubmitApplication::showRoute()
 {
-    m_header->frontAddress->setTitle(form.fromName);
-    m_header->backAddress->setTitle(form.toName);
+    IntTicketHeaderView::setCity(m_header->frontAddress, form.fromName);
+    IntTicketHeaderView::setCity(m_header->backAddress, form.toName);
     IntTicketHeaderView::setDate(m_header->startDataButton, intl::RouteForm::monthDay(form.departure),
-                                 form.dayWord(form.departure));
+                                 form.departureWord());
     // Before any return day the header offers the day after tomorrow.
     const QDate back = form.back.isValid() ? form.back : platform::Clock::today().addDays(2);
-    IntTicketHeaderView::setDate(m_header->endDataButton, intl::RouteForm::monthDay(back), form.dayWord(back));
+    IntTicketHeaderView::setDate(m_header->endDataButton, intl::RouteForm::monthDay(back),
+                                 form.back.isValid() ? form.backWord() : form.dayWord(back));
     m_header->differenceLabel->setText(form.back.isValid() ? form.daysText() : QStringLiteral("2天"));
     m_header->seatButton->setTitle(form.cabin);
     if (m_header->returnShown() != form.returnTrip)
@@ -206,6 +207,7 @@ void SubmitApplication::headerTapped(int tag)
     }
     case IntTicketHeaderView::Swap:
         form.swapCities();
+        m_header->imageView->turnOver();
         showRoute();
         return;
     case IntTicketHeaderView::Departure:

@@ -70,6 +70,54 @@ TEST(IntlRouteForm, DatesMoveByCalendarDays)
     }
 }
 
+TEST(IntlRouteForm, AChosenDayKeepsTheCalendarsWordAndAMovedDayShowsItsWeekday)
+{
+    // kToday is a Wednesday.
+    struct Case
+    {
+        const char *what;
+        std::function<void(RouteForm &)> steps;
+        QString departureWord;
+        QString backWord;
+    };
+    const Case cases[] = {
+        {"the return tab sets tomorrow", [](RouteForm &f) { f.setReturnTrip(true); }, "今天", "周四"},
+        {"a departure tomorrow moves the return day", [](RouteForm &f) { f.setDeparture(kToday.addDays(1)); }, "明天",
+         "周五"},
+        {"a return day chosen the day after tomorrow",
+         [](RouteForm &f) {
+             f.setReturnTrip(true);
+             f.setBack(kToday.addDays(2));
+         },
+         "今天", "后天"},
+        {"a return day moves the departure to tomorrow",
+         [](RouteForm &f) {
+             f.setDeparture(kToday.addDays(5));
+             f.setBack(kToday.addDays(2));
+         },
+         "周四", "后天"},
+        {"a departure chosen again takes the calendar's word",
+         [](RouteForm &f) {
+             f.setDeparture(kToday.addDays(5));
+             f.setBack(kToday.addDays(2));
+             f.setDeparture(kToday);
+         },
+         "今天", "后天"},
+        {"the return tab keeps a chosen return day",
+         [](RouteForm &f) {
+             f.setBack(kToday.addDays(1));
+             f.setReturnTrip(true);
+         },
+         "今天", "明天"},
+    };
+    for (const Case &c : cases) {
+        RouteForm form(kToday);
+        c.steps(form);
+        EXPECT_EQ(form.departureWord(), c.departureWord) << c.what;
+        EXPECT_EQ(form.backWord(), c.backWord) << c.what;
+    }
+}
+
 TEST(IntlRouteForm, TheYearEndKeepsItsCalendarYear)
 {
     RouteForm form(QDate(2026, 12, 28));

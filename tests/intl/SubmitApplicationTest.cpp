@@ -6,10 +6,12 @@
 #include "intl/IntTicketViewController.h"
 #include "intl/StaffCell.h"
 #include "intl/SuccessfulApplication.h"
+#include "intl/SwapCitiesButton.h"
 
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
 
+#include "pickers/CalendarHomeViewController.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
 #include "platform/NavigationItem.h"
@@ -18,11 +20,13 @@
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,6 +88,28 @@ protected:
                   [](StaffCell *a, StaffCell *b) { return a->currentInteger() < b->currentInteger(); });
         return out;
     }
+    // The day or city a button of the route shows, as a screen reader hears it after the button's name.
+    static QString dayShown(SubmitApplication *page, const QString &button)
+    {
+        QWidget *shown = testing_support::widgetReadAs(page->view(), button);
+        return shown ? testing_support::accessibleText(shown, QAccessible::Description) : QString();
+    }
+    // Opens the calendar by the date button and picks the day.
+    void pickDay(SubmitApplication *page, const QString &button, const QDate &date)
+    {
+        ASSERT_TRUE(testing_support::tapNamed(page->view(), button));
+        auto *calendar = waitForTop<CalendarHomeViewController>();
+        ASSERT_NE(calendar, nullptr);
+        for (int s = 0; s < calendar->calendarMonth.size(); ++s)
+            for (int i = 0; i < calendar->calendarMonth[s].size(); ++i)
+                if (calendar->calendarMonth[s][i]->style != DayStyleEmpty
+                    && calendar->calendarMonth[s][i]->date() == date) {
+                    calendar->didSelectItemAtIndexPath(calendar->collectionView(), {s, i});
+                    ASSERT_TRUE(testing_support::waitUntil([&] { return topPage() == page; }));
+                    return;
+                }
+        FAIL() << "no such day";
+    }
     QJsonObject submitAndTakeBody(SubmitApplication *page)
     {
         service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({{"DATA", "G-NEW"}}));
@@ -138,6 +164,43 @@ TEST_F(SubmitApplicationTest, TheSignedInUserIsApplicantAndFirstTraveller)
         EXPECT_EQ(traveller.value("IP_BIRTHDAY").toString(), "1988-05-12") << c.what;
         EXPECT_EQ(traveller.size(), 11) << c.what;
     }
+}
+
+TEST_F(SubmitApplicationTest, AMovedDayShowsItsWeekdayAndAChosenOneTheCalendarsWord)
+{
+    // 2027-03-10 is a Wednesday.
+    auto *page = open(userReply({}));
+    EXPECT_EQ(dayShown(page, "出发日期"), "03月10日 今天");
+    EXPECT_EQ(dayShown(page, "返回日期"), "03月12日 后天");
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "往返"));
+    EXPECT_EQ(dayShown(page, "返回日期"), "03月11日 周四");
+
+    pickDay(page, "出发日期", QDate(2027, 3, 11));
+    EXPECT_EQ(dayShown(page, "出发日期"), "03月11日 明天");
+    EXPECT_EQ(dayShown(page, "返回日期"), "03月12日 周五");
+
+    pickDay(page, "出发日期", QDate(2027, 3, 20));
+    pickDay(page, "返回日期", QDate(2027, 3, 12));
+    EXPECT_EQ(dayShown(page, "返回日期"), "03月12日 后天");
+    EXPECT_EQ(dayShown(page, "出发日期"), "03月11日 周四");
+}
+
+TEST_F(SubmitApplicationTest, EverySwapTurnsTheIconHalfATurn)
+{
+    auto *page = open(userReply({}));
+    auto *swap = qobject_cast<SwapCitiesButton *>(testing_support::widgetReadAs(page->view(), "交换城市"));
+    ASSERT_NE(swap, nullptr);
+    const auto city = [page](const QString &name) { return dayShown(page, name); };
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "交换城市"));
+    EXPECT_EQ(swap->turn(), 180);
+    EXPECT_EQ(city("出发城市"), "洛杉矶");
+    EXPECT_EQ(city("到达城市"), "北京");
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "交换城市"));
+    EXPECT_EQ(std::fmod(swap->turn(), 360.0), 0.0);
+    EXPECT_EQ(city("出发城市"), "北京");
+    const QJsonObject apply = submitAndTakeBody(page).value("Sys_InternationalApply").toObject();
+    EXPECT_EQ(apply.value("IA_SCITYCODE").toString(), "PEK");
+    EXPECT_EQ(apply.value("IA_ECITYCODE").toString(), "LAX");
 }
 
 TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
