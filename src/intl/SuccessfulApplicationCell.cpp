@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 int SuccessfulApplicationCell::heightFor(const Sys_InternationalApply &apply)
@@ -44,7 +45,6 @@ void SuccessfulApplicationCell::setApplyModel(const Sys_InternationalApply &mode
     start_City->setText(QStringLiteral("%1  ———  %2").arg(model.IA_SCITYNAME, model.IA_ECITYNAME));
     start_Date->setText(model.IA_SDATE.left(10));
     end_Date->setText(model.IA_EDATE.left(10));
-    current_User->setText(QStringLiteral("%1  联系手机：%2").arg(model.IA_LINKNAME, model.IA_LINKPHONE));
     apply->setText(model.IA_ID);
     Return->setVisible(back);
     end_Date->setVisible(back);
@@ -69,7 +69,19 @@ void SuccessfulApplicationCell::layoutSubviews()
     user->setGeometry(15, 131 - up, 70, 17);
     userArr->setGeometry(95, 131 - up, SW - 110, 17);
     user_SQ->setGeometry(15, 158 - up, 70, 17);
-    current_User->setGeometry(95, 158 - up, SW - 110, 17);
+    // The line ends inside the cell, whatever the screen's width.
+    current_User->setGeometry(95, 158 - up, qMax(0, qMin(SW - 110, CW - 95)), 17);
+    showApplicant(current_User->contentsRect().width());
     apply_order->setGeometry(15, 185 - up, 70, 17);
     apply->setGeometry(95, 185 - up, SW - 110, 17);
+}
+
+void SuccessfulApplicationCell::showApplicant(int width)
+{
+    const QString phone = QStringLiteral("  联系手机：%1").arg(m_apply.IA_LINKPHONE);
+    const QFontMetrics metrics = current_User->fontMetrics();
+    const int room = qMax(0, width - metrics.horizontalAdvance(phone));
+    current_User->setText(metrics.elidedText(m_apply.IA_LINKNAME, Qt::ElideRight, room) + phone);
+    // A reader hears the whole name, however little of it the line shows.
+    current_User->setAccessibleName(m_apply.IA_LINKNAME + phone);
 }

@@ -38,5 +38,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // "%@  联系手机：%@" in the width: the name gives way, the number never.
+    void showApplicant(int width);
+
     Sys_InternationalApply m_apply;
 };

@@ -112,6 +112,23 @@ TEST_F(SuccessfulApplicationTest, AReturnApplicationShowsSixRowsAndAOneWayFive)
     }
 }
 
+TEST_F(SuccessfulApplicationTest, TheApplicantsNameGivesWayToTheWholePhoneNumber)
+{
+    const QString names[] = {"CHEN SIYUAN", "ALEXANDRA KONSTANTINOPOULOU-WHITTINGTON"};
+    for (const QString &name : names) {
+        QJsonObject application = apply("2");
+        application["IA_LINKNAME"] = name;
+        auto *cell = summary(open(detail(application, {"LI LEI"})));
+        ASSERT_NE(cell, nullptr);
+        QLabel *line = cell->current_User;
+        EXPECT_TRUE(testing_support::textFits(line)) << line->text().toStdString();
+        EXPECT_TRUE(line->text().endsWith("  联系手机：13800138000")) << line->text().toStdString();
+        EXPECT_TRUE(line->text().startsWith(name.left(4))) << line->text().toStdString();
+        // A screen reader still hears the whole name.
+        EXPECT_EQ(testing_support::accessibleText(line), name + "  联系手机：13800138000");
+    }
+}
+
 TEST_F(SuccessfulApplicationTest, FailedLoadsAlertAndMayEmptyThePage)
 {
     struct Case
