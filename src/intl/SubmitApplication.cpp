@@ -8,6 +8,7 @@
 #include "IntlReaders.h"
 #include "IntlRequests.h"
 #include "StaffCell.h"
+#include "StaffHeader.h"
 #include "SuccessfulApplication.h"
 #include "TravellerList.h"
 
@@ -17,7 +18,6 @@
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
@@ -111,6 +111,10 @@ void SubmitApplication::viewDidLoad()
     m_header = new IntTicketHeaderView;
     m_header->setFixedHeight(qRound(205.0 * platform::Screen::height() / 667));
     m_header->block = [this](int tag) { headerTapped(tag); };
+    m_staff = new StaffHeader(m_sections);
+    m_staff->addOrLookupBlock = [this](int action) {
+        action == StaffHeader::LookUp ? openLookUp() : openAddTraveller();
+    };
 
     m_submit = new ui::Button(root);
     m_submit->setTitle(QStringLiteral("提 交 申 请"));
@@ -277,7 +281,7 @@ void SubmitApplication::reloadData()
     if (!m_rows)
         return;
     while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *widget = item->widget(); widget && widget != m_header) {
+        if (QWidget *widget = item->widget(); widget && widget != m_header && widget != m_staff) {
             // Out of the page at once: a row may be the one whose tap got us here.
             widget->hide();
             widget->setParent(nullptr);
@@ -293,26 +297,8 @@ void SubmitApplication::reloadData()
                           phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone),
                           [this] { openApplicant(); }));
 
-    auto *staff = sectionHeader(QStringLiteral("ioc_passenger"), QStringLiteral("员工  X"), m_sections);
-    auto *count = new QLabel(QString::number(mainDataArray.size()), staff);
-    count->setObjectName(QStringLiteral("number"));
-    count->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;"));
-    auto *staffRow = static_cast<QHBoxLayout *>(staff->layout());
-    staffRow->addWidget(count);
-    staffRow->addStretch(1);
-    auto *add = new ui::Button(staff);
-    add->setImage(platform::Images::named(QStringLiteral("ico_add_user")));
-    add->setAccessibleName(QStringLiteral("添加乘机人"));
-    add->setFixedSize(40, 44);
-    auto *lookUp = new ui::Button(staff);
-    lookUp->setImage(platform::Images::named(QStringLiteral("icon_search_user")));
-    lookUp->setAccessibleName(QStringLiteral("查找乘机人"));
-    lookUp->setFixedSize(40, 44);
-    staffRow->addWidget(add);
-    staffRow->addWidget(lookUp);
-    connect(lookUp, &QPushButton::clicked, this, [this] { openLookUp(); });
-    connect(add, &QPushButton::clicked, this, [this] { openAddTraveller(); });
-    m_rows->addWidget(staff);
+    m_staff->setCount(mainDataArray.size());
+    m_rows->addWidget(m_staff);
     for (int i = 0; i < mainDataArray.size(); ++i) {
         auto *cell = new StaffCell(m_sections);
         cell->setTraveller(i, mainDataArray[i]);

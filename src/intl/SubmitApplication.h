@@ -17,6 +17,7 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class StaffHeader;
 
 // 国际机票申请: the route header, the applicant, the travellers with their
 // passports and a free-text itinerary, submitted in one request.
@@ -77,6 +78,7 @@ private:
     QWidget *row(const QString &name, const QString &title, const QString &detail, std::function<void()> tap);
 
     QPointer<IntTicketHeaderView> m_header;
+    QPointer<StaffHeader> m_staff;
     QPointer<CalendarHomeViewController> m_calendar;
     QPointer<QScrollArea> m_scroll;
     QPointer<QWidget> m_sections;

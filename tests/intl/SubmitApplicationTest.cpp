@@ -5,6 +5,7 @@
 #include "intl/IntTicketHeaderView.h"
 #include "intl/IntTicketViewController.h"
 #include "intl/StaffCell.h"
+#include "intl/StaffHeader.h"
 #include "intl/SuccessfulApplication.h"
 #include "intl/SwapCitiesButton.h"
 
@@ -51,6 +52,28 @@ QJsonObject userReply(const QJsonArray &documents)
                                             {"USER_PASSWORD", "never-kept"}}},
                                {"Sys_User_NO", documents},
                                {"Sys_Org", QJsonObject{{"O_NAME", "市场部"}, {"O_ID", "ORG-3"}}}});
+}
+
+ui::Button *buttonReadAs(QWidget *root, const QString &name)
+{
+    for (ui::Button *button : root->findChildren<ui::Button *>())
+        if (button->isVisible() && button->accessibleName() == name)
+            return button;
+    return nullptr;
+}
+
+void confirm(platform::ViewController *page)
+{
+    ASSERT_FALSE(page->navigationItem().rightBarButtonItems().isEmpty());
+    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
+}
+
+platform::TextField *fieldReadAs(QWidget *root, const QString &name)
+{
+    for (auto *field : root->findChildren<platform::TextField *>())
+        if (field->isVisible() && testing_support::accessibleText(field) == name)
+            return field;
+    return nullptr;
 }
 
 class SubmitApplicationTest : public ScreenTest
@@ -353,6 +376,31 @@ TEST_F(SubmitApplicationTest, DeletingATravellerRemovesThatRowOnly)
     EXPECT_EQ(page->mainDataArray[0].value("IP_UID").toString(), "U-1");
 }
 
+TEST_F(SubmitApplicationTest, TheTravellerHeaderCountsTheTravellersAndReportsItsButtons)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    auto *header = page->view()->findChild<StaffHeader *>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->number->text(), "1");
+    QList<int> reported;
+    const auto keep = header->addOrLookupBlock;
+    header->addOrLookupBlock = [&](int action) { reported << action; };
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
+    EXPECT_EQ(reported, (QList<int>{0, 1}));
+    header->addOrLookupBlock = keep;
+
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
+    auto *adder = waitForTop<AddUserViewController>();
+    ASSERT_NE(adder, nullptr);
+    testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
+    confirm(adder);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    EXPECT_EQ(header->number->text(), "2");
+    testing_support::tap(cells(page)[1]->deleteButton);
+    EXPECT_EQ(header->number->text(), "1");
+}
+
 TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
 {
     auto *page = open(userReply({document("护照", "E1")}));
@@ -367,28 +415,6 @@ TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
     EXPECT_EQ(lookUp->headerTitle, "查找乘机人");
     ASSERT_EQ(lookUp->pushUserArray.size(), 1);
     EXPECT_EQ(lookUp->pushUserArray[0].toObject().value("IP_UID").toString(), "U-1");
-}
-
-ui::Button *buttonReadAs(QWidget *root, const QString &name)
-{
-    for (ui::Button *button : root->findChildren<ui::Button *>())
-        if (button->isVisible() && button->accessibleName() == name)
-            return button;
-    return nullptr;
-}
-
-void confirm(platform::ViewController *page)
-{
-    ASSERT_FALSE(page->navigationItem().rightBarButtonItems().isEmpty());
-    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
-}
-
-platform::TextField *fieldReadAs(QWidget *root, const QString &name)
-{
-    for (auto *field : root->findChildren<platform::TextField *>())
-        if (field->isVisible() && testing_support::accessibleText(field) == name)
-            return field;
-    return nullptr;
 }
 
 TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPageAnswers)

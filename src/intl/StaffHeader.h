@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Button.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace platform {
+class ImageView;
+}
+
+// The header of the application form's travellers: "员工  X" with their
+// number, and the buttons that add one by hand or look colleagues up.
+class StaffHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Action { Add = 0, LookUp = 1 };
+
+    explicit StaffHeader(QWidget *parent = nullptr);
+
+    // Called with LookUp (1) or Add (0).
+    std::function<void(int action)> addOrLookupBlock;
+
+    QPointer<QLabel> number;
+
+    // The number of travellers the form lists.
+    void setCount(qsizetype count);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ui::Button *action(Action which, const QString &image, const QString &name);
+    void layout();
+
+    QPointer<platform::ImageView> m_icon;
+    QPointer<QLabel> m_title;
+    QPointer<ui::Button> m_add;
+    QPointer<ui::Button> m_lookUp;
+    QPointer<QWidget> m_line;
+};
