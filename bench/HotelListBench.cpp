@@ -75,11 +75,11 @@ void BM_HotelPageAppend(benchmark::State &state)
             rows.reset();
             rows.emplace();
             for (const net::Reply &reply : heldPages)
-                rows->append(hotel::readHotelPage(reply).hotels);
+                rows->append(hotel::readHotelPage(reply).data.hotels);
             round = 0;
             state.ResumeTiming();
         }
-        rows->append(hotel::readHotelPage(next[size_t(round++)]).hotels);
+        rows->append(hotel::readHotelPage(next[size_t(round++)]).data.hotels);
         benchmark::DoNotOptimize(rows->count());
     }
 }
@@ -127,7 +127,7 @@ struct ShownTable
     {
         source.rows.clear();
         for (const net::Reply &reply : pages)
-            source.rows.append(hotel::readHotelPage(reply).hotels);
+            source.rows.append(hotel::readHotelPage(reply).data.hotels);
         table.reloadData();
         QCoreApplication::processEvents();
     }
@@ -151,7 +151,7 @@ void BM_HotelListTakePage(benchmark::State &state)
             round = 0;
             state.ResumeTiming();
         }
-        const hotel::HotelPage page = hotel::readHotelPage(next[size_t(round++)]);
+        const hotel::HotelListPage page = hotel::readHotelPage(next[size_t(round++)]).data;
         shown.source.rows.append(page.hotels);
         shown.table.reloadData();
         QCoreApplication::processEvents();

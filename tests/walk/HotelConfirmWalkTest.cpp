@@ -45,7 +45,7 @@ protected:
         platform::Preferences::standard().setInteger("G_OR_S", 1);
         ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] {
             hotel::addQueryCache({{"CITYCODE", "110100"}, {"S_DATE", "2027-01-08"}, {"E_DATE", "2027-01-10"}}, nullptr,
-                                 [this](const net::Reply &reply) { code = hotel::readQueryCache(reply).code; });
+                                 [this](const net::Reply &reply) { code = hotel::readQueryCache(reply).data; });
         }));
         platform::Preferences::standard().setString("ChiHotelCOOD", code);
         ASSERT_TRUE(waitForReplies(

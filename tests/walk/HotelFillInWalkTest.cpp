@@ -55,7 +55,7 @@ protected:
         platform::Clock::setFixedNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
         ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] {
             hotel::addQueryCache({{"CITYCODE", "110100"}, {"S_DATE", "2026-12-18"}, {"E_DATE", "2026-12-21"}}, nullptr,
-                                 [this](const net::Reply &reply) { code = hotel::readQueryCache(reply).code; });
+                                 [this](const net::Reply &reply) { code = hotel::readQueryCache(reply).data; });
         }));
         ASSERT_FALSE(code.isEmpty());
         platform::Preferences::standard().setString("ChiHotelCOOD", code);

@@ -430,19 +430,19 @@ void ChiHotel::httpDATA(const QJsonObject &params)
 {
     LoadAnimation::showLoadAnimation();
     hotel::addQueryCache(params, this, [this, params](const net::Reply &reply) {
-        const hotel::QueryCacheResult result = hotel::readQueryCache(reply);
-        if (!result.accepted) {
+        const net::Result<QString> result = hotel::readQueryCache(reply);
+        if (!result.succeeded()) {
             LoadAnimation::hideLoadAnimation();
             platform::Alert::show(result.message, QString(), {});
             return;
         }
         auto *list = new HotelListController;
         list->cyDict = std::make_shared<QJsonObject>(form.cityDictionary());
-        list->DATA = result.code;
+        list->DATA = result.data;
         list->mainDict = params;
         list->navTitle = params.value("CITYNAME").toString();
         auto &preferences = platform::Preferences::standard();
-        preferences.setString(HotelSearchForm::CodeKey, result.code);
+        preferences.setString(HotelSearchForm::CodeKey, result.data);
         preferences.synchronize();
         // The overlay stays up until the list's first page has come.
         navigationController()->pushViewController(list, true);

@@ -31,7 +31,7 @@
 #include <QEvent>
 #include <QTransform>
 
-using hotel::HotelPage;
+using hotel::ListOutcome;
 
 HotelListController::HotelListController(QObject *parent)
     : NoNavViewController(parent)
@@ -233,17 +233,17 @@ void HotelListController::httpRequestNetWorking()
         LoadAnimation::hideLoadAnimation();
         if (!m_query->isCurrent(generation))
             return;
-        const HotelPage page = hotel::readHotelPage(reply);
-        if (page.outcome != HotelPage::Outcome::Rows) {
+        const auto page = hotel::readHotelPage(reply);
+        if (page.outcome != ListOutcome::Rows) {
             setbackImage();
             return;
         }
-        m_rows.replace(page.hotels);
-        showRows(page, false);
+        m_rows.replace(page.data.hotels);
+        showRows(page.data, false);
     });
 }
 
-void HotelListController::showRows(const HotelPage &page, bool whereCount)
+void HotelListController::showRows(const hotel::HotelListPage &page, bool whereCount)
 {
     m_query->replaced(m_rows.count(), ui::integerValue(page.recordCount));
     QString count = page.recordCount;
@@ -295,17 +295,17 @@ void HotelListController::loadMoreData()
             endRefresh();
             return; // the list was replaced meanwhile
         }
-        const HotelPage result = hotel::readHotelPage(reply);
+        const auto result = hotel::readHotelPage(reply);
         endRefresh();
         LoadAnimation::hideLoadAnimation();
-        if (result.outcome == HotelPage::Outcome::Failed) {
+        if (result.outcome == ListOutcome::Failed) {
             // The rows shown stay; the next pull-up asks the same page again.
             platform::Alert::show(result.message, QString(), {});
             return;
         }
-        if (result.outcome == HotelPage::Outcome::Rows
-            && m_query->appended(page, int(result.hotels.size()), ui::integerValue(result.recordCount)))
-            m_rows.append(result.hotels);
+        if (result.outcome == ListOutcome::Rows
+            && m_query->appended(page, int(result.data.hotels.size()), ui::integerValue(result.data.recordCount)))
+            m_rows.append(result.data.hotels);
         tableView->reloadData();
     });
 }
@@ -332,13 +332,13 @@ void HotelListController::takeReplacing(quint64 generation, const net::Reply &re
         return;
     LoadAnimation::hideLoadAnimation();
     m_rows.clear();
-    const HotelPage page = hotel::readHotelPage(reply);
-    if (page.outcome != HotelPage::Outcome::Rows) {
+    const auto page = hotel::readHotelPage(reply);
+    if (page.outcome != ListOutcome::Rows) {
         setbackImage();
         return;
     }
-    m_rows.replace(page.hotels);
-    showRows(page, whereCount);
+    m_rows.replace(page.data.hotels);
+    showRows(page.data, whereCount);
 }
 
 void HotelListController::screenMethodClick(int tag)
@@ -474,12 +474,12 @@ void HotelListController::didSelectRowAtIndexPath(platform::TableView *, const p
     hotel::selectHotel(DATA, hotel.HO_HG_GUID, hotel.HO_TYPE, this, [this, hotel](const net::Reply &reply) {
         m_selecting = false;
         LoadAnimation::hideLoadAnimation();
-        const hotel::SelectHotelResult result = hotel::readSelectHotel(reply);
-        if (result.outcome == hotel::SelectHotelResult::Outcome::Failed) {
+        const auto result = hotel::readSelectHotel(reply);
+        if (result.outcome == hotel::SelectOutcome::Failed) {
             platform::Alert::show(result.message, QString(), {});
             return;
         }
-        if (result.outcome == hotel::SelectHotelResult::Outcome::Stay)
+        if (result.outcome == hotel::SelectOutcome::Stay)
             return;
         const auto &makeDetail = ui::AppRoutes::shared().makeHotelDetail;
         if (!makeDetail)

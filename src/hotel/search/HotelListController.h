@@ -88,7 +88,7 @@ private:
     void sendReplacing(bool keyAndStay);
     void takeReplacing(quint64 generation, const net::Reply &reply, bool whereCount);
     void setbackImage();
-    void showRows(const hotel::HotelPage &page, bool whereCount);
+    void showRows(const hotel::HotelListPage &page, bool whereCount);
     void endRefresh();
     void openFilter();
     void setButtonImage(ui::Button *button, const QString &name);

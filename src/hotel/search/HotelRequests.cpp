@@ -2,8 +2,6 @@
 
 #include "ui/TextNumbers.h"
 
-#include <QJsonArray>
-
 namespace hotel {
 
 namespace {
@@ -17,17 +15,6 @@ net::Operation operation(const QString &funName, const QJsonObject &params)
     op.funName = funName;
     op.params = params;
     return op;
-}
-
-bool hasContent(const QJsonValue &value)
-{
-    if (value.isObject())
-        return !value.toObject().isEmpty();
-    if (value.isArray())
-        return !value.toArray().isEmpty();
-    if (value.isString())
-        return !value.toString().isEmpty();
-    return !value.isNull() && !value.isUndefined();
 }
 
 net::Operation hotelPage(const QString &code, int page)
@@ -106,75 +93,70 @@ void filterDistricts(const QString &code, QObject *context, net::ReplyHandler do
 
 bool isUsable(const net::Reply &reply)
 {
-    return reply.isAnswered() && ui::integerValue(reply.fag()) == 1 && hasContent(reply.ret())
-        && reply.error().isEmpty();
+    return net::meets(reply, {.payload = true});
 }
 
 QString messageOf(const net::Reply &reply)
 {
-    const QString error = reply.isAnswered() ? reply.error() : QString();
-    return error.isEmpty() ? kNetworkTrouble : error;
+    return reply.errorOr(kNetworkTrouble);
 }
 
-QueryCacheResult readQueryCache(const net::Reply &reply)
+net::Result<QString> readQueryCache(const net::Reply &reply)
 {
-    QueryCacheResult result;
-    if (isUsable(reply) && !reply.retData().isEmpty()) {
-        result.accepted = true;
-        result.code = reply.retData();
-    } else {
-        result.message = messageOf(reply);
-    }
-    return result;
+    if (!isUsable(reply) || reply.retData().isEmpty())
+        return {net::Outcome::Failed, messageOf(reply), {}};
+    return {net::Outcome::Succeeded, {}, reply.retData()};
 }
 
-HotelPage readHotelPage(const net::Reply &reply)
+net::Result<HotelListPage, ListOutcome> readHotelPage(const net::Reply &reply)
 {
-    HotelPage page;
-    if (!isUsable(reply)) {
-        page.message = messageOf(reply);
-        return page;
-    }
-    page.hotels = reply.list<HotelListModel>(QStringLiteral("Sys_Hotel_Order"));
-    page.recordCount = reply.retText(QStringLiteral("Record_Count"));
-    page.outcome = page.hotels.isEmpty() ? HotelPage::Outcome::Empty : HotelPage::Outcome::Rows;
-    return page;
+    if (!isUsable(reply))
+        return {ListOutcome::Failed, messageOf(reply), {}};
+    HotelListPage page{reply.list<HotelListModel>(QStringLiteral("Sys_Hotel_Order")),
+                       reply.retText(QStringLiteral("Record_Count"))};
+    return {page.hotels.isEmpty() ? ListOutcome::Empty : ListOutcome::Rows, {}, page};
 }
 
-SelectHotelResult readSelectHotel(const net::Reply &reply)
+net::Result<std::monostate, SelectOutcome> readSelectHotel(const net::Reply &reply)
 {
-    SelectHotelResult result;
-    if (!isUsable(reply)) {
-        result.message = messageOf(reply);
-        return result;
-    }
-    result.outcome =
-        ui::integerValue(reply.retData()) == 0 ? SelectHotelResult::Outcome::Stay : SelectHotelResult::Outcome::Open;
-    return result;
+    if (!isUsable(reply))
+        return {SelectOutcome::Failed, messageOf(reply), {}};
+    return {ui::integerValue(reply.retData()) == 0 ? SelectOutcome::Stay : SelectOutcome::Open, {}, {}};
 }
 
-std::optional<QStringList> readNameList(const net::Reply &reply)
+net::Result<QStringList> readNameList(const net::Reply &reply)
 {
     const QString data = reply.retData();
     if (!isUsable(reply) || data.isEmpty())
-        return std::nullopt;
-    return data.split(QLatin1Char(','));
+        return {net::Outcome::Failed, messageOf(reply), {}};
+    return {net::Outcome::Succeeded, {}, data.split(QLatin1Char(','))};
 }
 
-QList<AdminiModel> readKeywordDistricts(const net::Reply &reply)
+namespace {
+
+template <class R>
+net::Result<QList<R>> readList(const net::Reply &reply, const QString &key)
 {
-    return isUsable(reply) ? reply.list<AdminiModel>(QStringLiteral("Sys_Hotel_Districts")) : QList<AdminiModel>();
+    if (!isUsable(reply))
+        return {net::Outcome::Failed, messageOf(reply), {}};
+    return {net::Outcome::Succeeded, {}, reply.list<R>(key)};
 }
 
-QList<TradingAreaModel> readFilterLandmarks(const net::Reply &reply)
+} // namespace
+
+net::Result<QList<AdminiModel>> readKeywordDistricts(const net::Reply &reply)
 {
-    return isUsable(reply) ? reply.list<TradingAreaModel>(QStringLiteral("Sys_Hotel_Landmark"))
-                           : QList<TradingAreaModel>();
+    return readList<AdminiModel>(reply, QStringLiteral("Sys_Hotel_Districts"));
 }
 
-QList<RegionModel> readFilterDistricts(const net::Reply &reply)
+net::Result<QList<TradingAreaModel>> readFilterLandmarks(const net::Reply &reply)
 {
-    return isUsable(reply) ? reply.list<RegionModel>(QStringLiteral("Sys_Hotel_Districts")) : QList<RegionModel>();
+    return readList<TradingAreaModel>(reply, QStringLiteral("Sys_Hotel_Landmark"));
+}
+
+net::Result<QList<RegionModel>> readFilterDistricts(const net::Reply &reply)
+{
+    return readList<RegionModel>(reply, QStringLiteral("Sys_Hotel_Districts"));
 }
 
 } // namespace hotel

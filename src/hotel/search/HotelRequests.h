@@ -6,13 +6,12 @@
 #include "TradingAreaModel.h"
 
 #include "net/Reply.h"
+#include "net/ReplyReading.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class QObject;
 
@@ -61,53 +60,41 @@ void filterLandmarks(const QString &code, QObject *context, net::ReplyHandler do
 void filterDistricts(const QString &code, QObject *context, net::ReplyHandler done);
 
 // --- readers
+// Each reads a hotel reply as usable when "FAG" reads 1, "RET" holds
+// something and "Error" is empty; a failure's message is the service's
+// "Error", else kNetworkTrouble.
 
-// A hotel reply counts when "FAG" reads 1, "RET" has content and "Error" is empty.
+// Kept for the booking pages' readers.
 bool isUsable(const net::Reply &reply);
-// The service's "Error" when it gave one, else kNetworkTrouble.
 QString messageOf(const net::Reply &reply);
 
-// The registration: the search code, or the message to show.
-struct QueryCacheResult
-{
-    bool accepted = false;
-    QString code;
-    QString message;
-};
-QueryCacheResult readQueryCache(const net::Reply &reply);
+// The registration: the search code ("RET"."DATA", which must not be empty).
+net::Result<QString> readQueryCache(const net::Reply &reply);
 
 // A page of one of the three list operations.
-struct HotelPage
+struct HotelListPage
 {
-    enum class Outcome {
-        Rows,   // a usable reply with hotels
-        Empty,  // a usable reply without hotels
-        Failed, // anything else
-    };
-    Outcome outcome = Outcome::Failed;
     QList<HotelListModel> hotels;
     QString recordCount; // "RET"."Record_Count" as text
-    QString message;     // for Failed
 };
-HotelPage readHotelPage(const net::Reply &reply);
-
-// "Select_Hotel": open the hotel, stay on the list ("DATA" 0), or fail.
-struct SelectHotelResult
-{
-    enum class Outcome { Open, Stay, Failed };
-    Outcome outcome = Outcome::Failed;
-    QString message;
+enum class ListOutcome {
+    Failed,
+    Rows,  // a usable reply with hotels
+    Empty, // a usable reply without hotels
 };
-SelectHotelResult readSelectHotel(const net::Reply &reply);
+net::Result<HotelListPage, ListOutcome> readHotelPage(const net::Reply &reply);
 
-// "RET"."DATA" split at every "," (empty pieces kept); nothing for a reply
-// that is not usable or has no "DATA".
-std::optional<QStringList> readNameList(const net::Reply &reply);
+// "Select_Hotel": open the hotel, or stay on the list ("DATA" 0).
+enum class SelectOutcome { Failed, Open, Stay };
+net::Result<std::monostate, SelectOutcome> readSelectHotel(const net::Reply &reply);
 
-// "RET"."Sys_Hotel_Districts" of the keyword page; empty when not usable.
-QList<AdminiModel> readKeywordDistricts(const net::Reply &reply);
-// The filter page's lists; empty when not usable.
-QList<TradingAreaModel> readFilterLandmarks(const net::Reply &reply);
-QList<RegionModel> readFilterDistricts(const net::Reply &reply);
+// "RET"."DATA" split at every "," (empty pieces kept); failed without "DATA".
+net::Result<QStringList> readNameList(const net::Reply &reply);
+
+// "RET"."Sys_Hotel_Districts" of the keyword page.
+net::Result<QList<AdminiModel>> readKeywordDistricts(const net::Reply &reply);
+// The filter page's lists.
+net::Result<QList<TradingAreaModel>> readFilterLandmarks(const net::Reply &reply);
+net::Result<QList<RegionModel>> readFilterDistricts(const net::Reply &reply);
 
 } // namespace hotel

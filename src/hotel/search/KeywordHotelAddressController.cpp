@@ -238,11 +238,11 @@ void KeywordHotelAddressController::sendLists()
         if (generation != m_formGeneration)
             return;
         const auto names = hotel::readNameList(reply);
-        if (!names) {
+        if (!names.succeeded()) {
             noData(tradingAreaTableView);
             return;
         }
-        tradingAreaArr.append(*names);
+        tradingAreaArr.append(names.data);
         LoadAnimation::hideLoadAnimation();
         tradingAreaTableView->mainData = tradingAreaArr;
         tradingAreaTableView->reloadData();
@@ -253,11 +253,11 @@ void KeywordHotelAddressController::sendLists()
         if (generation != m_formGeneration)
             return;
         const auto names = hotel::readNameList(reply);
-        if (!names) {
+        if (!names.succeeded()) {
             noData(brandTableView);
             return;
         }
-        brandTableView->mainData = *names;
+        brandTableView->mainData = names.data;
         brandTableView->reloadData();
     });
     QString city = topDict->value("CITYNAME").toString();
@@ -266,7 +266,8 @@ void KeywordHotelAddressController::sendLists()
     hotel::keywordDistricts(city, this, [this, generation](const net::Reply &reply) {
         if (generation != m_formGeneration)
             return;
-        const QList<AdminiModel> districts = hotel::readKeywordDistricts(reply);
+        // A failure shows as an empty list does.
+        const QList<AdminiModel> districts = hotel::readKeywordDistricts(reply).data;
         if (districts.isEmpty()) {
             noData(administrativeRegionCollectionView);
             return;
@@ -356,9 +357,9 @@ void KeywordHotelAddressController::httpSearchBar(const QString &text)
                      [this, generation, text](const net::Reply &reply) {
                          if (generation != m_liveGeneration || !searchBarTableView)
                              return;
-                         if (const auto names = hotel::readNameList(reply)) {
+                         if (const auto names = hotel::readNameList(reply); names.succeeded()) {
                              searchBarTableView->keyword = text;
-                             searchBarTableView->mainDataArr.append(*names);
+                             searchBarTableView->mainDataArr.append(names.data);
                          }
                          searchBarTableView->reloadData();
                      });

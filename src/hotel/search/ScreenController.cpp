@@ -77,11 +77,12 @@ void ScreenController::viewDidLoad()
         rightTableView->reloadData();
     };
     hotel::filterLandmarks(code, this, [this, settle](const net::Reply &reply) {
-        rightTableView->choice.setTradingAreas(hotel::readFilterLandmarks(reply));
+        // A failed list shows as an empty one.
+        rightTableView->choice.setTradingAreas(hotel::readFilterLandmarks(reply).data);
         settle();
     });
     hotel::filterDistricts(code, this, [this, settle](const net::Reply &reply) {
-        rightTableView->choice.setRegions(hotel::readFilterDistricts(reply));
+        rightTableView->choice.setRegions(hotel::readFilterDistricts(reply).data);
         settle();
     });
 }

@@ -4,6 +4,7 @@
 #include "hotel/search/HotelSearchForm.h"
 
 #include "support/DeviceTimeZone.h"
+#include "support/ReaderCases.h"
 #include "support/ScreenTest.h"
 
 #include "platform/Preferences.h"
@@ -110,35 +111,107 @@ TEST(HotelReaders, ReadTheRepliesOfEachOperation)
     struct Case
     {
         net::Reply reply;
-        HotelPage::Outcome outcome;
+        ListOutcome outcome;
         QString message;
     };
     const Case pages[] = {
-        {answered({{"Record_Count", "25"}, {"Sys_Hotel_Order", QJsonArray{hotel}}}), HotelPage::Outcome::Rows, ""},
-        {answered({{"Record_Count", "0"}, {"Sys_Hotel_Order", QJsonArray{}}}), HotelPage::Outcome::Empty, ""},
-        {answered({{"Sys_Hotel_Order", QJsonArray{hotel}}}, "0", "查询已过期"), HotelPage::Outcome::Failed,
-         "查询已过期"},
-        {answered({}), HotelPage::Outcome::Failed, "网络异常，请稍后重试"},
-        {net::Reply::failed(net::Reply::Outcome::Timeout), HotelPage::Outcome::Failed, "网络异常，请稍后重试"},
+        {answered({{"Record_Count", "25"}, {"Sys_Hotel_Order", QJsonArray{hotel}}}), ListOutcome::Rows, ""},
+        {answered({{"Record_Count", "0"}, {"Sys_Hotel_Order", QJsonArray{}}}), ListOutcome::Empty, ""},
+        {answered({{"Sys_Hotel_Order", QJsonArray{hotel}}}, "0", "查询已过期"), ListOutcome::Failed, "查询已过期"},
+        {answered({}), ListOutcome::Failed, "网络异常，请稍后重试"},
+        {net::Reply::failed(net::Reply::Outcome::Timeout), ListOutcome::Failed, "网络异常，请稍后重试"},
     };
     for (const Case &c : pages) {
-        const HotelPage page = readHotelPage(c.reply);
+        SCOPED_TRACE(reader_cases::describe(c.reply));
+        const auto page = readHotelPage(c.reply);
         EXPECT_EQ(page.outcome, c.outcome);
         EXPECT_EQ(page.message, c.message);
     }
-    EXPECT_EQ(readHotelPage(pages[0].reply).recordCount, "25");
+    EXPECT_EQ(readHotelPage(pages[0].reply).data.recordCount, "25");
+    EXPECT_EQ(readHotelPage(pages[0].reply).data.hotels.size(), 1);
 
-    EXPECT_EQ(readQueryCache(answered({{"DATA", "HQ1"}})).code, "HQ1");
-    EXPECT_FALSE(readQueryCache(answered({{"DATA", ""}})).accepted);
-    EXPECT_EQ(readQueryCache(answered({{"DATA", "x"}}, "1", "满了")).message, "满了");
+    struct Plain
+    {
+        const char *reader;
+        net::Result<QString> result;
+        net::Outcome outcome;
+        QString message, data;
+    };
+    const Plain plain[] = {
+        {"registered", readQueryCache(answered({{"DATA", "HQ1"}})), net::Outcome::Succeeded, "", "HQ1"},
+        {"registered without a code", readQueryCache(answered({{"DATA", ""}})), net::Outcome::Failed,
+         "网络异常，请稍后重试", ""},
+        {"registration refused", readQueryCache(answered({{"DATA", "x"}}, "1", "满了")), net::Outcome::Failed, "满了",
+         ""},
+    };
+    for (const Plain &c : plain) {
+        SCOPED_TRACE(c.reader);
+        EXPECT_EQ(c.result.outcome, c.outcome);
+        EXPECT_EQ(c.result.message, c.message);
+        EXPECT_EQ(c.result.data, c.data);
+    }
 
-    EXPECT_EQ(readSelectHotel(answered({{"DATA", "1"}})).outcome, SelectHotelResult::Outcome::Open);
-    EXPECT_EQ(readSelectHotel(answered({{"DATA", 0}})).outcome, SelectHotelResult::Outcome::Stay);
-    EXPECT_EQ(readSelectHotel(answered({}, "2")).outcome, SelectHotelResult::Outcome::Failed);
+    struct Select
+    {
+        net::Reply reply;
+        SelectOutcome outcome;
+    };
+    const Select selects[] = {
+        {answered({{"DATA", "1"}}), SelectOutcome::Open},
+        {answered({{"DATA", 0}}), SelectOutcome::Stay},
+        {answered({}, "2"), SelectOutcome::Failed},
+    };
+    for (const Select &c : selects) {
+        SCOPED_TRACE(reader_cases::describe(c.reply));
+        EXPECT_EQ(readSelectHotel(c.reply).outcome, c.outcome);
+    }
 
-    EXPECT_EQ(readNameList(answered({{"DATA", "a,,b"}})), (QStringList{"a", "", "b"}));
-    EXPECT_FALSE(readNameList(answered({{"DATA", ""}})));
-    EXPECT_FALSE(readNameList(answered({{"DATA", "a"}}, "1", "x")));
+    struct Names
+    {
+        net::Reply reply;
+        net::Outcome outcome;
+        QStringList names;
+    };
+    const Names names[] = {
+        {answered({{"DATA", "a,,b"}}), net::Outcome::Succeeded, {"a", "", "b"}},
+        {answered({{"DATA", ""}}), net::Outcome::Failed, {}},
+        {answered({{"DATA", "a"}}, "1", "x"), net::Outcome::Failed, {}},
+    };
+    for (const Names &c : names) {
+        SCOPED_TRACE(reader_cases::describe(c.reply));
+        const auto result = readNameList(c.reply);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.data, c.names);
+    }
+
+    // The keyword and filter pages' lists: a usable reply's rows, else a failure.
+    struct Lists
+    {
+        net::Reply reply;
+        net::Outcome outcome;
+        qsizetype districts, landmarks;
+        QString message;
+    };
+    const QJsonArray two{QJsonObject{{"HT_NAME", "朝阳区"}}, QJsonObject{{"HT_NAME", "海淀区"}}};
+    const Lists lists[] = {
+        {answered({{"Sys_Hotel_Districts", two}, {"Sys_Hotel_Landmark", QJsonArray{QJsonObject{}}}}),
+         net::Outcome::Succeeded, 2, 1, ""},
+        {answered({{"Sys_Hotel_Districts", two}}, "0", "无数据"), net::Outcome::Failed, 0, 0, "无数据"},
+        {answered({}), net::Outcome::Failed, 0, 0, "网络异常，请稍后重试"},
+        {reader_cases::down(), net::Outcome::Failed, 0, 0, "网络异常，请稍后重试"},
+    };
+    for (const Lists &c : lists) {
+        SCOPED_TRACE(reader_cases::describe(c.reply));
+        const auto keyword = readKeywordDistricts(c.reply);
+        const auto regions = readFilterDistricts(c.reply);
+        const auto landmarks = readFilterLandmarks(c.reply);
+        for (const net::Outcome outcome : {keyword.outcome, regions.outcome, landmarks.outcome})
+            EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(keyword.data.size(), c.districts);
+        EXPECT_EQ(regions.data.size(), c.districts);
+        EXPECT_EQ(landmarks.data.size(), c.landmarks);
+        EXPECT_EQ(keyword.message, c.message);
+    }
 }
 
 TEST_F(HotelQueriesTest, TheFormSendsItsDefaultsAndTheStay)
