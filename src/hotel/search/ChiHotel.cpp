@@ -22,7 +22,7 @@
 #include "platform/TableView.h"
 #include "platform/Timer.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -428,11 +428,11 @@ void ChiHotel::queryClick()
 
 void ChiHotel::httpDATA(const QJsonObject &params)
 {
-    LoadAnimation::showLoadAnimation();
-    hotel::addQueryCache(params, this, [this, params](const net::Reply &reply) {
+    auto loading = std::make_shared<ui::LoadingScope>();
+    hotel::addQueryCache(params, this, [this, params, loading](const net::Reply &reply) {
         const net::Result<QString> result = hotel::readQueryCache(reply);
         if (!result.succeeded()) {
-            LoadAnimation::hideLoadAnimation();
+            loading->end();
             platform::Alert::show(result.message, QString(), {});
             return;
         }
@@ -445,6 +445,7 @@ void ChiHotel::httpDATA(const QJsonObject &params)
         preferences.setString(HotelSearchForm::CodeKey, result.data);
         preferences.synchronize();
         // The overlay stays up until the list's first page has come.
+        list->searchLoading = loading;
         navigationController()->pushViewController(list, true);
     });
 }

@@ -22,7 +22,7 @@
 #include "platform/TextField.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
@@ -38,12 +38,7 @@ HotelListController::HotelListController(QObject *parent)
 {
 }
 
-HotelListController::~HotelListController()
-{
-    // The search page's overlay waits for the first page; a list gone first takes it down.
-    if (m_firstPagePending)
-        LoadAnimation::hideLoadAnimation();
-}
+HotelListController::~HotelListController() = default;
 
 void HotelListController::viewDidLoad()
 {
@@ -226,11 +221,8 @@ void HotelListController::layout()
 void HotelListController::httpRequestNetWorking()
 {
     noData->hide();
-    m_firstPagePending = true;
     const quint64 generation = m_query->beginReplacing();
-    hotel::openHotelList(DATA, this, [this, generation](const net::Reply &reply) {
-        m_firstPagePending = false;
-        LoadAnimation::hideLoadAnimation();
+    net::ReplyHandler done = [this, generation](const net::Reply &reply) {
         if (!m_query->isCurrent(generation))
             return;
         const auto page = hotel::readHotelPage(reply);
@@ -240,7 +232,11 @@ void HotelListController::httpRequestNetWorking()
         }
         m_rows.replace(page.data.hotels);
         showRows(page.data, false);
-    });
+    };
+    // The reply ends the search page's overlay; a list gone first drops it with the reply.
+    if (searchLoading)
+        done = ui::endingLoading(std::exchange(searchLoading, nullptr), std::move(done));
+    hotel::openHotelList(DATA, this, std::move(done));
 }
 
 void HotelListController::showRows(const hotel::HotelListPage &page, bool whereCount)
@@ -259,7 +255,6 @@ void HotelListController::showRows(const hotel::HotelListPage &page, bool whereC
 
 void HotelListController::setbackImage()
 {
-    LoadAnimation::hideLoadAnimation();
     m_query->Page_Index = 0;
     setTitle(QStringLiteral("%1(0家)").arg(cityName()));
     noData->show();
@@ -297,7 +292,6 @@ void HotelListController::loadMoreData()
         }
         const auto result = hotel::readHotelPage(reply);
         endRefresh();
-        LoadAnimation::hideLoadAnimation();
         if (result.outcome == ListOutcome::Failed) {
             // The rows shown stay; the next pull-up asks the same page again.
             platform::Alert::show(result.message, QString(), {});
@@ -315,11 +309,9 @@ void HotelListController::loadMoreData()
 void HotelListController::sendReplacing(bool keyAndStay)
 {
     noData->hide();
-    LoadAnimation::showLoadAnimation();
     const quint64 generation = m_query->beginReplacing();
-    auto done = [this, generation, keyAndStay](const net::Reply &reply) {
-        takeReplacing(generation, reply, !keyAndStay);
-    };
+    auto done = ui::whileLoading(
+        [this, generation, keyAndStay](const net::Reply &reply) { takeReplacing(generation, reply, !keyAndStay); });
     if (keyAndStay)
         hotel::hotelsByKeyAndStay(m_query->keyParams(), this, std::move(done));
     else
@@ -330,7 +322,6 @@ void HotelListController::takeReplacing(quint64 generation, const net::Reply &re
 {
     if (!m_query->isCurrent(generation))
         return;
-    LoadAnimation::hideLoadAnimation();
     m_rows.clear();
     const auto page = hotel::readHotelPage(reply);
     if (page.outcome != ListOutcome::Rows) {
@@ -473,7 +464,6 @@ void HotelListController::didSelectRowAtIndexPath(platform::TableView *, const p
     m_selecting = true;
     hotel::selectHotel(DATA, hotel.HO_HG_GUID, hotel.HO_TYPE, this, [this, hotel](const net::Reply &reply) {
         m_selecting = false;
-        LoadAnimation::hideLoadAnimation();
         const auto result = hotel::readSelectHotel(reply);
         if (result.outcome == hotel::SelectOutcome::Failed) {
             platform::Alert::show(result.message, QString(), {});

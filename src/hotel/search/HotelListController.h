@@ -23,6 +23,7 @@ class TableView;
 }
 namespace ui {
 class Button;
+class LoadingScope;
 }
 
 // The hotels of a registered search, ten a page: sort, filter, price and
@@ -41,6 +42,8 @@ public:
     QJsonObject mainDict;
     std::shared_ptr<QJsonObject> cyDict = std::make_shared<QJsonObject>();
     QString navTitle;
+    // The search page's overlay, held until the first page has come.
+    std::shared_ptr<ui::LoadingScope> searchLoading;
 
     const hotel::HotelListRows &rows() const { return m_rows; }
     hotel::HotelListQuery &query() { return *m_query; }
@@ -100,7 +103,6 @@ private:
     QPointer<PriceStarBackFooterView> m_backFooterView;
     QWidget *m_topBar = nullptr;
     QWidget *m_bottomBar = nullptr;
-    bool m_firstPagePending = false;
     bool m_selecting = false;
     bool m_loadingMore = false;
 };

@@ -16,7 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/SearchBar.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
 #include "ui/UIColorHex.h"
 
@@ -233,8 +233,9 @@ void KeywordHotelAddressController::sendLists()
 {
     const QString code = topDict->isEmpty() ? QString() : topDict->value("CITYCODE").toString();
     const quint64 generation = m_formGeneration;
-    LoadAnimation::showLoadAnimation();
-    hotel::keywordLandmarks(code, hotel::LandmarkKind::TradingAreas, this, [this, generation](const net::Reply &reply) {
+    // The trading areas' reply ends the overlay, and so does a failure of any list.
+    auto loading = std::make_shared<ui::LoadingScope>();
+    const auto tradingAreas = [this, generation](const net::Reply &reply) {
         if (generation != m_formGeneration)
             return;
         const auto names = hotel::readNameList(reply);
@@ -243,32 +244,35 @@ void KeywordHotelAddressController::sendLists()
             return;
         }
         tradingAreaArr.append(names.data);
-        LoadAnimation::hideLoadAnimation();
         tradingAreaTableView->mainData = tradingAreaArr;
         tradingAreaTableView->reloadData();
         if (recordTableView)
             recordTableView->reloadData();
-    });
-    hotel::keywordLandmarks(code, hotel::LandmarkKind::Brands, this, [this, generation](const net::Reply &reply) {
-        if (generation != m_formGeneration)
-            return;
-        const auto names = hotel::readNameList(reply);
-        if (!names.succeeded()) {
-            noData(brandTableView);
-            return;
-        }
-        brandTableView->mainData = names.data;
-        brandTableView->reloadData();
-    });
+    };
+    hotel::keywordLandmarks(code, hotel::LandmarkKind::TradingAreas, this, ui::endingLoading(loading, tradingAreas));
+    hotel::keywordLandmarks(code, hotel::LandmarkKind::Brands, this,
+                            [this, generation, loading](const net::Reply &reply) {
+                                if (generation != m_formGeneration)
+                                    return;
+                                const auto names = hotel::readNameList(reply);
+                                if (!names.succeeded()) {
+                                    loading->end();
+                                    noData(brandTableView);
+                                    return;
+                                }
+                                brandTableView->mainData = names.data;
+                                brandTableView->reloadData();
+                            });
     QString city = topDict->value("CITYNAME").toString();
     if (city.isEmpty())
         city = topDict->value("BASENAME").toString();
-    hotel::keywordDistricts(city, this, [this, generation](const net::Reply &reply) {
+    hotel::keywordDistricts(city, this, [this, generation, loading](const net::Reply &reply) {
         if (generation != m_formGeneration)
             return;
         // A failure shows as an empty list does.
         const QList<AdminiModel> districts = hotel::readKeywordDistricts(reply).data;
         if (districts.isEmpty()) {
+            loading->end();
             noData(administrativeRegionCollectionView);
             return;
         }
@@ -288,7 +292,6 @@ void KeywordHotelAddressController::sendLists()
 
 void KeywordHotelAddressController::noData(QWidget *list)
 {
-    LoadAnimation::hideLoadAnimation();
     // Only an empty list shows the overlay; a filled district grid stays.
     if (list == administrativeRegionCollectionView)
         list->hide();

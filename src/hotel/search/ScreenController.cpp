@@ -9,7 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 
 #include <QEvent>
@@ -69,11 +69,10 @@ void ScreenController::viewDidLoad()
     chooseGroup(0);
 
     const QString code = platform::Preferences::standard().stringForKey(hotel::HotelSearchForm::CodeKey);
-    LoadAnimation::showLoadAnimation();
     m_pending = 2;
-    const auto settle = [this] {
+    const auto settle = [this, loading = std::make_shared<ui::LoadingScope>()] {
         if (--m_pending <= 0)
-            LoadAnimation::hideLoadAnimation();
+            loading->end();
         rightTableView->reloadData();
     };
     hotel::filterLandmarks(code, this, [this, settle](const net::Reply &reply) {

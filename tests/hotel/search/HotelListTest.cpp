@@ -18,6 +18,7 @@
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -67,7 +68,7 @@ protected:
         list->mainDict = {
             {"CITYNAME", "北京"}, {"GJZ_TXT", keyword}, {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
         list->cyDict = std::make_shared<QJsonObject>(QJsonObject{{"CITYCODE", "110100"}, {"BASENAME", "北京"}});
-        LoadAnimation::showLoadAnimation(); // the search page's, up across the push
+        list->searchLoading = std::make_shared<ui::LoadingScope>(); // the search page's, up across the push
         EXPECT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
         return list;
     }
@@ -123,7 +124,7 @@ TEST_F(HotelListTest, AFailedFirstPageShowsTheCityWithNoHotels)
         auto *list = new HotelListController;
         list->DATA = "HQ9";
         list->mainDict = {{"CITYNAME", "深圳"}, {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
-        LoadAnimation::showLoadAnimation();
+        list->searchLoading = std::make_shared<ui::LoadingScope>();
         ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
         EXPECT_EQ(list->title(), "深圳(0家)");
         EXPECT_TRUE(list->noData->isVisible());
@@ -396,6 +397,37 @@ TEST_F(HotelListTest, OpeningAHotel)
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(fake->count("Select_Hotel"), 3);
     EXPECT_EQ(made, 1);
+}
+
+// The overlay is up while a request that shows it is pending, and a reply
+// never takes down an overlay held for something else.
+TEST_F(HotelListTest, TheOverlayIsHeldByWhatIsPending)
+{
+    auto *list = open(page(0, 10));
+    EXPECT_EQ(ui::LoadingScope::openCount(), 0);
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10), 200);
+    tap(list->sortButton);
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    ASSERT_TRUE(waitForReplyCount("Select_Hotel_Where_Data", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+
+    ui::AppRoutes::shared().makeHotelDetail = [](const ui::HotelDetailInput &) { return nullptr; };
+    ui::LoadingScope elsewhere;
+    for (const char *funName : {"Select_Hotel_Data", "Select_Hotel"}) {
+        SCOPED_TRACE(funName);
+        fake->queue("HotelApp", funName,
+                    funName == QStringLiteral("Select_Hotel") ? ret(QJsonObject{{"DATA", "1"}}) : page(10, 10));
+        ASSERT_TRUE(waitForReplies(funName, [&] {
+            if (funName == QStringLiteral("Select_Hotel"))
+                ASSERT_TRUE(tapRow(list->tableView, {0, 0}));
+            else
+                list->tableView->loadMoreFooter()->triggerLoadMore();
+        }));
+        EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    }
+    elsewhere.end();
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
 TEST_F(HotelListTest, RowsShowTheirOwnHotel)
