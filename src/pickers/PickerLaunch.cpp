@@ -2,6 +2,7 @@
 
 #include "AddressPickerDemo.h"
 #include "CalendarHomeViewController.h"
+#include "MSSCalendarViewController.h"
 #include "platform/NavigationController.h"
 
 namespace pickers {
@@ -35,6 +36,27 @@ void openCalendar(platform::ViewController *from, QPointer<CalendarHomeViewContr
     // A popped screen nobody owns is deleted: the page takes it back each time.
     keeper->setKeeper(from);
     navigation->pushViewController(keeper, true);
+}
+
+void openStayCalendar(platform::ViewController *from, qint64 startDate, qint64 endDate,
+                      MSSCalendarViewControllerDelegate *delegate)
+{
+    platform::NavigationController *navigation = from ? from->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    auto *calendar = new MSSCalendarViewController;
+    calendar->limitMonth = 180;
+    calendar->type = 2;
+    calendar->beforeTodayCanTouch = true;
+    calendar->afterTodayCanTouch = false;
+    calendar->startDate = startDate;
+    calendar->endDate = endDate;
+    calendar->showChineseHoliday = true;
+    calendar->showChineseCalendar = true;
+    calendar->showHolidayDifferentColor = true;
+    calendar->showAlertView = true;
+    calendar->delegate = delegate;
+    navigation->pushViewController(calendar, true);
 }
 
 } // namespace pickers

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "CalendarHomeViewController.h"
+class MSSCalendarViewControllerDelegate;
 namespace platform {
 class ViewController;
 }
@@ -21,5 +22,11 @@ void openCityPicker(platform::ViewController *from, const QString &mode, std::fu
 // kept by `keeper` (made on first use) so that it can be pushed again.
 void openCalendar(platform::ViewController *from, QPointer<CalendarHomeViewController> &keeper, const QString &title,
                   int days, const QString &date, bool train, std::function<void(const CalendarDayModel &day)> done);
+
+// Pushes the hotel stay calendar over `from`: 180 days ahead, holidays and
+// lunar days shown, the stay from `startDate` to `endDate` (local midnights
+// in seconds; 0 for none) chosen; the delegate takes the stay confirmed.
+void openStayCalendar(platform::ViewController *from, qint64 startDate, qint64 endDate,
+                      MSSCalendarViewControllerDelegate *delegate);
 
 } // namespace pickers

@@ -8,7 +8,6 @@
 #include "KeywordHotelAddressController.h"
 #include "PriceStarBackFooterView.h"
 
-#include "pickers/MSSCalendarViewController.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/Alert.h"
@@ -198,20 +197,9 @@ void ChiHotel::takeCityName(const QString &name)
 
 void ChiHotel::openStayCalendar()
 {
-    auto *calendar = new MSSCalendarViewController;
-    calendar->limitMonth = 180;
-    calendar->type = 2;
-    calendar->beforeTodayCanTouch = true;
-    calendar->afterTodayCanTouch = false;
     // The stay the form shows, so the calendar opens on it.
-    calendar->startDate = form.checkIn().startOfDay().toSecsSinceEpoch();
-    calendar->endDate = form.checkOut().startOfDay().toSecsSinceEpoch();
-    calendar->showChineseHoliday = true;
-    calendar->showChineseCalendar = true;
-    calendar->showHolidayDifferentColor = true;
-    calendar->showAlertView = true;
-    calendar->delegate = this;
-    navigationController()->pushViewController(calendar, true);
+    pickers::openStayCalendar(this, form.checkIn().startOfDay().toSecsSinceEpoch(),
+                              form.checkOut().startOfDay().toSecsSinceEpoch(), this);
 }
 
 void ChiHotel::calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate)

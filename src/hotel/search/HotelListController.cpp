@@ -7,7 +7,7 @@
 #include "ScreenController.h"
 #include "failImage.h"
 
-#include "pickers/MSSCalendarViewController.h"
+#include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -412,19 +412,7 @@ void HotelListController::setKeywordTitle(const QString &keyword, bool fromHisto
 
 void HotelListController::openDateCalendar()
 {
-    auto *calendar = new MSSCalendarViewController;
-    calendar->limitMonth = 180;
-    calendar->type = 2;
-    calendar->beforeTodayCanTouch = true;
-    calendar->afterTodayCanTouch = false;
-    calendar->startDate = start_Date;
-    calendar->endDate = end_Date;
-    calendar->showChineseHoliday = true;
-    calendar->showChineseCalendar = true;
-    calendar->showHolidayDifferentColor = true;
-    calendar->showAlertView = true;
-    calendar->delegate = this;
-    navigationController()->pushViewController(calendar, true);
+    pickers::openStayCalendar(this, start_Date, end_Date, this);
 }
 
 void HotelListController::calendarViewConfirmClickWithStartDate(qint64 start, qint64 end)

@@ -8,6 +8,7 @@
 
 #include "net/DataBase.h"
 #include "pickers/AddressPickerDemo.h"
+#include "pickers/MSSCalendarViewController.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
@@ -340,6 +341,34 @@ TEST_F(ChiHotelTest, LocatingAfterTheServicesAlertEndsWithTheCityKept)
         EXPECT_EQ(params.value("CITYCODE").toString(), "0101");
         EXPECT_EQ(params.value("CITYNAME").toString(), "北京");
     }
+}
+
+// The stay row opens the stay calendar on the stay shown; a stay confirmed
+// there comes back with its nights and weekday words.
+TEST_F(ChiHotelTest, TheStayCalendarOpensOnTheStayShown)
+{
+    auto *page = show(new ChiHotel);
+    ASSERT_TRUE(tapNamed(page->view(), "日期"));
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->limitMonth, 180);
+    EXPECT_EQ(calendar->type, 2);
+    EXPECT_TRUE(calendar->beforeTodayCanTouch);
+    EXPECT_FALSE(calendar->afterTodayCanTouch);
+    EXPECT_EQ(calendar->startDate, QDate(2026, 12, 31).startOfDay().toSecsSinceEpoch());
+    EXPECT_EQ(calendar->endDate, QDate(2027, 1, 1).startOfDay().toSecsSinceEpoch());
+    EXPECT_TRUE(calendar->showChineseHoliday);
+    EXPECT_TRUE(calendar->showChineseCalendar);
+    EXPECT_TRUE(calendar->showHolidayDifferentColor);
+    EXPECT_TRUE(calendar->showAlertView);
+    ASSERT_EQ(calendar->delegate, static_cast<MSSCalendarViewControllerDelegate *>(page));
+    calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 4, 30).startOfDay().toSecsSinceEpoch(),
+                                                              QDate(2027, 5, 2).startOfDay().toSecsSinceEpoch());
+    EXPECT_TRUE(waitUntil([&] { return topPage() == page; }));
+    EXPECT_EQ(page->headerView->nights->text(), "共2晚");
+    EXPECT_TRUE(page->headerView->checkIn->text().contains("04月30日 "));
+    EXPECT_TRUE(page->headerView->checkIn->text().contains("周五"));
+    EXPECT_TRUE(page->headerView->checkOut->text().contains("周日"));
 }
 
 TEST_F(ChiHotelTest, PriceAndStarRow)
