@@ -9,7 +9,6 @@
 #include "PriceStarBackFooterView.h"
 
 #include "pickers/PickerLaunch.h"
-#include "platform/ActivityIndicator.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
@@ -23,7 +22,6 @@
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
-#include "ui/UIViewGeometry.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -32,13 +30,8 @@
 using hotel::HotelHistory;
 using hotel::HotelSearchForm;
 
-namespace {
-
-const QString kKeywordPlaceholder = QStringLiteral("关键字/酒店/地址");
-const QString kPricePlaceholder = QStringLiteral("价格/星级");
-const double kLocateSeconds = 20;
-
-} // namespace
+// How long a locator may stay silent before locating counts as failed.
+constexpr double kLocateSeconds = 20;
 
 ChiHotel::ChiHotel(QObject *parent)
     : NoNavViewController(parent)
@@ -121,21 +114,12 @@ void ChiHotel::layout(int W, int)
 
 void ChiHotel::showStay()
 {
-    headerView->checkIn->setText(ChiHotelHeaderView::stayLineHtml(form.checkInLine(), HotelSearchForm::DayWordStart));
-    headerView->checkOut->setText(ChiHotelHeaderView::stayLineHtml(form.checkOutLine(), HotelSearchForm::DayWordStart));
-    headerView->nights->setText(form.nightsText());
+    headerView->showStay(form.checkInLine(), form.checkOutLine(), HotelSearchForm::DayWordStart, form.nightsText());
 }
 
 void ChiHotel::showCity(const QString &name)
 {
     headerView->cityName->setText(name);
-}
-
-void ChiHotel::showKeyword()
-{
-    const QString keyword = form.params().value("GJZ_TXT").toString();
-    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
-    headerView->keywordClear->setVisible(!keyword.isEmpty());
 }
 
 // --- form taps
@@ -157,17 +141,14 @@ void ChiHotel::selectorBtn(int tag)
         break;
     case 10005:
         form.clearKeyword();
-        showKeyword();
-        headerView->keywordArrow->show();
+        headerView->clearKeyword();
         break;
     case 10006:
         backFooterView()->show();
         break;
     case 10007:
         form.clearPriceStar();
-        ChiHotelHeaderView::showText(headerView->priceStar, QString(), kPricePlaceholder);
-        headerView->priceClear->hide();
-        headerView->priceArrow->show();
+        headerView->showPriceStar(QString());
         break;
     default:
         break;
@@ -191,8 +172,7 @@ void ChiHotel::takeCityName(const QString &name)
         return; // the city shown already: the keyword stays
     showCity(name);
     form.clearKeyword();
-    showKeyword();
-    headerView->keywordArrow->show();
+    headerView->clearKeyword();
 }
 
 void ChiHotel::openStayCalendar()
@@ -243,8 +223,7 @@ void ChiHotel::setKeywordTitle(const QString &keyword)
         applyStoredCity(HotelHistory::cityOfChosenKeyword(keyword));
     }
     form.setKeyword(keyword);
-    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
-    headerView->keywordClear->show();
+    headerView->showChosenKeyword(keyword);
     tableView->reloadData();
 }
 
@@ -252,9 +231,7 @@ void ChiHotel::setKeywordTitle(const QString &keyword)
 
 void ChiHotel::locate()
 {
-    headerView->locateButton->hide();
-    headerView->spinner->show();
-    headerView->spinner->startAnimating();
+    headerView->setLocating(true);
     if (platform::Location::locationServicesEnabled()) {
         startLocator();
         return;
@@ -299,16 +276,10 @@ void ChiHotel::located(const QList<platform::Placemark> &places)
         return;
     }
     const platform::Placemark &place = places.last();
-    const QString name = place.locality.isEmpty() ? place.administrativeArea : place.locality;
-    // A place counts as the picker's choice of its city: "深圳" or "深圳市".
-    for (const QString &candidate : {name, name.endsWith(u'市') ? name.chopped(1) : name}) {
-        if (form.cityNamed(candidate)) {
-            stopLocating(headerView->cityName->text());
-            takeCityName(candidate);
-            return;
-        }
-    }
-    stopLocating(QStringLiteral("定位失败"));
+    const auto city = form.cityOfPlace(place.locality.isEmpty() ? place.administrativeArea : place.locality);
+    stopLocating(city ? headerView->cityName->text() : QStringLiteral("定位失败"));
+    if (city)
+        takeCityName(*city);
 }
 
 void ChiHotel::stopLocating(const QString &shown)
@@ -320,9 +291,7 @@ void ChiHotel::stopLocating(const QString &shown)
         loactionManager = nullptr;
     }
     showCity(shown);
-    headerView->spinner->stopAnimating();
-    headerView->spinner->hide();
-    headerView->locateButton->show();
+    headerView->setLocating(false);
 }
 
 // --- price and star
@@ -341,15 +310,7 @@ PriceStarBackFooterView *ChiHotel::backFooterView()
 void ChiHotel::takePriceStar(const QStringList &texts, const QStringList &codes, const QStringList &bounds)
 {
     form.setPriceStar(codes, bounds);
-    QStringList shown;
-    for (const QString &text : texts)
-        if (!text.isEmpty())
-            shown << text;
-    const bool none = texts.value(0).isEmpty() && texts.value(1).isEmpty();
-    ChiHotelHeaderView::showText(headerView->priceStar, none ? QString() : shown.join(QLatin1Char(',')),
-                                 kPricePlaceholder);
-    headerView->priceClear->setVisible(!none);
-    headerView->priceArrow->setVisible(none);
+    headerView->showPriceStar(HotelSearchForm::priceStarText(texts));
 }
 
 // --- history
@@ -394,8 +355,7 @@ void ChiHotel::didSelectRowAtIndexPath(platform::TableView *, const platform::In
         return;
     const QString keyword = recordArr.at(indexPath.row - 1);
     form.setKeyword(keyword);
-    ChiHotelHeaderView::showText(headerView->keyword, keyword, kKeywordPlaceholder);
-    headerView->keywordClear->show();
+    headerView->showChosenKeyword(keyword);
     applyStoredCity(HotelHistory::cityOfHistoryRow(keyword));
 }
 

@@ -62,7 +62,6 @@ private:
     void layout(int W, int H);
     void showStay();
     void showCity(const QString &name);
-    void showKeyword();
     void openCityPicker();
     void openStayCalendar();
     void openKeywordPage();

@@ -43,6 +43,24 @@ QLabel *caption(QWidget *parent, const QString &text)
     return label;
 }
 
+// A clear button of a row, right of its text, hidden until there is something to clear.
+ui::Button *clearButton(QWidget *parent, int tag, const QString &spoken)
+{
+    ui::Button *button = plainButton(parent, tag, spoken);
+    button->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
+    button->hide();
+    return button;
+}
+
+// A row's text: the placeholder in grey until something is chosen.
+QLabel *rowText(QWidget *row, const QString &placeholder)
+{
+    QLabel *label = ui::UILabelAP::initWithFrame({}, QString(), kGrey, 14, row);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ChiHotelHeaderView::showText(label, QString(), placeholder);
+    return label;
+}
+
 } // namespace
 
 ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
@@ -54,31 +72,46 @@ ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 
-    const auto hand = [this](ui::Button *button) {
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            const int tag = button->property("tag").toInt();
-            if (tag == 10007)
-                button->hide();
-            if (selectorBtn)
-                selectorBtn(tag);
-        });
-    };
+    buildCityRow();
+    buildStayRow();
+    buildKeywordAndPriceRows();
+    buildNatureRow();
+    for (ui::Button *button :
+         {cityButton, locateButton, stayButton, keywordButton, keywordClear, priceButton, priceClear})
+        handToPage(button);
+    for (int i = 0; i < 4; ++i)
+        ui::lineView({}, this)->setObjectName(QStringLiteral("hairline%1").arg(i));
+    layout(platform::Screen::width());
+}
 
+void ChiHotelHeaderView::handToPage(ui::Button *button)
+{
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        const int tag = button->property("tag").toInt();
+        if (tag == 10007)
+            button->hide();
+        if (selectorBtn)
+            selectorBtn(tag);
+    });
+}
+
+void ChiHotelHeaderView::buildCityRow()
+{
     cityButton = plainButton(this, 10001, QStringLiteral("城市"));
-    hand(cityButton);
     caption(cityButton, QStringLiteral("城市"))->setObjectName(QStringLiteral("caption"));
     cityName = ui::UILabelAP::initWithFrame({}, QStringLiteral("北京"), kDark, 16, cityButton);
     cityName->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow(cityButton)->setObjectName(QStringLiteral("arrow"));
     locateButton = plainButton(this, 10002, QStringLiteral("定位"));
     locateButton->setImage(platform::Images::named(QStringLiteral("icon_hotel_location")));
-    hand(locateButton);
     spinner = new platform::ActivityIndicator(this);
     spinner->setColor(Qt::black);
     spinner->hide();
+}
 
+void ChiHotelHeaderView::buildStayRow()
+{
     stayButton = plainButton(this, 10003, QStringLiteral("日期"));
-    hand(stayButton);
     caption(stayButton, QStringLiteral("日期"))->setObjectName(QStringLiteral("caption"));
     checkIn = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
     checkOut = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
@@ -94,29 +127,23 @@ ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
     nights = ui::UILabelAP::initWithFrame({}, QStringLiteral("共1晚"), kDark, 14, stayButton);
     nights->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow(stayButton)->setObjectName(QStringLiteral("arrow"));
+}
 
+void ChiHotelHeaderView::buildKeywordAndPriceRows()
+{
     keywordButton = plainButton(this, 10004, QStringLiteral("关键字"));
-    hand(keywordButton);
-    keyword = ui::UILabelAP::initWithFrame({}, QString(), kGrey, 14, keywordButton);
-    keyword->setAttribute(Qt::WA_TransparentForMouseEvents);
-    showText(keyword, QString(), QStringLiteral("关键字/酒店/地址"));
+    keyword = rowText(keywordButton, KeywordPlaceholder);
     keywordArrow = arrow(keywordButton);
-    keywordClear = plainButton(this, 10005, QStringLiteral("清除关键字"));
-    keywordClear->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
-    keywordClear->hide();
-    hand(keywordClear);
+    keywordClear = clearButton(this, 10005, QStringLiteral("清除关键字"));
 
     priceButton = plainButton(this, 10006, QStringLiteral("价格/星级"));
-    hand(priceButton);
-    priceStar = ui::UILabelAP::initWithFrame({}, QString(), kGrey, 14, priceButton);
-    priceStar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    showText(priceStar, QString(), QStringLiteral("价格/星级"));
+    priceStar = rowText(priceButton, PricePlaceholder);
     priceArrow = arrow(priceButton);
-    priceClear = plainButton(this, 10007, QStringLiteral("清除价格星级"));
-    priceClear->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
-    priceClear->hide();
-    hand(priceClear);
+    priceClear = clearButton(this, 10007, QStringLiteral("清除价格星级"));
+}
 
+void ChiHotelHeaderView::buildNatureRow()
+{
     caption(this, QStringLiteral("性质"))->setObjectName(QStringLiteral("natureCaption"));
     const auto radio = [this](int tag, const QString &title) {
         auto *button = new ui::Button(this);
@@ -135,10 +162,44 @@ ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
     };
     business = radio(6031, QStringLiteral("因公"));
     personal = radio(6032, QStringLiteral("因私"));
+}
 
-    for (int i = 0; i < 4; ++i)
-        ui::lineView({}, this)->setObjectName(QStringLiteral("hairline%1").arg(i));
-    layout(platform::Screen::width());
+void ChiHotelHeaderView::showChosenKeyword(const QString &text)
+{
+    showText(keyword, text, KeywordPlaceholder);
+    keywordClear->show();
+}
+
+void ChiHotelHeaderView::clearKeyword()
+{
+    showText(keyword, QString(), KeywordPlaceholder);
+    keywordClear->hide();
+    keywordArrow->show();
+}
+
+void ChiHotelHeaderView::showPriceStar(const QString &text)
+{
+    showText(priceStar, text, PricePlaceholder);
+    priceClear->setVisible(!text.isEmpty());
+    priceArrow->setVisible(text.isEmpty());
+}
+
+void ChiHotelHeaderView::showStay(const QString &checkInLine, const QString &checkOutLine, int wordStart,
+                                  const QString &nightsText)
+{
+    checkIn->setText(stayLineHtml(checkInLine, wordStart));
+    checkOut->setText(stayLineHtml(checkOutLine, wordStart));
+    nights->setText(nightsText);
+}
+
+void ChiHotelHeaderView::setLocating(bool locating)
+{
+    spinner->setVisible(locating);
+    if (locating)
+        spinner->startAnimating();
+    else
+        spinner->stopAnimating();
+    locateButton->setVisible(!locating);
 }
 
 QString ChiHotelHeaderView::stayLineHtml(const QString &line, int wordStart)

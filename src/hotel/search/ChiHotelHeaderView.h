@@ -23,6 +23,8 @@ class ChiHotelHeaderView : public QWidget
 public:
     explicit ChiHotelHeaderView(QWidget *parent = nullptr);
     static constexpr int Height = 275;
+    inline static const QString KeywordPlaceholder = QStringLiteral("关键字/酒店/地址");
+    inline static const QString PricePlaceholder = QStringLiteral("价格/星级");
 
     std::function<void(int tag)> selectorBtn;
     std::function<void(int tag)> isZYg; // 6031 因公, 6032 因私
@@ -55,10 +57,25 @@ public:
     // The keyword and price rows: a chosen text, or the placeholder in grey.
     static void showText(QLabel *label, const QString &text, const QString &placeholder);
     void setNature(int tag, bool on);
+    // The keyword row: a chosen keyword with its clear button, or, cleared,
+    // the placeholder with the arrow.
+    void showChosenKeyword(const QString &text);
+    void clearKeyword();
+    // The price and star row: the choice, with its clear button, or the
+    // placeholder with the arrow.
+    void showPriceStar(const QString &text);
+    void showStay(const QString &checkInLine, const QString &checkOutLine, int wordStart, const QString &nightsText);
+    // The spinner in place of the locate button while locating.
+    void setLocating(bool locating);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildCityRow();
+    void buildStayRow();
+    void buildKeywordAndPriceRows();
+    void buildNatureRow();
+    void handToPage(ui::Button *button);
     void layout(int W);
 };

@@ -43,6 +43,14 @@ const HotelCity *HotelSearchForm::cityNamed(const QString &name) const
     return nullptr;
 }
 
+std::optional<QString> HotelSearchForm::cityOfPlace(const QString &placeName) const
+{
+    for (const QString &candidate : {placeName, placeName.endsWith(u'市') ? placeName.chopped(1) : placeName})
+        if (cityNamed(candidate))
+            return candidate;
+    return std::nullopt;
+}
+
 void HotelSearchForm::setCity(const QString &code, const QString &name)
 {
     m_params->insert("CITYCODE", code);
@@ -73,6 +81,17 @@ void HotelSearchForm::setPriceStar(const QStringList &starCodes, const QStringLi
 void HotelSearchForm::clearPriceStar()
 {
     setPriceStar({}, {});
+}
+
+QString HotelSearchForm::priceStarText(const QStringList &texts)
+{
+    if (texts.value(0).isEmpty() && texts.value(1).isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &text : texts)
+        if (!text.isEmpty())
+            shown << text;
+    return shown.join(QLatin1Char(','));
 }
 
 void HotelSearchForm::setDefaultStay(const QDate &today)

@@ -34,6 +34,9 @@ public:
     static QList<HotelCity> readCityTable();
     void setCityTable(QList<HotelCity> table) { m_cities = std::move(table); }
     const HotelCity *cityNamed(const QString &name) const;
+    // A located place's name as the picker's choice of its city ("深圳" or
+    // "深圳市"): the table's name for it, or nothing.
+    std::optional<QString> cityOfPlace(const QString &placeName) const;
 
     // The search parameters as they grow; what the registration sends once
     // completed, and the keyword page's city context.
@@ -57,6 +60,9 @@ public:
     // Stars and price bounds as the sheet reports them.
     void setPriceStar(const QStringList &starCodes, const QStringList &bounds);
     void clearPriceStar();
+    // The row's text of the sheet's choice (the price text, then the star
+    // texts): the texts given, joined by ","; empty without a price or a star.
+    static QString priceStarText(const QStringList &texts);
 
     // --- stay
     // Today and tomorrow, as calendar days.
