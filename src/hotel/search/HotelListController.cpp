@@ -1,5 +1,6 @@
 #include "HotelListController.h"
 
+#include "HotelListBars.h"
 #include "HotelListControllerCell.h"
 #include "HotelSearchForm.h"
 #include "KeywordHotelAddressController.h"
@@ -9,13 +10,9 @@
 
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
-#include "platform/Fonts.h"
-#include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/LoadMoreFooter.h"
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
-#include "platform/RefreshControl.h"
 #include "platform/Screen.h"
 #include "platform/SearchBar.h"
 #include "platform/TableView.h"
@@ -24,12 +21,9 @@
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/TextNumbers.h"
-#include "ui/UIColorHex.h"
-#include "ui/UIViewGeometry.h"
 
 #include <QDateTime>
 #include <QEvent>
-#include <QTransform>
 
 using hotel::ListOutcome;
 
@@ -88,39 +82,13 @@ void HotelListController::viewWillDisappear(bool animated)
 
 void HotelListController::setNavTitleHeaderView()
 {
-    m_topBar = new QWidget(view());
-    m_topBar->setObjectName(QStringLiteral("topBar"));
-    m_topBar->setStyleSheet(QStringLiteral("#topBar{background:#ebebeb;border-bottom:1px solid #dddddd;}"));
-    auto *box = new QWidget(m_topBar);
-    box->setObjectName(QStringLiteral("dateBox"));
-    box->setStyleSheet(QStringLiteral("#dateBox{background:white;border-radius:10px;}"));
-    box->setGeometry(10, 8, 100, 28);
-    const auto small = [this, box](int y) {
-        auto *button = new ui::Button(box);
-        button->setFont(platform::Fonts::system(10));
-        button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
-        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
-        button->setGeometry(6, y, 56, 14);
-        connect(button, &QPushButton::clicked, this, [this] { openDateCalendar(); });
-        return button;
-    };
-    checkInButton = small(0);
-    checkOutButton = small(14);
-    auto *arrow = new ui::Button(box);
-    arrow->setImage(platform::Images::named(QStringLiteral("icon_log_select")).transformed(QTransform().rotate(90)));
-    arrow->setAccessibleName(QStringLiteral("选择日期"));
-    arrow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
-    arrow->setGeometry(62, 4, 16, 20);
-    connect(arrow, &QPushButton::clicked, this, [this] { openDateCalendar(); });
-    auto *line = new QWidget(box);
-    line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
-    line->setGeometry(82, 4, 1, 20);
+    const hotel::ListTopBar top =
+        hotel::makeListTopBar(view(), mainDict.value("GJZ_TXT").toString(), [this] { openDateCalendar(); });
+    m_topBar = top.bar;
+    checkInButton = top.checkIn;
+    checkOutButton = top.checkOut;
+    searchBar = top.searchBar;
     showStayButtons();
-
-    searchBar = new platform::SearchBar(m_topBar);
-    searchBar->setObjectName(QStringLiteral("searchBar"));
-    const QString keyword = mainDict.value("GJZ_TXT").toString();
-    searchBar->setPlaceholder(keyword.isEmpty() ? QStringLiteral("请输入关键字") : keyword);
     // The field is never edited here: touching it opens the keyword page.
     searchBar->didBeginEditing = [this] {
         searchBar->textField()->clearFocus();
@@ -136,64 +104,24 @@ void HotelListController::showStayButtons()
 
 void HotelListController::buildTable()
 {
-    tableView = new platform::TableView(platform::TableView::Style::Plain, view());
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setBackgroundColor(ui::colorWithHexString(QStringLiteral("#ebebeb")));
-    tableView->setRowHeight(hotel::HotelListRows::rowHeight(platform::Screen::height()));
+    tableView = hotel::makeListTable(
+        view(), [this] { headerLoadData(); }, [this] { loadMoreData(); });
     tableView->setDataSource(this);
     tableView->setDelegate(this);
-    auto *header = new platform::RefreshControl;
-    header->setFadesWithPull(true);
-    header->setTitleFont(platform::Fonts::system(platform::Screen::width() / 37.5));
-    header->onRefresh = [this] { headerLoadData(); };
-    tableView->setRefreshControl(header);
-    auto *footer = new platform::LoadMoreFooter;
-    footer->setTitle(QStringLiteral("下拉加载更多数据！"), platform::LoadMoreFooter::State::Idle);
-    footer->setTitle(QStringLiteral("加载中 ..."), platform::LoadMoreFooter::State::Loading);
-    footer->setTitle(QStringLiteral("没有更多数据！"), platform::LoadMoreFooter::State::NoMoreData);
-    footer->onLoadMore = [this] { loadMoreData(); };
-    tableView->setLoadMoreFooter(footer);
 }
 
 void HotelListController::screenFootetView()
 {
-    m_bottomBar = new QWidget(view());
-    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar{background:#ebebeb;border-top:1px solid #cccccc;}"));
-    const auto make = [this](int tag, const QString &image, const QString &selected) {
-        auto *button = new ui::Button(m_bottomBar);
-        button->setProperty("tag", tag);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
-        setButtonImage(button, image);
-        if (!selected.isEmpty()) {
-            button->setImage(platform::Images::named(selected), ui::Button::Selected);
-            button->setProperty("selectedImage", selected);
-        }
-        connect(button, &QPushButton::clicked, this, [this, tag] { screenMethodClick(tag); });
-        return button;
-    };
-    screenButton = make(13111, QStringLiteral("ico_data_screen"), QStringLiteral("ico_data_screen_active"));
-    screenButton->setTitle(QStringLiteral("筛选"));
-    screenButton->setFont(platform::Fonts::system(13));
-    screenButton->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
-    screenButton->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
-    priceStarButton = make(13112, QStringLiteral("ico_data_xingji"), QStringLiteral("ico_data_xingji_active"));
-    sortButton = make(13113, QStringLiteral("ico_data_paixu"), QString());
-}
-
-void HotelListController::setButtonImage(ui::Button *button, const QString &name)
-{
-    button->setProperty("imageName", name);
-    button->setImage(platform::Images::named(name));
+    const hotel::ListBottomBar bottom = hotel::makeListBottomBar(view(), [this](int tag) { screenMethodClick(tag); });
+    m_bottomBar = bottom.bar;
+    screenButton = bottom.screen;
+    priceStarButton = bottom.priceStar;
+    sortButton = bottom.sort;
 }
 
 QString HotelListController::imageNameOf(const ui::Button *button)
 {
-    if (!button)
-        return {};
-    if (button->isSelected() && button->property("selectedImage").isValid())
-        return button->property("selectedImage").toString();
-    return button->property("imageName").toString();
+    return hotel::barImageOf(button);
 }
 
 void HotelListController::layout()
@@ -339,7 +267,7 @@ void HotelListController::screenMethodClick(int tag)
     } else if (tag == 13112) {
         backFooterView()->show();
     } else if (tag == 13113) {
-        setButtonImage(sortButton, m_query->toggleSort());
+        hotel::setBarImage(sortButton, m_query->toggleSort());
         sendReplacing(false);
     }
 }

@@ -94,7 +94,6 @@ private:
     void showRows(const hotel::HotelListPage &page, bool whereCount);
     void endRefresh();
     void openFilter();
-    void setButtonImage(ui::Button *button, const QString &name);
     void showStayButtons();
     QString cityName() const { return mainDict.value("CITYNAME").toString(); }
 

@@ -1,0 +1,120 @@
+#include "HotelListBars.h"
+
+#include "HotelListRows.h"
+
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/LoadMoreFooter.h"
+#include "platform/RefreshControl.h"
+#include "platform/Screen.h"
+#include "platform/SearchBar.h"
+#include "platform/TableView.h"
+#include "ui/Button.h"
+#include "ui/UIColorHex.h"
+
+#include <QTransform>
+
+namespace hotel {
+
+ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::function<void()> &openCalendar)
+{
+    ListTopBar top;
+    top.bar = new QWidget(parent);
+    top.bar->setObjectName(QStringLiteral("topBar"));
+    top.bar->setStyleSheet(QStringLiteral("#topBar{background:#ebebeb;border-bottom:1px solid #dddddd;}"));
+    auto *box = new QWidget(top.bar);
+    box->setObjectName(QStringLiteral("dateBox"));
+    box->setStyleSheet(QStringLiteral("#dateBox{background:white;border-radius:10px;}"));
+    box->setGeometry(10, 8, 100, 28);
+    const auto small = [box, openCalendar](int y) {
+        auto *button = new ui::Button(box);
+        button->setFont(platform::Fonts::system(10));
+        button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
+        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+        button->setGeometry(6, y, 56, 14);
+        QObject::connect(button, &QPushButton::clicked, button, openCalendar);
+        return button;
+    };
+    top.checkIn = small(0);
+    top.checkOut = small(14);
+    auto *arrow = new ui::Button(box);
+    arrow->setImage(platform::Images::named(QStringLiteral("icon_log_select")).transformed(QTransform().rotate(90)));
+    arrow->setAccessibleName(QStringLiteral("选择日期"));
+    arrow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+    arrow->setGeometry(62, 4, 16, 20);
+    QObject::connect(arrow, &QPushButton::clicked, arrow, openCalendar);
+    auto *line = new QWidget(box);
+    line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
+    line->setGeometry(82, 4, 1, 20);
+
+    top.searchBar = new platform::SearchBar(top.bar);
+    top.searchBar->setObjectName(QStringLiteral("searchBar"));
+    top.searchBar->setPlaceholder(keyword.isEmpty() ? QStringLiteral("请输入关键字") : keyword);
+    return top;
+}
+
+ListBottomBar makeListBottomBar(QWidget *parent, const std::function<void(int tag)> &tapped)
+{
+    ListBottomBar bottom;
+    bottom.bar = new QWidget(parent);
+    bottom.bar->setObjectName(QStringLiteral("bottomBar"));
+    bottom.bar->setStyleSheet(QStringLiteral("#bottomBar{background:#ebebeb;border-top:1px solid #cccccc;}"));
+    const auto make = [&bottom, tapped](int tag, const QString &image, const QString &selected) {
+        auto *button = new ui::Button(bottom.bar);
+        button->setProperty("tag", tag);
+        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
+        setBarImage(button, image);
+        if (!selected.isEmpty()) {
+            button->setImage(platform::Images::named(selected), ui::Button::Selected);
+            button->setProperty("selectedImage", selected);
+        }
+        QObject::connect(button, &QPushButton::clicked, button, [tapped, tag] { tapped(tag); });
+        return button;
+    };
+    bottom.screen = make(13111, QStringLiteral("ico_data_screen"), QStringLiteral("ico_data_screen_active"));
+    bottom.screen->setTitle(QStringLiteral("筛选"));
+    bottom.screen->setFont(platform::Fonts::system(13));
+    bottom.screen->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
+    bottom.screen->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
+    bottom.priceStar = make(13112, QStringLiteral("ico_data_xingji"), QStringLiteral("ico_data_xingji_active"));
+    bottom.sort = make(13113, QStringLiteral("ico_data_paixu"), QString());
+    return bottom;
+}
+
+void setBarImage(ui::Button *button, const QString &name)
+{
+    button->setProperty("imageName", name);
+    button->setImage(platform::Images::named(name));
+}
+
+QString barImageOf(const ui::Button *button)
+{
+    if (!button)
+        return {};
+    if (button->isSelected() && button->property("selectedImage").isValid())
+        return button->property("selectedImage").toString();
+    return button->property("imageName").toString();
+}
+
+platform::TableView *makeListTable(QWidget *parent, const std::function<void()> &pulledDown,
+                                   const std::function<void()> &pulledUp)
+{
+    auto *table = new platform::TableView(platform::TableView::Style::Plain, parent);
+    table->setObjectName(QStringLiteral("tableView"));
+    table->setBackgroundColor(ui::colorWithHexString(QStringLiteral("#ebebeb")));
+    table->setRowHeight(HotelListRows::rowHeight(platform::Screen::height()));
+    auto *header = new platform::RefreshControl;
+    header->setFadesWithPull(true);
+    header->setTitleFont(platform::Fonts::system(platform::Screen::width() / 37.5));
+    header->onRefresh = pulledDown;
+    table->setRefreshControl(header);
+    auto *footer = new platform::LoadMoreFooter;
+    footer->setTitle(QStringLiteral("下拉加载更多数据！"), platform::LoadMoreFooter::State::Idle);
+    footer->setTitle(QStringLiteral("加载中 ..."), platform::LoadMoreFooter::State::Loading);
+    footer->setTitle(QStringLiteral("没有更多数据！"), platform::LoadMoreFooter::State::NoMoreData);
+    footer->onLoadMore = pulledUp;
+    table->setLoadMoreFooter(footer);
+    return table;
+}
+
+} // namespace hotel
