@@ -81,7 +81,7 @@ void LogViewController::viewDidLoad()
     setTitle(QStringLiteral("登录"));
     QWidget *page = view();
     page->setPalette(QPalette(QColor(235, 235, 235)));
-    page->installEventFilter(this);
+    setTapEndsEditing(); // a tap anywhere on the page, controls included
 
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
     ui::AP_MyUtil::createImageViewFrame(frames.logo, QStringLiteral("icon_log_logo"), page);
@@ -290,12 +290,5 @@ void LogViewController::forgetAct()
 
 void LogViewController::viewTapped()
 {
-    ui::endEditing({numberField, UserNameField, pswField});
-}
-
-bool LogViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == view() && event->type() == QEvent::MouseButtonPress)
-        viewTapped();
-    return platform::ViewController::eventFilter(watched, event);
+    endEditing();
 }

@@ -79,7 +79,7 @@ QString changePSWViewController::invalidInput() const
 
 void changePSWViewController::requestBtnAction()
 {
-    ui::endEditing({OldPSWField, NewField, NewsField});
+    endEditing();
     if (const QString problem = invalidInput(); !problem.isEmpty()) {
         platform::Alert::show(problem, QString(), {});
         return;

@@ -155,7 +155,7 @@ void correctPswViewController::viewDidDisappear(bool)
 
 void correctPswViewController::requestBtnAct()
 {
-    ui::endEditing({numField, MobilePhoneField, validationField, pswField});
+    endEditing();
     if (pswField->text().size() < account::MinimumPasswordLength || numField->text().isEmpty()
         || validationField->text().isEmpty() || MobilePhoneField->text().isEmpty()) {
         platform::Alert::show(QStringLiteral("输入不能为空，新密码请输入6-12位数组或字母"), QString(), {});

@@ -6,7 +6,61 @@
 #include "TabBarItem.h"
 #include "Window.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 namespace platform {
+
+namespace {
+
+bool isTextField(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+            || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+            return true;
+    return false;
+}
+
+// Presses go to the widget under the finger, not to the page's view, so
+// the filter watches the application for presses inside the view.
+class TapEndsEditing : public QObject
+{
+public:
+    explicit TapEndsEditing(ViewController *page)
+        : QObject(page)
+        , m_page(page)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !m_page->isViewLoaded())
+            return false;
+        // A press a child ignores reaches its parents too; judge every
+        // delivery by the widget the finger is on, so each says the same.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        const QPoint at = window->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        QWidget *pressed = window->childAt(at);
+        if (!pressed)
+            pressed = static_cast<QWidget *>(watched);
+        QWidget *view = m_page->view();
+        if ((pressed == view || view->isAncestorOf(pressed)) && !isTextField(pressed))
+            m_page->endEditing();
+        return false;
+    }
+
+private:
+    ViewController *m_page;
+};
+
+} // namespace
 
 ViewController::ViewController(QObject *parent)
     : QObject(parent)
@@ -49,6 +103,21 @@ void ViewController::setTitle(const QString &title)
         return;
     m_title = title;
     emit titleChanged(m_title);
+}
+
+void ViewController::endEditing()
+{
+    if (!m_view)
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && m_view->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+void ViewController::setTapEndsEditing()
+{
+    if (!m_tapFilter)
+        m_tapFilter = new TapEndsEditing(this);
 }
 
 void ViewController::addChildViewController(ViewController *child)

@@ -51,6 +51,14 @@ public:
     // anywhere on their stack.
     virtual bool blocksSwipeBack() const { return false; }
 
+    // Ends editing in the view: the field being typed in loses its focus,
+    // so its end-of-editing hooks run and the keyboard goes.
+    void endEditing();
+    // From now on a press anywhere in the view but on a text field ends
+    // editing first, as a tap on the phone's page does; the press still
+    // reaches what it lands on.
+    void setTapEndsEditing();
+
     // Containment, for container controllers.
     ViewController *parentViewController() const { return m_parentController; }
     void addChildViewController(ViewController *child);
@@ -106,6 +114,7 @@ private:
     ViewController *m_presenting = nullptr;
     Appearance m_appearance = Appearance::Disappeared;
     bool m_transitionAnimated = false;
+    QPointer<QObject> m_tapFilter;
 };
 
 } // namespace platform

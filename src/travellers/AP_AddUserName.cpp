@@ -157,15 +157,6 @@ void AP_AddUserName::didSelectRowAtIndexPath(platform::TableView *, const platfo
         date();
 }
 
-void AP_AddUserName::endEditing()
-{
-    if (!mainTableView)
-        return;
-    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>())
-        if (field->hasFocus())
-            field->resignFirstResponder();
-}
-
 void AP_AddUserName::openTypes()
 {
     endEditing();

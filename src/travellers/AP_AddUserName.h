@@ -58,7 +58,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void endEditing();
     void setDetailText(int row, const QString &text);
     void httpsaveUserRequest();
 

@@ -304,11 +304,7 @@ void AP_UserControllerViewController::chooseCostCentre()
 
 void AP_UserControllerViewController::hideKeyBoard()
 {
-    if (!mainTableView)
-        return;
-    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>())
-        if (field->hasFocus())
-            field->resignFirstResponder();
+    endEditing();
 }
 
 QJsonObject AP_UserControllerViewController::resultDictionary() const

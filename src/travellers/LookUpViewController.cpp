@@ -99,12 +99,6 @@ void LookUpViewController::viewDidLoad()
     load(QString(), true);
 }
 
-void LookUpViewController::endEditing()
-{
-    if (search)
-        search->textField()->resignFirstResponder();
-}
-
 void LookUpViewController::buttonClick()
 {
     searchFor(userNameString);

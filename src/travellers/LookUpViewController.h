@@ -77,7 +77,6 @@ private:
     void load(const QString &text, bool first);
     void loaded(const net::Reply &reply, bool first);
     void enterNoInformation();
-    void endEditing();
 
     // What the page knows of each employee, by "USER_UID".
     struct Mark

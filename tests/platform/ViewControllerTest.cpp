@@ -3,7 +3,12 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 
+#include "platform/TextField.h"
+
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace platform;
 using namespace platform::testing;
@@ -33,6 +38,50 @@ TEST_F(ViewControllerTest, ViewLoadsOnFirstAskAndOnlyOnce)
     EXPECT_TRUE(screen.isViewLoaded());
     EXPECT_EQ(screen.view(), view);
     EXPECT_EQ(screen.loadCount, 1);
+}
+
+TEST_F(ViewControllerTest, ATapOutsideAFieldEndsEditingAndStillLands)
+{
+    RecordingController *root = showRoot();
+    QWidget *view = root->view();
+    auto *field = new TextField(view);
+    field->setGeometry(10, 10, 200, 30);
+    auto *other = new TextField(view);
+    other->setGeometry(10, 50, 200, 30);
+    auto *button = new QPushButton(QStringLiteral("下一步"), view);
+    button->setGeometry(10, 90, 100, 30);
+    button->setFocusPolicy(Qt::NoFocus); // as the pages' buttons: a tap takes no focus
+    for (QWidget *widget : view->findChildren<QWidget *>())
+        widget->show();
+    int ended = 0;
+    field->didEndEditing = [&] { ++ended; };
+    root->setTapEndsEditing();
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QApplication::setActiveWindow(window.get());
+
+    const auto focusField = [&] {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        return field->hasFocus();
+    };
+    ASSERT_TRUE(focusField());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(clicks.count(), 1); // the tap still presses the button
+
+    ASSERT_TRUE(focusField());
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 300)); // the bare page
+    EXPECT_FALSE(field->hasFocus());
+
+    ASSERT_TRUE(focusField());
+    QTest::mouseClick(field, Qt::LeftButton); // on the field itself: it keeps the keyboard
+    EXPECT_TRUE(field->hasFocus());
+
+    QTest::mouseClick(other, Qt::LeftButton); // another field takes the keyboard
+    EXPECT_TRUE(other->hasFocus());
+    root->endEditing();
+    EXPECT_FALSE(other->hasFocus());
 }
 
 TEST_F(ViewControllerTest, TitleChangeIsAnnouncedOnce)

@@ -16,7 +16,6 @@
 #include "ui/LoadingScope.h"
 #include "ui/UIViewGeometry.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -237,8 +236,6 @@ void AP_FillInTheOrderTableViewController::nextController()
     if (m_submitting)
         return;
     // What is still being typed counts.
-    if (auto *field = qobject_cast<platform::TextField *>(QApplication::focusWidget()))
-        field->resignFirstResponder();
     m_actions->hideKeyBoard();
     m_submitting = true;
     m_next->setEnabled(false);

@@ -23,7 +23,6 @@
 #include "ui/CustomerRoles.h"
 #include "ui/paymentView.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -526,10 +525,7 @@ void FillInActions::fieldEnded(platform::TextField *field, int tag)
 
 void FillInActions::hideKeyBoard()
 {
-    if (!m_page)
-        return;
     // The table, its header and the page's own fields all live in the page's view.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && m_page->view()->isAncestorOf(focused))
-        focused->clearFocus();
+    if (m_page)
+        m_page->endEditing();
 }

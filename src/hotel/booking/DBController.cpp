@@ -61,6 +61,8 @@ void DBController::viewDidLoad()
     mainTableView->setDelegate(this);
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("确定"), [this] { save(); }, this));
+    // A field being typed in stores its text as editing ends.
+    setTapEndsEditing();
     startExpiry();
 }
 
@@ -88,15 +90,6 @@ void DBController::clearRowsTitled(const QString &title)
     for (QJsonObject &row : mainDataArray)
         if (row.value(QStringLiteral("title")).toString() == title)
             row.insert(QStringLiteral("subTitle"), QStringLiteral(""));
-}
-
-void DBController::endEditing()
-{
-    if (!mainTableView)
-        return;
-    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>())
-        if (field->hasFocus())
-            field->resignFirstResponder();
 }
 
 int DBController::numberOfRowsInSection(platform::TableView *, int)

@@ -46,8 +46,6 @@ public:
     QString timeSelectedString;
 
     void save();
-    // Ends editing in the form, so a field being typed in stores its text.
-    void endEditing();
     void chooseDocumentType();
     void showExpiryPicker();
     void confirmExpiry();

@@ -626,13 +626,6 @@ void HotelFillInPage::attachField(platform::TextField *field, int tag)
     field->shouldReturn = [] { return true; };
 }
 
-void HotelFillInPage::endEditing()
-{
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && view()->isAncestorOf(focused))
-        focused->clearFocus();
-}
-
 // ---------------------------------------------------------------- 下一步
 
 void HotelFillInPage::nextController()

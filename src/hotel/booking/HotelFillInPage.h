@@ -118,7 +118,6 @@ private:
     void departmentTapped(int section);
     platform::TableViewCell *contactCell(platform::TableView *tableView, const booking::FormRow &row);
     void attachField(platform::TextField *field, int tag);
-    void endEditing();
     void openConfirmPage();
 
     hotel::HotelKind m_kind;

@@ -11,10 +11,12 @@
 #include "ui/PopTableView.h"
 #include "ui/WheelColumn.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <optional>
 
@@ -182,6 +184,26 @@ TEST_F(DBControllerTest, FieldsRefuseWhatTheirRowsDoNotTake)
     EXPECT_EQ(field("持卡人")->text(), "Li Si");
     form->endEditing();
     EXPECT_EQ(value(hotel::card::CardNumber), "1234");
+}
+
+TEST_F(DBControllerTest, ATapOutsideAFieldEndsEditing)
+{
+    open();
+    QApplication::setActiveWindow(window.get());
+    type_(field("持卡人"), "Zhang San");
+    ASSERT_TRUE(field("持卡人")->hasFocus());
+    QWidget *table = form->mainTableView;
+    const QPoint below(table->width() / 2, table->height() - 20); // under the last row
+    QWidget *blank = table->childAt(below);
+    QTest::mouseClick(blank ? blank : table, Qt::LeftButton, {}, blank ? blank->mapFrom(table, below) : below);
+    EXPECT_FALSE(field("持卡人")->hasFocus());
+    EXPECT_EQ(value(hotel::card::Holder), "Zhang San");
+    // A tap on another field moves the keyboard there.
+    tap(field("信用卡号"));
+    type_(field("信用卡号"), "6222");
+    QTest::mouseClick(field("CCV码"), Qt::LeftButton);
+    EXPECT_TRUE(field("CCV码")->hasFocus());
+    EXPECT_EQ(value(hotel::card::CardNumber), "6222");
 }
 
 TEST_F(DBControllerTest, OnlyTheSecurityCodeIsHiddenAsItIsTyped)
