@@ -113,12 +113,12 @@ QString roomFactsText(const SysRoomsModel &room)
     return QStringLiteral("面积-%1㎡,楼层-%2,床型-%3").arg(room.HR_AREA, room.HR_FLOOR, room.HR_BEDTYPE);
 }
 
-QUrl hotelPageAddress(HotelPage page, const QString &x, const QString &y, const QString &guid)
+QUrl hotelPageAddress(WebPage page, const QString &x, const QString &y, const QString &guid)
 {
-    if (page == HotelPage::Detail)
+    if (page == WebPage::Detail)
         return QUrl(net::serviceAddress(
             QStringLiteral("/BizFunction/Hotel/Common/Html/Hotel_Detail.aspx?ID=%1").arg(encoded(guid))));
-    const QString file = page == HotelPage::Map ? QStringLiteral("Map.htm") : QStringLiteral("MapEx.htm");
+    const QString file = page == WebPage::Map ? QStringLiteral("Map.htm") : QStringLiteral("MapEx.htm");
     return QUrl(net::serviceAddress(QStringLiteral("/BizFunction/Hotel/Map/Html/%1?X=%2&Y=%3&NAME=&ID=%4")
                                         .arg(file, encoded(x), encoded(y), encoded(guid))));
 }

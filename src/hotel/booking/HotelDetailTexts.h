@@ -48,8 +48,8 @@ QString nightRowPrice(const DaysListModel &night);
 QString roomFactsText(const SysRoomsModel &room);
 
 // The hotel's web pages on the service: every value percent-encoded, NAME always empty.
-enum class HotelPage { Map, Panorama, Detail };
-QUrl hotelPageAddress(HotelPage page, const QString &x, const QString &y, const QString &guid);
+enum class WebPage { Map, Panorama, Detail };
+QUrl hotelPageAddress(WebPage page, const QString &x, const QString &y, const QString &guid);
 
 // One night of the price breakdown: its date and price text (empty without an entry).
 struct ChargeRow

@@ -48,7 +48,7 @@ void LocationController::viewDidLoad()
     view()->installEventFilter(this); // however the page is left, its view goes
     setTitle(NAME);
     if (type == QStringLiteral("详情"))
-        load(hotel::hotelPageAddress(hotel::HotelPage::Detail, X, Y, GUID));
+        load(hotel::hotelPageAddress(hotel::WebPage::Detail, X, Y, GUID));
     else if (type == QStringLiteral("全景图"))
         Panorama();
     else
@@ -72,14 +72,14 @@ void LocationController::Map()
 {
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("全景图"), [this] { Panorama(); }, this));
-    load(hotel::hotelPageAddress(hotel::HotelPage::Map, X, Y, GUID));
+    load(hotel::hotelPageAddress(hotel::WebPage::Map, X, Y, GUID));
 }
 
 void LocationController::Panorama()
 {
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("地图"), [this] { Map(); }, this));
-    load(hotel::hotelPageAddress(hotel::HotelPage::Panorama, X, Y, GUID));
+    load(hotel::hotelPageAddress(hotel::WebPage::Panorama, X, Y, GUID));
 }
 
 void LocationController::load(const QUrl &address)

@@ -466,7 +466,7 @@ TEST(HotelDetailTexts, BreakdownRowsCountCalendarDays)
 TEST_F(HotelDetailPagesTest, WebPagesLoadEscapedAddressesAndSwap)
 {
     const QString base = net::serviceAddress();
-    EXPECT_EQ(hotel::hotelPageAddress(hotel::HotelPage::Detail, "", "", "a&b=c").toString(),
+    EXPECT_EQ(hotel::hotelPageAddress(hotel::WebPage::Detail, "", "", "a&b=c").toString(),
               base + "/BizFunction/Hotel/Common/Html/Hotel_Detail.aspx?ID=a%26b%3Dc");
     auto *page = new LocationController;
     page->X = "121.47";
