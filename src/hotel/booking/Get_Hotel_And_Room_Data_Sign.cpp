@@ -17,15 +17,15 @@ void Get_Hotel_And_Room_Data_Sign::sendDetail()
 {
     hotel::hotelAndRoomsSign(searchCode(), this, [this](const net::Reply &reply) {
         m_agreement = hotel::readAgreementDetail(reply);
-        m_open = QList<bool>(m_agreement.groups.size(), false);
-        showDetail(m_agreement.usable);
+        m_open = QList<bool>(m_agreement.data.groups.size(), false);
+        showDetail(m_agreement.succeeded());
     });
 }
 
 void Get_Hotel_And_Room_Data_Sign::toggleRoomNumber(const QString &roomNo)
 {
-    for (int i = 0; i < m_agreement.groups.size() && i < m_open.size(); ++i)
-        if (m_agreement.groups.at(i).room.HR_NO == roomNo)
+    for (int i = 0; i < m_agreement.data.groups.size() && i < m_open.size(); ++i)
+        if (m_agreement.data.groups.at(i).room.HR_NO == roomNo)
             m_open[i] = !m_open[i];
     tableView->reloadData();
 }
@@ -45,7 +45,7 @@ void Get_Hotel_And_Room_Data_Sign::sendBooking(const QString &roomId, const QStr
             page->GUID = GUID;
             page->NAME = NAME;
             page->interfaceType = QStringLiteral("自签酒店");
-            page->daysListArray = hotel::nightsOfRoom(m_agreement.nights, roomId);
+            page->daysListArray = hotel::nightsOfRoom(m_agreement.data.nights, roomId);
             navigationController()->pushViewController(page, true);
         });
     });
@@ -56,7 +56,7 @@ platform::TableViewCell *Get_Hotel_And_Room_Data_Sign::servicesCell(platform::Ta
     auto *cell = static_cast<InformationCell *>(table->dequeueReusableCellWithIdentifier(InformationCell::Identifier));
     if (!cell)
         cell = new InformationCell;
-    cell->setRoomModel(m_agreement.hotel);
+    cell->setRoomModel(m_agreement.data.hotel);
     return cell;
 }
 
@@ -75,7 +75,7 @@ QWidget *Get_Hotel_And_Room_Data_Sign::groupHeader(int group)
         else
             toggleRoomNumber(roomNo);
     };
-    header->setModel(m_agreement.groups.value(group).room);
+    header->setModel(m_agreement.data.groups.value(group).room);
     return header;
 }
 
@@ -85,7 +85,7 @@ platform::TableViewCell *Get_Hotel_And_Room_Data_Sign::groupCell(platform::Table
         static_cast<SelfSignedHotelCell *>(table->dequeueReusableCellWithIdentifier(SelfSignedHotelCell::Identifier));
     if (!cell)
         cell = new SelfSignedHotelCell;
-    const hotel::AgreementRoomGroup &room = m_agreement.groups.at(group);
+    const hotel::AgreementRoomGroup &room = m_agreement.data.groups.at(group);
     const DaysListModel night = room.nights.value(row);
     cell->title->setText(hotel::nightRowTitle(night, room.room));
     cell->pric->setText(hotel::nightRowPrice(night));

@@ -10,7 +10,7 @@ class Get_Hotel_And_Room_Data_Sign : public HotelDetailsController
 public:
     using HotelDetailsController::HotelDetailsController;
 
-    const hotel::AgreementDetail &agreement() const { return m_agreement; }
+    const hotel::AgreementDetail &agreement() const { return m_agreement.data; }
     // Rooms sharing a number open and close together.
     void toggleRoomNumber(const QString &roomNo);
     // Books the room (HR_GUID, HR_NO).
@@ -20,16 +20,16 @@ protected:
     bool isAgreement() const override { return true; }
     void sendDetail() override;
     void sendBooking(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices) override;
-    QString hotelName() const override { return m_agreement.hotel.Hotel_Name; }
-    QString hotelAddress() const override { return m_agreement.hotel.Hotel_Address; }
-    QString hotelPictures() const override { return m_agreement.hotel.Hotel_Picture; }
-    bool hasHotel() const override { return m_agreement.usable; }
-    int groupCount() const override { return int(m_agreement.groups.size()); }
-    int rowsOfGroup(int group) const override { return int(m_agreement.groups.value(group).nights.size()); }
+    QString hotelName() const override { return m_agreement.data.hotel.Hotel_Name; }
+    QString hotelAddress() const override { return m_agreement.data.hotel.Hotel_Address; }
+    QString hotelPictures() const override { return m_agreement.data.hotel.Hotel_Picture; }
+    bool hasHotel() const override { return m_agreement.succeeded(); }
+    int groupCount() const override { return int(m_agreement.data.groups.size()); }
+    int rowsOfGroup(int group) const override { return int(m_agreement.data.groups.value(group).nights.size()); }
     platform::TableViewCell *servicesCell(platform::TableView *tableView) override;
     platform::TableViewCell *groupCell(platform::TableView *tableView, int group, int row) override;
     QWidget *groupHeader(int group) override;
 
 private:
-    hotel::AgreementDetail m_agreement;
+    net::Result<hotel::AgreementDetail> m_agreement;
 };

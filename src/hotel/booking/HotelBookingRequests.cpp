@@ -19,10 +19,25 @@ net::Operation operation(const QString &funName, const QJsonObject &params)
     return op;
 }
 
-// The detail pages also want "Error" sent, not merely absent.
+// "FAG" 1, "RET" with content and an empty "Error".
+constexpr net::Rule Filled{.fagOne = true, .errorEmpty = true, .payload = true};
+// The agreement page reads any "FAG".
+constexpr net::Rule FilledAnyFag{.fagOne = false, .errorEmpty = true, .payload = true};
+
+net::Rule fillInRule(HotelKind kind)
+{
+    return kind == HotelKind::Ordinary ? Filled : FilledAnyFag;
+}
+
+// The detail pages and their bookings also want "Error" sent, not merely absent.
+bool meetsWithError(const net::Reply &reply)
+{
+    return net::meets(reply, Filled) && reply.dictionary().contains(QStringLiteral("Error"));
+}
+
 bool isDetailUsable(const net::Reply &reply, const QString &firstList, const QString &secondList)
 {
-    if (!isUsable(reply) || !reply.dictionary().contains(QStringLiteral("Error")))
+    if (!meetsWithError(reply))
         return false;
     const QJsonObject ret = reply.ret().toObject();
     return !ret.value(firstList).toArray().isEmpty() && !ret.value(secondList).toArray().isEmpty();
@@ -83,12 +98,11 @@ void addCacheData(HotelKind kind, const QJsonObject &order, QObject *context, ne
     net::send(op, context, std::move(done));
 }
 
-HotelDetail readHotelDetail(const net::Reply &reply)
+net::Result<HotelDetail> readHotelDetail(const net::Reply &reply)
 {
-    HotelDetail detail;
     if (!isDetailUsable(reply, QStringLiteral("Hotel_Room_Plans"), QStringLiteral("Hotel_Rooms")))
-        return detail;
-    detail.usable = true;
+        return {};
+    HotelDetail detail;
     detail.hotel = reply.record<MainRoomModel>();
     detail.plans = reply.list<HotelRoomModel>(QStringLiteral("Hotel_Room_Plans"));
     detail.types = reply.list<RoomTypeModel>(QStringLiteral("Hotel_Rooms"));
@@ -99,15 +113,14 @@ HotelDetail readHotelDetail(const net::Reply &reply)
                 group.plans.append(plan);
         detail.groups.append(group);
     }
-    return detail;
+    return {net::Outcome::Succeeded, {}, detail};
 }
 
-AgreementDetail readAgreementDetail(const net::Reply &reply)
+net::Result<AgreementDetail> readAgreementDetail(const net::Reply &reply)
 {
-    AgreementDetail detail;
     if (!isDetailUsable(reply, QStringLiteral("Sys_Hotel_Rooms_Sign"), QStringLiteral("Sys_Hotel_Rooms_Sign_DaysList")))
-        return detail;
-    detail.usable = true;
+        return {};
+    AgreementDetail detail;
     detail.hotel = reply.record<RoomModel>();
     detail.rooms = reply.list<SysRoomsModel>(QStringLiteral("Sys_Hotel_Rooms_Sign"));
     detail.nights = reply.list<DaysListModel>(QStringLiteral("Sys_Hotel_Rooms_Sign_DaysList"));
@@ -118,7 +131,7 @@ AgreementDetail readAgreementDetail(const net::Reply &reply)
                 group.nights.append(night);
         detail.groups.append(group);
     }
-    return detail;
+    return {net::Outcome::Succeeded, {}, detail};
 }
 
 QList<DaysListModel> nightsOfRoom(const QList<DaysListModel> &nights, const QString &roomGuid)
@@ -130,43 +143,32 @@ QList<DaysListModel> nightsOfRoom(const QList<DaysListModel> &nights, const QStr
     return chosen;
 }
 
-HotelBookingResult readHotelBooking(const net::Reply &reply)
+net::Result<> readHotelBooking(const net::Reply &reply)
 {
-    HotelBookingResult result;
-    if (isUsable(reply) && reply.dictionary().contains(QStringLiteral("Error"))
-        && ui::integerValue(reply.retData()) == 1) {
-        result.accepted = true;
-        return result;
-    }
-    result.message = reply.failureMessage(QStringLiteral("数据异常，请重新预定"));
-    if (result.message.isEmpty()) // answered "FAG" 1 without "DATA" 1
-        result.message = QStringLiteral("数据异常，请重新预定");
-    return result;
+    if (meetsWithError(reply) && ui::integerValue(reply.retData()) == 1)
+        return {net::Outcome::Succeeded, {}, {}};
+    const QString refused = QStringLiteral("数据异常，请重新预定");
+    const QString message = reply.failureMessage(refused);
+    // Answered "FAG" 1 without "DATA" 1 reads as no failure: still refused.
+    return {net::Outcome::Failed, message.isEmpty() ? refused : message, {}};
 }
 
-FillInData readFillIn(HotelKind kind, const net::Reply &reply)
+net::Result<FillInData> readFillIn(HotelKind kind, const net::Reply &reply)
 {
+    if (!net::meets(reply, fillInRule(kind)))
+        return {};
     FillInData data;
-    const bool usable = kind == HotelKind::Ordinary
-        ? isUsable(reply)
-        : reply.isAnswered() && reply.hasPayload() && reply.error().isEmpty();
-    if (!usable)
-        return data;
-    data.usable = true;
     data.model = reply.record<HotelFillInModel>();
     if (kind == HotelKind::Agreement && !data.model.Sys_Hotel_Rooms_Sign.HR_ID.isEmpty())
         data.room = data.model.Sys_Hotel_Rooms_Sign;
-    return data;
+    return {net::Outcome::Succeeded, {}, data};
 }
 
-std::optional<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply)
+net::Result<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply)
 {
-    const bool usable = kind == HotelKind::Ordinary
-        ? isUsable(reply)
-        : reply.isAnswered() && reply.hasPayload() && reply.error().isEmpty();
-    if (!usable)
-        return std::nullopt;
-    return reply.record<DBVerificationModel>();
+    if (!net::meets(reply, fillInRule(kind)))
+        return {};
+    return {net::Outcome::Succeeded, {}, reply.record<DBVerificationModel>()};
 }
 
 net::Result<> readCacheAdded(HotelKind kind, const net::Reply &reply)
@@ -174,7 +176,7 @@ net::Result<> readCacheAdded(HotelKind kind, const net::Reply &reply)
     const bool ordinary = kind == HotelKind::Ordinary;
     const QString refused =
         ordinary ? QStringLiteral("添加订单失败，请稍后重试！") : QStringLiteral("添加缓存失败，请稍后重试");
-    if (isUsable(reply)) {
+    if (net::meets(reply, Filled)) {
         if (!reply.retData().isEmpty())
             return {net::Outcome::Succeeded, {}, {}};
         return {net::Outcome::Failed, refused, {}};

@@ -58,17 +58,16 @@ struct RoomTypeGroup
     QList<HotelRoomModel> plans;
 };
 
-// An ordinary hotel's detail; usable only with "FAG" 1, "RET" with content,
-// "Error" present and empty, and both lists non-empty.
+// An ordinary hotel's detail; it succeeds only with "FAG" 1, "RET" with
+// content, "Error" present and empty, and both lists non-empty (a failure says nothing).
 struct HotelDetail
 {
-    bool usable = false;
     MainRoomModel hotel;
     QList<HotelRoomModel> plans;
     QList<RoomTypeModel> types;
     QList<RoomTypeGroup> groups;
 };
-HotelDetail readHotelDetail(const net::Reply &reply);
+net::Result<HotelDetail> readHotelDetail(const net::Reply &reply);
 
 // An agreement room with the nights of its HR_NO (in night order).
 struct AgreementRoomGroup
@@ -77,44 +76,38 @@ struct AgreementRoomGroup
     QList<DaysListModel> nights;
 };
 
-// An agreement hotel's detail; usable as above with its two lists.
+// An agreement hotel's detail; it succeeds as above with its two lists.
 struct AgreementDetail
 {
-    bool usable = false;
     RoomModel hotel;
     QList<SysRoomsModel> rooms;
     QList<DaysListModel> nights;
     QList<AgreementRoomGroup> groups;
 };
-AgreementDetail readAgreementDetail(const net::Reply &reply);
+net::Result<AgreementDetail> readAgreementDetail(const net::Reply &reply);
 
 // The nights handed on for a booked room: those of its HR_GUID.
 QList<DaysListModel> nightsOfRoom(const QList<DaysListModel> &nights, const QString &roomGuid);
 
-// A booking of either page: accepted with a usable reply whose "RET"."DATA"
-// reads 1; else the message to show (the service's "Error", "网络异常" when
-// the network is down, else "数据异常，请重新预定").
-struct HotelBookingResult
-{
-    bool accepted = false;
-    QString message;
-};
-HotelBookingResult readHotelBooking(const net::Reply &reply);
+// A booking of either page: it succeeds with "FAG" 1, "RET" with content,
+// "Error" present and empty, and "RET"."DATA" reading 1; else the message to
+// show (the service's "Error", "网络异常" when the network is down, else
+// "数据异常，请重新预定").
+net::Result<> readHotelBooking(const net::Reply &reply);
 
 // The fill-in data: the ordinary page takes a reply with "FAG" 1, a filled
 // "RET" and an empty "Error"; the agreement page any answered "FAG" with a
-// filled "RET" and an empty "Error".
+// filled "RET" and an empty "Error". A failure says nothing: the page shows its no-data state.
 struct FillInData
 {
-    bool usable = false;
     HotelFillInModel model;
     std::optional<Rooms_SignModel> room; // the agreement page's booked room, when sent
 };
-FillInData readFillIn(HotelKind kind, const net::Reply &reply);
+net::Result<FillInData> readFillIn(HotelKind kind, const net::Reply &reply);
 
 // A guarantee check's answer: "RET" filled and "Error" empty, and on the
-// ordinary page "FAG" 1; none otherwise.
-std::optional<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply);
+// ordinary page "FAG" 1; a failure changes nothing and says nothing.
+net::Result<DBVerificationModel> readGuaranteeCheck(HotelKind kind, const net::Reply &reply);
 
 // The order cache: succeeded with "FAG" 1, an empty "Error" and a filled
 // "RET"."DATA"; the message otherwise is never empty ("网络异常" when the

@@ -100,8 +100,8 @@ void HotelDetailsController::sendDetail()
 {
     hotel::hotelAndRooms(searchCode(), this, [this](const net::Reply &reply) {
         m_detail = hotel::readHotelDetail(reply);
-        m_open = QList<bool>(m_detail.groups.size(), false);
-        showDetail(m_detail.usable);
+        m_open = QList<bool>(m_detail.data.groups.size(), false);
+        showDetail(m_detail.succeeded());
     });
 }
 
@@ -214,8 +214,8 @@ void HotelDetailsController::finishBooking(const net::Reply &reply, const std::f
 {
     m_booking = false;
     LoadAnimation::hideLoadAnimation();
-    const hotel::HotelBookingResult result = hotel::readHotelBooking(reply);
-    if (!result.accepted) {
+    const net::Result<> result = hotel::readHotelBooking(reply);
+    if (!result.succeeded()) {
         platform::Alert::show(result.message, QString(), {});
         return;
     }
@@ -320,7 +320,7 @@ QWidget *HotelDetailsController::viewForHeaderInSection(platform::TableView *, i
 QWidget *HotelDetailsController::groupHeader(int group)
 {
     auto *header = new HotelHeaderView;
-    const hotel::RoomTypeGroup &type = m_detail.groups.at(group);
+    const hotel::RoomTypeGroup &type = m_detail.data.groups.at(group);
     header->lowPrice->setText(hotel::firstPriceText(type));
     header->img->setImageNamed(m_open.value(group) ? QStringLiteral("icon_expand") : QStringLiteral("icon_log_select"));
     header->setModel(type.type);
@@ -376,13 +376,13 @@ platform::TableViewCell *HotelDetailsController::servicesCell(platform::TableVie
     auto *cell = static_cast<InformationCell *>(table->dequeueReusableCellWithIdentifier(InformationCell::Identifier));
     if (!cell)
         cell = new InformationCell;
-    cell->setModel(m_detail.hotel);
+    cell->setModel(m_detail.data.hotel);
     return cell;
 }
 
 platform::TableViewCell *HotelDetailsController::groupCell(platform::TableView *table, int group, int row)
 {
-    const HotelRoomModel plan = m_detail.groups.value(group).plans.value(row);
+    const HotelRoomModel plan = m_detail.data.groups.value(group).plans.value(row);
     const bool guaranteed = !plan.RatePlanDB.isEmpty();
     const QString identifier = guaranteed ? RoomPriceCell::Identifier : RoomCell::Identifier;
     auto *cell = static_cast<RoomCell *>(table->dequeueReusableCellWithIdentifier(identifier));

@@ -54,7 +54,7 @@ public:
     // A stay calendar the page can hand its dates to; nothing opens it here.
     QPointer<ZBJSimpleRangeSelectionController> rangeController;
 
-    const hotel::HotelDetail &detail() const { return m_detail; }
+    const hotel::HotelDetail &detail() const { return m_detail.data; }
     bool isExpanded(int group) const { return m_open.value(group); }
     bool isBooking() const { return m_booking; }
 
@@ -90,12 +90,12 @@ protected:
     virtual bool isAgreement() const { return false; }
     virtual void sendDetail();
     virtual void sendBooking(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
-    virtual QString hotelName() const { return m_detail.hotel.Hotel_Name; }
-    virtual QString hotelAddress() const { return m_detail.hotel.Hotel_Address; }
-    virtual QString hotelPictures() const { return m_detail.hotel.Hotel_Picture; }
-    virtual bool hasHotel() const { return m_detail.usable; }
-    virtual int groupCount() const { return int(m_detail.groups.size()); }
-    virtual int rowsOfGroup(int group) const { return int(m_detail.groups.value(group).plans.size()); }
+    virtual QString hotelName() const { return m_detail.data.hotel.Hotel_Name; }
+    virtual QString hotelAddress() const { return m_detail.data.hotel.Hotel_Address; }
+    virtual QString hotelPictures() const { return m_detail.data.hotel.Hotel_Picture; }
+    virtual bool hasHotel() const { return m_detail.succeeded(); }
+    virtual int groupCount() const { return int(m_detail.data.groups.size()); }
+    virtual int rowsOfGroup(int group) const { return int(m_detail.data.groups.value(group).plans.size()); }
     virtual platform::TableViewCell *servicesCell(platform::TableView *tableView);
     virtual platform::TableViewCell *groupCell(platform::TableView *tableView, int group, int row);
     virtual QWidget *groupHeader(int group);
@@ -113,7 +113,7 @@ private:
     void setHotelTitle();
     void placePictures(int slot, const QPixmap &picture);
 
-    hotel::HotelDetail m_detail;
+    net::Result<hotel::HotelDetail> m_detail;
     ui::SectionPlan<Section> m_plan;
     QList<QPixmap> m_pictures;
     int m_pictureRound = 0;

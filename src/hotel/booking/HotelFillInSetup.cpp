@@ -33,14 +33,14 @@ void HotelFillInSetup::start(Done done)
 
 void HotelFillInSetup::answer(const net::Reply &reply)
 {
-    const hotel::FillInData data = hotel::readFillIn(m_kind, reply);
-    if (!data.usable) {
+    const net::Result<hotel::FillInData> read = hotel::readFillIn(m_kind, reply);
+    if (!read.succeeded()) {
         if (m_done)
             m_done(Outcome::Failed);
         return;
     }
-    m_record = data.model;
-    m_room = data.room;
+    m_record = read.data.model;
+    m_room = read.data.room;
     const HotelFillInModel &model = *m_record;
     DB_Price = model.DB_Price;
     IS_DB = model.IS_DB;
@@ -108,8 +108,8 @@ void HotelFillInSetup::verificationDB()
                        // A later check was asked meanwhile: its answer is the one that counts.
                        if (serial != m_check)
                            return;
-                       if (const auto check = hotel::readGuaranteeCheck(m_kind, reply))
-                           applyGuarantee(*check);
+                       if (const auto check = hotel::readGuaranteeCheck(m_kind, reply); check.succeeded())
+                           applyGuarantee(check.data);
                    });
 }
 

@@ -91,11 +91,13 @@ TEST(HotelDetailReaders, ADetailIsUsableOnlyWithBothLists)
          false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(readHotelDetail(c.ordinary).usable, c.usable) << c.name;
-        EXPECT_EQ(readAgreementDetail(c.agreement).usable, c.usable) << c.name;
+        const net::Outcome expected = c.usable ? net::Outcome::Succeeded : net::Outcome::Failed;
+        EXPECT_EQ(readHotelDetail(c.ordinary).outcome, expected) << c.name;
+        EXPECT_EQ(readAgreementDetail(c.agreement).outcome, expected) << c.name;
+        EXPECT_EQ(readHotelDetail(c.ordinary).message, "") << c.name;
     }
-    EXPECT_EQ(readHotelDetail(answered(full)).hotel.Hotel_Name, "H");
-    EXPECT_EQ(readAgreementDetail(answered(sign)).hotel.Hotel_Name, "S");
+    EXPECT_EQ(readHotelDetail(answered(full)).data.hotel.Hotel_Name, "H");
+    EXPECT_EQ(readAgreementDetail(answered(sign)).data.hotel.Hotel_Name, "S");
 }
 
 TEST(HotelDetailReaders, PlansGroupByRoomTypeInReplyOrder)
@@ -105,7 +107,7 @@ TEST(HotelDetailReaders, PlansGroupByRoomTypeInReplyOrder)
         QJsonObject{{"Room_ID", "R1"}, {"RatePlanId", "c"}}, QJsonObject{{"Room_ID", "R9"}, {"RatePlanId", "d"}}};
     const QJsonArray types{QJsonObject{{"Room_ID", "R1"}}, QJsonObject{{"Room_ID", "R2"}},
                            QJsonObject{{"Room_ID", "R3"}}};
-    const HotelDetail detail = readHotelDetail(answered({{"Hotel_Room_Plans", plans}, {"Hotel_Rooms", types}}));
+    const HotelDetail detail = readHotelDetail(answered({{"Hotel_Room_Plans", plans}, {"Hotel_Rooms", types}})).data;
     ASSERT_EQ(detail.groups.size(), 3);
     const auto ids = [](const RoomTypeGroup &group) {
         QStringList out;
@@ -128,7 +130,8 @@ TEST(HotelDetailReaders, AgreementRowsGoByNumberAndBookedNightsByRoom)
                             QJsonObject{{"HR_GUID", "G9"}, {"HR_NO", "1"}, {"HR_DATE", "d2"}},
                             QJsonObject{{"HR_GUID", "G2"}, {"HR_NO", "1"}, {"HR_DATE", "d3"}}};
     const AgreementDetail detail =
-        readAgreementDetail(answered({{"Sys_Hotel_Rooms_Sign", rooms}, {"Sys_Hotel_Rooms_Sign_DaysList", nights}}));
+        readAgreementDetail(answered({{"Sys_Hotel_Rooms_Sign", rooms}, {"Sys_Hotel_Rooms_Sign_DaysList", nights}}))
+            .data;
     ASSERT_EQ(detail.groups.size(), 3);
     EXPECT_EQ(detail.groups[0].nights.size(), 3);
     EXPECT_EQ(detail.groups[1].nights.size(), 3);
@@ -156,8 +159,8 @@ TEST(HotelDetailReaders, ABookingNeedsDataOne)
         {"time-out", net::Reply::failed(net::Reply::Outcome::Timeout), false, "数据异常，请重新预定"},
     };
     for (const Case &c : cases) {
-        const HotelBookingResult result = readHotelBooking(c.reply);
-        EXPECT_EQ(result.accepted, c.accepted) << c.name;
+        const net::Result<> result = readHotelBooking(c.reply);
+        EXPECT_EQ(result.outcome, c.accepted ? net::Outcome::Succeeded : net::Outcome::Failed) << c.name;
         EXPECT_EQ(result.message, c.message) << c.name;
     }
 }

@@ -11,6 +11,11 @@ namespace {
 
 const QJsonObject filled{{"Hotel_Name", "北京建国饭店"}, {"Sys_Hotel_Rooms_Sign", QJsonObject{{"HR_ID", "7"}}}};
 
+net::Outcome outcome(bool succeeds)
+{
+    return succeeds ? net::Outcome::Succeeded : net::Outcome::Failed;
+}
+
 } // namespace
 
 TEST(HotelFillInReaders, FillInData)
@@ -30,14 +35,14 @@ TEST(HotelFillInReaders, FillInData)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hotel::readFillIn(HotelKind::Ordinary, c.reply).usable, c.ordinary);
-        EXPECT_EQ(hotel::readFillIn(HotelKind::Agreement, c.reply).usable, c.agreement);
+        EXPECT_EQ(hotel::readFillIn(HotelKind::Ordinary, c.reply).outcome, outcome(c.ordinary));
+        EXPECT_EQ(hotel::readFillIn(HotelKind::Agreement, c.reply).outcome, outcome(c.agreement));
     }
-    const hotel::FillInData agreement = hotel::readFillIn(HotelKind::Agreement, answer("1", "", filled));
+    const hotel::FillInData agreement = hotel::readFillIn(HotelKind::Agreement, answer("1", "", filled)).data;
     EXPECT_EQ(agreement.model.Hotel_Name, "北京建国饭店");
     ASSERT_TRUE(agreement.room);
     EXPECT_EQ(agreement.room->HR_ID, "7");
-    EXPECT_FALSE(hotel::readFillIn(HotelKind::Ordinary, answer("1", "", filled)).room);
+    EXPECT_FALSE(hotel::readFillIn(HotelKind::Ordinary, answer("1", "", filled)).data.room);
 }
 
 TEST(HotelFillInReaders, GuaranteeCheck)
@@ -57,10 +62,10 @@ TEST(HotelFillInReaders, GuaranteeCheck)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Ordinary, c.reply).has_value(), c.ordinary);
-        EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Agreement, c.reply).has_value(), c.agreement);
+        EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Ordinary, c.reply).outcome, outcome(c.ordinary));
+        EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Agreement, c.reply).outcome, outcome(c.agreement));
     }
-    EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Ordinary, answer("1", "", check))->DB_FEE, "598");
+    EXPECT_EQ(hotel::readGuaranteeCheck(HotelKind::Ordinary, answer("1", "", check)).data.DB_FEE, "598");
 }
 
 TEST(HotelFillInReaders, OrderCache)
