@@ -5,7 +5,7 @@ namespace net {
 bool meets(const Reply &reply, Rule rule)
 {
     return reply.isAnswered() && (!rule.fagOne || reply.fagIsOne()) && (!rule.errorEmpty || reply.errorIsEmpty())
-        && (!rule.payload || reply.hasPayload());
+        && (!rule.payload || reply.hasPayload()) && (!rule.retObject || reply.ret().isObject());
 }
 
 Result<> commonResult(const Reply &reply, const QString &fallback, const QString &whenDown)

@@ -34,6 +34,7 @@ struct Rule
     bool fagOne = true;     // "FAG" reads 1
     bool errorEmpty = true; // no "Error"
     bool payload = false;   // "RET" holds something
+    bool retObject = false; // "RET" is a dictionary, an empty one too
 };
 
 // Whether an answered reply meets the rule; an unanswered one never does.

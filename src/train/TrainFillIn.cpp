@@ -160,9 +160,10 @@ QVariantMap TrainFillIn::bookerEntry(const UserDataModel &booker, const std::opt
     };
 }
 
-void TrainFillIn::apply(const OrderData &data)
+void TrainFillIn::apply(const net::Result<OrderData> &read)
 {
-    if (data.answered) {
+    if (read.succeeded()) {
+        const OrderData &data = read.data;
         m_journey = data.journey;
         m_order.insert("TR_DURATION", m_journey.duration);
         m_order.insert("TR_FDATE", m_journey.IDATE);

@@ -32,7 +32,7 @@ public:
     void start(const QString &trainNumber, const QString &code, bool business);
     // The train reply: journey, booker as the first traveller, contact,
     // approval flag, payment types and ticket kinds.
-    void apply(const OrderData &data);
+    void apply(const net::Result<OrderData> &read);
     // The booker's cost centre goes to the booker's own entry, wherever the
     // user has moved it by the time the reply comes; none when removed.
     void applyCostCentre(const CostCentre &centre);

@@ -148,9 +148,9 @@ void TrainListViewController::httpRequestTrainData()
         if (!query.isLatest(sent))
             return;
         LoadAnimation::hideLoadAnimation();
-        const train::TrainList list = train::readTrainList(reply);
-        train::TrainListQuery::keepCode(list.strCode);
-        showTrains(list.trains);
+        const auto list = train::readTrainList(reply);
+        train::TrainListQuery::keepCode(list.data.strCode);
+        showTrains(list.data.trains);
     });
 }
 

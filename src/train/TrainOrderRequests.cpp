@@ -11,10 +11,7 @@ void sendTrain(const QString &funName, const QJsonObject &params, QObject *conte
     net::send(Endpoint::Train, funName, params, context, std::move(done));
 }
 
-bool hasRet(const net::Reply &reply)
-{
-    return reply.isAnswered() && reply.ret().isObject();
-}
+constexpr net::Rule kRetRule{.fagOne = false, .errorEmpty = false, .retObject = true};
 
 } // namespace
 
@@ -47,7 +44,7 @@ void decideOrder(const QString &orderId, bool agree, const QString &remark, QObj
 net::Result<TrainOrderDetail> readOrderDetail(const net::Reply &reply)
 {
     net::Result<TrainOrderDetail> out;
-    if (!hasRet(reply))
+    if (!net::meets(reply, kRetRule))
         return out;
     out.outcome = net::Outcome::Succeeded;
     TrainOrderDetail &detail = out.data;
@@ -62,7 +59,7 @@ net::Result<TrainOrderDetail> readOrderDetail(const net::Reply &reply)
 
 net::Result<std::monostate, OrderChange> readOrderChange(const net::Reply &reply)
 {
-    if (!hasRet(reply))
+    if (!net::meets(reply, kRetRule))
         return {OrderChange::Unanswered, QString(), {}};
     const bool accepted = reply.retText(QStringLiteral("Fag")) == QLatin1String("1");
     return {accepted ? OrderChange::Accepted : OrderChange::Refused, reply.retText(QStringLiteral("Content")), {}};

@@ -11,10 +11,14 @@ void sendTrain(const QString &funName, const QJsonObject &params, QObject *conte
     net::send(Endpoint::Train, funName, params, context, std::move(done));
 }
 
-// Whether the reply carries a "RET" dictionary: the only thing these pages test.
-bool hasRet(const net::Reply &reply)
+// A "RET" dictionary is the only thing these pages test.
+constexpr net::Rule kRetRule{.fagOne = false, .errorEmpty = false, .retObject = true};
+constexpr net::Rule kKeptRule{.fagOne = true, .errorEmpty = false, .retObject = true};
+
+template <class Data>
+net::Result<Data> succeeded(Data data)
 {
-    return reply.isAnswered() && reply.ret().isObject();
+    return {net::Outcome::Succeeded, QString(), std::move(data)};
 }
 
 QString text(const QJsonValue &value)
@@ -74,12 +78,11 @@ void passengers(QObject *context, net::ReplyHandler done)
     net::send(Endpoint::General, QStringLiteral("Get_Passenger_Data"), {}, context, std::move(done));
 }
 
-TrainList readTrainList(const net::Reply &reply)
+net::Result<TrainList> readTrainList(const net::Reply &reply)
 {
+    if (!net::meets(reply, kRetRule))
+        return {};
     TrainList out;
-    if (!hasRet(reply))
-        return out;
-    out.answered = true;
     const QJsonObject ret = reply.ret().toObject();
     if (ret.contains("strCode"))
         out.strCode = text(ret.value("strCode"));
@@ -87,14 +90,14 @@ TrainList readTrainList(const net::Reply &reply)
     for (const TrainListModel &train : reply.list<TrainListModel>("Train_App"))
         (train.isSoldOut() ? soldOut : out.trains).append(train);
     out.trains += soldOut;
-    return out;
+    return succeeded(std::move(out));
 }
 
-std::optional<QList<wayToSiteModel>> readStops(const net::Reply &reply)
+net::Result<QList<wayToSiteModel>> readStops(const net::Reply &reply)
 {
-    if (!hasRet(reply))
-        return std::nullopt;
-    return reply.list<wayToSiteModel>("Train_Station");
+    if (!net::meets(reply, kRetRule))
+        return {};
+    return succeeded(reply.list<wayToSiteModel>("Train_Station"));
 }
 
 QList<MoreTicket_Model> readSeatKinds(const QString &eartData, const QString &serviceFee)
@@ -126,12 +129,11 @@ QList<trainPayType_Model> payTypesFor(const QList<trainPayType_Model> &all, bool
     return out;
 }
 
-OrderData readOrderData(const net::Reply &reply)
+net::Result<OrderData> readOrderData(const net::Reply &reply)
 {
+    if (!net::meets(reply, kRetRule))
+        return {};
     OrderData out;
-    if (!hasRet(reply))
-        return out;
-    out.answered = true;
     const QJsonObject ret = reply.ret().toObject();
     out.journey = reply.record<train_OrderOne_Model>();
     out.booker = reply.record<UserDataModel>();
@@ -141,56 +143,57 @@ OrderData readOrderData(const net::Reply &reply)
         out.isCheck = text(ret.value("Is_Check"));
     out.payTypes = reply.list<trainPayType_Model>("Sys_PayMent");
     out.seats = readSeatKinds(text(ret.value("EART_DATA")), text(ret.value("Service_Fee")));
-    return out;
+    return succeeded(std::move(out));
 }
 
-std::optional<CostCentre> readCostCentre(const net::Reply &reply, const QString &userId)
+net::Result<CostCentre> readCostCentre(const net::Reply &reply, const QString &userId)
 {
-    if (!hasRet(reply))
-        return std::nullopt;
-    std::optional<CostCentre> out;
+    if (!net::meets(reply, kRetRule))
+        return {};
+    net::Result<CostCentre> out;
     for (const QJsonValue &item : reply.ret().toObject().value("Sys_Link_User_Data").toArray()) {
         const QJsonObject entry = item.toObject();
         if (text(entry.value("USER_UID")) == userId)
-            out = CostCentre{text(entry.value("USER_CONSTCENTERID")), text(entry.value("USER_CONSTCENTERNAME"))};
+            out = succeeded(
+                CostCentre{text(entry.value("USER_CONSTCENTERID")), text(entry.value("USER_CONSTCENTERNAME"))});
     }
     return out;
 }
 
-CacheResult readAddCache(const net::Reply &reply)
+net::Result<> readAddCache(const net::Reply &reply)
 {
-    if (hasRet(reply) && reply.fag() == "1")
-        return {true, {}};
-    return {false, kCacheFailed};
+    if (net::meets(reply, kKeptRule))
+        return succeeded(std::monostate{});
+    return {net::Outcome::Failed, kCacheFailed, {}};
 }
 
-CachedOrder readCachedOrder(const net::Reply &reply)
+net::Result<CachedOrder> readCachedOrder(const net::Reply &reply)
 {
+    if (!net::meets(reply, kRetRule))
+        return {};
     CachedOrder out;
-    if (!hasRet(reply))
-        return out;
-    out.answered = true;
     out.journey = reply.record<train_OrderOne_Model>();
     out.order = reply.record<Sys_Train_OrderModel>("Sys_Train_Order");
     out.check = reply.record<Train_OrderCheckModel>("Sys_Order_Check");
     out.passengers = reply.list<confirm_Order_passengersModel>("Sys_Train_Passengers");
-    out.isCheck = text(reply.ret().toObject().value("Is_Check"));
+    out.isCheck = reply.retText("Is_Check");
     if (out.isCheck == "1")
         out.checkSteps = reply.list<Sys_Order_Check_ExModel>("Sys_Order_Check_Ex");
-    return out;
+    return succeeded(std::move(out));
 }
 
-PlaceResult readPlaceOrder(const net::Reply &reply)
+net::Result<QString> readPlaceOrder(const net::Reply &reply)
 {
-    if (!hasRet(reply) || !reply.ret().toObject().contains("Fag"))
-        return {false, kPlaceUnknown};
-    const QJsonObject ret = reply.ret().toObject();
-    const bool placed = text(ret.value("Fag")) == "1";
-    const QString content = text(ret.value("Content"));
+    const net::Result<QString> unknown{net::Outcome::Failed, kPlaceUnknown, {}};
+    if (!net::meets(reply, kRetRule) || !reply.ret().toObject().contains("Fag"))
+        return unknown;
+    const QString content = reply.retText("Content");
+    if (reply.retText("Fag") == "1")
+        return succeeded(content);
     // A refusal without words would show a blank alert.
-    if (!placed && content.isEmpty())
-        return {false, kPlaceUnknown};
-    return {placed, content};
+    if (content.isEmpty())
+        return unknown;
+    return {net::Outcome::Failed, content, {}};
 }
 
 } // namespace train

@@ -13,6 +13,7 @@
 #include "pickers/Train_OrderCheckModel.h"
 
 #include "net/Reply.h"
+#include "net/ReplyReading.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -58,19 +59,21 @@ void placeOrder(bool business, const QString &code, QObject *context, net::Reply
 void passengers(QObject *context, net::ReplyHandler done);
 
 // --- readers
+//
+// Each reply counts once it carries a "RET" dictionary (kRetRule); the
+// cache also asks for "FAG" "1". What a page shows without one, it says itself.
 
 // A list reply: the rows (trains with seats first, sold-out ones after, each in
 // the service's order), and the query code when the reply names one.
 struct TrainList
 {
-    bool answered = false; // the reply had "RET"
     std::optional<QString> strCode;
     QList<TrainListModel> trains;
 };
-TrainList readTrainList(const net::Reply &reply);
+net::Result<TrainList> readTrainList(const net::Reply &reply);
 
-// The stops; nothing when the reply had no "RET".
-std::optional<QList<wayToSiteModel>> readStops(const net::Reply &reply);
+// The stops.
+net::Result<QList<wayToSiteModel>> readStops(const net::Reply &reply);
 
 // The seat kinds of "EART_DATA": "|" rows of "code,name,price,left"; rows
 // priced "-" (no such seat) and rows of fewer than four fields are left out.
@@ -82,7 +85,6 @@ QList<trainPayType_Model> payTypesFor(const QList<trainPayType_Model> &all, bool
 // The fill-in reply.
 struct OrderData
 {
-    bool answered = false; // the reply had "RET"
     train_OrderOne_Model journey;
     UserDataModel booker;
     std::optional<QJsonObject> customerLink; // "Sys_Customer_Link" when present
@@ -90,30 +92,24 @@ struct OrderData
     QList<trainPayType_Model> payTypes;      // all of "Sys_PayMent"
     QList<MoreTicket_Model> seats;
 };
-OrderData readOrderData(const net::Reply &reply);
+net::Result<OrderData> readOrderData(const net::Reply &reply);
 
 // The booker's cost centre from "Get_Passenger_Data" ("Sys_Link_User_Data"
-// entries of "USER_UID" userId; the last one counts).
+// entries of "USER_UID" userId; the last one counts). Failed without one.
 struct CostCentre
 {
     QString id;
     QString name;
 };
-std::optional<CostCentre> readCostCentre(const net::Reply &reply, const QString &userId);
+net::Result<CostCentre> readCostCentre(const net::Reply &reply, const QString &userId);
 
 // "Add_Cache_Data": the order is kept only on "FAG" "1" with a "RET".
-struct CacheResult
-{
-    bool kept = false;
-    QString message; // when not kept
-};
 inline const QString kCacheFailed = QStringLiteral("对不起,生成订单失败");
-CacheResult readAddCache(const net::Reply &reply);
+net::Result<> readAddCache(const net::Reply &reply);
 
 // The kept order of the confirm page.
 struct CachedOrder
 {
-    bool answered = false;
     train_OrderOne_Model journey;
     Sys_Train_OrderModel order;
     Train_OrderCheckModel check;
@@ -121,16 +117,12 @@ struct CachedOrder
     QString isCheck;
     QList<Sys_Order_Check_ExModel> checkSteps; // read only when "Is_Check" is "1"
 };
-CachedOrder readCachedOrder(const net::Reply &reply);
+net::Result<CachedOrder> readCachedOrder(const net::Reply &reply);
 
-// "Add_Order_Data": "RET"."Fag" "1" places the order, "Content" is then its
-// identifier, else the message shown; without "RET", "Fag" or a message: "未知错误".
-struct PlaceResult
-{
-    bool placed = false;
-    QString content;
-};
+// "Add_Order_Data": "RET"."Fag" "1" places the order, "RET"."Content" its
+// identifier (the data); else "Content" is the message. Without "RET",
+// "Fag" or a message: "未知错误".
 inline const QString kPlaceUnknown = QStringLiteral("未知错误");
-PlaceResult readPlaceOrder(const net::Reply &reply);
+net::Result<QString> readPlaceOrder(const net::Reply &reply);
 
 } // namespace train

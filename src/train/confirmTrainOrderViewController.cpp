@@ -58,7 +58,7 @@ void confirmTrainOrderViewController::httpCodeData()
     train::cachedOrder(m_trainCoodeStr, this, [self](const net::Reply &reply) {
         if (!self)
             return;
-        self->m_order = train::readCachedOrder(reply);
+        self->m_order = train::readCachedOrder(reply).data;
         self->makePlan();
         self->setTotal();
         if (self->m_table)
@@ -266,13 +266,13 @@ void confirmTrainOrderViewController::NextAct()
                               return;
                           if (self->m_next)
                               self->m_next->setEnabled(true);
-                          const train::PlaceResult placed = train::readPlaceOrder(reply);
-                          if (!placed.placed) {
-                              platform::Alert::show(placed.content, QString(), {QStringLiteral("确定")});
+                          const auto placed = train::readPlaceOrder(reply);
+                          if (!placed.succeeded()) {
+                              platform::Alert::show(placed.message, QString(), {QStringLiteral("确定")});
                               return;
                           }
                           auto *result = new Train_ReservationSuccessViewController;
-                          result->contentStr = placed.content;
+                          result->contentStr = placed.data;
                           if (self->navigationController())
                               self->navigationController()->pushViewController(result, true);
                       }));

@@ -94,8 +94,8 @@ void fillInTrain_OrderViewController::afterTrainReply()
     train::passengers(this, [fill, bookerId](const net::Reply &reply) {
         if (!fill)
             return;
-        if (const auto centre = train::readCostCentre(reply, bookerId))
-            fill->applyCostCentre(*centre);
+        if (const auto centre = train::readCostCentre(reply, bookerId); centre.succeeded())
+            fill->applyCostCentre(centre.data);
     });
     m_levels->checkPerson_HttpData(m_fill->departmentId());
 }
@@ -404,8 +404,8 @@ void fillInTrain_OrderViewController::NextAct()
             return;
         if (self->m_next)
             self->m_next->setEnabled(true);
-        const train::CacheResult kept = train::readAddCache(reply);
-        if (!kept.kept) {
+        const auto kept = train::readAddCache(reply);
+        if (!kept.succeeded()) {
             platform::Alert::show(kept.message, QString(), {QStringLiteral("确定")});
             return;
         }

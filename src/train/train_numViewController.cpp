@@ -70,7 +70,7 @@ void train_numViewController::viewDidLoad()
     layout(platform::Screen::width(), qMax(1, root->height()));
 
     train::trainStops(m_train_shiftStr, this, [this](const net::Reply &reply) {
-        wayToSiteModelArr = train::readStops(reply).value_or(QList<wayToSiteModel>());
+        wayToSiteModelArr = train::readStops(reply).data;
         m_table->reloadData();
         m_noData->setVisible(wayToSiteModelArr.isEmpty());
         if (m_noData->isVisible())

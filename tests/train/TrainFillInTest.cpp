@@ -26,7 +26,6 @@ protected:
     static train::OrderData reply(std::optional<QString> isCheck = QStringLiteral("1"), bool withLink = true)
     {
         train::OrderData data;
-        data.answered = true;
         data.journey.number = "G1";
         data.journey.F_name = "北京南";
         data.journey.T_name = "上海虹桥";
@@ -54,7 +53,7 @@ protected:
     {
         auto fill = std::make_unique<TrainFillIn>();
         fill->start("G1", "TQ7", business);
-        fill->apply(data);
+        fill->apply({net::Outcome::Succeeded, QString(), data});
         return fill;
     }
 

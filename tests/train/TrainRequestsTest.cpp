@@ -107,12 +107,12 @@ TEST(TrainReaders, ListPutsSoldOutTrainsLastInTheServiceOrder)
         {answered({{"strCode", "TQ2"}, {"Train_App", "none"}}), true, "TQ2", {}},
     };
     for (const Case &c : cases) {
-        const TrainList list = readTrainList(c.reply);
-        EXPECT_EQ(list.answered, c.answered);
-        EXPECT_EQ(list.strCode, c.code);
-        EXPECT_EQ(numbers(list.trains), c.order);
+        const auto list = readTrainList(c.reply);
+        EXPECT_EQ(list.outcome, c.answered ? net::Outcome::Succeeded : net::Outcome::Failed);
+        EXPECT_EQ(list.data.strCode, c.code);
+        EXPECT_EQ(numbers(list.data.trains), c.order);
     }
-    EXPECT_EQ(readTrainList(cases[0].reply).trains.first().duration, "135");
+    EXPECT_EQ(readTrainList(cases[0].reply).data.trains.first().duration, "135");
 }
 
 TEST(TrainReaders, StopsAreReadByRetAlone)
@@ -120,12 +120,14 @@ TEST(TrainReaders, StopsAreReadByRetAlone)
     const QJsonObject stop{
         {"stationno", "01"}, {"name", "北京南"}, {"arrtime", "----"}, {"starttime", "07:00"}, {"interval", "----"}};
     const auto stops = readStops(answered({{"Train_Station", QJsonArray{stop, stop}}}, "0"));
-    ASSERT_TRUE(stops);
-    ASSERT_EQ(stops->size(), 2);
-    EXPECT_EQ(stops->first().name, "北京南");
-    EXPECT_EQ(stops->first().starttime, "07:00");
-    EXPECT_FALSE(readStops(net::Reply::failed(net::Reply::Outcome::Timeout)));
-    EXPECT_TRUE(readStops(answered({}))->isEmpty());
+    ASSERT_EQ(stops.outcome, net::Outcome::Succeeded);
+    ASSERT_EQ(stops.data.size(), 2);
+    EXPECT_EQ(stops.data.first().name, "北京南");
+    EXPECT_EQ(stops.data.first().starttime, "07:00");
+    EXPECT_EQ(readStops(net::Reply::failed(net::Reply::Outcome::Timeout)).outcome, net::Outcome::Failed);
+    const auto none = readStops(answered({}));
+    EXPECT_EQ(none.outcome, net::Outcome::Succeeded);
+    EXPECT_TRUE(none.data.isEmpty());
 }
 
 TEST(TrainReaders, SeatKindsFromThePackedText)
@@ -184,8 +186,9 @@ TEST(TrainReaders, FillInReplyGivesJourneyBookerLinkAndSeats)
                           {"Sys_PayMent", QJsonArray{QJsonObject{{"PT_NAME", "网上支付"}}}},
                           {"EART_DATA", "O,二等座,553,12"},
                           {"Service_Fee", "5"}};
-    const OrderData data = readOrderData(answered(ret, "0"));
-    EXPECT_TRUE(data.answered);
+    const auto read = readOrderData(answered(ret, "0"));
+    EXPECT_EQ(read.outcome, net::Outcome::Succeeded);
+    const OrderData &data = read.data;
     EXPECT_EQ(data.journey.IDATE, "2027-05-08");
     EXPECT_EQ(data.journey.duration, "270");
     EXPECT_EQ(data.booker.User_Name, "张三");
@@ -197,11 +200,11 @@ TEST(TrainReaders, FillInReplyGivesJourneyBookerLinkAndSeats)
     ASSERT_EQ(data.seats.size(), 1);
     EXPECT_EQ(data.seats.first().formalitiesString, "5");
 
-    const OrderData bare = readOrderData(answered({{"number", "G1"}}));
+    const OrderData bare = readOrderData(answered({{"number", "G1"}})).data;
     EXPECT_FALSE(bare.customerLink);
     EXPECT_FALSE(bare.isCheck);
     EXPECT_TRUE(bare.seats.isEmpty());
-    EXPECT_FALSE(readOrderData(net::Reply::failed(net::Reply::Outcome::Timeout)).answered);
+    EXPECT_EQ(readOrderData(net::Reply::failed(net::Reply::Outcome::Timeout)).outcome, net::Outcome::Failed);
 }
 
 TEST(TrainReaders, CostCentreOfTheBookerLastEntryWins)
@@ -212,11 +215,11 @@ TEST(TrainReaders, CostCentreOfTheBookerLastEntryWins)
     const net::Reply reply =
         answered({{"Sys_Link_User_Data", QJsonArray{entry("U-7", "C1"), entry("U-8", "C2"), entry("U-7", "C3")}}});
     const auto centre = readCostCentre(reply, "U-7");
-    ASSERT_TRUE(centre);
-    EXPECT_EQ(centre->id, "C3");
-    EXPECT_EQ(centre->name, "中心C3");
-    EXPECT_FALSE(readCostCentre(reply, "U-9"));
-    EXPECT_FALSE(readCostCentre(net::Reply::failed(net::Reply::Outcome::Timeout), "U-7"));
+    ASSERT_EQ(centre.outcome, net::Outcome::Succeeded);
+    EXPECT_EQ(centre.data.id, "C3");
+    EXPECT_EQ(centre.data.name, "中心C3");
+    EXPECT_EQ(readCostCentre(reply, "U-9").outcome, net::Outcome::Failed);
+    EXPECT_EQ(readCostCentre(net::Reply::failed(net::Reply::Outcome::Timeout), "U-7").outcome, net::Outcome::Failed);
 }
 
 TEST(TrainReaders, CacheIsKeptOnlyOnFagOne)
@@ -233,8 +236,8 @@ TEST(TrainReaders, CacheIsKeptOnlyOnFagOne)
         {net::Reply::failed(net::Reply::Outcome::TransportFailure), false},
     };
     for (const Case &c : cases) {
-        const CacheResult result = readAddCache(c.reply);
-        EXPECT_EQ(result.kept, c.kept);
+        const auto result = readAddCache(c.reply);
+        EXPECT_EQ(result.outcome, c.kept ? net::Outcome::Succeeded : net::Outcome::Failed);
         EXPECT_EQ(result.message, c.kept ? "" : "对不起,生成订单失败");
     }
 }
@@ -249,16 +252,17 @@ TEST(TrainReaders, CachedOrderReadsStepsOnlyWhenChecked)
                           {"Sys_Order_Check_Ex", steps}};
     QJsonObject checked = ret;
     checked.insert("Is_Check", "1");
-    const CachedOrder order = readCachedOrder(answered(checked, "0"));
-    EXPECT_TRUE(order.answered);
+    const auto read = readCachedOrder(answered(checked, "0"));
+    EXPECT_EQ(read.outcome, net::Outcome::Succeeded);
+    const CachedOrder &order = read.data;
     EXPECT_EQ(order.journey.number, "G1");
     EXPECT_EQ(order.order.TR_PAY_MENTT, "网上支付");
     EXPECT_EQ(order.check.CHECK_CONTENT, "请批");
     ASSERT_EQ(order.passengers.size(), 1);
     EXPECT_EQ(order.passengers.first().TP_PE_NAME, "张三");
     EXPECT_EQ(order.checkSteps.size(), 1);
-    EXPECT_TRUE(readCachedOrder(answered(ret)).checkSteps.isEmpty());
-    EXPECT_FALSE(readCachedOrder(net::Reply::failed(net::Reply::Outcome::Timeout)).answered);
+    EXPECT_TRUE(readCachedOrder(answered(ret)).data.checkSteps.isEmpty());
+    EXPECT_EQ(readCachedOrder(net::Reply::failed(net::Reply::Outcome::Timeout)).outcome, net::Outcome::Failed);
 }
 
 TEST(TrainReaders, PlacedOrderByFag)
@@ -278,9 +282,9 @@ TEST(TrainReaders, PlacedOrderByFag)
         {net::Reply::failed(net::Reply::Outcome::NetworkDown), false, "未知错误"},
     };
     for (const Case &c : cases) {
-        const PlaceResult result = readPlaceOrder(c.reply);
-        EXPECT_EQ(result.placed, c.placed);
-        EXPECT_EQ(result.content, c.content);
+        const auto result = readPlaceOrder(c.reply);
+        EXPECT_EQ(result.outcome, c.placed ? net::Outcome::Succeeded : net::Outcome::Failed);
+        EXPECT_EQ(c.placed ? result.data : result.message, c.content);
     }
 }
 
