@@ -16,7 +16,7 @@
 #include "platform/TableView.h"
 #include "ui/Button.h"
 #include "ui/FlightDate.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QEvent>
 
@@ -139,19 +139,17 @@ void TrainListViewController::showDay()
 
 void TrainListViewController::httpRequestTrainData()
 {
-    LoadAnimation::showLoadAnimation();
     trainModelArr.clear();
     m_table->reloadData();
     const int sent = query.begin();
-    train::listTrains(query.mode(), query.params(), this, [this, sent](const net::Reply &reply) {
-        // A slower reply of an earlier day or order never overwrites a later one.
-        if (!query.isLatest(sent))
-            return;
-        LoadAnimation::hideLoadAnimation();
-        const auto list = train::readTrainList(reply);
-        train::TrainListQuery::keepCode(list.data.strCode);
-        showTrains(list.data.trains);
-    });
+    train::listTrains(query.mode(), query.params(), this, ui::whileLoading([this, sent](const net::Reply &reply) {
+                          // A slower reply of an earlier day or order never overwrites a later one.
+                          if (!query.isLatest(sent))
+                              return;
+                          const auto list = train::readTrainList(reply);
+                          train::TrainListQuery::keepCode(list.data.strCode);
+                          showTrains(list.data.trains);
+                      }));
 }
 
 void TrainListViewController::showTrains(const QList<TrainListModel> &trains)

@@ -12,6 +12,8 @@
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -147,6 +149,26 @@ TEST_F(TrainPagesTest, SortPressesQueryInTheCurrentMode)
     ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->timeSortButton()); }));
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DescType").toString(), "2");
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("Desc").toString(), "2");
+}
+
+TEST_F(TrainPagesTest, TheListLetsGoOnlyOfItsOwnOverlay)
+{
+    // Another request's overlay, up before the list loads.
+    ui::LoadingScope elsewhere;
+    service().queue("TrainApp", "Query_Tarin_Data", trains("TQ1", {train("G1", "二等座")}), 200);
+    auto *page = new TrainListViewController;
+    page->setParameterDict(
+        {{"SCITY", "北京"}, {"ECITY", "上海"}, {"DATE", "2027-05-08"}, {"DescType", "2"}, {"Desc", "1"}});
+    page->setF_date("2027年05月08日 周六");
+    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] {
+        show(page);
+        EXPECT_EQ(ui::LoadingScope::openCount(), 2);
+    }));
+    EXPECT_EQ(numbers(page), QStringList{"G1"});
+    EXPECT_EQ(ui::LoadingScope::openCount(), 1);
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    elsewhere.end();
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
 TEST_F(TrainPagesTest, StopsOfATrain)
