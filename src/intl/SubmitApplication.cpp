@@ -17,6 +17,7 @@
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -255,23 +256,25 @@ QWidget *SubmitApplication::row(const QString &name, const QString &title, const
     button->setAccessibleName(name);
     button->setFixedHeight(44);
     button->setAttribute(Qt::WA_StyledBackground);
-    button->setStyleSheet(QStringLiteral("background:white;border:none;text-align:left;padding-left:%1px;"
-                                         "color:#333333;font-size:14px;")
-                              .arg(qRound(17.5 * platform::Screen::width() / 375.0)));
+    button->setStyleSheet(QStringLiteral("background:white;border:none;"));
     auto *layout = new QHBoxLayout(button);
     layout->setContentsMargins(qRound(17.5 * platform::Screen::width() / 375.0), 0, 15, 0);
-    auto *left = new QLabel(title, button);
+    auto *left = new platform::ElidingLabel(button);
+    left->setText(title);
     left->setStyleSheet(QStringLiteral("color:#333333;font-size:14px;background:transparent;"));
-    left->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *right = new QLabel(detail, button);
+    auto *right = new platform::ElidingLabel(button);
+    right->setText(detail);
     right->setObjectName(QStringLiteral("detail"));
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    right->setAttribute(Qt::WA_TransparentForMouseEvents);
     right->setStyleSheet(
         QStringLiteral("color:%1;font-size:14px;background:transparent;")
             .arg(detail == QStringLiteral("请输入") ? QStringLiteral("#6d6d6d") : QStringLiteral("#333333")));
-    layout->addWidget(left);
-    layout->addWidget(right, 1);
+    for (QLabel *label : {static_cast<QLabel *>(left), static_cast<QLabel *>(right)})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The applicant's name gives way to the phone number; a long itinerary gives way to its title.
+    (name == kItineraryTitle ? right : left)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(left, name == kItineraryTitle ? 0 : 1);
+    layout->addWidget(right, name == kItineraryTitle ? 1 : 0);
     connect(button, &QPushButton::clicked, this, std::move(tap));
     return button;
 }

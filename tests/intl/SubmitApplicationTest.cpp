@@ -15,6 +15,7 @@
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "platform/ElidingLabel.h"
 #include "platform/NavigationItem.h"
 #include "platform/TextField.h"
 #include "travellers/LookUpViewController.h"
@@ -224,6 +225,19 @@ TEST_F(SubmitApplicationTest, EverySwapTurnsTheIconHalfATurn)
     const QJsonObject apply = submitAndTakeBody(page).value("Sys_InternationalApply").toObject();
     EXPECT_EQ(apply.value("IA_SCITYCODE").toString(), "PEK");
     EXPECT_EQ(apply.value("IA_ECITYCODE").toString(), "LAX");
+}
+
+TEST_F(SubmitApplicationTest, ALongApplicantNameGivesWayToThePhoneNumber)
+{
+    const QString name = "ALEXANDRA KONSTANTINOPOULOU-WHITTINGTON";
+    auto *page = open(userReply({document("护照", "E1", name)}));
+    auto *phone = qobject_cast<QLabel *>(testing_support::widgetReadAs(page->view(), "联系电话：13800138000"));
+    ASSERT_NE(phone, nullptr);
+    EXPECT_TRUE(testing_support::textFits(phone));
+    auto *shownName = qobject_cast<platform::ElidingLabel *>(testing_support::widgetReadAs(page->view(), name));
+    ASSERT_NE(shownName, nullptr);
+    EXPECT_TRUE(shownName->shownText().endsWith("…")) << shownName->shownText().toStdString();
+    EXPECT_LE(shownName->geometry().right(), phone->geometry().left());
 }
 
 TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
