@@ -109,7 +109,7 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     return cell;
 }
 
-void CurrentUserInformation::endEditing()
+void CurrentUserInformation::takeTypedValues()
 {
     if (!mainTableView)
         return;
@@ -125,7 +125,7 @@ void CurrentUserInformation::endEditing()
 
 void CurrentUserInformation::saveCurrentUser()
 {
-    endEditing();
+    takeTypedValues();
     if (userInformationBlock)
         userInformationBlock(m_rows.dictionary());
     if (navigationController())

@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void endEditing();
+    void takeTypedValues();
 
     intl::ContactRows m_rows;
 };

@@ -212,7 +212,7 @@ void EditUserInformation::didSelectRowAtIndexPath(platform::TableView *, const p
     }
 }
 
-void EditUserInformation::endEditing()
+void EditUserInformation::takeTypedValues()
 {
     if (!mainTableView)
         return;
@@ -230,7 +230,7 @@ void EditUserInformation::endEditing()
 
 void EditUserInformation::openChoice(int row)
 {
-    endEditing();
+    takeTypedValues();
     closeChoice();
     ChooseBackTableView = platform::Cover::show(QColor(0, 0, 0, 128));
     if (!ChooseBackTableView)
@@ -266,7 +266,7 @@ void EditUserInformation::closeChoice()
 
 void EditUserInformation::dateView(int row)
 {
-    endEditing();
+    takeTypedValues();
     quXiaoBtn();
     const int W = platform::Screen::width();
     const int H = platform::Screen::height();
@@ -321,7 +321,7 @@ void EditUserInformation::quXiaoBtn()
 
 void EditUserInformation::saveUser()
 {
-    endEditing();
+    takeTypedValues();
     deliver();
     if (navigationController())
         navigationController()->popViewControllerAnimated(true);

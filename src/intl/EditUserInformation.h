@@ -74,7 +74,7 @@ protected:
 
 private:
     void layout();
-    void endEditing();
+    void takeTypedValues();
     void closeChoice();
     platform::TableViewCell *textCell(platform::TableView *table, int row);
     platform::TableViewCell *choiceCell(platform::TableView *table, int row);
