@@ -76,9 +76,14 @@ void IntTickOrderDetailViewController::readOrderDetailData()
 {
     // Nothing is said of a failure: the rows stay empty until the page is opened again.
     intl::applicationDetail(IntTickOrderNumStr, this, [this](const net::Reply &reply) {
-        intl::ApplicationDetail detail = intl::readDetail(reply);
-        if (!reply.isAnswered())
+        auto read = intl::readDetail(reply);
+        switch (read.outcome) {
+        case net::Outcome::Failed:
             return;
+        case net::Outcome::Succeeded:
+            break;
+        }
+        intl::ApplicationDetail &detail = read.data;
         m_passengers.append(detail.passengers);
         if (detail.apply)
             m_apply = std::move(detail.apply);

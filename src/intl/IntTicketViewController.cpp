@@ -114,15 +114,15 @@ void IntTicketViewController::httpRequestData()
 
 void IntTicketViewController::takeReply(int generation, const net::Reply &reply)
 {
-    const auto page = intl::readApplicationPage(reply);
-    switch (m_list.take(generation, page)) {
+    const auto read = intl::readApplicationPage(reply);
+    switch (m_list.take(generation, read.succeeded() ? std::optional(read.data) : std::nullopt)) {
     case intl::ApplicationList::Taken::Stale:
         return;
     case intl::ApplicationList::Taken::Failed:
         // What is shown stays, and the next load-more asks the same page.
         endRefresh();
         NoDataView->setVisible(m_list.applications().isEmpty());
-        platform::Alert::show(intl::applicationPageTrouble(reply), QString(), {});
+        platform::Alert::show(read.message, QString(), {});
         return;
     case intl::ApplicationList::Taken::Page:
     case intl::ApplicationList::Taken::Complete:

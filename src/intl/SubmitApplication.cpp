@@ -156,15 +156,15 @@ void SubmitApplication::layout()
 void SubmitApplication::loadUser()
 {
     intl::currentUser(this, ui::whileLoading([this](const net::Reply &reply) {
-                          const auto user = intl::readCurrentUser(reply);
-                          if (!user) {
+                          const auto read = intl::readCurrentUser(reply);
+                          if (!read.succeeded()) {
                               m_empty = true;
                               m_backImage->show();
                               m_scroll->hide();
                               m_submit->hide();
                               return;
                           }
-                          currentUser = intl::applicantOf(*user);
+                          currentUser = intl::applicantOf(read.data);
                           mainDataArray.append(currentUser);
                           m_applicantRow = int(mainDataArray.size()) - 1;
                           reloadData();
@@ -488,15 +488,15 @@ void SubmitApplication::submitApply()
     m_submitting = true;
     intl::addApplication(application(), passengers(), this, ui::whileLoading([this](const net::Reply &reply) {
                              m_submitting = false;
-                             const intl::Submitted submitted = intl::readSubmitted(reply);
-                             if (!submitted.accepted) {
-                                 platform::Alert::show(intl::kSubmitFailed, QString(), {});
+                             const auto read = intl::readSubmitted(reply);
+                             if (!read.succeeded()) {
+                                 platform::Alert::show(read.message, QString(), {});
                                  return;
                              }
-                             emit applicationSubmitted(submitted.id);
+                             emit applicationSubmitted(read.data);
                              auto *page = new SuccessfulApplication;
                              page->type = QStringLiteral("1");
-                             page->order = submitted.id;
+                             page->order = read.data;
                              navigationController()->pushViewController(page, true);
                          }));
 }

@@ -98,19 +98,23 @@ void SuccessfulApplication::httpRequest()
 {
     intl::applicationDetail(order.isNull() ? QString("") : order, this,
                             ui::whileLoading([this](const net::Reply &reply) {
-                                const intl::SubmittedDetail read = intl::readSubmittedDetail(reply);
-                                if (!read.detail) {
-                                    if (read.empty)
-                                        noData();
+                                const auto read = intl::readSubmittedDetail(reply);
+                                switch (read.outcome) {
+                                case intl::SubmittedLoad::Trouble:
+                                    noData();
+                                    [[fallthrough]];
+                                case intl::SubmittedLoad::Refused:
                                     platform::Alert::show(read.message, QString(), {});
                                     return;
+                                case intl::SubmittedLoad::Loaded:
+                                    break;
                                 }
                                 m_passArr.clear();
                                 m_applyArr.clear();
-                                for (const Sys_International_Passengers &traveller : read.detail->passengers)
+                                for (const Sys_International_Passengers &traveller : read.data.passengers)
                                     m_passArr << traveller.IP_PENAME;
-                                if (read.detail->apply)
-                                    m_applyArr << *read.detail->apply;
+                                if (read.data.apply)
+                                    m_applyArr << *read.data.apply;
                                 mainTableView->reloadData();
                             }));
 }

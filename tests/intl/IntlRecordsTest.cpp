@@ -128,20 +128,23 @@ TEST(IntlReaders, TheSignedInUserCountsOnlyWithFagOne)
         {"Sys_User_NO",
          QJsonArray{QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E1"}}, QJsonObject{{"USERNO_TYPE", "身份证"}}}},
         {"Sys_Org", QJsonObject{{"O_NAME", "市场部"}, {"O_ID", 3}}}};
-    const auto user = readCurrentUser(answered(ret));
-    ASSERT_TRUE(user);
-    EXPECT_EQ(user->user.USER_PHONE, "138");
-    EXPECT_EQ(user->user.UC_BIRTHDAY, "1988-05-12 00:00:00");
-    ASSERT_TRUE(user->firstDocument);
-    EXPECT_EQ(user->firstDocument->USERNO_TYPE, "护照");
-    EXPECT_EQ(user->orgName, "市场部");
-    EXPECT_EQ(user->orgId, "3");
-    EXPECT_FALSE(readCurrentUser(answered(QJsonObject{{"Sys_User", QJsonObject{}}}))->firstDocument);
+    const auto read = readCurrentUser(answered(ret));
+    ASSERT_EQ(read.outcome, net::Outcome::Succeeded);
+    const intl::SignedInUser &user = read.data;
+    EXPECT_EQ(user.user.USER_PHONE, "138");
+    EXPECT_EQ(user.user.UC_BIRTHDAY, "1988-05-12 00:00:00");
+    ASSERT_TRUE(user.firstDocument);
+    EXPECT_EQ(user.firstDocument->USERNO_TYPE, "护照");
+    EXPECT_EQ(user.orgName, "市场部");
+    EXPECT_EQ(user.orgId, "3");
+    EXPECT_FALSE(readCurrentUser(answered(QJsonObject{{"Sys_User", QJsonObject{}}})).data.firstDocument);
 
     for (const net::Reply &refused :
          {answered(ret, "0"), answered(ret, "2"), net::Reply::failed(net::Reply::Outcome::NetworkDown),
-          net::Reply::failed(net::Reply::Outcome::TransportFailure)})
-        EXPECT_FALSE(readCurrentUser(refused));
+          net::Reply::failed(net::Reply::Outcome::TransportFailure)}) {
+        EXPECT_EQ(readCurrentUser(refused).outcome, net::Outcome::Failed);
+        EXPECT_EQ(readCurrentUser(refused).message, "");
+    }
 }
 
 TEST(IntlReaders, ASubmissionCountsWithFagOneAndNoError)
@@ -159,9 +162,10 @@ TEST(IntlReaders, ASubmissionCountsWithFagOneAndNoError)
         {net::Reply::failed(net::Reply::Outcome::Timeout), false, ""},
     };
     for (const Case &c : cases) {
-        const Submitted s = readSubmitted(c.reply);
-        EXPECT_EQ(s.accepted, c.accepted);
-        EXPECT_EQ(s.id, c.id);
+        const auto s = readSubmitted(c.reply);
+        EXPECT_EQ(s.outcome == net::Outcome::Succeeded, c.accepted);
+        EXPECT_EQ(s.data, c.id);
+        EXPECT_EQ(s.message, c.accepted ? "" : "申请失败，请重试！");
     }
 }
 
@@ -170,13 +174,18 @@ TEST(IntlReaders, TheDetailIsOneApplicationAndItsTravellers)
     const QJsonObject ret{
         {"Sys_InternationalApply", QJsonObject{{"IA_ID", "GJ1"}, {"IA_NEWKEY", "x"}}},
         {"Sys_International_Passengers", QJsonArray{QJsonObject{{"IP_PENAME", "A"}}, QJsonObject{{"IP_PENAME", "B"}}}}};
-    const ApplicationDetail detail = readDetail(answered(ret, "0"));
+    const auto read = readDetail(answered(ret, "0"));
+    ASSERT_EQ(read.outcome, net::Outcome::Succeeded);
+    const ApplicationDetail &detail = read.data;
     ASSERT_TRUE(detail.apply);
     EXPECT_EQ(detail.apply->IA_ID, "GJ1");
     ASSERT_EQ(detail.passengers.size(), 2);
     EXPECT_EQ(detail.passengers[1].IP_PENAME, "B");
-    EXPECT_FALSE(readDetail(answered(QJsonObject{})).apply);
-    EXPECT_FALSE(readDetail(net::Reply::failed(net::Reply::Outcome::Timeout)).apply);
+    EXPECT_EQ(readDetail(answered(QJsonObject{})).outcome, net::Outcome::Succeeded);
+    EXPECT_FALSE(readDetail(answered(QJsonObject{})).data.apply);
+    EXPECT_EQ(readDetail(net::Reply::answered({{"FAG", "0"}})).outcome, net::Outcome::Succeeded);
+    EXPECT_EQ(readDetail(net::Reply::failed(net::Reply::Outcome::Timeout)).outcome, net::Outcome::Failed);
+    EXPECT_FALSE(readDetail(net::Reply::failed(net::Reply::Outcome::Timeout)).data.apply);
 }
 
 TEST(IntlReaders, TheSubmittedPageReadsFagErrorAndTheNetwork)
@@ -186,23 +195,24 @@ TEST(IntlReaders, TheSubmittedPageReadsFagErrorAndTheNetwork)
     {
         const char *what;
         net::Reply reply;
-        bool detail;
+        SubmittedLoad outcome;
         QString message;
-        bool empty;
     };
     const Case cases[] = {
-        {"accepted", answered(ret), true, "", false},
-        {"refused with a reason", answered(ret, "0", "单据不存在"), false, "单据不存在", false},
-        {"refused without one", answered(ret, "2"), false, "网络异常请稍后重试！！", true},
-        {"network down", net::Reply::failed(net::Reply::Outcome::NetworkDown), false, "网络异常请稍后重试！！", true},
-        {"dropped", net::Reply::failed(net::Reply::Outcome::TransportFailure), false, "网络异常请稍后重试！！", true},
+        {"accepted", answered(ret), SubmittedLoad::Loaded, ""},
+        {"refused with a reason", answered(ret, "0", "单据不存在"), SubmittedLoad::Refused, "单据不存在"},
+        {"refused without one", answered(ret, "2"), SubmittedLoad::Trouble, "网络异常请稍后重试！！"},
+        {"network down", net::Reply::failed(net::Reply::Outcome::NetworkDown), SubmittedLoad::Trouble,
+         "网络异常请稍后重试！！"},
+        {"dropped", net::Reply::failed(net::Reply::Outcome::TransportFailure), SubmittedLoad::Trouble,
+         "网络异常请稍后重试！！"},
     };
     for (const Case &c : cases) {
-        const SubmittedDetail s = readSubmittedDetail(c.reply);
-        EXPECT_EQ(bool(s.detail), c.detail) << c.what;
+        const auto s = readSubmittedDetail(c.reply);
+        EXPECT_EQ(s.outcome, c.outcome) << c.what;
         EXPECT_EQ(s.message, c.message) << c.what;
-        EXPECT_EQ(s.empty, c.empty) << c.what;
     }
+    EXPECT_EQ(readSubmittedDetail(cases[0].reply).data.apply->IA_ID, "GJ1");
 }
 
 TEST(IntlReaders, AListPageCarriesItsTotalAndEachApplicationsTravellers)
@@ -230,16 +240,16 @@ TEST(IntlReaders, AListPageCarriesItsTotalAndEachApplicationsTravellers)
     };
     for (const Case &c : cases) {
         const auto page = readApplicationPage(c.reply);
-        ASSERT_EQ(bool(page), c.read) << c.what;
-        if (!page)
+        ASSERT_EQ(page.outcome == net::Outcome::Succeeded, c.read) << c.what;
+        if (!page.succeeded())
             continue;
-        EXPECT_EQ(page->total, c.total) << c.what;
-        EXPECT_EQ(page->applications.size(), c.rows) << c.what;
+        EXPECT_EQ(page.data.total, c.total) << c.what;
+        EXPECT_EQ(page.data.applications.size(), c.rows) << c.what;
     }
-    const auto page = readApplicationPage(cases[0].reply);
-    ASSERT_EQ(page->applications[0].passengerModel_Arr.size(), 1);
-    EXPECT_EQ(page->applications[0].passengerModel_Arr[0].IP_PENAME, "A");
-    EXPECT_TRUE(page->applications[1].passengerModel_Arr.isEmpty());
+    const auto page = readApplicationPage(cases[0].reply).data;
+    ASSERT_EQ(page.applications[0].passengerModel_Arr.size(), 1);
+    EXPECT_EQ(page.applications[0].passengerModel_Arr[0].IP_PENAME, "A");
+    EXPECT_TRUE(page.applications[1].passengerModel_Arr.isEmpty());
 }
 
 } // namespace
@@ -261,7 +271,7 @@ TEST(IntlReaders, AnUnreadListPageSaysTheServicesErrorElseTheNetwork)
         {"time-out", net::Reply::failed(net::Reply::Outcome::Timeout), "网络异常"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(intl::applicationPageTrouble(c.reply), c.message) << c.what;
+        EXPECT_EQ(intl::readApplicationPage(c.reply).message, c.message) << c.what;
 }
 
 } // namespace
