@@ -54,6 +54,24 @@ QString passengerNames(const QList<Sys_International_Passengers> &passengers)
     return QStringLiteral("乘机人:") + names;
 }
 
+orders::OrderCard applicationCard(const Sys_InternationalApply &apply)
+{
+    orders::OrderCard card;
+    card.state = QStringLiteral("申请单号: %1").arg(apply.IA_ID);
+    card.stateColor = QColor(QStringLiteral("#6d6d6d"));
+    // The time stands beside the number, as a pay badge would beside a state.
+    card.badge = orders::OrderCard::Badge{true, submittedAt(apply.IA_OPSTIME), QString()};
+    card.amount = apply.IA_STATES;
+    card.amountPoints = 15;
+    card.amountColor = QColor(stateColor(apply.IA_STATES));
+    card.lines << orders::OrderCard::Line{QString(), outboundLine(apply), QStringLiteral("icon_qucheng")};
+    if (isReturn(apply))
+        card.lines << orders::OrderCard::Line{QString(), returnLine(apply), QStringLiteral("icon_fancheng")};
+    card.lines << orders::OrderCard::Line{QString(), passengerNames(apply.passengerModel_Arr)};
+    card.height = isReturn(apply) ? 132 : 104;
+    return card;
+}
+
 QString stateColor(const QString &state)
 {
     if (state == QStringLiteral("新申请"))

@@ -3,6 +3,8 @@
 #include "Sys_InternationalApply.h"
 #include "Sys_International_Passengers.h"
 
+#include "orders/OrderCard.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -32,6 +34,11 @@ QString stateColor(const QString &state);
 
 // "yyyy-MM-dd HH:mm:ss" shown as "MM.dd HH:mm"; "" when it does not read.
 QString submittedAt(const QString &opsTime);
+
+// The list's card of an application: the number with the time and the state
+// at the head, the outbound and (for a return) the return line with their
+// icons, then the travellers; 104 points high, 132 with the return line.
+orders::OrderCard applicationCard(const Sys_InternationalApply &apply);
 
 // "护照: E12345678" masked whole, so a short number masks part of the class.
 QString documentText(const Sys_International_Passengers &traveller);

@@ -145,30 +145,19 @@ int IntTicketViewController::numberOfSections(platform::TableView *)
     return int(m_list.applications().size());
 }
 
-platform::TableViewCell *IntTicketViewController::cellForRowAtIndexPath(platform::TableView *table,
+platform::TableViewCell *IntTicketViewController::cellForRowAtIndexPath(platform::TableView *,
                                                                         const platform::IndexPath &indexPath)
 {
     const Sys_InternationalApply &apply = m_list.applications().at(indexPath.section);
-    InternationalTickOrderCell *cell = nullptr;
-    if (intl::isReturn(apply)) {
-        const QString identifier = QStringLiteral("InternationalTowTickOrderCell");
-        cell = qobject_cast<InternationalTowTickOrderCell *>(table->dequeueReusableCellWithIdentifier(identifier));
-        if (!cell)
-            cell = new InternationalTowTickOrderCell(identifier);
-    } else {
-        const QString identifier = QStringLiteral("InternationalTickOrderCell");
-        cell = qobject_cast<InternationalTickOrderCell *>(table->dequeueReusableCellWithIdentifier(identifier));
-        if (!cell)
-            cell = new InternationalTickOrderCell(identifier);
-    }
-    cell->setApplication(apply);
-    return cell;
+    // A card is drawn once from its record, so each row gets its own.
+    if (intl::isReturn(apply))
+        return new InternationalTowTickOrderCell(QStringLiteral("InternationalTowTickOrderCell"), apply);
+    return new InternationalTickOrderCell(QStringLiteral("InternationalTickOrderCell"), apply);
 }
 
 qreal IntTicketViewController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
 {
-    return intl::isReturn(m_list.applications().at(indexPath.section)) ? InternationalTowTickOrderCell::Height
-                                                                       : InternationalTickOrderCell::Height;
+    return intl::applicationCard(m_list.applications().at(indexPath.section)).height;
 }
 
 void IntTicketViewController::didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath)

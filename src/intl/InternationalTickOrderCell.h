@@ -2,24 +2,23 @@
 
 #include "Sys_InternationalApply.h"
 
-#include "platform/TableViewCell.h"
+#include "orders/OrderCardCell.h"
 
 class QLabel;
 namespace platform {
 class ImageView;
 }
 
-// A one-way application card of the list: number, time, the outbound line,
-// the travellers and the state.
-class InternationalTickOrderCell : public platform::TableViewCell
+// A one-way application card of the list, drawn from its order card: number,
+// time and state, the outbound line and the travellers.
+class InternationalTickOrderCell : public OrderCardCell
 {
     Q_OBJECT
 public:
-    static constexpr int Height = 104;
+    InternationalTickOrderCell(const QString &reuseIdentifier, const Sys_InternationalApply &apply,
+                               QWidget *parent = nullptr);
 
-    explicit InternationalTickOrderCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
-
-    virtual void setApplication(const Sys_InternationalApply &apply);
+    const Sys_InternationalApply &application() const { return m_apply; }
 
     QLabel *requestOrderLabel = nullptr;
     QLabel *specificTimeLab = nullptr;
@@ -28,10 +27,6 @@ public:
     QLabel *UpPassengersLabel = nullptr;
     QLabel *StateLab = nullptr;
 
-protected:
-    // The outbound line's label and its width, so the return card can narrow it.
-    InternationalTickOrderCell(const QString &reuseIdentifier, qreal outboundWidth, QWidget *parent);
-    // Places the travellers and the state under the given label.
-    void placeBelow(QLabel *line);
-    static QLabel *label(QWidget *parent, const QString &colour, qreal size);
+private:
+    Sys_InternationalApply m_apply;
 };

@@ -8,11 +8,8 @@ class InternationalTowTickOrderCell : public InternationalTickOrderCell
 {
     Q_OBJECT
 public:
-    static constexpr int Height = 132;
-
-    explicit InternationalTowTickOrderCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
-
-    void setApplication(const Sys_InternationalApply &apply) override;
+    InternationalTowTickOrderCell(const QString &reuseIdentifier, const Sys_InternationalApply &apply,
+                                  QWidget *parent = nullptr);
 
     QLabel *goDateWithPathLab() const { return dateWithPathLab; }
     platform::ImageView *toImagheView = nullptr;

@@ -45,6 +45,7 @@ struct OrderCard
     std::optional<Badge> badge; // only the kinds that have one
     QString amount;
     qreal amountPoints = 16;
+    std::optional<QColor> amountColor; // orange unless the kind says otherwise
     QList<Line> lines;
     std::optional<Action> action;
     int height = 0;

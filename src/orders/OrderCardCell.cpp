@@ -52,6 +52,8 @@ void OrderCardCell::draw()
     }
     amountLabel = label(content, QRect(headEnd + 5, 15, qMax(0, right - headEnd - 5), 20), c.amount,
                         QStringLiteral("#FD8231"), c.amountPoints, Qt::AlignRight | Qt::AlignVCenter);
+    if (c.amountColor)
+        setTextColor(amountLabel, *c.amountColor);
 
     const int separatorTop = qRound(35 + usableHeight(7.5));
     separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));

@@ -209,7 +209,7 @@ TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
     // Two names run on past 200 points, up to the state badge.
     EXPECT_TRUE(testing_support::textFits(back->UpPassengersLabel));
     EXPECT_EQ(back->StateLab->text(), "新申请");
-    EXPECT_TRUE(back->StateLab->styleSheet().contains("#079CEB"));
+    EXPECT_TRUE(back->StateLab->styleSheet().contains("#079CEB", Qt::CaseInsensitive));
 
     auto *oneWay = list->mainTableView->cellForRowAtIndexPath({1, 0});
     ASSERT_NE(oneWay, nullptr);
@@ -217,7 +217,7 @@ TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
     EXPECT_EQ(list->mainTableView->rectForRowAtIndexPath({1, 0}).height(), 104);
     auto *card = qobject_cast<InternationalTickOrderCell *>(oneWay);
     EXPECT_EQ(card->UpPassengersLabel->text(), "乘机人:");
-    EXPECT_TRUE(card->StateLab->styleSheet().contains("#18A145"));
+    EXPECT_TRUE(card->StateLab->styleSheet().contains("#18A145", Qt::CaseInsensitive));
     list->mainTableView->scrollToRowAtIndexPath({2, 0}, platform::TableView::ScrollPosition::None, false);
     auto *shortCard = qobject_cast<InternationalTickOrderCell *>(list->mainTableView->cellForRowAtIndexPath({2, 0}));
     ASSERT_NE(shortCard, nullptr);
