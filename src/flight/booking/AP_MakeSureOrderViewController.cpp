@@ -341,15 +341,30 @@ qreal AP_MakeSureOrderViewController::heightForRowAtIndexPath(platform::TableVie
     }
 }
 
+std::optional<ConfirmSection::Kind> AP_MakeSureOrderViewController::kindAt(int section) const
+{
+    if (section < 0 || section >= mainDataArray.size())
+        return std::nullopt;
+    return mainDataArray.at(section).kind;
+}
+
+bool AP_MakeSureOrderViewController::followsContact(int section) const
+{
+    // The section after the contact opens the remarks of a private trip and
+    // the approval part of a business one.
+    return kindAt(section) && kindAt(section - 1) == Kind::Contact;
+}
+
 qreal AP_MakeSureOrderViewController::heightForHeaderInSection(platform::TableView *, int section)
 {
     const qreal s = platform::Screen::width() / 375.0;
     const qreal f = platform::Screen::height() / 667.0;
-    if (section == 1)
+    const auto kind = kindAt(section);
+    if (kind == Kind::Travellers)
         return 44 * s;
-    if (section == 3)
+    if (kind == Kind::Contact)
         return 6 * s;
-    if (section == 4) {
+    if (followsContact(section)) {
         if (trapStr == 1)
             return 0.5 * f;
         return needsApproval() ? 44 * s : 0.5 * s;
@@ -360,14 +375,14 @@ qreal AP_MakeSureOrderViewController::heightForHeaderInSection(platform::TableVi
 qreal AP_MakeSureOrderViewController::heightForFooterInSection(platform::TableView *, int section)
 {
     const qreal f = platform::Screen::height() / 667.0;
-    return section == 3 ? 6 * f : 0.5 * f;
+    return kindAt(section) == Kind::Contact ? 6 * f : 0.5 * f;
 }
 
 QWidget *AP_MakeSureOrderViewController::viewForHeaderInSection(platform::TableView *, int section)
 {
-    if (section == 1)
+    if (kindAt(section) == Kind::Travellers)
         return flightbooking::travellerHeader(saved ? int(saved->userArr.size()) : 0);
-    if (section == 4 && trapStr != 1 && needsApproval())
+    if (followsContact(section) && trapStr != 1 && needsApproval())
         return ui::header();
     return nullptr;
 }

@@ -94,6 +94,8 @@ private:
     void closeWarning();
     void setAlertController(const QString &text);
     bool needsApproval() const;
+    std::optional<ConfirmSection::Kind> kindAt(int section) const;
+    bool followsContact(int section) const;
 
     int m_isShowBx = 0;
     QList<AP_Get_OrderModel> m_isShowArray;

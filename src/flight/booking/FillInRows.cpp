@@ -297,22 +297,29 @@ qreal FillInRows::rowHeight(const platform::IndexPath &indexPath) const
 qreal FillInRows::headerHeight(int section) const
 {
     const FillInSetup *setup = m_setup;
-    if (setup->form()->sectionCount() == 0)
+    const booking::FormSection *shown = setup->form()->section(section);
+    if (!shown)
         return 5;
-    if (section == 1)
+    switch (shown->header) {
+    case booking::FormSection::Header::Travellers:
+    case booking::FormSection::Header::Approval:
         return 44;
-    if (section == 3) {
+    case booking::FormSection::Header::None:
+        break;
+    }
+    // Without the approval header, what follows the contact sits close under it.
+    const booking::FormSection *above = setup->form()->section(section - 1);
+    if (above && above->kind == Kind::Contact) {
         const bool check = !setup->mainDataArray.isEmpty() && setup->mainDataArray.first().needsApproval();
-        if (!check)
-            return 0.5 * platform::Screen::width() / 375;
-        return setup->privateTrip() ? 0.5 * platform::Screen::height() / 667 : 44;
+        return check ? 0.5 * platform::Screen::height() / 667 : 0.5 * platform::Screen::width() / 375;
     }
     return 6;
 }
 
 qreal FillInRows::footerHeight(int section) const
 {
-    return section == 2 ? 6 : 0.5 * platform::Screen::height() / 667;
+    const booking::FormSection *shown = m_setup->form()->section(section);
+    return shown && shown->kind == Kind::Contact ? 6 : 0.5 * platform::Screen::height() / 667;
 }
 
 QWidget *FillInRows::headerView(int section) const
