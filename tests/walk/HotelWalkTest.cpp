@@ -110,23 +110,25 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     tap(page->queryButton());
     auto *list = waitForTop<HotelListController>();
     ASSERT_NE(list, nullptr);
+    auto *table = list->view()->findChild<platform::TableView *>(QStringLiteral("tableView"));
+    ASSERT_NE(table, nullptr);
     ASSERT_TRUE(waitUntil([&] { return list->title() == "北京(25家)"; }));
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     EXPECT_EQ(list->rows().count(), 10);
 
     // Paged to 25.
     for (int rows : {20, 25, 25}) {
-        ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { list->tableView->loadMoreFooter()->triggerLoadMore(); }));
+        ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { table->loadMoreFooter()->triggerLoadMore(); }));
         EXPECT_EQ(list->rows().count(), rows);
     }
 
     // Sorted by rising price.
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(list->sortButton); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
     EXPECT_EQ(list->rows().count(), 10);
     EXPECT_EQ(list->rows().record(0)->HO_MIN_FEE, "120");
 
     // Filtered to a district.
-    tap(list->screenButton);
+    ASSERT_TRUE(tapNamed(list->view(), "筛选"));
     auto *filter = waitForTop<ScreenController>();
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
@@ -139,18 +141,19 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     EXPECT_EQ(list->title(), "北京(4家)");
 
     // A new stay.
-    tap(list->checkInButton);
-    ASSERT_NE(waitForTop<MSSCalendarViewController>(), nullptr);
+    ASSERT_TRUE(tapNamed(list->view(), "选择日期"));
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
-        list->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
-                                                    QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+        calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                                  QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
     }));
     ASSERT_EQ(waitForTop<HotelListController>(), list);
-    EXPECT_EQ(list->checkInButton->currentTitle(), "住 01-08");
+    EXPECT_TRUE(widgetReadAs(list->view(), "住 01-08"));
 
     // A hotel opened.
     ASSERT_GT(list->rows().count(), 0);
-    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 0})); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(table, {0, 0})); }));
     auto *detail = waitForTop<HotelDetailsController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), list->rows().record(0)->HO_HOTEL_NAME);

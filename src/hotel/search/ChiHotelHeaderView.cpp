@@ -48,6 +48,7 @@ ui::Button *clearButton(QWidget *parent, int tag, const QString &spoken)
 {
     ui::Button *button = plainButton(parent, tag, spoken);
     button->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
+    button->setAccessibleName(spoken); // an image must not take the name's place
     button->hide();
     return button;
 }
@@ -104,6 +105,7 @@ void ChiHotelHeaderView::buildCityRow()
     arrow(cityButton)->setObjectName(QStringLiteral("arrow"));
     locateButton = plainButton(this, 10002, QStringLiteral("定位"));
     locateButton->setImage(platform::Images::named(QStringLiteral("icon_hotel_location")));
+    locateButton->setAccessibleName(QStringLiteral("定位"));
     spinner = new platform::ActivityIndicator(this);
     spinner->setColor(Qt::black);
     spinner->hide();

@@ -77,14 +77,19 @@ ListBottomBar makeListBottomBar(QWidget *parent, const std::function<void(int ta
     bottom.screen->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
     bottom.screen->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
     bottom.priceStar = make(13112, QStringLiteral("ico_data_xingji"), QStringLiteral("ico_data_xingji_active"));
+    bottom.priceStar->setAccessibleName(QStringLiteral("价格/星级"));
     bottom.sort = make(13113, QStringLiteral("ico_data_paixu"), QString());
+    bottom.sort->setAccessibleName(QStringLiteral("价格排序"));
     return bottom;
 }
 
 void setBarImage(ui::Button *button, const QString &name)
 {
     button->setProperty("imageName", name);
+    const QString spoken = button->accessibleName();
     button->setImage(platform::Images::named(name));
+    if (!spoken.isEmpty())
+        button->setAccessibleName(spoken); // the name stays the button's, whatever it shows
 }
 
 QString barImageOf(const ui::Button *button)

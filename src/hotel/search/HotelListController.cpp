@@ -119,11 +119,6 @@ void HotelListController::screenFootetView()
     sortButton = bottom.sort;
 }
 
-QString HotelListController::imageNameOf(const ui::Button *button)
-{
-    return hotel::barImageOf(button);
-}
-
 void HotelListController::layout()
 {
     if (!m_topBar)

@@ -52,25 +52,6 @@ public:
     qint64 end_Date = 0;
     int HO_XGREAD = 0;
 
-    platform::TableView *tableView = nullptr;
-    ui::Button *checkInButton = nullptr;
-    ui::Button *checkOutButton = nullptr;
-    platform::SearchBar *searchBar = nullptr;
-    ui::Button *screenButton = nullptr;
-    ui::Button *priceStarButton = nullptr;
-    ui::Button *sortButton = nullptr;
-    failImage *noData = nullptr;
-    PriceStarBackFooterView *backFooterView();
-    static QString imageNameOf(const ui::Button *button);
-
-    void screenMethodClick(int tag);
-    void loadMoreData();
-    void headerLoadData();
-    void calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate) override;
-    void setKeywordTitle(const QString &keyword, bool fromHistory);
-    void openKeywordPage();
-    void openDateCalendar();
-
     int numberOfRowsInSection(platform::TableView *, int) override { return m_rows.count(); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
@@ -83,6 +64,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate) override;
+    void screenMethodClick(int tag);
+    void loadMoreData();
+    void headerLoadData();
+    void setKeywordTitle(const QString &keyword, bool fromHistory);
+    void openKeywordPage();
+    void openDateCalendar();
+    PriceStarBackFooterView *backFooterView();
     void setNavTitleHeaderView();
     void buildTable();
     void screenFootetView();
@@ -97,6 +86,14 @@ private:
     void showStayButtons();
     QString cityName() const { return mainDict.value("CITYNAME").toString(); }
 
+    platform::TableView *tableView = nullptr;
+    ui::Button *checkInButton = nullptr;
+    ui::Button *checkOutButton = nullptr;
+    platform::SearchBar *searchBar = nullptr;
+    ui::Button *screenButton = nullptr;
+    ui::Button *priceStarButton = nullptr;
+    ui::Button *sortButton = nullptr;
+    failImage *noData = nullptr;
     hotel::HotelListRows m_rows;
     std::unique_ptr<hotel::HotelListQuery> m_query;
     QPointer<PriceStarBackFooterView> m_backFooterView;

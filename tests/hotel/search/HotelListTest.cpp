@@ -1,3 +1,4 @@
+#include "hotel/search/HotelListBars.h"
 #include "hotel/search/HotelListController.h"
 #include "hotel/search/HotelListControllerCell.h"
 #include "hotel/search/KeywordHotelAddressController.h"
@@ -75,7 +76,40 @@ protected:
 
     bool pullUp(HotelListController *list)
     {
-        return waitForReplies("Select_Hotel_Data", [&] { list->tableView->loadMoreFooter()->triggerLoadMore(); });
+        return waitForReplies("Select_Hotel_Data", [&] { table(list)->loadMoreFooter()->triggerLoadMore(); });
+    }
+
+    // What the list shows, found as a user finds it.
+    static platform::TableView *table(HotelListController *list)
+    {
+        return list->view()->findChild<platform::TableView *>(QStringLiteral("tableView"));
+    }
+    static ui::Button *button(HotelListController *list, const QString &name)
+    {
+        return qobject_cast<ui::Button *>(widgetReadAs(list->view(), name));
+    }
+    static platform::SearchBar *field(HotelListController *list)
+    {
+        return list->view()->findChild<platform::SearchBar *>();
+    }
+    static bool showsNoData(HotelListController *list) { return widgetReadAs(list->view(), "暂无数据") != nullptr; }
+    static PriceStarBackFooterView *sheet(HotelListController *list)
+    {
+        return list->view()->findChild<PriceStarBackFooterView *>();
+    }
+    // Touches the keyword field: the keyword page it opens.
+    KeywordHotelAddressController *touchField(HotelListController *list)
+    {
+        tap(field(list)->textField()); // read by its placeholder, the keyword once there is one
+        return waitForTop<KeywordHotelAddressController>();
+    }
+    // The keyword page answers with a keyword (of the history or not) and closes.
+    void answerKeyword(HotelListController *list, const QString &keyword, bool fromHistory)
+    {
+        KeywordHotelAddressController *keywordPage = touchField(list);
+        ASSERT_NE(keywordPage, nullptr);
+        (fromHistory ? keywordPage->recordBlock : keywordPage->brandAreaBlock)(keyword);
+        navigation->popViewControllerAnimated(false);
     }
 
     QString keyword;
@@ -127,8 +161,8 @@ TEST_F(HotelListTest, AFailedFirstPageShowsTheCityWithNoHotels)
         list->searchLoading = std::make_shared<ui::LoadingScope>();
         ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
         EXPECT_EQ(list->title(), "深圳(0家)");
-        EXPECT_TRUE(list->noData->isVisible());
-        EXPECT_FALSE(list->tableView->isVisible());
+        EXPECT_TRUE(showsNoData(list));
+        EXPECT_FALSE(table(list)->isVisible());
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     }
 }
@@ -142,12 +176,13 @@ TEST_F(HotelListTest, SortCyclesAndRestartsThePaging)
         {"2", "ico_data_jiage_shengxu"}, {"1", "ico_data_jiage_jiangxu"}, {"2", "ico_data_jiage_shengxu"}};
     for (const auto &[desc, image] : cycle) {
         fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
-        ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(list->sortButton); }));
+        ASSERT_TRUE(
+            waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
         const auto request = fake->last("Select_Hotel_Where_Data");
         EXPECT_FALSE(request->body.contains("Version"));
         EXPECT_EQ(request->params().value("DESC").toString(), desc);
         EXPECT_EQ(request->params().value("Code").toString(), "HQ9");
-        EXPECT_EQ(HotelListController::imageNameOf(list->sortButton), image);
+        EXPECT_EQ(hotel::barImageOf(button(list, "价格排序")), image);
         EXPECT_EQ(list->rows().count(), 10);
     }
     fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10));
@@ -175,8 +210,8 @@ TEST_F(HotelListTest, AFailedFurtherPageKeepsTheListAndAsksTheSamePageAgain)
         EXPECT_EQ(nextAlertTitle(), c.alert);
         EXPECT_EQ(list->title(), "北京(25家)");
         EXPECT_EQ(list->rows().count(), 10);
-        EXPECT_TRUE(list->tableView->isVisible());
-        EXPECT_FALSE(list->noData->isVisible());
+        EXPECT_TRUE(table(list)->isVisible());
+        EXPECT_FALSE(showsNoData(list));
     }
     // An accepted empty page adds nothing either.
     fake->queue("HotelApp", "Select_Hotel_Data", page(0, 0));
@@ -192,10 +227,10 @@ TEST_F(HotelListTest, AFurtherPageOfTheOldListDoesNotJoinTheNewOne)
 {
     auto *list = open(page(0, 10));
     fake->queue("HotelApp", "Select_Hotel_Data", page(10, 10), 300);
-    list->tableView->loadMoreFooter()->triggerLoadMore();
+    table(list)->loadMoreFooter()->triggerLoadMore();
     ASSERT_TRUE(waitUntil([&] { return fake->count("Select_Hotel_Data") == 2; }));
     fake->queue("HotelApp", "Select_Hotel_Where_Data", page(100, 3, "3"));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { tap(list->sortButton); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
     ASSERT_TRUE(waitForReplyCount("Select_Hotel_Where_Data", 1));
     EXPECT_EQ(list->rows().count(), 3);
     EXPECT_EQ(list->title(), "北京(3家)");
@@ -211,7 +246,7 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
     fake->queue(
         "HotelApp", "Get_Sys_Hotel_Districts",
         ret(QJsonObject{{"Sys_Hotel_Districts", QJsonArray{QJsonObject{{"HT_NO", "D1"}, {"HT_NAME", "东城区"}}}}}));
-    tap(list->screenButton);
+    ASSERT_TRUE(tapNamed(list->view(), "筛选"));
     auto *filter = waitForTop<ScreenController>();
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->title(), "筛选");
@@ -236,12 +271,12 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
     EXPECT_EQ(params.value("XZQ").toString(), "L1,D1");
     EXPECT_EQ(params.value("Service").toString(), "11,1");
     EXPECT_EQ(params.value("Hotel_Name").toString(), "");
-    EXPECT_TRUE(list->screenButton->isSelected());
+    EXPECT_TRUE(button(list, "筛选")->isSelected());
     EXPECT_EQ(list->title(), "北京(4家)");
     EXPECT_EQ(waitForTop<HotelListController>(), list);
 
     // Opened again, the page shows the choice the list keeps.
-    tap(list->screenButton);
+    ASSERT_TRUE(tapNamed(list->view(), "筛选"));
     filter = waitForTop<ScreenController>();
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->selectTradingArea, "国贸");
@@ -252,15 +287,16 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
 TEST_F(HotelListTest, PriceAndStarSheet)
 {
     auto *list = open(page(0, 10));
-    tap(list->priceStarButton);
-    PriceStarBackFooterView *sheet = list->backFooterView();
+    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
+    PriceStarBackFooterView *sheet = HotelListTest::sheet(list);
+    ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sheet->isShown(); }));
     tap(sheet->starButtons.at(3));
     fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 5, "5"));
     ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
     EXPECT_EQ(fake->last("Select_Hotel_Where_Data")->params().value("XJ").toString(), "3");
-    EXPECT_TRUE(list->priceStarButton->isSelected());
-    tap(list->priceStarButton);
+    EXPECT_TRUE(button(list, "价格/星级")->isSelected());
+    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
     tap(sheet->reset);
     fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
     ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
@@ -268,14 +304,14 @@ TEST_F(HotelListTest, PriceAndStarSheet)
     EXPECT_EQ(params.value("XJ").toString(), "");
     EXPECT_EQ(params.value("Price1").toString(), "");
     EXPECT_EQ(params.value("Price2").toString(), "");
-    EXPECT_FALSE(list->priceStarButton->isSelected());
+    EXPECT_FALSE(button(list, "价格/星级")->isSelected());
 }
 
 TEST_F(HotelListTest, KeywordsFromHistoryShowAsTextOthersAsThePlaceholder)
 {
     keyword = "王府井";
     auto *list = open(page(0, 10));
-    EXPECT_EQ(list->searchBar->textField()->placeholderText(), "王府井");
+    EXPECT_EQ(field(list)->textField()->placeholderText(), "王府井");
     struct Case
     {
         bool fromHistory;
@@ -285,24 +321,23 @@ TEST_F(HotelListTest, KeywordsFromHistoryShowAsTextOthersAsThePlaceholder)
     const Case cases[] = {{true, "国贸", "国贸"}, {false, "如家", ""}, {false, "东城区", ""}};
     for (const Case &c : cases) {
         fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 2, "2"));
-        ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data",
-                                   [&] { list->setKeywordTitle(c.keyword, c.fromHistory); }));
+        ASSERT_TRUE(
+            waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] { answerKeyword(list, c.keyword, c.fromHistory); }));
         const auto request = fake->last("Select_Hotel_InAndOutAndKey_Data");
         EXPECT_EQ(request->body.value("Version").toString(), "2.0.0");
         EXPECT_EQ(
             request->params(),
             (QJsonObject{
                 {"CODE", "HQ9"}, {"IN_DAY", "2027-01-05"}, {"OUT_DAY", "2027-01-06"}, {"Key_Content", c.keyword}}));
-        EXPECT_EQ(list->searchBar->text(), c.text);
-        EXPECT_EQ(list->searchBar->textField()->placeholderText(), c.keyword);
+        EXPECT_EQ(field(list)->text(), c.text);
+        EXPECT_EQ(field(list)->textField()->placeholderText(), c.keyword);
     }
 }
 
 TEST_F(HotelListTest, TouchingTheFieldOpensTheKeywordPageOnTheCity)
 {
     auto *list = open(page(0, 10));
-    list->openKeywordPage();
-    auto *keywordPage = waitForTop<KeywordHotelAddressController>();
+    auto *keywordPage = touchField(list);
     ASSERT_NE(keywordPage, nullptr);
     EXPECT_EQ(keywordPage->topDict, list->cyDict);
 }
@@ -310,15 +345,15 @@ TEST_F(HotelListTest, TouchingTheFieldOpensTheKeywordPageOnTheCity)
 TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
 {
     auto *list = open(page(0, 10));
-    tap(list->checkInButton);
+    ASSERT_TRUE(tapNamed(list->view(), "住 01-05"));
     auto *calendar = waitForTop<MSSCalendarViewController>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->limitMonth, 180);
     EXPECT_EQ(calendar->startDate, 0);
     fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
     ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
-        list->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
-                                                    QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+        calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                                  QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
     }));
     EXPECT_TRUE(waitUntil([&] { return topPage() == list; }));
     EXPECT_EQ(fake->last("Select_Hotel_InAndOutAndKey_Data")->params(),
@@ -328,12 +363,12 @@ TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
                            {"Key_Content", ""},
                            {"PageCount", "1"},
                            {"RecrodCount", "10"}}));
-    EXPECT_EQ(list->checkInButton->currentTitle(), "住 01-08");
-    EXPECT_EQ(list->checkOutButton->currentTitle(), "离 01-10");
+    EXPECT_TRUE(widgetReadAs(list->view(), "住 01-08"));
+    EXPECT_TRUE(widgetReadAs(list->view(), "离 01-10"));
     EXPECT_EQ(list->mainDict.value("S_DATE").toString(), "2027-01-05");
     // A keyword after the stay carries the stay and the paging keys.
     fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] { list->setKeywordTitle("国贸", true); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] { answerKeyword(list, "国贸", true); }));
     EXPECT_EQ(fake->last("Select_Hotel_InAndOutAndKey_Data")->params(),
               (QJsonObject{{"CODE", "HQ9"},
                            {"IN_DAY", "2027-01-08"},
@@ -348,7 +383,7 @@ TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
         return new platform::ViewController;
     };
     fake->queue("HotelApp", "Select_Hotel", ret(QJsonObject{{"DATA", "1"}}));
-    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 1})); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(table(list), {0, 1})); }));
     EXPECT_EQ(fake->last("Select_Hotel")->params(), (QJsonObject{{"CODE", "HQ9"}, {"GUID", "G1"}, {"TYPE", "2"}}));
     EXPECT_TRUE(waitUntil([&] { return topPage() != list; }));
     EXPECT_EQ(opened.type, 2);
@@ -379,20 +414,20 @@ TEST_F(HotelListTest, OpeningAHotel)
     for (const Case &c : cases) {
         platform::Alert::dismissAll();
         fake->queue("HotelApp", "Select_Hotel", c.reply);
-        ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(list->tableView, {0, 0})); }));
+        ASSERT_TRUE(waitForReplies("Select_Hotel", [&] { ASSERT_TRUE(tapRow(table(list), {0, 0})); }));
         EXPECT_EQ(topPage(), list);
         EXPECT_EQ(alertText().section('|', 0, 0), c.alert);
         EXPECT_EQ(list->rows().count(), 10);
         EXPECT_EQ(list->title(), "北京(25家)");
-        EXPECT_TRUE(list->tableView->isVisible());
+        EXPECT_TRUE(table(list)->isVisible());
     }
     EXPECT_EQ(made, 0);
 
     // Taps while a hotel is being selected send nothing more.
     fake->queue("HotelApp", "Select_Hotel", ret(QJsonObject{{"DATA", "1"}}), 200);
-    ASSERT_TRUE(tapRow(list->tableView, {0, 3}));
-    ASSERT_TRUE(tapRow(list->tableView, {0, 4}));
-    ASSERT_TRUE(tapRow(list->tableView, {0, 5}));
+    ASSERT_TRUE(tapRow(table(list), {0, 3}));
+    ASSERT_TRUE(tapRow(table(list), {0, 4}));
+    ASSERT_TRUE(tapRow(table(list), {0, 5}));
     ASSERT_TRUE(waitForReplyCount("Select_Hotel", 3));
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(fake->count("Select_Hotel"), 3);
@@ -406,7 +441,7 @@ TEST_F(HotelListTest, TheOverlayIsHeldByWhatIsPending)
     auto *list = open(page(0, 10));
     EXPECT_EQ(ui::LoadingScope::openCount(), 0);
     fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10), 200);
-    tap(list->sortButton);
+    ASSERT_TRUE(tapNamed(list->view(), "价格排序"));
     EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
     ASSERT_TRUE(waitForReplyCount("Select_Hotel_Where_Data", 1));
     ASSERT_TRUE(waitForIdleNetwork());
@@ -420,9 +455,9 @@ TEST_F(HotelListTest, TheOverlayIsHeldByWhatIsPending)
                     funName == QStringLiteral("Select_Hotel") ? ret(QJsonObject{{"DATA", "1"}}) : page(10, 10));
         ASSERT_TRUE(waitForReplies(funName, [&] {
             if (funName == QStringLiteral("Select_Hotel"))
-                ASSERT_TRUE(tapRow(list->tableView, {0, 0}));
+                ASSERT_TRUE(tapRow(table(list), {0, 0}));
             else
-                list->tableView->loadMoreFooter()->triggerLoadMore();
+                table(list)->loadMoreFooter()->triggerLoadMore();
         }));
         EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
     }
@@ -433,13 +468,13 @@ TEST_F(HotelListTest, TheOverlayIsHeldByWhatIsPending)
 TEST_F(HotelListTest, RowsShowTheirOwnHotel)
 {
     auto *list = open(page(0, 10));
-    auto *cell = qobject_cast<HotelListControllerCell *>(list->tableView->cellForRowAtIndexPath({0, 1}));
+    auto *cell = qobject_cast<HotelListControllerCell *>(table(list)->cellForRowAtIndexPath({0, 1}));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->hotelName->text(), "(自签)酒店1");
     EXPECT_EQ(cell->hotelName->styleSheet(), "color:#ff0000;");
     EXPECT_EQ(cell->price->accessibleName(), "¥474起");
     EXPECT_EQ(cell->hp->text(), "推荐");
-    auto *plain = qobject_cast<HotelListControllerCell *>(list->tableView->cellForRowAtIndexPath({0, 0}));
+    auto *plain = qobject_cast<HotelListControllerCell *>(table(list)->cellForRowAtIndexPath({0, 0}));
     EXPECT_EQ(plain->hotelName->styleSheet(), "color:#000000;");
 }
 
