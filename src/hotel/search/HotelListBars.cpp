@@ -101,6 +101,20 @@ QString barImageOf(const ui::Button *button)
     return button->property("imageName").toString();
 }
 
+void layoutList(const ListTopBar &top, const ListBottomBar &bottom, const ListMiddle &middle, int W, int V)
+{
+    top.bar->setGeometry(0, 0, W, 44);
+    top.searchBar->setGeometry(95 + 20, 4, W - 95 - 25, 36);
+    bottom.bar->setGeometry(0, V - 44, W, 44);
+    bottom.screen->setGeometry(0, 0, W / 3, 44);
+    bottom.priceStar->setGeometry(W / 3, 0, W / 3, 44);
+    bottom.sort->setGeometry(2 * W / 3, 0, W - 2 * W / 3, 44);
+    middle.table->setGeometry(0, 44, W, qMax(0, V - 88));
+    middle.noData->setGeometry(0, 44, W, qMax(0, V - 88));
+    top.bar->raise();
+    bottom.bar->raise();
+}
+
 platform::TableView *makeListTable(QWidget *parent, const std::function<void()> &pulledDown,
                                    const std::function<void()> &pulledUp)
 {

@@ -43,6 +43,15 @@ ListBottomBar makeListBottomBar(QWidget *parent, const std::function<void(int ta
 void setBarImage(ui::Button *button, const QString &name);
 QString barImageOf(const ui::Button *button);
 
+// The bars at the top and foot of the page, and between them the table
+// and the no-data overlay over it.
+struct ListMiddle
+{
+    QWidget *table = nullptr;
+    QWidget *noData = nullptr;
+};
+void layoutList(const ListTopBar &top, const ListBottomBar &bottom, const ListMiddle &middle, int W, int V);
+
 // The rows' table with its pull-down and pull-up controls.
 platform::TableView *makeListTable(QWidget *parent, const std::function<void()> &pulledDown,
                                    const std::function<void()> &pulledUp);

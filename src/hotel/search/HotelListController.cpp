@@ -67,39 +67,34 @@ bool HotelListController::eventFilter(QObject *watched, QEvent *event)
 void HotelListController::viewWillAppear(bool animated)
 {
     NoNavViewController::viewWillAppear(animated);
-    if (searchBar)
-        searchBar->textField()->clearFocus();
+    if (m_top.searchBar)
+        m_top.searchBar->textField()->clearFocus();
 }
 
 void HotelListController::viewWillDisappear(bool animated)
 {
     NoNavViewController::viewWillDisappear(animated);
-    if (searchBar)
-        searchBar->textField()->clearFocus();
+    if (m_top.searchBar)
+        m_top.searchBar->textField()->clearFocus();
 }
 
 // --- views
 
 void HotelListController::setNavTitleHeaderView()
 {
-    const hotel::ListTopBar top =
-        hotel::makeListTopBar(view(), mainDict.value("GJZ_TXT").toString(), [this] { openDateCalendar(); });
-    m_topBar = top.bar;
-    checkInButton = top.checkIn;
-    checkOutButton = top.checkOut;
-    searchBar = top.searchBar;
+    m_top = hotel::makeListTopBar(view(), mainDict.value("GJZ_TXT").toString(), [this] { openDateCalendar(); });
     showStayButtons();
     // The field is never edited here: touching it opens the keyword page.
-    searchBar->didBeginEditing = [this] {
-        searchBar->textField()->clearFocus();
+    m_top.searchBar->didBeginEditing = [this] {
+        m_top.searchBar->textField()->clearFocus();
         openKeywordPage();
     };
 }
 
 void HotelListController::showStayButtons()
 {
-    checkInButton->setTitle(QStringLiteral("住 %1").arg(startDate.mid(5, 5)));
-    checkOutButton->setTitle(QStringLiteral("离 %1").arg(endDate.mid(5, 5)));
+    m_top.checkIn->setTitle(QStringLiteral("住 %1").arg(startDate.mid(5, 5)));
+    m_top.checkOut->setTitle(QStringLiteral("离 %1").arg(endDate.mid(5, 5)));
 }
 
 void HotelListController::buildTable()
@@ -112,29 +107,14 @@ void HotelListController::buildTable()
 
 void HotelListController::screenFootetView()
 {
-    const hotel::ListBottomBar bottom = hotel::makeListBottomBar(view(), [this](int tag) { screenMethodClick(tag); });
-    m_bottomBar = bottom.bar;
-    screenButton = bottom.screen;
-    priceStarButton = bottom.priceStar;
-    sortButton = bottom.sort;
+    m_bottom = hotel::makeListBottomBar(view(), [this](int tag) { screenMethodClick(tag); });
 }
 
 void HotelListController::layout()
 {
-    if (!m_topBar)
+    if (!m_top.bar)
         return;
-    const int W = view()->width();
-    const int V = view()->height();
-    m_topBar->setGeometry(0, 0, W, 44);
-    searchBar->setGeometry(95 + 20, 4, W - 95 - 25, 36);
-    m_bottomBar->setGeometry(0, V - 44, W, 44);
-    screenButton->setGeometry(0, 0, W / 3, 44);
-    priceStarButton->setGeometry(W / 3, 0, W / 3, 44);
-    sortButton->setGeometry(2 * W / 3, 0, W - 2 * W / 3, 44);
-    tableView->setGeometry(0, 44, W, qMax(0, V - 88));
-    noData->setGeometry(0, 44, W, qMax(0, V - 88));
-    m_topBar->raise();
-    m_bottomBar->raise();
+    hotel::layoutList(m_top, m_bottom, {tableView, noData}, view()->width(), view()->height());
     if (m_backFooterView)
         m_backFooterView->raise();
 }
@@ -262,7 +242,7 @@ void HotelListController::screenMethodClick(int tag)
     } else if (tag == 13112) {
         backFooterView()->show();
     } else if (tag == 13113) {
-        hotel::setBarImage(sortButton, m_query->toggleSort());
+        hotel::setBarImage(m_bottom.sort, m_query->toggleSort());
         sendReplacing(false);
     }
 }
@@ -275,7 +255,7 @@ PriceStarBackFooterView *HotelListController::backFooterView()
         m_backFooterView->priceStarBlock = [this](const QStringList &, const QStringList &codes,
                                                   const QStringList &bounds) {
             m_query->setPriceStar(codes, bounds);
-            priceStarButton->setSelected(m_query->priceStarChosen());
+            m_bottom.priceStar->setSelected(m_query->priceStarChosen());
             sendReplacing(false);
         };
     }
@@ -299,7 +279,7 @@ void HotelListController::openFilter()
         if (!self)
             return;
         self->m_query->setFilter(tradingArea, district, brands, services);
-        self->screenButton->setSelected(self->m_query->filtered());
+        self->m_bottom.screen->setSelected(self->m_query->filtered());
         self->sendReplacing(false);
     };
     navigationController()->pushViewController(page, true);
@@ -327,8 +307,8 @@ void HotelListController::setKeywordTitle(const QString &keyword, bool fromHisto
 {
     // A history keyword shows as the text; any other only as the
     // placeholder, so an earlier text must not hide it.
-    searchBar->setText(fromHistory ? keyword : QString());
-    searchBar->setPlaceholder(keyword);
+    m_top.searchBar->setText(fromHistory ? keyword : QString());
+    m_top.searchBar->setPlaceholder(keyword);
     m_query->setKeyword(keyword);
     sendReplacing(true);
 }

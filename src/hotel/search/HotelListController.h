@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HotelListBars.h"
 #include "HotelListQuery.h"
 #include "HotelListRows.h"
 #include "HotelRequests.h"
@@ -87,18 +88,12 @@ private:
     QString cityName() const { return mainDict.value("CITYNAME").toString(); }
 
     platform::TableView *tableView = nullptr;
-    ui::Button *checkInButton = nullptr;
-    ui::Button *checkOutButton = nullptr;
-    platform::SearchBar *searchBar = nullptr;
-    ui::Button *screenButton = nullptr;
-    ui::Button *priceStarButton = nullptr;
-    ui::Button *sortButton = nullptr;
+    hotel::ListTopBar m_top;
+    hotel::ListBottomBar m_bottom;
     failImage *noData = nullptr;
     hotel::HotelListRows m_rows;
     std::unique_ptr<hotel::HotelListQuery> m_query;
     QPointer<PriceStarBackFooterView> m_backFooterView;
-    QWidget *m_topBar = nullptr;
-    QWidget *m_bottomBar = nullptr;
     bool m_selecting = false;
     bool m_loadingMore = false;
 };
