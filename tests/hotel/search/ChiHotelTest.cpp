@@ -97,9 +97,16 @@ protected:
     {
         fake->queue("HotelApp", "Add_Hotel_Query_Cache", reply.isEmpty() ? ret(QJsonObject{{"DATA", "HQ1"}}) : reply);
         fake->setDefault("HotelApp", "Select_Hotel_Data", ret(QJsonObject{{"Record_Count", "0"}}));
-        EXPECT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] { tap(page->queryButton()); }));
+        EXPECT_TRUE(
+            waitForReplies("Add_Hotel_Query_Cache", [&] { ASSERT_TRUE(tapNamed(page->view(), "查      询")); }));
         const auto request = fake->last("Add_Hotel_Query_Cache");
         return request ? request->params() : QJsonObject();
+    }
+
+    // The search form's table, as shown.
+    static platform::TableView *table(ChiHotel *page)
+    {
+        return page->view()->findChild<platform::TableView *>(QStringLiteral("tableView"));
     }
 
     FakeService *fake = nullptr;
@@ -114,7 +121,7 @@ TEST_F(ChiHotelTest, TheDefaultQueryAtTheYearsEnd)
     EXPECT_TRUE(page->headerView->checkIn->text().contains("12月31日 "));
     EXPECT_TRUE(page->headerView->checkIn->text().contains("今天"));
     EXPECT_TRUE(page->headerView->checkOut->text().contains("明天"));
-    tap(page->headerView->business);
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
     const QJsonObject params = query(page);
     EXPECT_EQ(params,
               (QJsonObject{{"CITYCODE", "0101"},
@@ -138,15 +145,15 @@ TEST_F(ChiHotelTest, TheDefaultQueryAtTheYearsEnd)
 TEST_F(ChiHotelTest, TripNatureIsAskedFor)
 {
     auto *page = show(new ChiHotel);
-    tap(page->headerView->business);
-    tap(page->headerView->business);
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
     EXPECT_FALSE(page->headerView->business->isSelected());
-    tap(page->queryButton());
+    ASSERT_TRUE(tapNamed(page->view(), "查      询"));
     EXPECT_EQ(nextAlertTitle(), "请选择订票性质");
     EXPECT_EQ(fake->count("Add_Hotel_Query_Cache"), 0);
     EXPECT_FALSE(platform::Preferences::standard().contains("G_OR_S"));
-    tap(page->headerView->business);
-    tap(page->headerView->personal);
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
+    ASSERT_TRUE(tapNamed(page->view(), "因私"));
     EXPECT_FALSE(page->headerView->business->isSelected());
     EXPECT_TRUE(page->headerView->personal->isSelected());
 }
@@ -170,11 +177,12 @@ TEST_F(ChiHotelTest, ARefusedRegistrationSaysWhyAndTakesTheOverlayDown)
         {[&] { fake->queueDrop("HotelApp", "Add_Hotel_Query_Cache"); }, "网络异常，请稍后重试"},
     };
     auto *page = show(new ChiHotel);
-    tap(page->headerView->personal);
+    ASSERT_TRUE(tapNamed(page->view(), "因私"));
     for (const Case &c : cases) {
         platform::Alert::dismissAll();
         c.queue();
-        ASSERT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] { tap(page->queryButton()); }));
+        ASSERT_TRUE(
+            waitForReplies("Add_Hotel_Query_Cache", [&] { ASSERT_TRUE(tapNamed(page->view(), "查      询")); }));
         EXPECT_EQ(nextAlertTitle(), c.alert);
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
         EXPECT_EQ(topPage(), page);
@@ -193,13 +201,13 @@ TEST_F(ChiHotelTest, HistoryRowsAndTheirCities)
     storeHistory(entries);
     auto *page = show(new ChiHotel);
     EXPECT_EQ(page->recordArr, (QStringList{"k7", "k8", "k7", "k6", "k5"}));
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 6);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(0), 6);
     // A history row: the newest entry of its keyword gives the city.
-    ASSERT_TRUE(tapRow(page->tableView, {0, 1}));
+    ASSERT_TRUE(tapRow(table(page), {0, 1}));
     EXPECT_EQ(page->headerView->keyword->text(), "k7");
     EXPECT_TRUE(page->headerView->keywordClear->isVisible());
     EXPECT_EQ(page->headerView->cityName->text(), "上海");
-    tap(page->headerView->business);
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
     const QJsonObject params = query(page);
     EXPECT_EQ(params.value("CITYCODE").toString(), "310100");
     EXPECT_EQ(params.value("GJZ_TXT").toString(), "k7");
@@ -212,17 +220,18 @@ TEST_F(ChiHotelTest, AKeywordBackFromTheKeywordPage)
     fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", ""}}));
     fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{}));
     auto *page = show(new ChiHotel);
-    tap(page->headerView->keywordButton);
+    ASSERT_TRUE(tapNamed(page->view(), "关键字"));
     auto *keywordPage = waitForTop<KeywordHotelAddressController>();
     ASSERT_NE(keywordPage, nullptr);
     // Opened with no city yet: 北京 of the table.
     EXPECT_EQ(keywordPage->topDict->value("CITYCODE").toString(), "110100");
     keywordPage->brandAreaBlock("国贸");
+    navigation->popViewControllerAnimated(false); // as the keyword page closes on a choice
     // The oldest entry of the keyword gives the city.
     EXPECT_EQ(page->headerView->cityName->text(), "上海");
     EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), "国贸");
     EXPECT_FALSE(page->headerView->keywordArrow->isVisible());
-    tap(page->headerView->keywordClear);
+    ASSERT_TRUE(tapNamed(page->view(), "清除关键字"));
     EXPECT_EQ(page->headerView->keyword->text(), "关键字/酒店/地址");
     EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), "");
 }
@@ -244,7 +253,7 @@ TEST_F(ChiHotelTest, PickingACity)
         {"拉萨", "拉萨", "310100", ""}, // no such hotel city: the search keeps its city
     };
     for (const Case &c : cases) {
-        tap(page->cityRow());
+        ASSERT_TRUE(tapNamed(page->view(), "城市"));
         auto *picker = waitForTop<AddressPickerDemo>();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->isInteger, "2");
@@ -276,11 +285,11 @@ TEST_F(ChiHotelTest, LocatingCountsAsAChoiceOfTheCity)
                 answer({place}, {});
             });
         auto *page = show(new ChiHotel);
-        tap(page->headerView->locateButton);
+        ASSERT_TRUE(tapNamed(page->view(), "定位"));
         ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
         EXPECT_FALSE(page->headerView->spinner->isAnimating());
         EXPECT_EQ(page->headerView->cityName->text(), c.shown);
-        tap(page->headerView->business);
+        ASSERT_TRUE(tapNamed(page->view(), "因公"));
         EXPECT_EQ(query(page).value("CITYCODE").toString(), c.code);
     }
 }
@@ -289,7 +298,7 @@ TEST_F(ChiHotelTest, TheSpinnerAlwaysStops)
 {
     platform::Location::setLocationServicesEnabled(false);
     auto *page = show(new ChiHotel);
-    tap(page->headerView->locateButton);
+    ASSERT_TRUE(tapNamed(page->view(), "定位"));
     EXPECT_EQ(nextAlertMessage(), "定位不成功 ,请确认开启定位");
     platform::Alert::last()->press(1); // 取消
     EXPECT_TRUE(page->headerView->locateButton->isVisible());
@@ -299,7 +308,7 @@ TEST_F(ChiHotelTest, TheSpinnerAlwaysStops)
     platform::Location::setSourceFactory([](QObject *parent) { return new TestSource(TestSource::Fix, parent); });
     platform::Location::setGeocoder(
         [](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) { answer({}, "none"); });
-    tap(page->headerView->locateButton);
+    ASSERT_TRUE(tapNamed(page->view(), "定位"));
     ASSERT_TRUE(waitUntil([&] { return page->headerView->locateButton->isVisible(); }));
     EXPECT_EQ(page->headerView->cityName->text(), "定位失败");
 }
@@ -323,7 +332,7 @@ TEST_F(ChiHotelTest, LocatingAfterTheServicesAlertEndsWithTheCityKept)
         platform::Location::setLocationServicesEnabled(false);
         platform::Location::setSourceFactory(c.source);
         auto *page = show(new ChiHotel);
-        tap(page->headerView->locateButton);
+        ASSERT_TRUE(tapNamed(page->view(), "定位"));
         EXPECT_EQ(nextAlertMessage(), "定位不成功 ,请确认开启定位");
         platform::Alert::last()->press(0); // 确定
         if (c.silent) {
@@ -336,7 +345,7 @@ TEST_F(ChiHotelTest, LocatingAfterTheServicesAlertEndsWithTheCityKept)
         EXPECT_FALSE(page->headerView->spinner->isVisible());
         EXPECT_FALSE(page->headerView->spinner->isAnimating());
         EXPECT_EQ(page->headerView->cityName->text(), "定位失败");
-        tap(page->headerView->business);
+        ASSERT_TRUE(tapNamed(page->view(), "因公"));
         const QJsonObject params = query(page);
         EXPECT_EQ(params.value("CITYCODE").toString(), "0101");
         EXPECT_EQ(params.value("CITYNAME").toString(), "北京");
@@ -374,8 +383,9 @@ TEST_F(ChiHotelTest, TheStayCalendarOpensOnTheStayShown)
 TEST_F(ChiHotelTest, PriceAndStarRow)
 {
     auto *page = show(new ChiHotel);
-    tap(page->headerView->priceButton);
-    PriceStarBackFooterView *sheet = page->backFooterView();
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+    PriceStarBackFooterView *sheet = page->view()->findChild<PriceStarBackFooterView *>();
+    ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isShown());
     tap(sheet->starButtons.at(2));
     tap(sheet->starButtons.at(1));
@@ -384,10 +394,10 @@ TEST_F(ChiHotelTest, PriceAndStarRow)
     EXPECT_EQ(page->headerView->priceStar->text(), "三星级/舒适,经济/客栈");
     EXPECT_TRUE(page->headerView->priceClear->isVisible());
     EXPECT_FALSE(page->headerView->priceArrow->isVisible());
-    tap(page->headerView->business);
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
     EXPECT_EQ(query(page).value("GRADE").toString(), "2,1");
     navigation->popToRootViewControllerAnimated(false);
-    tap(page->headerView->priceClear);
+    ASSERT_TRUE(tapNamed(page->view(), "清除价格星级"));
     EXPECT_EQ(page->headerView->priceStar->text(), "价格/星级");
     EXPECT_FALSE(page->headerView->priceClear->isVisible());
     EXPECT_EQ(query(page).value("GRADE").toString(), "");
