@@ -67,6 +67,12 @@ protected:
         return out;
     }
 
+    // A list of the page, as shown.
+    static platform::TableView *table(KeywordHotelAddressController *page, const QString &name)
+    {
+        return page->view()->findChild<platform::TableView *>(name);
+    }
+
     FakeService *fake = nullptr;
     QStringList chosen;
     int opened = 0;
@@ -93,7 +99,7 @@ TEST_F(KeywordPageTest, ListsOfTheCity)
     // Pieces as they come, the empty one too; three rows until "更多商圈".
     EXPECT_EQ(page->tradingAreaArr, (QStringList{"国贸", "王府井", "", "西单"}));
     EXPECT_EQ(page->tradingAreaTableView->numberOfRowsInSection(0), 3);
-    tap(qobject_cast<QWidget *>(page->tradingAreaTableView->tableFooterView()));
+    ASSERT_TRUE(tapNamed(page->view(), "————— 更多商圈 —————"));
     EXPECT_EQ(page->tradingAreaTableView->numberOfRowsInSection(0), 4);
     EXPECT_EQ(page->brandTableView->numberOfRowsInSection(0), 3);
     // Nine districts fold to eight.
@@ -101,7 +107,7 @@ TEST_F(KeywordPageTest, ListsOfTheCity)
     const auto tiles =
         page->administrativeRegionCollectionView->findChildren<AdministrativeRegionCollectionViewCell *>();
     ASSERT_EQ(tiles.size(), 9);
-    page->selectTab(2);
+    ASSERT_TRUE(tapNamed(page->view(), "行政区"));
     EXPECT_FALSE(tiles.last()->isVisible());
 }
 
@@ -121,25 +127,24 @@ TEST_F(KeywordPageTest, ChoicesGoBackAndAreRecorded)
     };
     const Case cases[] = {
         {[](KeywordHotelAddressController *page) {
-             ASSERT_TRUE(tapRow(page->tradingAreaTableView, {0, 1}));
+             ASSERT_TRUE(tapRow(table(page, "tradingAreaTableView"), {0, 1}));
          },
          "region:王府井",
          {"王府井"}},
         {[](KeywordHotelAddressController *page) {
-             page->selectTab(1);
-             ASSERT_TRUE(tapRow(page->brandTableView, {0, 0}));
+             ASSERT_TRUE(tapNamed(page->view(), "热门品牌"));
+             ASSERT_TRUE(tapRow(table(page, "brandTableView"), {0, 0}));
          },
          "brand:国贸",
          {"王府井", "国贸"}},
         {[](KeywordHotelAddressController *page) {
-             page->selectTab(2);
-             tap(page->administrativeRegionCollectionView->findChildren<AdministrativeRegionCollectionViewCell *>().at(
-                 1));
+             ASSERT_TRUE(tapNamed(page->view(), "行政区"));
+             ASSERT_TRUE(tapNamed(page->view(), "区2"));
          },
          "region:区2",
          {"王府井", "国贸", "区2"}},
         {[](KeywordHotelAddressController *page) {
-             ASSERT_TRUE(tapRow(page->tradingAreaTableView, {0, 1}));
+             ASSERT_TRUE(tapRow(table(page, "tradingAreaTableView"), {0, 1}));
          },
          "region:王府井",
          {"国贸", "区2", "王府井"}},
@@ -159,7 +164,7 @@ TEST_F(KeywordPageTest, ChoicesGoBackAndAreRecorded)
     EXPECT_EQ(page->tabs.first()->currentTitle(), "历史记录");
     EXPECT_EQ(page->mainDataArr, (QStringList{"王府井", "区2", "国贸"}));
     chosen.clear();
-    ASSERT_TRUE(tapRow(page->recordTableView, {0, 2}));
+    ASSERT_TRUE(tapRow(table(page, "recordTableView"), {0, 2}));
     EXPECT_EQ(chosen, QStringList{"record:国贸"});
     EXPECT_EQ(stored("cityData"), (QStringList{"国贸", "区2", "王府井"}));
 }
@@ -172,7 +177,8 @@ TEST_F(KeywordPageTest, ClearingTheHistoryOfTheCity)
     platform::Preferences::standard().setObject("cityData", entries);
     auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
     ASSERT_EQ(page->tabs.size(), 4);
-    ASSERT_TRUE(waitForReplies("Get_Districts_Data", [&] { tap(page->recordTableView->tableFooterView()); }));
+    ASSERT_TRUE(
+        waitForReplies("Get_Districts_Data", [&] { ASSERT_TRUE(tapNamed(page->view(), "————— 清除历史记录 —————")); }));
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(page->tabs.size(), 3);
     EXPECT_EQ(page->tradingAreaArr.size(), 4);
@@ -206,7 +212,7 @@ TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD"}}));
     ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { page->searchTextChanged("国贸"); }));
     chosen.clear();
-    ASSERT_TRUE(tapRow(page->searchBarTableView, {0, 0}));
+    ASSERT_TRUE(tapRow(page->searchBarTableView, {0, 0})); // the live list, shown over the page
     EXPECT_EQ(chosen, QStringList{"region:国贸CBD"});
     EXPECT_TRUE(stored("cityData").isEmpty());
 }
