@@ -26,7 +26,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QLabel>
 
@@ -41,11 +41,7 @@ HotelDetailsController::HotelDetailsController(QObject *parent)
 {
 }
 
-HotelDetailsController::~HotelDetailsController()
-{
-    if (m_booking)
-        LoadAnimation::hideLoadAnimation();
-}
+HotelDetailsController::~HotelDetailsController() = default;
 
 QString HotelDetailsController::searchCode() const
 {
@@ -91,7 +87,7 @@ void HotelDetailsController::viewWillAppear(bool animated)
 
 void HotelDetailsController::httpRequestData()
 {
-    LoadAnimation::showLoadAnimation();
+    m_loading = std::make_unique<ui::LoadingScope>();
     numberDay = hotel::nightsOf(startDate, endDate);
     sendDetail();
 }
@@ -107,7 +103,7 @@ void HotelDetailsController::sendDetail()
 
 void HotelDetailsController::showDetail(bool usable)
 {
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
     if (!usable) {
         setbackImage();
         return;
@@ -122,7 +118,7 @@ void HotelDetailsController::showDetail(bool usable)
 
 void HotelDetailsController::setbackImage()
 {
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
     m_plan = ui::SectionPlan<Section>();
     tableView->reloadData();
     tableView->hide();
@@ -205,15 +201,13 @@ bool HotelDetailsController::beginBooking()
 {
     if (m_booking)
         return false; // one booking at a time: a second tap sends nothing
-    m_booking = true;
-    LoadAnimation::showLoadAnimation();
+    m_booking = std::make_unique<ui::LoadingScope>();
     return true;
 }
 
 void HotelDetailsController::finishBooking(const net::Reply &reply, const std::function<void()> &open)
 {
-    m_booking = false;
-    LoadAnimation::hideLoadAnimation();
+    m_booking.reset();
     const net::Result<> result = hotel::readHotelBooking(reply);
     if (!result.succeeded()) {
         platform::Alert::show(result.message, QString(), {});

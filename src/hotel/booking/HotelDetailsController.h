@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class failImage;
 class ZBJSimpleRangeSelectionController;
 namespace platform {
@@ -22,7 +24,8 @@ class TableView;
 }
 namespace ui {
 class Button;
-}
+class LoadingScope;
+} // namespace ui
 
 // An ordinary hotel: pictures, address, services and stay, then its room
 // types, each opening to its rate plans; booking a plan opens the order page.
@@ -56,7 +59,7 @@ public:
 
     const hotel::HotelDetail &detail() const { return m_detail.data; }
     bool isExpanded(int group) const { return m_open.value(group); }
-    bool isBooking() const { return m_booking; }
+    bool isBooking() const { return m_booking != nullptr; }
 
     void httpRequestData();
     void httpSelectRoomRequest(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
@@ -117,5 +120,7 @@ private:
     ui::SectionPlan<Section> m_plan;
     QList<QPixmap> m_pictures;
     int m_pictureRound = 0;
-    bool m_booking = false;
+    // The overlay while the detail, and while a booking, is pending.
+    std::unique_ptr<ui::LoadingScope> m_loading;
+    std::unique_ptr<ui::LoadingScope> m_booking;
 };

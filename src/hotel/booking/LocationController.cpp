@@ -5,7 +5,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/WebView.h"
-#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QEvent>
 
@@ -84,8 +84,7 @@ void LocationController::Panorama()
 
 void LocationController::load(const QUrl &address)
 {
-    LoadAnimation::showLoadAnimation();
-    m_loading = true;
+    m_loading = std::make_unique<ui::LoadingScope>();
     m_limit.start(loadingLimitMs);
     webView->loadRequest(address);
 }
@@ -93,8 +92,5 @@ void LocationController::load(const QUrl &address)
 void LocationController::stopLoading()
 {
     m_limit.stop();
-    if (!m_loading)
-        return;
-    m_loading = false;
-    LoadAnimation::hideLoadAnimation();
+    m_loading.reset();
 }

@@ -5,9 +5,14 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 namespace platform {
 class NavigationController;
 class WebView;
+}
+namespace ui {
+class LoadingScope;
 }
 
 // One of the service's web pages about a hotel: its map ("地图"), panorama
@@ -46,5 +51,5 @@ private:
     void load(const QUrl &address);
     void stopLoading();
     QTimer m_limit;
-    bool m_loading = false; // this page's overlay is up
+    std::unique_ptr<ui::LoadingScope> m_loading; // this page's overlay, while a page loads
 };

@@ -28,6 +28,7 @@
 #include "platform/WebView.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -509,6 +510,26 @@ TEST_F(HotelDetailPagesTest, TheWebPagesOverlayGoesAfterItsLimitAndWithThePage)
     EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
     navigation->popViewControllerAnimated(false);
     EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
+}
+
+TEST_F(HotelDetailPagesTest, ThePagesOverlaysLeaveAnotherHoldersUp)
+{
+    auto held = std::make_unique<ui::LoadingScope>(); // a request of another page, still pending
+    HotelDetailsController *page = openOrdinary();
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown()) << "detail";
+    tap(header<HotelHeaderView>(page, 2)->title);
+    service().queue("HotelApp", "Add_Hotel_And_Room_Data", ret(QJsonObject{{"DATA", "0"}}));
+    ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data", [&] { tap(cell<RoomCell>(page, 2, 0)->booking); }));
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown()) << "booking";
+    platform::Alert::dismissAll();
+    auto *web = new LocationController;
+    web->type = "地图";
+    push(web);
+    navigation->popViewControllerAnimated(false);
+    runQueued();
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown()) << "web page";
+    held.reset();
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
 TEST_F(HotelDetailPagesTest, DescriptionSaysNoneWhenEmptyAndCutsLongTexts)
