@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(form);
         const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
         for (int row = 0; row < values.size(); ++row)
-            form->mainDataArray[row].insert("subTitle", values[row]);
+            form->mainDataArray[row].value = values[row];
         form->save();
         ASSERT_EQ(topPage(), page);
     }

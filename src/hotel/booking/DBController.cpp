@@ -76,20 +76,20 @@ void DBController::startExpiry()
 
 QString DBController::valueOf(int row) const
 {
-    return mainDataArray.value(row).value(QStringLiteral("subTitle")).toString();
+    return mainDataArray.value(row).value;
 }
 
 void DBController::setValue(int row, const QString &value)
 {
     if (row >= 0 && row < mainDataArray.size())
-        mainDataArray[row].insert(QStringLiteral("subTitle"), value.isNull() ? QStringLiteral("") : value);
+        mainDataArray[row].value = value;
 }
 
 void DBController::clearRowsTitled(const QString &title)
 {
-    for (QJsonObject &row : mainDataArray)
-        if (row.value(QStringLiteral("title")).toString() == title)
-            row.insert(QStringLiteral("subTitle"), QStringLiteral(""));
+    for (booking::FormRow &row : mainDataArray)
+        if (row.title == title)
+            row.value.clear();
 }
 
 int DBController::numberOfRowsInSection(platform::TableView *, int)
@@ -118,9 +118,9 @@ platform::TableViewCell *DBController::choiceCell(platform::TableView *tableView
         // Titles line up with the card rows' on wide screens.
         cell->textLabel()->setIndent(CreditCell::screenMargin() - 15);
     }
-    const QJsonObject entry = mainDataArray.value(row);
+    const booking::FormRow entry = mainDataArray.value(row);
     styleLabel(cell->textLabel(), QStringLiteral("#6d6d6d"));
-    cell->textLabel()->setText(entry.value(QStringLiteral("title")).toString());
+    cell->textLabel()->setText(entry.title);
     if (row == hotel::card::Amount) {
         // The amount handed in at this opening, also on a reopened form.
         cell->setAccessoryType(platform::TableViewCell::AccessoryType::None);
@@ -129,9 +129,8 @@ platform::TableViewCell *DBController::choiceCell(platform::TableView *tableView
         return cell;
     }
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    const QString value = entry.value(QStringLiteral("subTitle")).toString();
-    styleLabel(cell->detailTextLabel(), value.isEmpty() ? QStringLiteral("#a4a4a4") : QStringLiteral("#333333"));
-    cell->detailTextLabel()->setText(value.isEmpty() ? entry.value(QStringLiteral("text")).toString() : value);
+    styleLabel(cell->detailTextLabel(), entry.value.isEmpty() ? QStringLiteral("#a4a4a4") : QStringLiteral("#333333"));
+    cell->detailTextLabel()->setText(entry.shown());
     return cell;
 }
 
@@ -142,7 +141,7 @@ platform::TableViewCell *DBController::textCell(platform::TableView *tableView, 
         cell = new CreditCell;
     cell->setBackgroundColor(Qt::white);
     cell->setRow(row);
-    const QString title = mainDataArray.value(row).value(QStringLiteral("title")).toString();
+    const QString title = mainDataArray.value(row).title;
     cell->title->setText(title);
     platform::TextField *field = cell->textFild;
     field->setAccessibleName(title);

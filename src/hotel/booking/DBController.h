@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/FormRow.h"
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
 
@@ -36,8 +37,8 @@ public:
     explicit DBController(QObject *parent = nullptr);
 
     QString DBprice;
-    QList<QJsonObject> mainDataArray;
-    std::function<void(const QList<QJsonObject> &rows)> DBuser;
+    QList<booking::FormRow> mainDataArray;
+    std::function<void(const QList<booking::FormRow> &rows)> DBuser;
 
     QPointer<platform::TableView> mainTableView;
     // The expiry picker's year part ("yyyy年"), month part ("MM月") and their join.

@@ -1,17 +1,15 @@
 #include "GuaranteeCard.h"
 
+#include "booking/OrderForm.h"
 #include "ui/DocumentTypes.h"
 
 namespace hotel::card {
 
 namespace {
 
-const QString Title = QStringLiteral("title");
-const QString Value = QStringLiteral("subTitle");
-
-QString valueOf(const QList<QJsonObject> &rows, int row)
+QString valueOf(const QList<booking::FormRow> &rows, int row)
 {
-    return rows.value(row).value(Value).toString();
+    return rows.value(row).value;
 }
 
 QString allowedCharacters(int row)
@@ -27,6 +25,18 @@ QString allowedCharacters(int row)
     }
 }
 
+// Every character one the row takes (any for the holder).
+bool takesCharacters(int row, const QString &text)
+{
+    if (mostCharacters(row) == 0)
+        return true;
+    const QString allowed = allowedCharacters(row);
+    for (const QChar c : text)
+        if (!allowed.contains(c))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString amountText(const QString &amount)
@@ -34,38 +44,55 @@ QString amountText(const QString &amount)
     return QStringLiteral("¥%1").arg(amount);
 }
 
-QList<QJsonObject> freshRows(const QString &amount)
-{
-    const QString choose = QStringLiteral("请选择");
-    return {
-        {{Title, "持卡人"}, {Value, ""}},
-        {{Title, "证件类型"}, {Value, ""}, {"text", choose}},
-        {{Title, "证件号码"}, {Value, ""}},
-        {{Title, "信用卡号"}, {Value, ""}},
-        {{Title, "有效期"}, {Value, ""}, {"text", choose}},
-        {{Title, "CCV码"}, {Value, ""}},
-        {{Title, "担保金额"}, {Value, amountText(amount)}},
-    };
-}
-
-QString firstGap(const QList<QJsonObject> &rows)
+QList<booking::FormRow> freshRows(const QString &amount)
 {
     const struct
     {
-        int row;
-        const char *message;
-    } required[] = {{Holder, "请填写持卡人"},           {DocumentType, "请选择证件类型"},
-                    {DocumentNumber, "请填写证件号码"}, {CardNumber, "请填写信用卡号"},
-                    {Expiry, "请选择有效日期"},         {Ccv, "请填写CCV码"}};
-    for (const auto &check : required)
-        if (valueOf(rows, check.row).isEmpty())
-            return QString::fromUtf8(check.message);
-    if (valueOf(rows, Ccv).size() != 3)
-        return QStringLiteral("CCV码少于三位数字");
-    if (valueOf(rows, DocumentType) == QStringLiteral("身份证")
-        && valueOf(rows, DocumentNumber).size() != ui::IdentityCardLength)
-        return QStringLiteral("请正确填写证件号码");
-    return {};
+        const char *title, *gap;
+    } rows[] = {{"持卡人", "请填写持卡人"},     {"证件类型", "请选择证件类型"}, {"证件号码", "请填写证件号码"},
+                {"信用卡号", "请填写信用卡号"}, {"有效期", "请选择有效日期"},   {"CCV码", "请填写CCV码"}};
+    QList<booking::FormRow> fresh;
+    for (int row = Holder; row < Amount; ++row) {
+        booking::FormRow entry;
+        entry.kind = booking::Kind::GuaranteeCard;
+        entry.title = QString::fromUtf8(rows[row].title);
+        entry.required = true;
+        entry.gap = {QString::fromUtf8(rows[row].gap), -1};
+        if (row == DocumentType || row == Expiry)
+            entry.placeholder = QStringLiteral("请选择");
+        else
+            entry.accepts = [row](const QString &value) { return takesCharacters(row, value); };
+        fresh.append(entry);
+    }
+    booking::FormRow amountRow;
+    amountRow.kind = booking::Kind::GuaranteeCard;
+    amountRow.title = QStringLiteral("担保金额");
+    amountRow.value = amountText(amount);
+    fresh.append(amountRow);
+    return fresh;
+}
+
+QString firstGap(const QList<booking::FormRow> &rows)
+{
+    booking::OrderForm form;
+    form.setSections({{booking::Kind::GuaranteeCard, booking::FormSection::Header::None, rows.mid(0, RowCount)}});
+    const auto gap = [](const char *message) { return booking::Gap{QString::fromUtf8(message), -1}; };
+    form.setChecks({
+        booking::OrderForm::Check::of(booking::Kind::GuaranteeCard),
+        booking::OrderForm::Check::by([&rows, gap]() -> std::optional<booking::Gap> {
+            if (valueOf(rows, Ccv).size() != 3)
+                return gap("CCV码少于三位数字");
+            return std::nullopt;
+        }),
+        booking::OrderForm::Check::by([&rows, gap]() -> std::optional<booking::Gap> {
+            if (valueOf(rows, DocumentType) == QStringLiteral("身份证")
+                && valueOf(rows, DocumentNumber).size() != ui::IdentityCardLength)
+                return gap("请正确填写证件号码");
+            return std::nullopt;
+        }),
+    });
+    const std::optional<booking::Gap> first = form.firstGap();
+    return first ? first->message : QString();
 }
 
 int mostCharacters(int row)
@@ -88,10 +115,8 @@ bool acceptsChange(int row, const QString &before, int start, int length, const 
     const int most = mostCharacters(row);
     if (most == 0 || replacement.isEmpty())
         return true;
-    const QString allowed = allowedCharacters(row);
-    for (const QChar c : replacement)
-        if (!allowed.contains(c))
-            return false;
+    if (!takesCharacters(row, replacement))
+        return false;
     // Counted on the text before the change, so that a paste cannot carry
     // the field past the most either.
     return before.size() - length + replacement.size() <= most;
@@ -112,7 +137,7 @@ QString expiryText(int year, int month)
     return yearText(year) + monthText(month);
 }
 
-QJsonObject requestFields(const QList<QJsonObject> &rows)
+QJsonObject requestFields(const QList<booking::FormRow> &rows)
 {
     const QString expiry = valueOf(rows, Expiry);
     return {{"DB_USERNAME", valueOf(rows, Holder)},

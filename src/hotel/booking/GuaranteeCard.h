@@ -1,23 +1,26 @@
 #pragma once
 
+#include "booking/FormRow.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
-// The rules of the guarantee card form, apart from its page. A row is
-// {"title", "subTitle", and on the two choice rows "text"}; the title names
-// the row and "subTitle" holds what was entered. Card data stays in memory:
-// nothing here writes, logs or keeps it.
+// The rules of the guarantee card form, apart from its page. A row is an
+// order-form row of Kind::GuaranteeCard: its title names it, its value holds
+// what was entered, the two choice rows read "请选择" while empty. Card data
+// stays in memory: nothing here writes, logs or keeps it.
 namespace hotel::card {
 
 enum Row { Holder, DocumentType, DocumentNumber, CardNumber, Expiry, Ccv, Amount, RowCount };
 
 // The seven rows of a fresh form, the amount shown "¥%@".
-QList<QJsonObject> freshRows(const QString &amount);
+QList<booking::FormRow> freshRows(const QString &amount);
 QString amountText(const QString &amount);
 
-// The first message that stops saving, in the form's order; empty when the rows pass.
-QString firstGap(const QList<QJsonObject> &rows);
+// The first message that stops saving the form's first seven rows, through
+// the order form's checks in the form's order; empty when the rows pass.
+QString firstGap(const QList<booking::FormRow> &rows);
 
 // Whether a typed or pasted change of a text row goes through: every
 // inserted character allowed and the field no longer than the row's most
@@ -34,6 +37,6 @@ QString monthText(int month); // "MM月"
 // What the fill-in pages send of the rows 0–5: "DB_USERNAME", "DB_USERTYPE",
 // "DB_USER_NO", "DB_CARD_NO", "DB_CARD_YEAR" (the expiry's first five
 // characters), "DB_CARD_MONTH" (the two after them) and "DB_CCV".
-QJsonObject requestFields(const QList<QJsonObject> &rows);
+QJsonObject requestFields(const QList<booking::FormRow> &rows);
 
 } // namespace hotel::card

@@ -557,14 +557,14 @@ void HotelFillInPage::openGuaranteeForm()
     // The last save comes back filled; going back without saving changes nothing.
     form->mainDataArray = m_setup->DBArray;
     QPointer<HotelFillInPage> self(this);
-    form->DBuser = [self](const QList<QJsonObject> &rows) {
+    form->DBuser = [self](const QList<booking::FormRow> &rows) {
         if (self)
             self->DBuser(rows);
     };
     navigationController()->pushViewController(form, true);
 }
 
-void HotelFillInPage::DBuser(const QList<QJsonObject> &rows)
+void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
 {
     m_setup->saveCard(rows);
     reloadTable();

@@ -75,7 +75,7 @@ public:
     // The guarantee row: the card form, when there is one to open.
     void openGuaranteeForm();
     // What the card form hands back after a valid save.
-    void DBuser(const QList<QJsonObject> &rows);
+    void DBuser(const QList<booking::FormRow> &rows);
 
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;

@@ -140,7 +140,7 @@ void HotelFillInSetup::followNeed()
     }
 }
 
-void HotelFillInSetup::saveCard(const QList<QJsonObject> &rows)
+void HotelFillInSetup::saveCard(const QList<booking::FormRow> &rows)
 {
     DBArray = rows;
     const QJsonObject fields = hotel::card::requestFields(rows);

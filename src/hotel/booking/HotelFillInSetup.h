@@ -93,8 +93,8 @@ public:
     bool recordNeedsGuarantee() const;
     std::optional<Card> card;
     // The card form's last rows, given back when it opens again.
-    QList<QJsonObject> DBArray;
-    void saveCard(const QList<QJsonObject> &rows);
+    QList<booking::FormRow> DBArray;
+    void saveCard(const QList<booking::FormRow> &rows);
 
     // The room count row ("1" to "9").
     int rooms() const;

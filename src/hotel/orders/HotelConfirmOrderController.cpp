@@ -220,7 +220,7 @@ void HotelConfirmOrderController::fillBreakdown()
     priceView->startDate = m_stay.in_Str;
     priceView->endDate = m_stay.out_Str;
     const hotel::ConfirmRow *rooms = m_sections.row(m_sections.plan.first(hotel::ConfirmSection::Rooms), 0);
-    priceView->numberRoom = hotel::roomCountText(rooms ? rooms->subTitle : QString());
+    priceView->numberRoom = hotel::roomCountText(rooms ? rooms->value : QString());
     priceView->day = m_stay.numberDay;
     priceView->breakfast = order.HO_ZC;
 }
@@ -312,9 +312,9 @@ platform::TableViewCell *HotelConfirmOrderController::cellForRowAtIndexPath(plat
                 hidden->hide();
             cell->showInsurance(false, 1);
         }
-        cell->name->setText(row ? row->subTitle : QString());
+        cell->name->setText(row ? row->value : QString());
         cell->typeNumber->setText(row ? row->title : QString());
-        cell->setAccessibleName(row ? row->subTitle : QString());
+        cell->setAccessibleName(row ? row->value : QString());
         return cell;
     }
     platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kPlainCell);
@@ -323,7 +323,7 @@ platform::TableViewCell *HotelConfirmOrderController::cellForRowAtIndexPath(plat
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     }
     if (row)
-        ui::fillValueCell(cell, row->img, row->title, row->subTitle, platform::Fonts::system(14));
+        ui::fillValueCell(cell, row->img, row->title, row->value, platform::Fonts::system(14));
     cell->setAccessibleName(row ? row->title : QString());
     return cell;
 }

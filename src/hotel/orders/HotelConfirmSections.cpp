@@ -70,12 +70,12 @@ ConfirmSections buildConfirmSections(const CachedOrder &cached, const ConfirmInp
 std::optional<TextScreen> textScreenOf(const ConfirmSections &sections, int section, int index)
 {
     const ConfirmRow *row = sections.row(section, index);
-    if (!row || section < 3 || row->subTitle.isEmpty())
+    if (!row || section < 3 || row->value.isEmpty())
         return std::nullopt;
     if (row->title == QStringLiteral("给审批人留言"))
-        return TextScreen{row->title, QStringLiteral("请输入留言"), row->subTitle};
+        return TextScreen{row->title, QStringLiteral("请输入留言"), row->value};
     if (row->title == QStringLiteral("差旅事项"))
-        return TextScreen{row->title, QStringLiteral("请输入事项"), row->subTitle};
+        return TextScreen{row->title, QStringLiteral("请输入事项"), row->value};
     return std::nullopt;
 }
 

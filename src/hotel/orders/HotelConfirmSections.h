@@ -28,7 +28,7 @@ enum class ConfirmSection { Rooms, Guests, Contact, Arrival, Guarantee, Approval
 struct ConfirmRow
 {
     QString title;
-    QString subTitle;
+    QString value;
     QString img;
 };
 

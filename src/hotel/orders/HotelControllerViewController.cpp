@@ -348,7 +348,7 @@ platform::TableViewCell *HotelControllerViewController::plainRow(platform::Table
     if (!cell)
         cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    ui::fillValueCell(cell, row.img, row.title, row.subTitle, platform::Fonts::system(14));
+    ui::fillValueCell(cell, row.img, row.title, row.value, platform::Fonts::system(14));
     return cell;
 }
 
@@ -385,6 +385,6 @@ void HotelControllerViewController::didSelectRowAtIndexPath(platform::TableView 
     const hotel::DetailRow row = m_rows.row(indexPath.section, indexPath.row);
     auto *page = new MessageController;
     page->titleName = row.title;
-    page->messageStr = row.subTitle;
+    page->messageStr = row.value;
     navigation->pushViewController(page, true);
 }

@@ -154,7 +154,7 @@ bool HotelOrderDetailRows::opensMessage(int section, int row) const
     const DetailRow shown = this->row(section, row);
     static const QStringList titles{QStringLiteral("给审批人留言"), Matter, QStringLiteral("审批备注"),
                                     QStringLiteral("差旅授权号")};
-    return !shown.subTitle.isEmpty() && titles.contains(shown.title);
+    return !shown.value.isEmpty() && titles.contains(shown.title);
 }
 
 bool HotelOrderDetailRows::cancellable() const
@@ -213,7 +213,7 @@ QString stepDate(const Sys_OrderCheckExModel &step)
 
 QString stepDateLabel(const DetailRow &row)
 {
-    return row.isNO == Undecided ? row.subTitle : row.dateName;
+    return row.isNO == Undecided ? row.value : row.dateName;
 }
 
 } // namespace hotel

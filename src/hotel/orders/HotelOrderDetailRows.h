@@ -30,7 +30,7 @@ struct DetailRow
 {
     QString title;
     QString img;
-    QString subTitle;
+    QString value;
     QString dateName;
     QString isNO;
 };

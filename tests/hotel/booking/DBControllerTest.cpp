@@ -39,12 +39,12 @@ protected:
         ScreenTest::TearDown();
     }
 
-    DBController *open(const QList<QJsonObject> &earlier = {})
+    DBController *open(const QList<booking::FormRow> &earlier = {})
     {
         form = new DBController;
         form->DBprice = "500";
         form->mainDataArray = earlier;
-        form->DBuser = [this](const QList<QJsonObject> &rows) { saved = rows; };
+        form->DBuser = [this](const QList<booking::FormRow> &rows) { saved = rows; };
         return push(form);
     }
 
@@ -61,7 +61,7 @@ protected:
         platform::TableViewCell *cell = form->mainTableView->cellForRowAtIndexPath({0, row});
         return cell ? cell->detailTextLabel()->text() : QString();
     }
-    QString value(int row) const { return form->mainDataArray.value(row).value("subTitle").toString(); }
+    QString value(int row) const { return form->mainDataArray.value(row).value; }
 
     void chooseType(const QString &type)
     {
@@ -105,7 +105,7 @@ protected:
     void tapSave() { form->navigationItem().rightBarButtonItems().value(0)->trigger(); }
 
     DBController *form = nullptr;
-    std::optional<QList<QJsonObject>> saved;
+    std::optional<QList<booking::FormRow>> saved;
 };
 
 TEST_F(DBControllerTest, AnUntouchedFormStopsAtTheHolder)
@@ -251,10 +251,10 @@ TEST_F(DBControllerTest, TheClearButtonEmptiesOnlyItsRow)
 
 TEST_F(DBControllerTest, AReopenedFormShowsTheEarlierEntriesAndBackSavesNothing)
 {
-    QList<QJsonObject> earlier = hotel::card::freshRows("300");
+    QList<booking::FormRow> earlier = hotel::card::freshRows("300");
     const QString values[] = {"Zhang San", "护照", "E12345", "6222", "2029年05月", "123"};
     for (int row = 0; row < 6; ++row)
-        earlier[row].insert("subTitle", values[row]);
+        earlier[row].value = values[row];
     open(earlier);
     EXPECT_EQ(form->mainTableView->numberOfRowsInSection(0), 7);
     EXPECT_EQ(field("持卡人")->text(), "Zhang San");

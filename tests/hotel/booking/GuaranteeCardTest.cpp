@@ -6,27 +6,29 @@ using namespace hotel::card;
 
 namespace {
 
-QList<QJsonObject> filled(const QString &holder, const QString &type, const QString &number, const QString &card,
-                          const QString &expiry, const QString &ccv)
+QList<booking::FormRow> filled(const QString &holder, const QString &type, const QString &number, const QString &card,
+                               const QString &expiry, const QString &ccv)
 {
-    QList<QJsonObject> rows = freshRows("500");
+    QList<booking::FormRow> rows = freshRows("500");
     const QString values[] = {holder, type, number, card, expiry, ccv};
     for (int row = 0; row < 6; ++row)
-        rows[row].insert("subTitle", values[row]);
+        rows[row].value = values[row];
     return rows;
 }
 
 TEST(GuaranteeCard, FreshRowsComeInTheFormsOrder)
 {
-    const QList<QJsonObject> rows = freshRows("300");
+    const QList<booking::FormRow> rows = freshRows("300");
     ASSERT_EQ(rows.size(), RowCount);
     QStringList titles;
-    for (const QJsonObject &row : rows)
-        titles << row.value("title").toString();
+    for (const booking::FormRow &row : rows) {
+        titles << row.title;
+        EXPECT_EQ(row.kind, booking::Kind::GuaranteeCard);
+    }
     EXPECT_EQ(titles, (QStringList{"持卡人", "证件类型", "证件号码", "信用卡号", "有效期", "CCV码", "担保金额"}));
-    EXPECT_EQ(rows[DocumentType].value("text").toString(), "请选择");
-    EXPECT_EQ(rows[Expiry].value("text").toString(), "请选择");
-    EXPECT_EQ(rows[Amount].value("subTitle").toString(), "¥300");
+    EXPECT_EQ(rows[DocumentType].placeholder, "请选择");
+    EXPECT_EQ(rows[Expiry].placeholder, "请选择");
+    EXPECT_EQ(rows[Amount].value, "¥300");
 }
 
 TEST(GuaranteeCard, SavingStopsAtTheFirstGapInOrder)
@@ -34,7 +36,7 @@ TEST(GuaranteeCard, SavingStopsAtTheFirstGapInOrder)
     const QString id18 = "11010119900307123X";
     struct Case
     {
-        QList<QJsonObject> rows;
+        QList<booking::FormRow> rows;
         QString message;
     };
     const Case cases[] = {
@@ -88,7 +90,7 @@ TEST(GuaranteeCard, ExpiryHasATwoDigitMonthAndSplitsForTheRequest)
 {
     EXPECT_EQ(expiryText(2029, 5), "2029年05月");
     EXPECT_EQ(expiryText(1900, 12), "1900年12月");
-    QList<QJsonObject> rows = filled("张三", "护照", "E1", "6222", expiryText(2029, 5), "123");
+    QList<booking::FormRow> rows = filled("张三", "护照", "E1", "6222", expiryText(2029, 5), "123");
     rows.append(freshRows("1")); // the fresh rows after a reopened form's are not read
     const QJsonObject fields = requestFields(rows);
     EXPECT_EQ(fields,

@@ -418,7 +418,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     EXPECT_EQ(form->DBprice, "300");
     const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
     for (int row = 0; row < values.size(); ++row)
-        form->mainDataArray[row].insert("subTitle", values[row]);
+        form->mainDataArray[row].value = values[row];
     form->save();
     ASSERT_EQ(waitForTop<HotelFillInController>(), page);
     EXPECT_EQ(detail(page, 4), "陈思远");
@@ -427,7 +427,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     form = waitForTop<DBController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->mainDataArray.size(), 14);
-    EXPECT_EQ(form->mainDataArray[3].value("subTitle"), "6222020200112233445");
+    EXPECT_EQ(form->mainDataArray[3].value, "6222020200112233445");
     navigation->popViewControllerAnimated(false);
     page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}));

@@ -1,4 +1,5 @@
 #include "hotel/booking/HotelFillInSubmission.h"
+#include "hotel/booking/GuaranteeCard.h"
 #include "hotel/booking/HotelFillInSetup.h"
 
 #include "support/CoreFixture.h"
@@ -67,12 +68,11 @@ protected:
 
     static void card(HotelFillInSetup &state, const QString &ccv = "123")
     {
-        state.saveCard({{{"subTitle", "陈思远"}},
-                        {{"subTitle", "身份证"}},
-                        {{"subTitle", "110101198805120017"}},
-                        {{"subTitle", "6222020200112233445"}},
-                        {{"subTitle", "2029年05月"}},
-                        {{"subTitle", ccv}}});
+        QList<booking::FormRow> rows = hotel::card::freshRows("300");
+        const QString values[] = {"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", ccv};
+        for (int row = 0; row < 6; ++row)
+            rows[row].value = values[row];
+        state.saveCard(rows);
     }
 
     std::unique_ptr<HotelFillInSetup> setup;

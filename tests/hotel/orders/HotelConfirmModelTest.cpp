@@ -208,18 +208,18 @@ TEST(HotelConfirmSections, rowsCarryTheOrderAndTheApprovers)
     const ConfirmSections sections =
         buildConfirmSections(cached, {"13800138000", 1, 1, "担保规则"}, ConfirmVariant::ordinary());
     const auto row = [&](int section, int index) { return *sections.row(section, index); };
-    EXPECT_EQ(row(0, 0).subTitle, "2间");
+    EXPECT_EQ(row(0, 0).value, "2间");
     EXPECT_EQ(row(0, 0).img, "icon_hotel_fangjianshu");
     EXPECT_EQ(row(1, 1).title, "研发部");
-    EXPECT_EQ(row(1, 1).subTitle, "李雷");
-    EXPECT_EQ(row(2, 0).subTitle, "13800138000");
-    EXPECT_EQ(row(4, 0).subTitle, "王芳");
+    EXPECT_EQ(row(1, 1).value, "李雷");
+    EXPECT_EQ(row(2, 0).value, "13800138000");
+    EXPECT_EQ(row(4, 0).value, "王芳");
     EXPECT_EQ(row(5, 0).title, "审批部门");
-    EXPECT_EQ(row(5, 0).subTitle, "华南区");
+    EXPECT_EQ(row(5, 0).value, "华南区");
     EXPECT_EQ(row(5, 1).title, "1级审批人");
-    EXPECT_EQ(row(5, 1).subTitle, "李经理");
+    EXPECT_EQ(row(5, 1).value, "李经理");
     EXPECT_EQ(row(5, 1).img, "kongbai_18x18dp");
-    EXPECT_EQ(row(6, 0).subTitle, "请尽快审批");
+    EXPECT_EQ(row(6, 0).value, "请尽快审批");
     EXPECT_EQ(sections.rowHeight(1), 70);
     EXPECT_EQ(sections.rowHeight(5), 44);
     EXPECT_EQ(sections.row(7, 0), nullptr);
