@@ -99,12 +99,10 @@ void ApproverLevels::HTTPhierarchyPOP(const QVariantMap &department, int section
 void ApproverLevels::load(const std::optional<QString> &department, bool afterChoice, const QVariantMap &choice)
 {
     const quint64 serial = ++m_load;
-    if (m_profile == Profile::Train) {
-        show_userCheckArr.clear();
+    if (m_profile == Profile::Train)
+        cutBack();
+    if (m_profile == Profile::Train || afterChoice)
         allCheckerArray.clear();
-    } else if (afterChoice) {
-        allCheckerArray.clear();
-    }
     pickers::getOrgCheckData(department, this,
                              ui::whileLoading([this, serial, afterChoice, choice](const net::Reply &reply) {
                                  // Only the latest load counts; an older reply arriving late is dropped.
@@ -180,7 +178,6 @@ void ApproverLevels::answer(const net::Result<pickers::Approvers, pickers::Appro
         return;
     }
     cutBack();
-    orgArray = QJsonArray();
     if (entries.isEmpty()) {
         if (afterChoice) {
             const bool alert = m_profile != Profile::Flight || m_approvalRequired;
@@ -217,45 +214,40 @@ void ApproverLevels::fillDefaultRows(bool afterChoice)
         row.level = level;
         row.orgId = entry.ORG_ID;
         made.append(row);
-        orgArray.append(QJsonObject{
-            {QStringLiteral("ORG_CHECK_NO"), QString::number(level)},
-            {QStringLiteral("ORG_CHECKUSER"), entry.ORG_CHECKUSER},
-            {QStringLiteral("ORG_ID"), entry.ORG_ID},
-            {QStringLiteral("ORG_ISDEFAULT"), QStringLiteral("")},
-            {QStringLiteral("ORG_RUL"), QStringLiteral("")},
-        });
     }
     m_form->setApprovers(made);
 }
 
 void ApproverLevels::fillLevelRows()
 {
-    show_userCheckArr.clear();
+    QList<booking::FormRow> made;
     for (int level = 1; level <= max; ++level) {
-        std::optional<AP_ORG_NAMEmodel> chosen;
+        booking::FormRow row;
+        row.kind = Kind::Approver;
+        row.title = QStringLiteral("         %1级审批人").arg(level);
+        row.level = level;
         for (const AP_ORG_NAMEmodel &entry : std::as_const(testArray)) {
             if (levelOf(entry) == level && isDefault(entry)) {
-                chosen = entry;
+                row.value = entry.ORG_CHECKUSER_NAME;
+                row.id = entry.ORG_CHECKUSER;
+                row.orgId = entry.ORG_ID;
                 break;
             }
         }
-        show_userCheckArr.append(chosen);
+        made.append(row);
     }
+    m_form->setApprovers(made);
 }
 
 // ---------------------------------------------------------------- rows
 
 int ApproverLevels::approverRowCount(int section) const
 {
-    if (m_profile == Profile::Train)
-        return int(show_userCheckArr.size());
     return std::max(0, m_form->rowCount(section) - 1);
 }
 
 int ApproverLevels::levelOfRow(int section, int row) const
 {
-    if (m_profile == Profile::Train)
-        return row >= 1 && row <= show_userCheckArr.size() ? row : 0;
     const booking::FormRow *shown = row >= 1 ? m_form->rowAt(section, row) : nullptr;
     return shown && shown->kind == Kind::Approver ? shown->level : 0;
 }
@@ -269,8 +261,6 @@ QString ApproverLevels::rowLabel(int section, int row) const
 {
     if (row == 0)
         return departmentLabel();
-    if (m_profile == Profile::Train)
-        return QStringLiteral("         %1级审批人").arg(row);
     if (m_profile == Profile::Flight)
         return levelTitle(levelOfRow(section, row));
     const booking::FormRow *shown = m_form->rowAt(section, row);
@@ -279,14 +269,6 @@ QString ApproverLevels::rowLabel(int section, int row) const
 
 QString ApproverLevels::rowDetail(int section, int row) const
 {
-    if (m_profile == Profile::Train) {
-        if (row == 0) {
-            const booking::FormRow *department = departmentRow(*m_form, section);
-            return department ? department->value : QString();
-        }
-        const auto &chosen = show_userCheckArr.value(row - 1);
-        return chosen ? chosen->ORG_CHECKUSER_NAME : QString();
-    }
     const booking::FormRow *shown = m_form->rowAt(section, row);
     return shown ? shown->value : QString();
 }
@@ -319,72 +301,79 @@ void ApproverLevels::chooseApproverForRow(int section, int row)
     pop->setDataSource(allCheckerArray.value(level - 1));
     pop->setSeleStr(rowDetail(section, row));
     QPointer<ApproverLevels> self(this);
-    pop->popSelectedBlock = [self, section, row, level](const QString &name) {
+    pop->popSelectedBlock = [self, section, row](const QString &name) {
         if (!self)
             return;
-        if (self->m_profile == Profile::Train) {
-            for (const AP_ORG_NAMEmodel &entry : std::as_const(self->testArray)) {
-                if (entry.ORG_CHECKUSER_NAME == name && entry.ORG_CHECK_NO == QString::number(level)) {
-                    if (level - 1 < self->show_userCheckArr.size())
-                        self->show_userCheckArr[level - 1] = entry;
-                    break;
-                }
-            }
-        } else {
-            self->m_form->setAt(section, row, name);
-        }
+        self->m_form->setAt(section, row, name);
         emit self->changed();
     };
 }
 
 // ---------------------------------------------------------------- submission
 
+// The approver rows of the first approval section, in level order.
+QList<booking::FormRow> ApproverLevels::approverRows() const
+{
+    QList<booking::FormRow> out;
+    const QList<int> sections = approvalSections();
+    const int section = sections.isEmpty() ? -1 : sections.first();
+    for (int r = 1; r < m_form->rowCount(section); ++r)
+        if (const booking::FormRow *row = m_form->rowAt(section, r); row && row->kind == Kind::Approver)
+            out.append(*row);
+    return out;
+}
+
+// The entry a row names: its name at its level; -1 when none.
+int ApproverLevels::entryOf(const QString &name, int level) const
+{
+    for (int i = 0; i < testArray.size(); ++i)
+        if (testArray[i].ORG_CHECKUSER_NAME == name && levelOf(testArray[i]) == level)
+            return i;
+    return -1;
+}
+
 // A chosen approver as the order names it: the record's fields the service
 // sent, and none it left out.
-QJsonObject ApproverLevels::sentEntry(const AP_ORG_NAMEmodel &chosen) const
+QJsonObject ApproverLevels::sentEntry(int entry) const
 {
-    const QJsonObject fields = net::dictionaryFrom(chosen);
-    for (int i = 0; i < testArray.size(); ++i) {
-        if (net::dictionaryFrom(testArray[i]) != fields)
-            continue;
-        const QJsonObject &received = m_received.at(i);
-        QJsonObject sent;
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            if (received.contains(it.key()) && !received.value(it.key()).isNull())
-                sent.insert(it.key(), it.value());
-        return sent;
+    const QJsonObject fields = net::dictionaryFrom(testArray.value(entry));
+    const QJsonObject received = m_received.value(entry);
+    QJsonObject sent;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (received.contains(it.key()) && !received.value(it.key()).isNull())
+            sent.insert(it.key(), it.value());
+    return sent;
+}
+
+// The train's levels: a business trip names an approver on every level; a
+// private one sends each chosen approver, or the bare level number.
+ApproverLevels::OrderApprovers ApproverLevels::levelsForOrder(bool needsApproval) const
+{
+    OrderApprovers result;
+    const QList<booking::FormRow> rows = approverRows();
+    if (needsApproval && rows.isEmpty()) {
+        result.stop = QStringLiteral("当前部门没有审批人,请重新选择");
+        return result;
     }
-    return fields;
+    for (const booking::FormRow &row : rows) {
+        const int entry = row.value.isEmpty() ? -1 : entryOf(row.value, row.level);
+        if (entry < 0 && needsApproval) {
+            result.stop = QStringLiteral("请选择审批人");
+            result.list = QJsonArray();
+            return result;
+        }
+        result.list.append(entry < 0 ? QJsonValue(row.level) : QJsonValue(sentEntry(entry)));
+    }
+    return result;
 }
 
 ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApproval, bool businessTrip)
 {
+    if (m_profile == Profile::Train)
+        return levelsForOrder(needsApproval);
     OrderApprovers result;
-    if (!needsApproval && m_profile == Profile::Train) {
-        // Unchecked, the levels still go: each chosen approver, or the bare level number.
-        for (int level = 1; level <= show_userCheckArr.size(); ++level) {
-            const auto &chosen = show_userCheckArr[level - 1];
-            result.list.append(chosen ? QJsonValue(sentEntry(*chosen)) : QJsonValue(level));
-        }
-        return result;
-    }
     if (!needsApproval) {
         result.list = QJsonArray{QStringLiteral("")};
-        return result;
-    }
-    if (m_profile == Profile::Train) {
-        if (show_userCheckArr.isEmpty()) {
-            result.stop = QStringLiteral("当前部门没有审批人,请重新选择");
-            return result;
-        }
-        for (const auto &chosen : std::as_const(show_userCheckArr)) {
-            if (!chosen) {
-                result.stop = QStringLiteral("请选择审批人");
-                return result;
-            }
-        }
-        for (const auto &chosen : std::as_const(show_userCheckArr))
-            result.list.append(sentEntry(*chosen));
         return result;
     }
     // A hotel order without an approval section (a private trip) names
@@ -399,15 +388,12 @@ ApproverLevels::OrderApprovers ApproverLevels::orgArrayForOrder(bool needsApprov
         result.stop = NoApprovers;
         return result;
     }
-    orgArray = QJsonArray();
+    QJsonArray orgArray;
     const QList<int> sections = approvalSections();
     const int section = sections.isEmpty() ? -1 : sections.first();
-    for (int r = 1; r < m_form->rowCount(section); ++r) {
-        const booking::FormRow *row = m_form->rowAt(section, r);
-        if (!row || row->kind != Kind::Approver)
-            continue;
-        const QString shown = row->value;
-        const int level = row->level;
+    for (const booking::FormRow &row : approverRows()) {
+        const QString shown = row.value;
+        const int level = row.level;
         for (const AP_ORG_NAMEmodel &entry : std::as_const(testArray)) {
             if (entry.ORG_CHECKUSER_NAME != shown || levelOf(entry) != level)
                 continue;

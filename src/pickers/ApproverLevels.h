@@ -14,6 +14,7 @@
 
 namespace booking {
 class OrderForm;
+struct FormRow;
 }
 namespace net {
 class Reply;
@@ -27,8 +28,9 @@ class NavigationController;
 // sections that hold a department row) and offers their choice lists, and
 // builds the order's "Sys_Org_Check" list. One profile per page kind. Every
 // approver row keeps its level: its label, choice list and place in the
-// order follow the level, not the row's position. What the page does about
-// a load, it hears through the signals.
+// order follow the level, not the row's position. The train profile makes a
+// row for each level, chosen or not. What the page does about a load, it
+// hears through the signals.
 class ApproverLevels : public QObject
 {
     Q_OBJECT
@@ -48,12 +50,11 @@ public:
     void setApprovalRequired(bool required) { m_approvalRequired = required; }
     bool approvalRequired() const { return m_approvalRequired; }
 
-    QList<AP_ORG_NAMEmodel> testArray;
-    QList<QStringList> allCheckerArray;
-    // Level-row profile: the chosen entry of each level, or none yet.
-    QList<std::optional<AP_ORG_NAMEmodel>> show_userCheckArr;
-    int max = 0;
-    QJsonArray orgArray;
+    // The approvers of the last load, the names on offer at a level (1 up)
+    // and the highest level among them.
+    const QList<AP_ORG_NAMEmodel> &entries() const { return testArray; }
+    QStringList levelNames(int level) const { return allCheckerArray.value(level - 1); }
+    int levelCount() const { return max; }
 
     // The first load for the page's own department.
     void HTTPhierarchy(const QString &department);
@@ -100,12 +101,18 @@ private:
     void cutBack();
     static int levelOf(const AP_ORG_NAMEmodel &entry);
     QList<int> approvalSections() const;
-    QJsonObject sentEntry(const AP_ORG_NAMEmodel &chosen) const;
+    QList<booking::FormRow> approverRows() const;
+    int entryOf(const QString &name, int level) const;
+    QJsonObject sentEntry(int entry) const;
+    OrderApprovers levelsForOrder(bool needsApproval) const;
 
     Profile m_profile;
     booking::OrderForm *m_form;
+    QList<AP_ORG_NAMEmodel> testArray;
     // The entries of testArray as the service sent them.
     QList<QJsonObject> m_received;
+    QList<QStringList> allCheckerArray;
+    int max = 0;
     bool m_approvalRequired = true;
     quint64 m_load = 0;
 };

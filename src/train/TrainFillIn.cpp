@@ -104,6 +104,17 @@ void TrainFillIn::makeSections()
                     return r.value;
         return QString();
     };
+    // The approver rows come from the approver levels: they stay whatever is drawn again.
+    QList<booking::FormRow> approvers;
+    for (const booking::FormSection &s : old)
+        for (const booking::FormRow &r : s.rows)
+            if (r.kind == Kind::Approver)
+                approvers.append(r);
+    booking::FormRow departmentRow = row(Kind::Department, QStringLiteral("         审批部门"));
+    departmentRow.value = m_departmentName;
+    departmentRow.id = m_department;
+    const booking::FormSection approval{Kind::Department, booking::FormSection::Header::Approval,
+                                        QList<booking::FormRow>{departmentRow} + approvers};
     QList<booking::FormSection> sections;
     sections << section(Kind::Train, row(Kind::Train)) << section(Kind::Seat, row(Kind::Seat))
              << booking::FormSection{Kind::Traveller, booking::FormSection::Header::Travellers, {}};
@@ -111,12 +122,8 @@ void TrainFillIn::makeSections()
         row(Kind::Contact, QStringLiteral("联系手机"), QStringLiteral("ico_tel"), QStringLiteral("请输入联系方式"));
     contact.value = kept(Kind::Contact);
     sections << section(Kind::Contact, contact);
-    if (m_approvalShown) {
-        booking::FormRow department = row(Kind::Department, QStringLiteral("         审批部门"));
-        department.value = m_departmentName;
-        department.id = m_department;
-        sections << section(Kind::Department, department, booking::FormSection::Header::Approval);
-    }
+    if (m_approvalShown)
+        sections << approval;
     booking::FormRow provider =
         row(Kind::OrderRemark, QStringLiteral("给服务商留言"), QStringLiteral("ico_service_remark"), RemarkPlaceholder);
     provider.key = QStringLiteral("TR_CONTENT");
@@ -133,6 +140,10 @@ void TrainFillIn::makeSections()
                                    QStringLiteral("请选择支付方式"));
     payment.value = paymentName();
     sections << section(Kind::Payment, payment);
+    // A business trip needs an approver on every level even when the company
+    // does not check it: the levels stay in the form, past what is drawn.
+    if (!m_approvalShown)
+        sections << approval;
     m_form->setSections(sections);
 }
 

@@ -41,6 +41,9 @@ public:
     bool business() const { return m_business; }
     // The approval section is shown: the company asks for approval of a business trip.
     bool approvalShown() const { return m_approvalShown; }
+    // The sections drawn: all but the approval section when it is not shown,
+    // which then stands last.
+    int sectionsShown() const { return m_form->sectionCount() - (m_approvalShown ? 0 : 1); }
     const train_OrderOne_Model &journey() const { return m_journey; }
     const UserDataModel &booker() const { return m_booker; }
 

@@ -126,7 +126,7 @@ booking::Kind fillInTrain_OrderViewController::kindAt(int section) const
 
 int fillInTrain_OrderViewController::numberOfSections(platform::TableView *)
 {
-    return m_fill->form()->sectionCount();
+    return m_fill->sectionsShown();
 }
 
 int fillInTrain_OrderViewController::numberOfRowsInSection(platform::TableView *, int section)

@@ -111,8 +111,8 @@ TEST_F(ApproverLevelsTest, FlightDefaultsChoiceAndSubmission)
     EXPECT_EQ(page->shown(), QStringList({"A", "C"}));
     EXPECT_EQ(flight->rowLabel(0, 1), "1级审批人");
     EXPECT_EQ(flight->rowLabel(0, 2), "2级审批人");
-    EXPECT_EQ(flight->allCheckerArray.value(0), QStringList({"A", "B"}));
-    EXPECT_EQ(flight->orgArray.size(), 2);
+    EXPECT_EQ(flight->levelNames(1), QStringList({"A", "B"}));
+    EXPECT_EQ(flight->orgArrayForOrder(true).list.size(), 2);
 
     flight->chooseApproverForRow(0, 1);
     PopTableView *pop = nullptr;
@@ -228,7 +228,7 @@ TEST_F(ApproverLevelsTest, LaterDepartmentWinsAndLateRepliesAreDropped)
             hotel->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "D2"}}, 0);
         },
         2));
-    EXPECT_EQ(hotel->testArray.size(), 1);
+    EXPECT_EQ(hotel->entries().size(), 1);
     const auto order = hotel->orgArrayForOrder(true);
     ASSERT_EQ(order.list.size(), 1);
     EXPECT_EQ(sent(order.list, 0).value("ORG_ID"), "D2");
@@ -262,7 +262,7 @@ TEST_F(ApproverLevelsTest, TrainLevelRows)
               approvers({entry("A", "1", "0"), entry("B", "1", "0"), entry("C", "2", "1"), entry("E", "2", "1")}),
               QString());
     EXPECT_FALSE(service().last("Get_Org_Check_Data")->params().contains("DATA"));
-    EXPECT_EQ(train->max, 2);
+    EXPECT_EQ(train->levelCount(), 2);
     EXPECT_EQ(train->approverRowCount(0), 2);
     EXPECT_EQ(train->rowLabel(0, 0), "         审批部门");
     EXPECT_EQ(train->rowLabel(0, 2), "         2级审批人");

@@ -20,6 +20,7 @@
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
+#include "ui/PopTableView.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -262,7 +263,14 @@ TEST_F(TrainBookingPagesTest, NextKeepsTheOrderAndOpensTheConfirmPage)
     testing_support::tap(page->nextButton());
     EXPECT_EQ(nextAlertTitle(), "请选择审批人");
     platform::Alert::dismissAll();
-    page->approverLevels()->show_userCheckArr[1] = net::recordFrom<AP_ORG_NAMEmodel>(approver("赵审", "2", "0"));
+    // The second level's row, and "赵审" in its list.
+    ASSERT_TRUE(testing_support::tapRow(page->tableView(), {4, 2}));
+    PopTableView *list = nullptr;
+    testing_support::waitUntil([&] { return (list = window->findChild<PopTableView *>()) != nullptr; });
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->dataSource(), QStringList{"赵审"});
+    ASSERT_TRUE(testing_support::tapRow(list->dataTableView(), {0, 0}));
+    EXPECT_EQ(detail(page->tableView(), {4, 2}), "赵审");
 
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "1"}}));
     service().queue("TrainApp", "Get_Cache_Data", cachedReply("1", {}));

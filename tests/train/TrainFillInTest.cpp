@@ -60,8 +60,8 @@ protected:
     static QList<Kind> kinds(const TrainFillIn &fill)
     {
         QList<Kind> out;
-        for (const booking::FormSection &s : fill.form()->sections())
-            out << s.kind;
+        for (int i = 0; i < fill.sectionsShown(); ++i)
+            out << fill.form()->section(i)->kind;
         return out;
     }
 

@@ -49,7 +49,7 @@ TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultAppro
     EXPECT_FALSE(page->tableView()->isHidden());
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(departmentSubTitles(), (QStringList{"市场部", "王建国", "赵志强", "周文博"}));
-    EXPECT_EQ(page->approverLevels()->allCheckerArray.value(0), (QStringList{"王建国", "李晓梅"}));
+    EXPECT_EQ(page->approverLevels()->levelNames(1), (QStringList{"王建国", "李晓梅"}));
     EXPECT_EQ(page->setup()->form()->sections().last().rows[0].value, "网上支付");
     const QVariantMap me = page->setup()->travellers().value(0);
     EXPECT_EQ(me.value("userNo").toString(), "110101198805120017");

@@ -119,7 +119,7 @@ TEST_F(FillInPageTest, aBusinessTripRunsTheChainAndShowsTheForm)
     EXPECT_EQ(page->tableView()->numberOfSections(), 10);
     // The set-up department's default approver is the first approver row.
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(3), 2);
-    EXPECT_EQ(page->approverLevels()->testArray.size(), 1);
+    EXPECT_EQ(page->approverLevels()->entries().size(), 1);
     EXPECT_EQ(page->navigationItem().leftBarButtonItems().value(0)->imageName(), "ico_dancheng_fanhui");
     EXPECT_TRUE(alertText().isEmpty());
 }
@@ -150,7 +150,7 @@ TEST_F(FillInPageTest, aBusinessTripWithoutApprovalGoesOnPastTheApprovers)
     EXPECT_FALSE(page->tableView()->isHidden());
     EXPECT_TRUE(page->backImage()->isHidden());
     // Not taken without the company's approval flag.
-    EXPECT_TRUE(page->approverLevels()->testArray.isEmpty());
+    EXPECT_TRUE(page->approverLevels()->entries().isEmpty());
 }
 
 struct PageFailure
@@ -319,7 +319,7 @@ TEST_F(FillInPageTest, aDepartmentChoiceReloadsItsApproversInPlaceOfTheOldOnes)
     EXPECT_EQ(form()->row(booking::Kind::Department)->id, "ORG-5");
     EXPECT_EQ(cellAt({3, 2})->textLabel()->text(), "2级审批人");
     // Only the current department's approvers are kept, so the order carries its records.
-    ASSERT_EQ(page->approverLevels()->testArray.size(), 2);
+    ASSERT_EQ(page->approverLevels()->entries().size(), 2);
     const auto approvers = page->approverLevels()->orgArrayForOrder(true, true);
     ASSERT_FALSE(approvers.stop.has_value());
     ASSERT_EQ(approvers.list.size(), 2);

@@ -59,10 +59,13 @@ public:
         levels = new ApproverLevels(ApproverLevels::Profile::Flight, setup.form(), &setup);
         submission = new FillInSubmission(&setup, levels, &setup);
         build(false);
-        service().queue("App", "Get_Org_Check_Data",
-                        ret(QJsonObject{{"Sys_Org_Check",
-                                         QJsonArray{approver("王建国", "1", "1"), approver("赵敏", "1", "0"),
-                                                    approver("孙立", "2", "1")}}}));
+        loadApprovers({approver("王建国", "1", "1"), approver("赵敏", "1", "0"), approver("孙立", "2", "1")});
+    }
+
+    // The approvers of the set-up department, as a reply brings them.
+    void loadApprovers(const QJsonArray &entries)
+    {
+        service().queue("App", "Get_Org_Check_Data", ret(QJsonObject{{"Sys_Org_Check", entries}}));
         ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { levels->HTTPhierarchy("ORG-3"); }));
     }
 
@@ -250,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"c15_remark", [](FillInSubmissionTest &t) { t.put("4", "请选择原因", 1); }, "请选择订单备注", 4},
         CheckCase{"c16_travelMatter", [](FillInSubmissionTest &t) { t.put("4", "请选择说明", 2); },
                   "请选择差旅事项说明", 4},
-        CheckCase{"c17_noApprovers", [](FillInSubmissionTest &t) { t.levels->allCheckerArray.clear(); },
+        CheckCase{"c17_noApprovers", [](FillInSubmissionTest &t) { t.loadApprovers({}); },
                   "此部门没有审批人，请选择其它部门", 3},
         CheckCase{"c18_noDepartment",
                   [](FillInSubmissionTest &t) {
