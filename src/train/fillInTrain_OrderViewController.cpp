@@ -20,7 +20,6 @@
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/ContactPhoneCell.h"
-#include "ui/DatePoor.h"
 #include "ui/LoadingScope.h"
 #include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
@@ -184,32 +183,17 @@ platform::TableViewCell *fillInTrain_OrderViewController::cellForRowAtIndexPath(
                                                                                 const platform::IndexPath &indexPath)
 {
     switch (kindAt(indexPath.section)) {
-    case Kind::Train: {
+    case Kind::Train:
         return train_OrderOneTableViewCell::journeyRow(tableView, m_fill->journey(), m_today, this);
-    }
     case Kind::Seat: {
         // Built for one list and one choice: a new row each time.
         auto *cell = new train_OrderTwoTableViewCell(m_fill->seats(), m_fill->chosenSeat(), QStringLiteral("seat"));
         cell->seleSeat = [this](int index) { m_fill->chooseSeat(index); };
         return cell;
     }
-    case Kind::Traveller: {
-        auto *cell = static_cast<train_OrderThreeTableViewCell *>(
-            tableView->dequeueReusableCellWithIdentifier(train_OrderThreeTableViewCell::Identifier));
-        if (!cell) {
-            cell = new train_OrderThreeTableViewCell;
-            cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-            cell->deleteBtnAction = [this](int row) { deleteBtnAction(row); };
-        }
-        const QVariantMap entry = m_fill->form()->travellers().value(indexPath.row);
-        cell->indexRow = indexPath.row;
-        // The whole document text is masked, type and number together.
-        const QString document =
-            entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
-        cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
-                   DatePoor::stringNSMakeRange(document));
-        return cell;
-    }
+    case Kind::Traveller:
+        return train_OrderThreeTableViewCell::travellerRow(tableView, m_fill->form()->travellers().value(indexPath.row),
+                                                           indexPath.row, [this](int row) { deleteBtnAction(row); });
     case Kind::Contact:
         return contactCell(tableView);
     default:

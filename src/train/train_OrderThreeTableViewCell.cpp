@@ -3,7 +3,9 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
+#include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/DatePoor.h"
 
 #include <QLabel>
 
@@ -52,6 +54,24 @@ void train_OrderThreeTableViewCell::show(const QString &name, const QString &dep
     train_orderThree_Department->setText(department);
     train_orderThree_Certificate->setText(document);
     setAccessibleName(name);
+}
+
+train_OrderThreeTableViewCell *train_OrderThreeTableViewCell::travellerRow(
+    platform::TableView *tableView, const QVariantMap &entry, int row,
+    const std::function<void(int indexRow)> &onDelete)
+{
+    auto *cell = static_cast<train_OrderThreeTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(Identifier));
+    if (!cell) {
+        cell = new train_OrderThreeTableViewCell;
+        cell->setAccessoryType(AccessoryType::DisclosureIndicator);
+        cell->deleteBtnAction = onDelete;
+    }
+    cell->indexRow = row;
+    const QString document =
+        entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
+    cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
+               DatePoor::stringNSMakeRange(document));
+    return cell;
 }
 
 void train_OrderThreeTableViewCell::layoutSubviews()

@@ -2,11 +2,14 @@
 
 #include "platform/TableViewCell.h"
 
+#include <QVariantMap>
+
 #include <functional>
 
 class QLabel;
 namespace platform {
 class ImageView;
+class TableView;
 }
 namespace ui {
 class Button;
@@ -23,6 +26,11 @@ public:
     explicit train_OrderThreeTableViewCell(QWidget *parent = nullptr);
 
     void show(const QString &name, const QString &department, const QString &document);
+
+    // A traveller of the fill-in page: with its delete button and a disclosure
+    // arrow; the whole document text is masked, type and number together.
+    static train_OrderThreeTableViewCell *travellerRow(platform::TableView *tableView, const QVariantMap &entry,
+                                                       int row, const std::function<void(int indexRow)> &onDelete);
 
     platform::ImageView *train_orderThree_UserIcon = nullptr;
     QLabel *train_orderThree_UserName = nullptr;
