@@ -68,8 +68,7 @@ protected:
 
 TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
 {
-    platform::Documents::writePropertyList(train::TrainSearchForm::RoutesFile,
-                                           QVariantList{"广州--北京", "北京--上海"});
+    platform::Documents::writePropertyList("trainTicketsCity.plist", QVariantList{"广州--北京", "北京--上海"});
     auto *page = show(new TrainTicketsViewController);
     EXPECT_EQ(page->title(), "查询火车票");
     EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "广州");
@@ -86,8 +85,8 @@ TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
         {"SCITY", "北京"}, {"ECITY", "上海"}, {"DATE", "2027-05-08"}, {"DescType", "2"}, {"Desc", "1"}};
     EXPECT_EQ(service().last("Query_Tarin_Data")->params(), expected);
     EXPECT_EQ(list->dateButton()->title(ui::Button::Normal), "05月08日 周六");
-    EXPECT_EQ(platform::Documents::readArray(train::TrainSearchForm::RoutesFile)->value(0).toString(), "北京--上海");
-    EXPECT_EQ(platform::Documents::readArray(train::TrainSearchForm::RoutesFile)->size(), 2);
+    EXPECT_EQ(platform::Documents::readArray("trainTicketsCity.plist")->value(0).toString(), "北京--上海");
+    EXPECT_EQ(platform::Documents::readArray("trainTicketsCity.plist")->size(), 2);
     EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ1");
 }
 

@@ -50,9 +50,9 @@ TEST_F(TrainSearchFormTest, StoredDateCountsOnlyWhenLaterThanToday)
         {{"garbage"}, "2027年05月08日 周六"},
     };
     for (const Case &c : cases) {
-        Documents::remove(TrainSearchForm::DateFile);
+        Documents::remove("train_ScreenDate.sql");
         if (!c.stored.isEmpty())
-            Documents::writePropertyList(TrainSearchForm::DateFile, QVariant(c.stored).toList());
+            Documents::writePropertyList("train_ScreenDate.sql", QVariant(c.stored).toList());
         TrainSearchForm form;
         form.load(today);
         EXPECT_EQ(form.dateTitle(), c.title) << c.stored.value(0).toStdString();
@@ -69,8 +69,8 @@ TEST_F(TrainSearchFormTest, FirstUseAndStoredRoutes)
     EXPECT_EQ(first.nature(), "因公");
     EXPECT_TRUE(first.routes().isEmpty());
 
-    Documents::writePropertyList(TrainSearchForm::NatureFile, QVariantList{"因私"});
-    Documents::writePropertyList(TrainSearchForm::RoutesFile,
+    Documents::writePropertyList("train_Typ.plist", QVariantList{"因私"});
+    Documents::writePropertyList("trainTicketsCity.plist",
                                  QVariantList{"广州--北京", "a--b", "c--d", "e--f", "g--h", "i--j"});
     TrainSearchForm form;
     form.load({2027, 5, 8});
@@ -94,7 +94,7 @@ TEST_F(TrainSearchFormTest, SearchWritesDateNatureAndRoutesNewestFirstUniqueAtMo
         {{"a--b", "c--d", "e--f", "g--h", "i--j", "k--l"}, "x", "y", {"x--y", "a--b", "c--d", "e--f", "g--h", "i--j"}},
     };
     for (const Case &c : cases) {
-        Documents::writePropertyList(TrainSearchForm::RoutesFile, c.before);
+        Documents::writePropertyList("trainTicketsCity.plist", c.before);
         TrainSearchForm form;
         form.load({2027, 5, 8});
         form.setDeparture(c.from);
@@ -102,9 +102,9 @@ TEST_F(TrainSearchFormTest, SearchWritesDateNatureAndRoutesNewestFirstUniqueAtMo
         form.setNature("因私");
         form.saveDate();
         form.saveNatureAndRoute();
-        EXPECT_EQ(stored(TrainSearchForm::RoutesFile), c.after);
-        EXPECT_EQ(stored(TrainSearchForm::NatureFile), QStringList{"因私"});
-        EXPECT_EQ(stored(TrainSearchForm::DateFile), QStringList{"2027年05月08日 周六"});
+        EXPECT_EQ(stored("trainTicketsCity.plist"), c.after);
+        EXPECT_EQ(stored("train_Typ.plist"), QStringList{"因私"});
+        EXPECT_EQ(stored("train_ScreenDate.sql"), QStringList{"2027年05月08日 周六"});
     }
 }
 
