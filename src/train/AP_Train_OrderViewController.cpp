@@ -1,9 +1,6 @@
 #include "AP_Train_OrderViewController.h"
 
 #include "OrderPageRows.h"
-#include "TrainOrderTexts.h"
-#include "confirm_OrderTwoTableViewCell.h"
-#include "train_OrderThreeTableViewCell.h"
 
 #include "orders/OrderCellKit.h"
 #include "platform/Alert.h"
@@ -227,45 +224,13 @@ platform::TableViewCell *AP_Train_OrderViewController::cellForRowAtIndexPath(pla
 {
     const train::OrderSection kind =
         m_plan.at(indexPath.section).value_or(train::OrderPlan::Ref{train::OrderSection::Contact}).kind;
-    const Train_OrderListModel &order = m_detail.order;
-    platform::TableViewCell *cell = nullptr;
-    switch (kind) {
-    case train::OrderSection::Journey:
-        cell = train::journeyCell(order, this);
-        break;
-    case train::OrderSection::Seat: {
-        auto *seat = new confirm_OrderTwoTableViewCell(QStringLiteral("seat"));
-        if (!m_detail.passengers.isEmpty()) {
-            const Train_PassengersModel &first = m_detail.passengers.first();
-            seat->show(first.TP_SEATNAME, train::approvalSeatPrice(first),
-                       QStringLiteral("x %1张").arg(m_detail.passengers.size()));
-        }
-        cell = seat;
-        break;
-    }
-    case train::OrderSection::Passengers: {
-        auto *traveller = new train_OrderThreeTableViewCell;
-        traveller->train_orderTree_deleteBtn->hide();
-        const Train_PassengersModel ticket = m_detail.passengers.value(indexPath.row);
-        // Masked like every document number of the app.
-        traveller->show(ticket.TP_PE_NAME, ticket.TP_ORG_NAME,
-                        train::documentLine(ticket.TP_PE_CLASS, ticket.TP_PE_NO));
-        cell = traveller;
-        break;
-    }
-    case train::OrderSection::Price:
-        cell = train::priceCell(order, train::amount);
-        break;
-    case train::OrderSection::Approval:
-        cell = train::approvalCell(m_detail, this);
-        break;
-    default:
-        cell = train::valueCell(train::valueRow(kind, m_detail).value_or(train::ValueRow{}), QColor(109, 109, 109),
-                                QColor(51, 51, 51), platform::Fonts::named(QStringLiteral("Arial"), 14));
-        break;
-    }
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    return cell;
+    const train::OrderCells look{QColor(109, 109, 109),
+                                 QColor(51, 51, 51),
+                                 platform::Fonts::named(QStringLiteral("Arial"), 14),
+                                 train::OrderCells::Passengers::Travellers,
+                                 this,
+                                 this};
+    return train::orderCell(kind, indexPath.row, m_detail, look);
 }
 
 void AP_Train_OrderViewController::didSelectRowAtIndexPath(platform::TableView *tableView,

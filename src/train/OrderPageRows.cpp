@@ -1,7 +1,11 @@
 #include "OrderPageRows.h"
 
+#include "TrainOrderTexts.h"
+#include "TrainPassengers_TableViewCell.h"
 #include "Train_passengerViewController.h"
+#include "confirm_OrderTwoTableViewCell.h"
 #include "train_OrderOneTableViewCell.h"
+#include "train_OrderThreeTableViewCell.h"
 #include "train_PriceTableViewCell.h"
 #include "train_numViewController.h"
 
@@ -13,6 +17,7 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 #include "ui/Push.h"
 #include "ui/ValueCell.h"
 #include "ui/readMassageViewController.h"
@@ -89,6 +94,55 @@ platform::TableViewCell *approvalCell(const TrainOrderDetail &detail, approTabVd
     cell->approDepartment->setText(detail.check.CHECK_ORG_NAME);
     cell->delegate = delegate;
     cell->setBorder(0.6, QColor(199, 199, 199));
+    return cell;
+}
+
+platform::TableViewCell *orderCell(OrderSection kind, int row, const TrainOrderDetail &detail, const OrderCells &look)
+{
+    const Train_OrderListModel &order = detail.order;
+    platform::TableViewCell *cell = nullptr;
+    switch (kind) {
+    case OrderSection::Head:
+        cell = headCell(order, order.TR_NO);
+        break;
+    case OrderSection::Journey:
+        cell = journeyCell(order, look.page);
+        break;
+    case OrderSection::Seat: {
+        auto *seat = new confirm_OrderTwoTableViewCell(QStringLiteral("seat"));
+        if (!detail.passengers.isEmpty()) {
+            const Train_PassengersModel &first = detail.passengers.first();
+            seat->show(first.TP_SEATNAME, approvalSeatPrice(first),
+                       QStringLiteral("x %1张").arg(detail.passengers.size()));
+        }
+        cell = seat;
+        break;
+    }
+    case OrderSection::Passengers: {
+        const Train_PassengersModel ticket = detail.passengers.value(row);
+        if (look.passengers == OrderCells::Passengers::Tickets) {
+            cell = new TrainPassengers_TableViewCell(platform::TableViewCell::Style::Default,
+                                                     QStringLiteral("passengerCell"), ticket);
+            break;
+        }
+        auto *traveller = new train_OrderThreeTableViewCell;
+        traveller->train_orderTree_deleteBtn->hide();
+        // Masked like every document number of the app.
+        traveller->show(ticket.TP_PE_NAME, ticket.TP_ORG_NAME, documentLine(ticket.TP_PE_CLASS, ticket.TP_PE_NO));
+        cell = traveller;
+        break;
+    }
+    case OrderSection::Price:
+        cell = priceCell(order, amount);
+        break;
+    case OrderSection::Approval:
+        cell = approvalCell(detail, look.steps);
+        break;
+    default:
+        cell = valueCell(valueRow(kind, detail).value_or(ValueRow{}), look.title, look.value, look.font);
+        break;
+    }
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     return cell;
 }
 

@@ -4,8 +4,8 @@
 #include "TrainOrderRules.h"
 
 #include <QColor>
+#include <QFont>
 
-class QFont;
 class QWidget;
 class approTabVdelegate;
 
@@ -39,6 +39,24 @@ platform::TableViewCell *valueCell(const ValueRow &row, const QColor &title, con
 
 // The approving department and the steps, outlined.
 platform::TableViewCell *approvalCell(const TrainOrderDetail &detail, approTabVdelegate *delegate);
+
+// What the order detail and the approver's page draw differently: the value
+// rows' colours and font, and the passengers as tickets (with their state)
+// or as travellers. The journey's stops open from the page.
+struct OrderCells
+{
+    enum class Passengers { Tickets, Travellers };
+
+    QColor title;
+    QColor value;
+    QFont font;
+    Passengers passengers = Passengers::Tickets;
+    platform::ViewController *page = nullptr;
+    approTabVdelegate *steps = nullptr;
+};
+
+// The cell of a row of the order's plan, without a selection highlight.
+platform::TableViewCell *orderCell(OrderSection kind, int row, const TrainOrderDetail &detail, const OrderCells &look);
 
 // A tap on a row of the order: a message opens on its own page, a ticket
 // opens the passenger page; anything else does nothing.

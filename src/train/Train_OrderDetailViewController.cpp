@@ -1,7 +1,6 @@
 #include "Train_OrderDetailViewController.h"
 
 #include "OrderPageRows.h"
-#include "TrainPassengers_TableViewCell.h"
 #include "Train_OnlinePayViewController.h"
 #include "Train_refundOrderViewController.h"
 
@@ -101,36 +100,15 @@ qreal Train_OrderDetailViewController::heightForRowAtIndexPath(platform::TableVi
 platform::TableViewCell *Train_OrderDetailViewController::cellForRowAtIndexPath(platform::TableView *,
                                                                                 const platform::IndexPath &indexPath)
 {
-    using Style = platform::TableViewCell::Style;
     const train::OrderSection kind =
         m_plan.at(indexPath.section).value_or(train::OrderPlan::Ref{train::OrderSection::Contact}).kind;
-    const Train_OrderListModel &order = m_detail.order;
-    platform::TableViewCell *cell = nullptr;
-    switch (kind) {
-    case train::OrderSection::Head:
-        cell = train::headCell(order, order.TR_NO);
-        break;
-    case train::OrderSection::Journey:
-        cell = train::journeyCell(order, this);
-        break;
-    case train::OrderSection::Passengers:
-        cell = new TrainPassengers_TableViewCell(Style::Default, QStringLiteral("passengerCell"),
-                                                 m_detail.passengers.value(indexPath.row));
-        break;
-    case train::OrderSection::Price:
-        cell = train::priceCell(order, train::amount);
-        break;
-    case train::OrderSection::Approval:
-        cell = train::approvalCell(m_detail, this);
-        break;
-    default:
-        cell = train::valueCell(train::valueRow(kind, m_detail).value_or(train::ValueRow{}),
-                                QColor(QStringLiteral("#6d6d6d")), QColor(QStringLiteral("#333333")),
-                                platform::Fonts::system(platform::Screen::width() * 14.0 / 375));
-        break;
-    }
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    return cell;
+    const train::OrderCells look{QColor(QStringLiteral("#6d6d6d")),
+                                 QColor(QStringLiteral("#333333")),
+                                 platform::Fonts::system(platform::Screen::width() * 14.0 / 375),
+                                 train::OrderCells::Passengers::Tickets,
+                                 this,
+                                 this};
+    return train::orderCell(kind, indexPath.row, m_detail, look);
 }
 
 void Train_OrderDetailViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
