@@ -98,12 +98,12 @@ void IntTicketHeaderView::report(ui::Button *button, int tag)
     });
 }
 
-void IntTicketHeaderView::setCity(ui::Button *button, const QString &city)
+void IntTicketHeaderView::setValue(ui::Button *button, const QString &value)
 {
     const QString name = button->accessibleName();
-    button->setTitle(city);
+    button->setTitle(value);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(city);
+    button->setAccessibleDescription(value);
 }
 
 void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, const QString &word)
@@ -132,6 +132,21 @@ void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, c
     button->setAccessibleName(name);
     // The button is read by what it is for, then by the day it shows.
     button->setAccessibleDescription(monthDay + QLatin1Char(' ') + word);
+}
+
+void IntTicketHeaderView::show(const intl::RouteForm &route, const QDate &today)
+{
+    setValue(frontAddress, route.fromName);
+    setValue(backAddress, route.toName);
+    setDate(startDataButton, intl::RouteForm::monthDay(route.departure), route.departureWord());
+    // Before any return day the header offers the day after tomorrow.
+    const QDate back = route.back.isValid() ? route.back : today.addDays(2);
+    setDate(endDataButton, intl::RouteForm::monthDay(back),
+            route.back.isValid() ? route.backWord() : route.dayWord(back));
+    differenceLabel->setText(route.back.isValid() ? route.daysText() : QStringLiteral("2天"));
+    setValue(seatButton, route.cabin);
+    if (m_returnShown != route.returnTrip)
+        showReturn(route.returnTrip);
 }
 
 void IntTicketHeaderView::showReturn(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RouteForm.h"
 #include "SwapCitiesButton.h"
 
 #include "ui/Button.h"
@@ -31,6 +32,9 @@ public:
 
     explicit IntTicketHeaderView(QWidget *parent = nullptr);
 
+    // Draws the route: cities, dates with their words and days between, cabin, trip type.
+    void show(const intl::RouteForm &route, const QDate &today);
+
     std::function<void(int tag)> block;
 
     QPointer<ui::Button> oneWay;
@@ -46,8 +50,8 @@ public:
     // The return part in view or beyond the right edge.
     void showReturn(bool on);
     bool returnShown() const { return m_returnShown; }
-    // A city button's title; the button stays read by what it is for, then by the city.
-    static void setCity(ui::Button *button, const QString &city);
+    // A city's or the cabin's title; the button stays read by what it is for, then by what it shows.
+    static void setValue(ui::Button *button, const QString &value);
     // A date button's title: "MM月dd日" and its word in bold orange.
     static void setDate(ui::Button *button, const QString &monthDay, const QString &word);
 

@@ -1,9 +1,9 @@
 #include "SubmitApplication.h"
 
 #include "AddUserViewController.h"
+#include "ApplicationFormRows.h"
 #include "CurrentUserInformation.h"
 #include "EditUserInformation.h"
-#include "IntTicketHeaderView.h"
 #include "IntTicketViewController.h"
 #include "IntlReaders.h"
 #include "IntlRequests.h"
@@ -12,27 +12,20 @@
 #include "SuccessfulApplication.h"
 #include "TravellerList.h"
 
-#include "pickers/CalendarHomeViewController.h"
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
-#include "platform/ElidingLabel.h"
-#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
 #include "travellers/LookUpViewController.h"
 #include "ui/AP_TextEditingTwo.h"
-#include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/PopTableView.h"
-#include "ui/UIColorHex.h"
-#include "ui/UIViewGeometry.h"
 
 #include <QEvent>
 #include <QJsonArray>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,30 +33,11 @@ namespace {
 
 const QString kItineraryTitle = QStringLiteral("复杂行程");
 
-QWidget *sectionHeader(const QString &icon, const QString &text, QWidget *parent)
-{
-    auto *header = new QWidget(parent);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("background:#f4f5f6;"));
-    header->setFixedHeight(44);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(qRound(17.5 * platform::Screen::width() / 375.0), 0, 0, 0);
-    row->setSpacing(15);
-    auto *image = new platform::ImageView(header);
-    image->setImageNamed(icon);
-    image->setFixedSize(18, 18);
-    row->addWidget(image);
-    auto *label = new QLabel(text, header);
-    label->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;"));
-    row->addWidget(label);
-    return header;
-}
-
 } // namespace
 
 SubmitApplication::SubmitApplication(QObject *parent)
     : NoNavViewController(parent)
-    , form(platform::Clock::today())
+    , m_form(platform::Clock::today())
 {
 }
 
@@ -79,6 +53,18 @@ QWidget *SubmitApplication::dateRow() const
     return m_header ? m_header->startDataButton.data() : nullptr;
 }
 
+template <class Change>
+auto SubmitApplication::answer(Change change)
+{
+    // The page that answers may outlive this one.
+    return [self = QPointer<SubmitApplication>(this), change](const auto &...values) {
+        if (!self)
+            return;
+        change(self->m_form, values...);
+        self->reloadData();
+    };
+}
+
 void SubmitApplication::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
@@ -86,7 +72,15 @@ void SubmitApplication::viewDidLoad()
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("申请单列表"),
         [this] { navigationController()->pushViewController(new IntTicketViewController, true); }, this));
+    buildViews();
+    view()->installEventFilter(this);
+    reloadData();
+    layout();
+    loadUser();
+}
 
+void SubmitApplication::buildViews()
+{
     QWidget *root = view();
     auto *background = new platform::ImageView(root);
     background->setObjectName(QStringLiteral("background"));
@@ -123,12 +117,6 @@ void SubmitApplication::viewDidLoad()
     m_submit->setAttribute(Qt::WA_StyledBackground);
     m_submit->setStyleSheet(QStringLiteral("background:#079ceb;border:none;font-size:16px;"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submitApply(); });
-
-    root->installEventFilter(this);
-    showRoute();
-    reloadData();
-    layout();
-    loadUser();
 }
 
 bool SubmitApplication::eventFilter(QObject *watched, QEvent *event)
@@ -151,132 +139,19 @@ void SubmitApplication::layout()
     m_submit->setGeometry(0, qMax(0, V - 44), W, 44);
 }
 
-// --- the signed-in user
-
 void SubmitApplication::loadUser()
 {
     intl::currentUser(this, ui::whileLoading([this](const net::Reply &reply) {
                           const auto read = intl::readCurrentUser(reply);
                           if (!read.succeeded()) {
-                              m_empty = true;
                               m_backImage->show();
                               m_scroll->hide();
                               m_submit->hide();
                               return;
                           }
-                          currentUser = intl::applicantOf(read.data);
-                          mainDataArray.append(currentUser);
-                          m_applicantRow = int(mainDataArray.size()) - 1;
+                          m_form.signIn(intl::applicantOf(read.data));
                           reloadData();
                       }));
-}
-
-// --- the route header
-
-void SubmitApplication::showRoute()
-{
-    IntTicketHeaderView::setCity(m_header->frontAddress, form.fromName);
-    IntTicketHeaderView::setCity(m_header->backAddress, form.toName);
-    IntTicketHeaderView::setDate(m_header->startDataButton, intl::RouteForm::monthDay(form.departure),
-                                 form.departureWord());
-    // Before any return day the header offers the day after tomorrow.
-    const QDate back = form.back.isValid() ? form.back : platform::Clock::today().addDays(2);
-    IntTicketHeaderView::setDate(m_header->endDataButton, intl::RouteForm::monthDay(back),
-                                 form.back.isValid() ? form.backWord() : form.dayWord(back));
-    m_header->differenceLabel->setText(form.back.isValid() ? form.daysText() : QStringLiteral("2天"));
-    m_header->seatButton->setTitle(form.cabin);
-    if (m_header->returnShown() != form.returnTrip)
-        m_header->showReturn(form.returnTrip);
-}
-
-void SubmitApplication::headerTapped(int tag)
-{
-    QPointer<SubmitApplication> self(this);
-    switch (tag) {
-    case IntTicketHeaderView::OneWay:
-    case IntTicketHeaderView::TwoWay:
-        form.setReturnTrip(tag == IntTicketHeaderView::TwoWay);
-        showRoute();
-        return;
-    case IntTicketHeaderView::From:
-    case IntTicketHeaderView::To: {
-        const bool from = tag == IntTicketHeaderView::From;
-        pickers::openCityPicker(this, from ? QStringLiteral("5") : QStringLiteral("4"),
-                                [self, from](const QString &city) {
-                                    if (!self)
-                                        return;
-                                    from ? self->form.setFrom(city) : self->form.setTo(city);
-                                    self->showRoute();
-                                });
-        return;
-    }
-    case IntTicketHeaderView::Swap:
-        form.swapCities();
-        m_header->imageView->turnOver();
-        showRoute();
-        return;
-    case IntTicketHeaderView::Departure:
-    case IntTicketHeaderView::Back: {
-        const bool departure = tag == IntTicketHeaderView::Departure;
-        const QDate shown = departure ? form.departure : form.back;
-        pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 365,
-                              shown.isValid() ? shown.toString(QStringLiteral("yyyy-MM-dd")) : QString(), false,
-                              [self, departure](const CalendarDayModel &day) {
-                                  if (!self)
-                                      return;
-                                  departure ? self->form.setDeparture(day.date()) : self->form.setBack(day.date());
-                                  self->showRoute();
-                              });
-        return;
-    }
-    case IntTicketHeaderView::Cabin: {
-        auto *pop = PopTableView::popView();
-        pop->title_1()->setText(QStringLiteral("请选择舱位"));
-        pop->setDataSource(intl::RouteForm::cabins());
-        pop->setSeleStr(form.cabin);
-        pop->popSelectedBlock = [self](const QString &cabin) {
-            if (!self)
-                return;
-            self->form.cabin = cabin;
-            self->showRoute();
-        };
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-// --- the rows
-
-QWidget *SubmitApplication::row(const QString &name, const QString &title, const QString &detail,
-                                std::function<void()> tap)
-{
-    auto *button = new ui::Button(m_sections);
-    button->setAccessibleName(name);
-    button->setFixedHeight(44);
-    button->setAttribute(Qt::WA_StyledBackground);
-    button->setStyleSheet(QStringLiteral("background:white;border:none;"));
-    auto *layout = new QHBoxLayout(button);
-    layout->setContentsMargins(qRound(17.5 * platform::Screen::width() / 375.0), 0, 15, 0);
-    auto *left = new platform::ElidingLabel(button);
-    left->setText(title);
-    left->setStyleSheet(QStringLiteral("color:#333333;font-size:14px;background:transparent;"));
-    auto *right = new platform::ElidingLabel(button);
-    right->setText(detail);
-    right->setObjectName(QStringLiteral("detail"));
-    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    right->setStyleSheet(
-        QStringLiteral("color:%1;font-size:14px;background:transparent;")
-            .arg(detail == QStringLiteral("请输入") ? QStringLiteral("#6d6d6d") : QStringLiteral("#333333")));
-    for (QLabel *label : {static_cast<QLabel *>(left), static_cast<QLabel *>(right)})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The applicant's name gives way to the phone number; a long itinerary gives way to its title.
-    (name == kItineraryTitle ? right : left)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(left, name == kItineraryTitle ? 0 : 1);
-    layout->addWidget(right, name == kItineraryTitle ? 1 : 0);
-    connect(button, &QPushButton::clicked, this, std::move(tap));
-    return button;
 }
 
 void SubmitApplication::reloadData()
@@ -292,20 +167,26 @@ void SubmitApplication::reloadData()
         }
         delete item;
     }
+    m_header->show(m_form.route, platform::Clock::today());
     m_rows->addWidget(m_header);
 
-    m_rows->addWidget(sectionHeader(QStringLiteral("icon_shenqingren"), QStringLiteral("申请人"), m_sections));
-    const QString phone = currentUser.value(QStringLiteral("user_Phone")).toString();
-    m_rows->addWidget(row(QStringLiteral("申请人"), currentUser.value(QStringLiteral("IP_PENAME")).toString(),
-                          phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone),
-                          [this] { openApplicant(); }));
+    m_rows->addWidget(intl::applicantHeader(m_sections));
+    const QString phone = currentUser().value(QStringLiteral("user_Phone")).toString();
+    ui::Button *applicant =
+        intl::formRow(m_sections, QStringLiteral("申请人"), currentUser().value(QStringLiteral("IP_PENAME")).toString(),
+                      phone.isEmpty() ? QString() : QStringLiteral("联系电话：%1").arg(phone), intl::GivesWay::Title);
+    connect(applicant, &QPushButton::clicked, this, [this] { openApplicant(); });
+    m_rows->addWidget(applicant);
 
-    m_staff->setCount(mainDataArray.size());
+    m_staff->setCount(mainDataArray().size());
     m_rows->addWidget(m_staff);
-    for (int i = 0; i < mainDataArray.size(); ++i) {
+    for (int i = 0; i < mainDataArray().size(); ++i) {
         auto *cell = new StaffCell(m_sections);
-        cell->setTraveller(i, mainDataArray[i]);
-        cell->removeBlock = [this](int row) { removeTraveller(row); };
+        cell->setTraveller(i, mainDataArray()[i]);
+        cell->removeBlock = [this](int row) {
+            m_form.removeTraveller(row);
+            reloadData();
+        };
         cell->tapBlock = [this](int row) { openTraveller(row); };
         m_rows->addWidget(cell);
     }
@@ -313,115 +194,114 @@ void SubmitApplication::reloadData()
     auto *gap = new QWidget(m_sections);
     gap->setFixedHeight(5);
     m_rows->addWidget(gap);
-    m_rows->addWidget(row(kItineraryTitle, kItineraryTitle, itinerary.isEmpty() ? QStringLiteral("请输入") : itinerary,
-                          [this] { openItinerary(); }));
+    ui::Button *trip =
+        intl::formRow(m_sections, kItineraryTitle, kItineraryTitle,
+                      itinerary().isEmpty() ? QStringLiteral("请输入") : itinerary(), intl::GivesWay::Detail);
+    connect(trip, &QPushButton::clicked, this, [this] { openItinerary(); });
+    m_rows->addWidget(trip);
     m_rows->addStretch(1);
 }
 
-// --- travellers
+// --- the route header
+
+void SubmitApplication::headerTapped(int tag)
+{
+    switch (tag) {
+    case IntTicketHeaderView::OneWay:
+    case IntTicketHeaderView::TwoWay:
+        m_form.route.setReturnTrip(tag == IntTicketHeaderView::TwoWay);
+        break;
+    case IntTicketHeaderView::From:
+    case IntTicketHeaderView::To:
+        openCity(tag == IntTicketHeaderView::From);
+        return;
+    case IntTicketHeaderView::Swap:
+        m_form.route.swapCities();
+        m_header->imageView->turnOver();
+        break;
+    case IntTicketHeaderView::Departure:
+    case IntTicketHeaderView::Back:
+        openDate(tag == IntTicketHeaderView::Departure);
+        return;
+    case IntTicketHeaderView::Cabin:
+        openCabins();
+        return;
+    default:
+        return;
+    }
+    m_header->show(m_form.route, platform::Clock::today());
+}
+
+void SubmitApplication::openCity(bool departure)
+{
+    pickers::openCityPicker(this, departure ? QStringLiteral("5") : QStringLiteral("4"),
+                            answer([departure](intl::ApplicationForm &form, const QString &city) {
+                                departure ? form.route.setFrom(city) : form.route.setTo(city);
+                            }));
+}
+
+void SubmitApplication::openDate(bool departure)
+{
+    const QDate shown = departure ? m_form.route.departure : m_form.route.back;
+    pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 365,
+                          shown.isValid() ? shown.toString(QStringLiteral("yyyy-MM-dd")) : QString(), false,
+                          answer([departure](intl::ApplicationForm &form, const CalendarDayModel &day) {
+                              departure ? form.route.setDeparture(day.date()) : form.route.setBack(day.date());
+                          }));
+}
+
+void SubmitApplication::openCabins()
+{
+    auto *pop = PopTableView::popView();
+    pop->title_1()->setText(QStringLiteral("请选择舱位"));
+    pop->setDataSource(intl::RouteForm::cabins());
+    pop->setSeleStr(m_form.route.cabin);
+    pop->popSelectedBlock = answer([](intl::ApplicationForm &form, const QString &cabin) { form.route.cabin = cabin; });
+}
+
+// --- the applicant, the travellers and the itinerary: each page's answer goes to the form
 
 void SubmitApplication::openLookUp()
 {
     auto *lookUp = new LookUpViewController;
     QJsonArray listed;
-    for (const QJsonObject &traveller : mainDataArray)
+    for (const QJsonObject &traveller : mainDataArray())
         listed.append(traveller);
     lookUp->pushUserArray = listed;
     lookUp->headerTitle = QStringLiteral("查找乘机人");
-    QPointer<SubmitApplication> self(this);
-    lookUp->lookUpBlock = [self](const QJsonArray &returned) {
-        if (self)
-            self->takeLookUp(returned);
-    };
+    lookUp->lookUpBlock =
+        answer([](intl::ApplicationForm &form, const QJsonArray &returned) { form.takeLookUp(returned); });
     navigationController()->pushViewController(lookUp, true);
-}
-
-void SubmitApplication::takeLookUp(const QJsonArray &returned)
-{
-    const bool shared = m_applicantRow >= 0;
-    mainDataArray = intl::mergeLookUp(mainDataArray, returned);
-    // The applicant stays one with the first traveller only while the look-up kept that dictionary.
-    m_applicantRow = shared ? int(mainDataArray.indexOf(currentUser)) : -1;
-    reloadData();
-}
-
-void SubmitApplication::removeTraveller(int row)
-{
-    if (row < 0 || row >= mainDataArray.size())
-        return;
-    mainDataArray.removeAt(row);
-    if (row == m_applicantRow)
-        m_applicantRow = -1;
-    else if (row < m_applicantRow)
-        --m_applicantRow;
-    reloadData();
 }
 
 void SubmitApplication::openAddTraveller()
 {
     auto *editor = new AddUserViewController;
-    QPointer<SubmitApplication> self(this);
-    editor->addUserBlock = [self](const QJsonObject &traveller) {
-        if (self)
-            self->takeAddedTraveller(traveller);
-    };
+    editor->addUserBlock =
+        answer([](intl::ApplicationForm &form, const QJsonObject &traveller) { form.addTraveller(traveller); });
     navigationController()->pushViewController(editor, true);
-}
-
-void SubmitApplication::takeAddedTraveller(const QJsonObject &traveller)
-{
-    mainDataArray.append(traveller);
-    reloadData();
 }
 
 void SubmitApplication::openTraveller(int row)
 {
-    if (row < 0 || row >= mainDataArray.size())
+    if (row < 0 || row >= mainDataArray().size())
         return;
     auto *editor = new EditUserInformation;
     editor->navTitle = EditUserInformation::kEditTitle;
-    editor->userDict = mainDataArray[row];
-    QPointer<SubmitApplication> self(this);
-    editor->editUserBlock = [self, row](const QJsonObject &traveller) {
-        if (self)
-            self->takeEditedTraveller(row, traveller);
-    };
+    editor->userDict = mainDataArray()[row];
+    editor->editUserBlock = answer(
+        [row](intl::ApplicationForm &form, const QJsonObject &traveller) { form.editTraveller(row, traveller); });
     navigationController()->pushViewController(editor, true);
 }
-
-void SubmitApplication::takeEditedTraveller(int row, const QJsonObject &traveller)
-{
-    if (row < 0 || row >= mainDataArray.size())
-        return;
-    mainDataArray[row] = traveller;
-    if (row == m_applicantRow)
-        currentUser = traveller;
-    reloadData();
-}
-
-// --- the applicant
 
 void SubmitApplication::openApplicant()
 {
     auto *page = new CurrentUserInformation;
-    page->currentUserDic = currentUser;
-    QPointer<SubmitApplication> self(this);
-    page->userInformationBlock = [self](const QJsonObject &applicant) {
-        if (self)
-            self->takeApplicant(applicant);
-    };
+    page->currentUserDic = currentUser();
+    page->userInformationBlock =
+        answer([](intl::ApplicationForm &form, const QJsonObject &applicant) { form.takeApplicant(applicant); });
     navigationController()->pushViewController(page, true);
 }
-
-void SubmitApplication::takeApplicant(const QJsonObject &applicant)
-{
-    // From now on the applicant is its own dictionary, apart from the first traveller.
-    currentUser = applicant;
-    m_applicantRow = -1;
-    reloadData();
-}
-
-// --- itinerary
 
 void SubmitApplication::openItinerary()
 {
@@ -429,56 +309,13 @@ void SubmitApplication::openItinerary()
     editor->setTitle(kItineraryTitle);
     // What was written comes back as the text itself, so a tap does not wipe it.
     editor->setContentText(QString(""));
-    editor->setTheTextContent(itinerary);
+    editor->setTheTextContent(itinerary());
     editor->setIsEdg(true);
-    QPointer<SubmitApplication> self(this);
-    editor->blockText = [self](const QString &text) {
-        if (self)
-            self->takeItinerary(text);
-    };
+    editor->blockText = answer([](intl::ApplicationForm &form, const QString &text) { form.takeItinerary(text); });
     navigationController()->pushViewController(editor, true);
 }
 
-void SubmitApplication::takeItinerary(const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    itinerary = text;
-    reloadData();
-}
-
 // --- submitting
-
-Sys_InternationalApply SubmitApplication::application() const
-{
-    Sys_InternationalApply apply;
-    apply.IA_AIRTYPE = form.returnTrip ? QStringLiteral("2") : QStringLiteral("1");
-    apply.IA_SCITYCODE = form.fromCode;
-    apply.IA_SCITYNAME = form.fromName;
-    apply.IA_ECITYCODE = form.toCode;
-    apply.IA_ECITYNAME = form.toName;
-    apply.IA_SDATE = form.departureText();
-    apply.IA_EDATE = form.backText();
-    apply.IA_CONTENT = itinerary;
-    const auto text = [this](const char *key) { return currentUser.value(QLatin1StringView(key)).toString(); };
-    apply.IA_LINKNAME = text("IP_PENAME");
-    apply.IA_LINKPHONE = text("user_Phone");
-    apply.IA_LINKTEL = text("user_tel");
-    apply.IA_LINKEMAIL = text("user_email");
-    apply.IA_LINKYJ = text("user_YB");
-    apply.IA_LINKAD = text("user_TX");
-    apply.IA_LINKCONTENT = text("user_other");
-    apply.IA_SEATE = form.cabinCode();
-    return apply;
-}
-
-QJsonArray SubmitApplication::passengers() const
-{
-    QJsonArray out;
-    for (const QJsonObject &traveller : mainDataArray)
-        out.append(intl::passengerOnWire(traveller));
-    return out;
-}
 
 void SubmitApplication::submitApply()
 {
@@ -486,7 +323,8 @@ void SubmitApplication::submitApply()
     if (m_submitting)
         return;
     m_submitting = true;
-    intl::addApplication(application(), passengers(), this, ui::whileLoading([this](const net::Reply &reply) {
+    intl::addApplication(m_form.application(), m_form.passengers(), this,
+                         ui::whileLoading([this](const net::Reply &reply) {
                              m_submitting = false;
                              const auto read = intl::readSubmitted(reply);
                              if (!read.succeeded()) {

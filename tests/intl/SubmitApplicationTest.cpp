@@ -18,11 +18,17 @@
 #include "platform/ElidingLabel.h"
 #include "platform/NavigationItem.h"
 #include "platform/TextField.h"
+#include "platform/TextView.h"
 #include "travellers/LookUpViewController.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
+#include "ui/DateWheel.h"
+#include "ui/PopTableView.h"
+#include "ui/paymentView.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
@@ -55,6 +61,24 @@ QJsonObject userReply(const QJsonArray &documents)
                                {"Sys_Org", QJsonObject{{"O_NAME", "市场部"}, {"O_ID", "ORG-3"}}}});
 }
 
+// Types as a person does: Latin letters key by key, Chinese through the input method.
+void typeText(QWidget *field, const QString &text)
+{
+    ASSERT_NE(field, nullptr);
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin) {
+        testing_support::type(field, text);
+        return;
+    }
+    field->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QCoreApplication::sendEvent(field, &typed);
+}
+
+// The button a screen reader reads by the name, where a label above it reads the same ("申请人").
 ui::Button *buttonReadAs(QWidget *root, const QString &name)
 {
     for (ui::Button *button : root->findChildren<ui::Button *>())
@@ -134,10 +158,60 @@ protected:
                 }
         FAIL() << "no such day";
     }
+    static bool submit(SubmitApplication *page) { return testing_support::tapNamed(page->view(), "提 交 申 请"); }
+    // The cabin pop-up, and the row of that cabin in it.
+    void chooseCabin(SubmitApplication *page, const QString &cabin)
+    {
+        ASSERT_TRUE(testing_support::tapNamed(page->view(), "舱位"));
+        auto *cabins = window->findChild<PopTableView *>();
+        ASSERT_NE(cabins, nullptr);
+        ASSERT_TRUE(testing_support::tapRow(cabins->dataTableView(), {0, int(cabins->dataSource().indexOf(cabin))}));
+    }
+    // Writes the itinerary on its page and saves it; an empty text clears the page's text.
+    void writeItinerary(SubmitApplication *page, const QString &text)
+    {
+        ASSERT_TRUE(testing_support::tapNamed(page->view(), "复杂行程"));
+        auto *editor = waitForTop<AP_TextEditingTwo>();
+        ASSERT_NE(editor, nullptr);
+        editor->textView()->setFocus();
+        editor->textView()->clear();
+        typeText(editor->textView(), text);
+        confirm(editor);
+        ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    }
+    // One day of the editor's date wheel.
+    static void pickWheelDay(EditUserInformation *editor, int row, const QDate &day)
+    {
+        ASSERT_TRUE(testing_support::tapRow(editor->mainTableView, {0, row}));
+        ASSERT_TRUE(editor->beiShanView);
+        editor->beiShanView->findChild<ui::DateWheel *>()->setDate(day);
+        ASSERT_TRUE(testing_support::tapNamed(editor->beiShanView, "确定"));
+    }
+    static void chooseInEditor(EditUserInformation *editor, int row, const QString &choice)
+    {
+        ASSERT_TRUE(testing_support::tapRow(editor->mainTableView, {0, row}));
+        ASSERT_TRUE(editor->popView);
+        ASSERT_TRUE(testing_support::tapRow(editor->popView->dataTableView(),
+                                            {0, int(editor->popView->dataSource().indexOf(choice))}));
+    }
+    // A traveller typed by hand on the add editor.
+    void addByHand(SubmitApplication *page, const QString &name, const QString &passport = {})
+    {
+        ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
+        auto *adder = waitForTop<AddUserViewController>();
+        ASSERT_NE(adder, nullptr);
+        testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), name);
+        if (!passport.isEmpty()) {
+            chooseInEditor(adder, 1, "护照");
+            testing_support::type(fieldReadAs(adder->mainTableView, "证件编号"), passport);
+        }
+        confirm(adder);
+        ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    }
     QJsonObject submitAndTakeBody(SubmitApplication *page)
     {
         service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({{"DATA", "G-NEW"}}));
-        EXPECT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+        EXPECT_TRUE(waitForReplies("Add_Order_Data", [&] { submit(page); }));
         const auto request = service().last("Add_Order_Data");
         return request ? request->params() : QJsonObject{};
     }
@@ -172,11 +246,11 @@ TEST_F(SubmitApplicationTest, TheSignedInUserIsApplicantAndFirstTraveller)
     for (const Case &c : cases) {
         auto *page = open(userReply(c.documents));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->mainDataArray.size(), 1) << c.what;
-        EXPECT_EQ(page->currentUser.value("user_Phone").toString(), "13800138000");
-        EXPECT_EQ(page->currentUser.value("UC_BIRTHDAY").toString(), "1988-05-12");
-        EXPECT_EQ(page->currentUser.value("user_ORG").toString(), "市场部");
-        EXPECT_FALSE(page->currentUser.contains("USER_PASSWORD"));
+        ASSERT_EQ(page->mainDataArray().size(), 1) << c.what;
+        EXPECT_EQ(page->currentUser().value("user_Phone").toString(), "13800138000");
+        EXPECT_EQ(page->currentUser().value("UC_BIRTHDAY").toString(), "1988-05-12");
+        EXPECT_EQ(page->currentUser().value("user_ORG").toString(), "市场部");
+        EXPECT_FALSE(page->currentUser().contains("USER_PASSWORD"));
         const auto shown = cells(page);
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_EQ(shown[0]->user_HZ->text(), c.shownClass) << c.what;
@@ -255,8 +329,8 @@ TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
         c.queue();
         SubmitApplication *page = nullptr;
         ASSERT_TRUE(waitForReplies("Get_User", [&] { page = show(new SubmitApplication); })) << c.what;
-        EXPECT_TRUE(page->isEmptyState()) << c.what;
-        EXPECT_FALSE(page->submitButton()->isVisible()) << c.what;
+        EXPECT_NE(testing_support::widgetReadAs(page->view(), "暂无信息"), nullptr) << c.what;
+        EXPECT_EQ(testing_support::widgetReadAs(page->view(), "提 交 申 请"), nullptr) << c.what;
         EXPECT_EQ(alertText(), "") << c.what;
     }
 }
@@ -264,21 +338,44 @@ TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
 TEST_F(SubmitApplicationTest, AReturnApplicationGoesOutWhole)
 {
     auto *page = open(userReply({document("护照", "E12345678")}));
-    page->headerTapped(IntTicketHeaderView::TwoWay);
-    page->form.cabin = "公务舱";
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "往返"));
+    chooseCabin(page, "公务舱");
     // The signed-in user's passport typed on the form survives the look-up.
-    page->mainDataArray[0].insert("IP_PENO", "E99990000");
-    QJsonObject byHand{
-        {"IP_PENAME", "WANG FANG"}, {"IP_PECLASS", "护照"}, {"IP_PENO", "G8001"}, {"IP_USEDAY", "2029-12-31"},
-        {"user_Phone", ""},         {"user_email", ""},     {"IP_SEX", "女"},     {"UC_BIRTHDAY", "1991-03-21"},
-        {"IP_COUNTRY", "中国"}};
-    page->mainDataArray.append(byHand);
+    testing_support::tap(cells(page).first());
+    auto *editor = waitForTop<EditUserInformation>();
+    ASSERT_NE(editor, nullptr);
+    auto *number = fieldReadAs(editor->mainTableView, "证件编号");
+    number->clear();
+    testing_support::type(number, "E99990000");
+    confirm(editor);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
+    auto *adder = waitForTop<AddUserViewController>();
+    ASSERT_NE(adder, nullptr);
+    testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
+    chooseInEditor(adder, 1, "护照");
+    testing_support::type(fieldReadAs(adder->mainTableView, "证件编号"), "G8001");
+    pickWheelDay(adder, 3, QDate(2029, 12, 31));
+    chooseInEditor(adder, 6, "女");
+    pickWheelDay(adder, 7, QDate(1991, 3, 21));
+    typeText(fieldReadAs(adder->mainTableView, "国籍"), "中国");
+    confirm(adder);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+
+    // The look-up page answers with two employees, the signed-in user again among them.
+    service().setDefault("App", "Get_Org_User_Data", FakeService::reply({{"Sys_Link_User_Data", QJsonArray{}}}));
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
+    auto *lookUp = waitForTop<LookUpViewController>();
+    ASSERT_NE(lookUp, nullptr);
     const QJsonObject lookedUpUser{{"IP_UID", "U-1"}, {"IP_PENAME", "陈思远"}, {"IP_PENO", "E12345678"}};
     const QJsonObject lilei{{"IP_UID", "E-0101"},     {"IP_PENAME", "LI LEI"},       {"IP_PECLASS", "护照"},
                             {"IP_PENO", "E10203040"}, {"IP_USEDAY", "2031-06-30"},   {"IP_SEX", "男"},
                             {"IP_COUNTRY", "中国"},   {"IP_BIRTHDAY", "1990-01-01"}, {"IP_GUID", ""}};
-    page->takeLookUp(QJsonArray{lilei, lookedUpUser});
-    page->takeItinerary("东京转大阪");
+    lookUp->lookUpBlock(QJsonArray{lilei, lookedUpUser});
+    navigation->popViewControllerAnimated(false);
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    writeItinerary(page, "东京转大阪");
 
     const QJsonObject body = submitAndTakeBody(page);
     const QJsonObject apply = body.value("Sys_InternationalApply").toObject();
@@ -330,7 +427,7 @@ TEST_F(SubmitApplicationTest, TheSubmissionCountsOnlyWithFagOneAndNoError)
         auto *page = open(userReply({document("护照", "E1")}));
         QSignalSpy submitted(page, &SubmitApplication::applicationSubmitted);
         service().queue("InternationalApp", "Add_Order_Data", c.reply);
-        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { submit(page); }));
         EXPECT_EQ(submitted.count(), c.accepted ? 1 : 0) << c.what;
         if (c.accepted) {
             EXPECT_EQ(submitted.first().first().toString(), "G-1");
@@ -341,7 +438,7 @@ TEST_F(SubmitApplicationTest, TheSubmissionCountsOnlyWithFagOneAndNoError)
         } else {
             EXPECT_EQ(nextAlertTitle(), "申请失败，请重试！") << c.what;
         }
-        EXPECT_EQ(page->mainDataArray.size(), 1) << c.what;
+        EXPECT_EQ(page->mainDataArray().size(), 1) << c.what;
     }
 }
 
@@ -351,27 +448,24 @@ TEST_F(SubmitApplicationTest, TapsWhileASubmissionIsOnItsWaySendNothing)
     service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({}, "0"), 300);
     service().queue("InternationalApp", "Add_Order_Data", FakeService::reply({{"DATA", "G-2"}}));
     ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] {
-        testing_support::tap(page->submitButton());
-        testing_support::tap(page->submitButton());
-        testing_support::tap(page->submitButton());
+        submit(page);
+        submit(page);
+        submit(page);
     }));
     EXPECT_EQ(service().count("Add_Order_Data"), 1);
     nextAlertTitle();
-    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->submitButton()); }));
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { submit(page); }));
     EXPECT_EQ(service().count("Add_Order_Data"), 2);
 }
 
 TEST_F(SubmitApplicationTest, TheItineraryComesBackAsTextAndAnEmptyOneChangesNothing)
 {
     auto *page = open(userReply({}));
-    page->takeItinerary("第一段");
-    page->takeItinerary("");
-    EXPECT_EQ(page->itinerary, "第一段");
-    for (ui::Button *button : page->view()->findChildren<ui::Button *>())
-        if (button->accessibleName() == "复杂行程") {
-            testing_support::tap(button);
-            break;
-        }
+    writeItinerary(page, "第一段");
+    writeItinerary(page, "");
+    EXPECT_EQ(page->itinerary(), "第一段");
+    EXPECT_NE(testing_support::widgetReadAs(page->view(), "第一段"), nullptr);
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "复杂行程"));
     auto *editor = waitForTop<AP_TextEditingTwo>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->theTextContent(), "第一段");
@@ -381,13 +475,12 @@ TEST_F(SubmitApplicationTest, TheItineraryComesBackAsTextAndAnEmptyOneChangesNot
 TEST_F(SubmitApplicationTest, DeletingATravellerRemovesThatRowOnly)
 {
     auto *page = open(userReply({document("护照", "E1")}));
-    page->mainDataArray.append(QJsonObject{{"IP_PENAME", "WANG FANG"}});
-    page->takeItinerary("x"); // reloads the rows
+    addByHand(page, "WANG FANG");
     auto shown = cells(page);
     ASSERT_EQ(shown.size(), 2);
     testing_support::tap(shown[1]->deleteButton);
-    ASSERT_EQ(page->mainDataArray.size(), 1);
-    EXPECT_EQ(page->mainDataArray[0].value("IP_UID").toString(), "U-1");
+    ASSERT_EQ(page->mainDataArray().size(), 1);
+    EXPECT_EQ(page->mainDataArray()[0].value("IP_UID").toString(), "U-1");
 }
 
 TEST_F(SubmitApplicationTest, TheTravellerHeaderCountsTheTravellersAndReportsItsButtons)
@@ -419,11 +512,7 @@ TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
 {
     auto *page = open(userReply({document("护照", "E1")}));
     service().setDefault("App", "Get_Org_User_Data", FakeService::reply({{"Sys_Link_User_Data", QJsonArray{}}}));
-    for (ui::Button *button : page->view()->findChildren<ui::Button *>())
-        if (button->accessibleName() == "查找乘机人") {
-            testing_support::tap(button);
-            break;
-        }
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
     auto *lookUp = waitForTop<LookUpViewController>();
     ASSERT_NE(lookUp, nullptr);
     EXPECT_EQ(lookUp->headerTitle, "查找乘机人");
@@ -434,7 +523,7 @@ TEST_F(SubmitApplicationTest, TheLookUpOpensWithTheListedTravellers)
 TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPageAnswers)
 {
     auto *page = open(userReply({document("护照", "E12345678")}));
-    EXPECT_TRUE(page->applicantIsTraveller());
+    EXPECT_EQ(page->currentUser(), page->mainDataArray()[0]);
 
     // Edited as a traveller, the first row changes the applicant too.
     testing_support::tap(cells(page).first());
@@ -447,9 +536,9 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
     testing_support::type(phone, "13911112222");
     confirm(editor);
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
-    EXPECT_EQ(page->currentUser.value("user_Phone").toString(), "13911112222");
-    EXPECT_EQ(page->mainDataArray[0].value("user_Phone").toString(), "13911112222");
-    EXPECT_EQ(page->mainDataArray[0].value("IP_UID").toString(), "U-1");
+    EXPECT_EQ(page->currentUser().value("user_Phone").toString(), "13911112222");
+    EXPECT_EQ(page->mainDataArray()[0].value("user_Phone").toString(), "13911112222");
+    EXPECT_EQ(page->mainDataArray()[0].value("IP_UID").toString(), "U-1");
 
     // The applicant page hands back a dictionary of its own.
     testing_support::tap(buttonReadAs(page->view(), "申请人"));
@@ -458,8 +547,8 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
     EXPECT_EQ(applicant->currentUserDic.value("user_Phone").toString(), "13911112222");
     confirm(applicant);
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
-    EXPECT_FALSE(page->applicantIsTraveller());
-    EXPECT_EQ(page->currentUser.size(), 7);
+    EXPECT_NE(page->currentUser(), page->mainDataArray()[0]);
+    EXPECT_EQ(page->currentUser().size(), 7);
 
     testing_support::tap(cells(page).first());
     editor = waitForTop<EditUserInformation>();
@@ -469,8 +558,8 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
     testing_support::type(name, "CHEN JR");
     confirm(editor);
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
-    EXPECT_EQ(page->mainDataArray[0].value("IP_PENAME").toString(), "CHEN JR");
-    EXPECT_EQ(page->currentUser.value("IP_PENAME").toString(), "CHEN SIYUAN");
+    EXPECT_EQ(page->mainDataArray()[0].value("IP_PENAME").toString(), "CHEN JR");
+    EXPECT_EQ(page->currentUser().value("IP_PENAME").toString(), "CHEN SIYUAN");
 
     const QJsonObject apply = submitAndTakeBody(page).value("Sys_InternationalApply").toObject();
     EXPECT_EQ(apply.value("IA_LINKNAME").toString(), "CHEN SIYUAN");
@@ -480,15 +569,15 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
 TEST_F(SubmitApplicationTest, AddedTravellersGoAfterTheListedOnes)
 {
     auto *page = open(userReply({document("护照", "E1")}));
-    testing_support::tap(buttonReadAs(page->view(), "添加乘机人"));
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
     auto *adder = waitForTop<AddUserViewController>();
     ASSERT_NE(adder, nullptr);
     testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
     confirm(adder);
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
-    ASSERT_EQ(page->mainDataArray.size(), 2);
-    EXPECT_EQ(page->mainDataArray[1].value("IP_PENAME").toString(), "WANG FANG");
-    EXPECT_EQ(page->mainDataArray[1].size(), 9);
+    ASSERT_EQ(page->mainDataArray().size(), 2);
+    EXPECT_EQ(page->mainDataArray()[1].value("IP_PENAME").toString(), "WANG FANG");
+    EXPECT_EQ(page->mainDataArray()[1].size(), 9);
     const auto shown = cells(page);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1]->name->text(), "WANG FANG");

@@ -115,8 +115,8 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
 {
     auto *form = new SubmitApplication;
     ASSERT_TRUE(waitForReplies("Get_User", [&] { show(form); }));
-    ASSERT_EQ(form->mainDataArray.size(), 1);
-    const QString signedIn = form->mainDataArray[0].value("IP_PENAME").toString();
+    ASSERT_EQ(form->mainDataArray().size(), 1);
+    const QString signedIn = form->mainDataArray()[0].value("IP_PENAME").toString();
     grab("form");
 
     // Route, dates and cabin.
@@ -125,8 +125,8 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     ASSERT_EQ(waitForTop<SubmitApplication>(), form);
     pickCity(header->backAddress, "东京");
     ASSERT_EQ(waitForTop<SubmitApplication>(), form);
-    EXPECT_EQ(form->form.fromName, "上海");
-    EXPECT_EQ(form->form.toCode, "TYO");
+    EXPECT_EQ(form->route().fromName, "上海");
+    EXPECT_EQ(form->route().toCode, "TYO");
     tap(header->twoWay);
     const QDate leave = QDate::currentDate().addDays(10);
     tap(header->startDataButton);
@@ -145,7 +145,7 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     ASSERT_NE(cabins, nullptr);
     grab("cabin");
     ASSERT_TRUE(tapRow(cabins->dataTableView(), {0, 2})); // 公务舱
-    EXPECT_EQ(form->form.cabinCode(), "C");
+    EXPECT_EQ(form->route().cabinCode(), "C");
     grab("route");
 
     // The applicant's telephone.
@@ -170,8 +170,8 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     grab("lookup");
     confirm(lookUp);
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
-    ASSERT_GE(form->mainDataArray.size(), 1);
-    EXPECT_EQ(form->mainDataArray.last().value("IP_PENAME").toString(), "张晓燕");
+    ASSERT_GE(form->mainDataArray().size(), 1);
+    EXPECT_EQ(form->mainDataArray().last().value("IP_PENAME").toString(), "张晓燕");
 
     // One typed by hand, with a passport.
     tap(buttonReadAs(form->view(), "添加乘机人"));
@@ -185,8 +185,8 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     grab("traveller");
     confirm(adder);
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
-    const int travellers = int(form->mainDataArray.size());
-    EXPECT_EQ(form->mainDataArray.last().value("IP_PENO").toString(), "G12345678");
+    const int travellers = int(form->mainDataArray().size());
+    EXPECT_EQ(form->mainDataArray().last().value("IP_PENO").toString(), "G12345678");
 
     // The itinerary.
     tap(buttonReadAs(form->view(), "复杂行程"));
@@ -196,11 +196,11 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     itinerary->textView()->setPlainText("东京转大阪，再回上海");
     itinerary->saveTextEditing();
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
-    EXPECT_EQ(form->itinerary, "东京转大阪，再回上海");
+    EXPECT_EQ(form->itinerary(), "东京转大阪，再回上海");
     grab("filled");
 
     // Submitted, then shown back.
-    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(form->submitButton()); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tapNamed(form->view(), "提 交 申 请"); }));
     auto *done = waitForTop<SuccessfulApplication>();
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->title(), "申请成功");
