@@ -24,11 +24,6 @@ SuccessfulApplication::SuccessfulApplication(QObject *parent)
 {
 }
 
-bool SuccessfulApplication::isEmptyState() const
-{
-    return backImage && !backImage->isHidden();
-}
-
 void SuccessfulApplication::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();

@@ -38,14 +38,6 @@ public:
     QPointer<platform::TableView> mainTableView;
     QPointer<OrderCompletionHeaderView> tableHeaderView;
     QPointer<platform::ImageView> backImage;
-    ui::Button *listButton() const { return m_listButton; }
-    bool isEmptyState() const;
-
-    void httpRequest();
-    // 返回首页, 继续申请, 订单列表.
-    void leftpop();
-    void rightpushViewController();
-    void btnClick();
 
     int numberOfRowsInSection(platform::TableView *, int) override { return int(m_applyArr.size()); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
@@ -60,6 +52,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void httpRequest();
+    // 返回首页, 继续申请, 订单列表.
+    void leftpop();
+    void rightpushViewController();
+    void btnClick();
     void layout();
     void noData();
 

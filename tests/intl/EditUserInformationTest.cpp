@@ -135,7 +135,7 @@ TEST_F(EditUserInformationTest, EditingWritesTheRowsIntoTheGivenDictionaryOnly)
     // The header still calls the number held when the page opened.
     QStringList dialled;
     platform::Dialler::setHandler([&](const QString &address) { dialled.append(address); });
-    testing_support::tap(page->header->btn);
+    ASSERT_TRUE(testing_support::tapNamed(page->header, "拨打电话"));
     EXPECT_EQ(dialled, QStringList({"tel:13700001111"}));
 
     confirm(page);
@@ -202,7 +202,7 @@ TEST_F(EditUserInformationTest, CancellingTheWheelOrTheListChangesNothing)
     ASSERT_TRUE(page->popView);
     EXPECT_EQ(page->popView->title_1()->text(), "请选择证件类型");
     EXPECT_EQ(page->popView->seleStr(), "护照");
-    testing_support::tap(page->popView->cancel());
+    ASSERT_TRUE(testing_support::tapNamed(page->popView, "取消"));
     EXPECT_FALSE(page->ChooseBackTableView);
     EXPECT_EQ(page->rows().value(Row::DocumentType), "护照");
 }

@@ -156,7 +156,7 @@ TEST_F(SuccessfulApplicationTest, FailedLoadsAlertAndMayEmptyThePage)
         ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); })) << c.what;
         EXPECT_EQ(nextAlertTitle(), c.alert) << c.what;
         EXPECT_EQ(nextAlertMessage(), "") << c.what;
-        EXPECT_EQ(page->isEmptyState(), c.empty) << c.what;
+        EXPECT_EQ(testing_support::widgetReadAs(page->view(), "暂无信息") != nullptr, c.empty) << c.what;
         EXPECT_EQ(page->mainTableView->isVisible(), !c.empty) << c.what;
         EXPECT_EQ(page->mainTableView->numberOfRowsInSection(0), 0) << c.what;
         // Sent without an identifier, the request still goes out.
@@ -172,8 +172,8 @@ TEST_F(SuccessfulApplicationTest, NetworkDownShowsTheEmptyState)
     page->type = "1";
     push(page);
     EXPECT_EQ(nextAlertTitle(), "网络异常请稍后重试！！");
-    EXPECT_TRUE(page->isEmptyState());
-    EXPECT_FALSE(page->listButton()->isVisible());
+    EXPECT_NE(testing_support::widgetReadAs(page->view(), "暂无信息"), nullptr);
+    EXPECT_EQ(testing_support::widgetReadAs(page->view(), "订单列表"), nullptr);
 }
 
 TEST_F(SuccessfulApplicationTest, AFailurePageAsksForNothing)
@@ -187,7 +187,7 @@ TEST_F(SuccessfulApplicationTest, AFailurePageAsksForNothing)
     EXPECT_EQ(page->tableHeaderView->hotelConfirm->text(), "申请失败，请稍后再试!");
     EXPECT_EQ(service().count("Get_Order_Detail"), 0);
     EXPECT_EQ(page->mainTableView->numberOfRowsInSection(0), 0);
-    EXPECT_TRUE(page->listButton()->isVisible());
+    EXPECT_NE(testing_support::widgetReadAs(page->view(), "订单列表"), nullptr);
 }
 
 TEST_F(SuccessfulApplicationTest, TheButtonsLeadOn)
@@ -195,13 +195,14 @@ TEST_F(SuccessfulApplicationTest, TheButtonsLeadOn)
     // 订单列表 with a list below goes back to it.
     auto *page = open(detail(apply("1"), {}), "G-9", true);
     EXPECT_EQ(summary(page)->userArr->text(), "");
-    testing_support::tap(page->listButton());
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "订单列表"));
     EXPECT_NE(waitForTop<IntTicketViewController>(), nullptr);
     EXPECT_EQ(stackDepth(), 2);
 
     // Without one it opens a new list above.
     page = open(detail(apply("1"), {}));
-    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { testing_support::tap(page->listButton()); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList",
+                               [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "订单列表")); }));
     EXPECT_NE(waitForTop<IntTicketViewController>(), nullptr);
     EXPECT_EQ(stackDepth(), 4);
 

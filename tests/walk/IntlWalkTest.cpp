@@ -232,7 +232,7 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     navigation->popViewControllerAnimated(false);
 
     // The list, opened from the submitted page, pages to its end.
-    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tap(done->listButton()); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tapNamed(done->view(), "订单列表"); }));
     auto *list = waitForTop<IntTicketViewController>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->list().applications().size(), 6);
