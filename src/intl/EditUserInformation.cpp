@@ -217,13 +217,10 @@ void EditUserInformation::takeTypedValues()
     if (!mainTableView)
         return;
     // What a field holds reaches its row even while it still has the keyboard.
-    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>()) {
-        if (!field->isVisible())
-            continue;
-        if (field->hasFocus())
-            field->resignFirstResponder();
-        m_rows.setValue(field->property("tag").toInt() - kFirstTag, field->text());
-    }
+    endEditing();
+    for (platform::TextField *field : mainTableView->findChildren<platform::TextField *>())
+        if (field->isVisible())
+            m_rows.setValue(field->property("tag").toInt() - kFirstTag, field->text());
 }
 
 // --- the choice list
