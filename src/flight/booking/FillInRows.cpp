@@ -1,11 +1,11 @@
 #include "FillInRows.h"
 
 #include "AP_Get_OrderHeaderTableViewCell.h"
-#include "AP_User_NameTableViewCell.h"
 #include "FillInActions.h"
 #include "FillInSetup.h"
 #include "FillInTravellerHeaderView.h"
 #include "TableViewTELCell.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 
 #include "booking/OrderForm.h"
 #include "pickers/ApproverLevels.h"

@@ -14,7 +14,6 @@
 #include "footPriceBtn.h"
 
 #include "booking/OrderForm.h"
-#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "hotel/search/failImage.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
@@ -26,6 +25,7 @@
 #include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "travellers/AP_UITableViewTELCell.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "travellers/HotelUserController.h"
 #include "ui/AP_TextEditingTwo.h"

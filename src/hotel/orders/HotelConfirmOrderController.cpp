@@ -3,7 +3,6 @@
 #include "HotelConfirmRequests.h"
 #include "OrderCompletion.h"
 
-#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/FillHeaderView.h"
 #include "hotel/booking/HeaderLabelText.h"
@@ -19,6 +18,7 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"

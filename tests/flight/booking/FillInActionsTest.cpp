@@ -9,7 +9,6 @@
 #include "flight/booking/AP_LimitedReason.h"
 #include "flight/booking/AP_PayView.h"
 #include "flight/booking/AP_SevenText.h"
-#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSections.h"
 #include "flight/booking/FillInSetup.h"
@@ -17,6 +16,7 @@
 #include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
 #include "flight/booking/TableViewTELCell.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 
 #include <QToolButton>
 

@@ -3,10 +3,10 @@
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
-#include "flight/booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
 #include "flight/booking/TableViewTELCell.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 
 #include "net/DataBase.h"
 #include "platform/BarButtonItem.h"

@@ -1,6 +1,6 @@
 #include "AP_User_NameTableViewCell.h"
 
-#include "travellers/InsuranceCopiesButton.h"
+#include "InsuranceCopiesButton.h"
 
 #include "platform/ImageView.h"
 #include "platform/Images.h"
