@@ -3,7 +3,7 @@
 #include "TrainListModel.h"
 #include "TrainListQuery.h"
 
-#include "flight/search/AP_MZSiftTableView.h"
+#include "pickers/AP_MZSiftTableView.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"

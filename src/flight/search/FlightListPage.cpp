@@ -1,13 +1,14 @@
 #include "FlightListPage.h"
 
 #include "AP_CompanyDataModel.h"
-#include "AP_MZSiftTableView.h"
 #include "AP_SearchTableViewCell.h"
 #include "AirlineTable.h"
 #include "FlightDateBar.h"
 #include "FlightListFooter.h"
+#include "FlightListRows.h"
 #include "Flight_StopView.h"
 #include "ListQuery.h"
+#include "pickers/AP_MZSiftTableView.h"
 
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
@@ -296,6 +297,7 @@ void FlightListPage::buttonClick(int tag)
 void FlightListPage::makeFooterView()
 {
     m_footerView = new AP_MZSiftTableView(view());
+    m_footerView->logoOf = [](const QString &code) { return FlightListRows::logoUrl(code); };
     m_footerView->selectFinish = [this](QStringList &dates, QStringList &places, QStringList &companies, int btnNum) {
         selectFinish(dates, places, companies, btnNum);
     };
@@ -327,8 +329,15 @@ void FlightListPage::openFilter()
     query().sortForFilter();
     flight::listAirlines(searchCode(), leg(), this, [this](const net::Reply &reply) {
         const auto read = flight::readAirlines(reply);
-        if (read.succeeded() && m_footerView)
-            m_footerView->showAirlines(read.data);
+        if (!read.succeeded() || !m_footerView)
+            return;
+        QStringList names{AirlineTable::AnyAirline};
+        QStringList codes;
+        for (const AP_CompanyDataModel &airline : read.data) {
+            names.append(airline.a0);
+            codes.append(airline.a2);
+        }
+        m_footerView->showAirlines(names, codes);
     });
     panel->presentView();
     panel->show();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AP_MZSiftTableView.h"
 #include "FlightListFooter.h"
 #include "FlightListRows.h"
 #include "FlightReaders.h"
 #include "FlightRequests.h"
 #include "FlightStopModel.h"
 #include "ListQuery.h"
+#include "pickers/AP_MZSiftTableView.h"
 #include "ui/LoadingScope.h"
 
 #include "platform/Alert.h"

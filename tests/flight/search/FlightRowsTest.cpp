@@ -1,11 +1,11 @@
 #include "FlightFixture.h"
 
-#include "flight/search/AP_MZSiftTableView.h"
-#include "flight/search/AP_MZSiftTableViewCell.h"
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceNewCell.h"
 #include "flight/search/FlightListRows.h"
 #include "flight/search/Flight_StopView.h"
+#include "pickers/AP_MZSiftTableView.h"
+#include "pickers/AP_MZSiftTableViewCell.h"
 
 #include "platform/ImageView.h"
 #include "platform/NotificationCenter.h"

@@ -1,10 +1,10 @@
 #include "FlightFixture.h"
 
-#include "flight/search/AP_MZSiftTableView.h"
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceTableViewController.h"
 #include "flight/search/Flight_StopView.h"
+#include "pickers/AP_MZSiftTableView.h"
 #include "platform/TableViewCell.h"
 #include "ui/FlightDate.h"
 

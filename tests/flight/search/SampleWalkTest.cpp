@@ -3,7 +3,6 @@
 #include "SampleService.h"
 
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
-#include "flight/search/AP_MZSiftTableView.h"
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AP_SearchTableViewCell.h"
 #include "flight/search/AP_ShippingSpaceNewCell.h"
@@ -13,6 +12,7 @@
 #include "flight/search/Flight_StopView.h"
 #include "flight/search/ReturnBerthListController.h"
 #include "flight/search/ReturnJourneyListController.h"
+#include "pickers/AP_MZSiftTableView.h"
 
 #include "platform/Settings.h"
 #include "platform/TableView.h"

@@ -1,8 +1,6 @@
 #include "AP_MZSiftTableView.h"
 
-#include "AP_CompanyDataModel.h"
 #include "AP_MZSiftTableViewCell.h"
-#include "AirlineTable.h"
 
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
@@ -105,14 +103,8 @@ void AP_MZSiftTableView::open(const QStringList &times, const QStringList &cabin
     placeDataSource = cabins;
 }
 
-void AP_MZSiftTableView::showAirlines(const QList<AP_CompanyDataModel> &airlines)
+void AP_MZSiftTableView::showAirlines(const QStringList &names, const QStringList &codes)
 {
-    QStringList names{flight::AirlineTable::AnyAirline};
-    QStringList codes;
-    for (const AP_CompanyDataModel &airline : airlines) {
-        names.append(airline.a0);
-        codes.append(airline.a2);
-    }
     companyDataSource = names;
     imageArray = codes;
     tableView->reloadData();
@@ -233,10 +225,8 @@ platform::TableViewCell *AP_MZSiftTableView::cellForRowAtIndexPath(platform::Tab
         cell->integer = intr == 1 ? 0 : 1;
         cell->image->show();
         cell->setTitle(r < rows.size() ? rows.at(r) : QString());
-        if (r == 0 || imageArray.isEmpty() || r - 1 >= imageArray.size())
-            cell->setImg(QString());
-        else
-            cell->setImg(imageArray.at(r - 1));
+        const QString code = r == 0 ? QString() : imageArray.value(r - 1);
+        cell->setImg(code, code.isEmpty() || !logoOf ? QUrl() : logoOf(code));
     } else {
         cell->integer = 0;
         cell->image->hide();

@@ -5,12 +5,11 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-struct AP_CompanyDataModel;
 
 class QPushButton;
 namespace platform {
@@ -63,9 +62,11 @@ public:
     // or airline the search form named is ticked on top of the last choice.
     void open(const QStringList &times, const QStringList &cabins, const std::optional<QString> &presetCabin,
               const std::optional<QString> &presetAirline);
-    // The search's airlines ("不限航空公司" first, their codes as images);
-    // the panel then rises to its half of the screen.
-    void showAirlines(const QList<AP_CompanyDataModel> &airlines);
+    // The search's airlines (their names, "不限航空公司" first, and the codes
+    // of the others as images); the panel then rises to its half of the screen.
+    void showAirlines(const QStringList &names, const QStringList &codes);
+    // Where an airline code's logo is; without it, no logos.
+    std::function<QUrl(const QString &code)> logoOf;
     void dismissView();
     void setTableViewType(int type);
     void leftButtonClickCutTbaleViewDataSource(QPushButton *button);

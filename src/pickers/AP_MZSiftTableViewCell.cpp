@@ -1,7 +1,5 @@
 #include "AP_MZSiftTableViewCell.h"
 
-#include "FlightListRows.h"
-
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NotificationCenter.h"
@@ -38,13 +36,12 @@ void AP_MZSiftTableViewCell::setTitle(const QString &title)
     titleLabel->setText(title);
 }
 
-void AP_MZSiftTableViewCell::setImg(const QString &code)
+void AP_MZSiftTableViewCell::setImg(const QString &code, const QUrl &url)
 {
     m_img = code;
     image->setImage(QPixmap());
-    if (code.isEmpty())
+    if (code.isEmpty() || url.isEmpty())
         return;
-    const QUrl url = FlightListRows::logoUrl(code);
     const QPixmap known = platform::Images::cached(url);
     if (!known.isNull()) {
         image->setImage(known);

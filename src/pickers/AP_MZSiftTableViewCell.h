@@ -2,6 +2,8 @@
 
 #include "platform/TableViewCell.h"
 
+#include <QUrl>
+
 class QLabel;
 namespace platform {
 class ImageView;
@@ -22,8 +24,8 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title);
     QString img() const { return m_img; }
-    // An airline code: loads its logo; empty clears it.
-    void setImg(const QString &code);
+    // An airline code and its logo's address: loads the logo; empty clears it.
+    void setImg(const QString &code, const QUrl &logo);
     int integer = 0;   // 1: the row lays out a logo
     int isInteger = 0; // 1 while ticked
     void setTicked(bool ticked);
