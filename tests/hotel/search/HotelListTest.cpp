@@ -260,13 +260,13 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
     EXPECT_FALSE(right->choice.isChosen(hotel::ScreenChoice::TradingArea, 0));
     EXPECT_FALSE(right->choice.isChosen(hotel::ScreenChoice::TradingArea, 1));
     ASSERT_TRUE(tapRow(right, {0, 1}));
-    filter->chooseGroup(1);
+    ASSERT_TRUE(tapNamed(filter->view(), "行政区"));
     ASSERT_TRUE(tapRow(right, {0, 1}));
-    filter->chooseGroup(3);
+    ASSERT_TRUE(tapNamed(filter->view(), "服务"));
     ASSERT_TRUE(tapRow(right, {0, 11}));
     ASSERT_TRUE(tapRow(right, {0, 1}));
     fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 4, "4"));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(filter->determineButton); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(filter->view(), "确定")); }));
     const QJsonObject params = fake->last("Select_Hotel_Where_Data")->params();
     EXPECT_EQ(params.value("XZQ").toString(), "L1,D1");
     EXPECT_EQ(params.value("Service").toString(), "11,1");
