@@ -12,9 +12,10 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QInputMethodEvent>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTest>
-
 using namespace testing_support;
 
 namespace {
@@ -189,10 +190,24 @@ TEST_F(KeywordPageTest, ClearingTheHistoryOfTheCity)
 TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
 {
     auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    // The search field in the navigation bar, typed into as a user types.
+    auto *field = qobject_cast<QLineEdit *>(widgetReadAs(navigation->view(), "关键字/酒店/地址"));
+    ASSERT_NE(field, nullptr);
+    // Chinese comes in as an input method commits it.
+    const auto commit = [field](const QString &text) {
+        field->setFocus();
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(field, &event);
+    };
+    const auto clear = [field] {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+    };
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国家大剧院"}}), 300);
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD,国贸饭店国贸"}}));
-    page->searchTextChanged("国");
-    page->searchTextChanged("国贸");
+    commit("国");
+    commit("贸");
     ASSERT_TRUE(waitForReplyCount("Query_City_Data", 2));
     EXPECT_EQ(fake->requests("Query_City_Data").at(1).params(),
               (QJsonObject{{"CITYCODE", "110100"}, {"QUERY_TXT", "国贸"}}));
@@ -202,15 +217,16 @@ TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
 
     // Emptied: hidden, nothing sent, a late reply dropped.
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "西单"}}), 200);
-    page->searchTextChanged("西");
-    page->searchTextChanged("");
+    clear();
+    commit("西");
+    clear();
     EXPECT_FALSE(page->searchBarTableView->isVisible());
     ASSERT_TRUE(waitForReplyCount("Query_City_Data", 3));
     EXPECT_EQ(fake->count("Query_City_Data"), 3);
     EXPECT_TRUE(page->searchBarTableView->mainDataArr.isEmpty());
 
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD"}}));
-    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { page->searchTextChanged("国贸"); }));
+    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { commit("国贸"); }));
     chosen.clear();
     ASSERT_TRUE(tapRow(page->searchBarTableView, {0, 0})); // the live list, shown over the page
     EXPECT_EQ(chosen, QStringList{"region:国贸CBD"});
