@@ -228,7 +228,7 @@ TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
     fake->queue("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD"}}));
     ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { commit("国贸"); }));
     chosen.clear();
-    ASSERT_TRUE(tapRow(page->searchBarTableView, {0, 0})); // the live list, shown over the page
+    ASSERT_TRUE(tapRow(page->view()->findChild<SearchBarTableView *>(), {0, 0})); // the live list over the page
     EXPECT_EQ(chosen, QStringList{"region:国贸CBD"});
     EXPECT_TRUE(stored("cityData").isEmpty());
 }
@@ -242,7 +242,7 @@ TEST_F(KeywordPageTest, ListsWithoutDataShowTheOverlay)
     EXPECT_GE(page->overlays.size(), 3);
     // Seven districts are all shown and the grid stays.
     EXPECT_EQ(page->adminiInteger, 0);
-    page->selectTab(2);
+    ASSERT_TRUE(tapNamed(page->view(), "行政区"));
     EXPECT_TRUE(page->administrativeRegionCollectionView->isVisible());
 }
 
