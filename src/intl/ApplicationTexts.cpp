@@ -59,6 +59,7 @@ orders::OrderCard applicationCard(const Sys_InternationalApply &apply)
     orders::OrderCard card;
     card.state = QStringLiteral("申请单号: %1").arg(apply.IA_ID);
     card.stateColor = QColor(QStringLiteral("#6d6d6d"));
+    card.statePoints = 14;
     // The time stands beside the number, as a pay badge would beside a state.
     card.badge = orders::OrderCard::Badge{true, submittedAt(apply.IA_OPSTIME), QString()};
     card.amount = apply.IA_STATES;

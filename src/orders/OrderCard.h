@@ -42,6 +42,7 @@ struct OrderCard
 
     QString state;
     QColor stateColor;
+    qreal statePoints = 16;
     std::optional<Badge> badge; // only the kinds that have one
     QString amount;
     qreal amountPoints = 16;

@@ -36,16 +36,20 @@ void OrderCardCell::draw()
     // the room they leave (a train order with every passenger's state) ends
     // in "…" rather than running under the badge.
     const int badgeTextWidth = c.badge ? textWidth(c.badge->text, 14) + 4 : 0;
-    const int badgeRoom = c.badge && c.badge->visible ? 17 + badgeTextWidth : 0;
+    // A badge without an image (a time beside a number) takes no room for one.
+    const int badgeIconRoom = c.badge && !c.badge->image.isEmpty() ? 17 : 0;
+    const int badgeRoom = c.badge && c.badge->visible ? badgeIconRoom + badgeTextWidth : 0;
     const int amountRoom = textWidth(c.amount, c.amountPoints) + 4;
     const int stateRoom = qMax(0, right - amountRoom - 5 - badgeRoom - 15);
-    const int stateWidth = qMin(textWidth(c.state, 17.5) + 5, stateRoom);
-    stateLabel = label(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, 16);
+    // Measured a size up: a state never ends in "…" while its room would hold it.
+    const int stateWidth = qMin(textWidth(c.state, c.statePoints + 1.5) + 5, stateRoom);
+    stateLabel = label(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, c.statePoints);
     setTextColor(stateLabel, c.stateColor);
     int headEnd = 15 + stateWidth;
     if (c.badge) {
         badgeIcon = icon(content, QRect(headEnd, 18, 14, 14), c.badge->image);
-        badgeLabel = label(content, QRect(headEnd + 17, 16, badgeTextWidth, 18), c.badge->text, ValueColour, 14);
+        badgeLabel =
+            label(content, QRect(headEnd + badgeIconRoom, 16, badgeTextWidth, 18), c.badge->text, ValueColour, 14);
         badgeIcon->setVisible(c.badge->visible);
         badgeLabel->setVisible(c.badge->visible);
         headEnd += badgeRoom;

@@ -189,6 +189,19 @@ TEST_F(IntTicketViewControllerTest, ARefreshEmptiesAtOnceAndSetsEarlierRepliesAs
     EXPECT_EQ(lastPageIndex(), "1");
 }
 
+TEST_F(IntTicketViewControllerTest, AFullApplicationNumberFitsBesideTheTimeAndTheState)
+{
+    QJsonObject full = application(1, "2");
+    full.insert("IA_ID", "GJ261219001");
+    full.insert("IA_STATES", "处理中");
+    auto *list = open(FakeService::reply({{"Record_Count", 1}, {"Sys_InternationalApply", QJsonArray{full}}}));
+    auto *card = qobject_cast<InternationalTickOrderCell *>(list->mainTableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(card, nullptr);
+    for (QLabel *label : {card->requestOrderLabel, card->specificTimeLab, card->StateLab})
+        EXPECT_TRUE(testing_support::textFits(label)) << label->text().toStdString();
+    EXPECT_EQ(card->requestOrderLabel->text(), "申请单号: GJ261219001");
+}
+
 TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
 {
     const QJsonArray two{QJsonObject{{"IP_PENAME", "LI LEI"}}, QJsonObject{{"IP_PENAME", "ZHANG XIAOYAN"}}};
@@ -202,6 +215,7 @@ TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(list->mainTableView->rectForRowAtIndexPath({0, 0}).height(), 132);
     EXPECT_EQ(back->requestOrderLabel->text(), "申请单号: GJ1");
+    EXPECT_TRUE(testing_support::textFits(back->requestOrderLabel));
     EXPECT_EQ(back->specificTimeLab->text(), "03.09 14:30");
     EXPECT_EQ(back->goDateWithPathLab()->text(), "01/04/2027  北京 -- 东京");
     EXPECT_EQ(back->toDateWithPathLab->text(), "08/04/2027  东京 -- 北京");
