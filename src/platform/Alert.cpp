@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "MainQueue.h"
 #include "Screen.h"
+#include "ScrollIndicator.h"
 #include "Touches.h"
 #include "Window.h"
 
@@ -179,6 +180,7 @@ Alert::Alert(QWidget *host, bool sheet, const QString &title, const QString &mes
     build();
     m_defaultIndex = m_sheet ? cancelIndex() : int(m_buttons.size()) - 1;
     Accessibility::install();
+    ScrollIndicator::install();
     Touches::install();
     setAccessibleName(m_title);
     setAccessibleDescription(m_message);

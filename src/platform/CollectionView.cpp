@@ -1,5 +1,7 @@
 #include "CollectionView.h"
 
+#include "ScrollIndicator.h"
+
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -129,6 +131,7 @@ QList<CollectionViewFlowLayout::Attributes> CollectionViewFlowLayout::layoutAttr
 CollectionView::CollectionView(CollectionViewFlowLayout *layout, QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_layout(layout)
+    , m_indicator(new ScrollIndicator(viewport()))
 {
     m_layout->m_view = this;
     setFrameShape(QFrame::NoFrame);
@@ -249,6 +252,7 @@ void CollectionView::layoutVisible()
         recycle(view);
     m_visible = std::move(shown);
     verticalScrollBar()->setRange(0, int(maximumOffset()));
+    m_indicator->follow(m_offset, maximumOffset(), contentSize().height());
     m_layingOut = false;
 }
 

@@ -19,6 +19,7 @@
 namespace platform {
 
 class CollectionView;
+class ScrollIndicator;
 
 // A header, footer or cell of a collection view; recycled by identifier.
 class CollectionReusableView : public QWidget
@@ -210,6 +211,7 @@ private:
     qreal maximumOffset() const;
 
     CollectionViewFlowLayout *m_layout;
+    ScrollIndicator *m_indicator;
     CollectionViewDataSource *m_dataSource = nullptr;
     CollectionViewDelegate *m_delegate = nullptr;
     std::vector<int> m_counts;

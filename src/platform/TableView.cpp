@@ -3,6 +3,7 @@
 #include "Animations.h"
 #include "LoadMoreFooter.h"
 #include "RefreshControl.h"
+#include "ScrollIndicator.h"
 #include "TableSectionIndex.h"
 #include "TableViewCell.h"
 
@@ -26,7 +27,6 @@ constexpr int PoolLimit = 48;
 constexpr qreal PlainTitledHeaderHeight = 22;
 constexpr qreal GroupedTitledHeaderHeight = 38;
 constexpr qreal GroupedGap = 18;
-constexpr int IndicatorWidth = 3;
 constexpr qreal WheelPointsPerStep = 60;
 
 // Heights past this are taken as a data source's mistake.
@@ -51,7 +51,7 @@ TableView::TableView(Style style, QWidget *parent)
     , m_backgroundColor(style == Style::Grouped ? QColor(235, 235, 235) : QColor(Qt::white))
     , m_sectionIndexColor(0, 122, 255)
     , m_sectionIndex(new TableSectionIndex(viewport()))
-    , m_indicator(new QWidget(viewport()))
+    , m_indicator(new ScrollIndicator(viewport()))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,13 +61,6 @@ TableView::TableView(Style style, QWidget *parent)
 
     m_sectionIndex->hide();
     m_sectionIndex->onTouch = [this](int index) { scrollToSectionIndex(index); };
-
-    m_indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_indicator->setAutoFillBackground(true);
-    QPalette indicatorPalette = m_indicator->palette();
-    indicatorPalette.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    m_indicator->setPalette(indicatorPalette);
-    m_indicator->hide();
 }
 
 TableView::~TableView() = default;
@@ -512,17 +505,10 @@ void TableView::layoutChrome()
 
 void TableView::updateIndicator()
 {
-    const qreal total = contentHeight();
-    const int height = viewport()->height();
-    const bool shown = m_showsIndicator && total > height && height > 0;
-    m_indicator->setVisible(shown);
-    if (!shown)
-        return;
-    const int barHeight = qMax(20, int(height * height / total));
-    const qreal fraction = qBound<qreal>(0, m_offset / qMax<qreal>(1, maximumOffset()), 1);
-    m_indicator->setGeometry(viewport()->width() - IndicatorWidth - 2, int((height - barHeight) * fraction),
-                             IndicatorWidth, barHeight);
-    m_indicator->raise();
+    if (m_showsIndicator)
+        m_indicator->follow(m_offset, maximumOffset(), contentHeight());
+    else
+        m_indicator->hide();
 }
 
 void TableView::updateSectionIndex()

@@ -23,6 +23,7 @@ class QAbstractAnimation;
 
 namespace platform {
 
+class ScrollIndicator;
 class TableSectionIndex;
 
 // A list of sections and rows fed by a data source. Heights come from the
@@ -299,7 +300,7 @@ private:
     QColor m_sectionIndexBackgroundColor = Qt::transparent;
 
     TableSectionIndex *m_sectionIndex;
-    QWidget *m_indicator;
+    ScrollIndicator *m_indicator;
     QPointer<RefreshControl> m_refreshControl;
     QPointer<LoadMoreFooter> m_loadMoreFooter;
     QPointer<QAbstractAnimation> m_scrollAnimation;

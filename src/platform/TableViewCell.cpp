@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ElidingLabel.h"
+#include "ScrollIndicator.h"
 #include "Touches.h"
 
 #include <QEvent>
@@ -68,6 +69,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_editingControl(new QToolButton(this))
 {
     Accessibility::install();
+    ScrollIndicator::install();
     Touches::install();
     const bool subtitle = style == Style::Subtitle;
     const bool value2 = style == Style::Value2;

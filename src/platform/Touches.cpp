@@ -1,9 +1,9 @@
 #include "Touches.h"
 
-#include <QCoreApplication>
+#include "AppFilter.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace platform::Touches {
 
@@ -55,14 +55,7 @@ protected:
 
 void install()
 {
-    // Owned by the application, so a later application gets a filter of its own.
-    static QPointer<LabelTouches> filter;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (filter || !app)
-        return;
-    filter = new LabelTouches;
-    filter->setParent(app);
-    app->installEventFilter(filter);
+    installAppFilter<LabelTouches>();
 }
 
 void setInteractive(QLabel *label, bool interactive)

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Screen.h"
+#include "ScrollIndicator.h"
 #include "Touches.h"
 #include "ViewController.h"
 
@@ -55,6 +56,7 @@ Window::Window(QWidget *parent)
     , m_overlayLayer(new Layer(this))
 {
     Accessibility::install();
+    ScrollIndicator::install();
     Touches::install();
     m_presentationLayer->hide();
     m_overlayLayer->hide();

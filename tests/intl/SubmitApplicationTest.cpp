@@ -31,6 +31,7 @@
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -591,6 +592,31 @@ TEST_F(SubmitApplicationTest, TheRightBarButtonOpensTheApplicationList)
     EXPECT_EQ(page->navigationItem().rightBarButtonItems().constFirst()->title(), "申请单列表");
     ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { confirm(page); }));
     EXPECT_NE(waitForTop<IntTicketViewController>(), nullptr);
+}
+
+// Three travellers overflow the form; the header and rows keep the page's width.
+TEST_F(SubmitApplicationTest, AnOverflowingFormKeepsItsRowsFullWidth)
+{
+    auto *page = open(userReply({document("护照", "E1")}));
+    for (const QString name : {"WANG FANG", "LI LEI"}) {
+        testing_support::tap(buttonReadAs(page->view(), "添加乘机人"));
+        auto *adder = waitForTop<AddUserViewController>();
+        ASSERT_NE(adder, nullptr);
+        testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), name);
+        confirm(adder);
+        ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    }
+    const auto shown = cells(page);
+    ASSERT_EQ(shown.size(), 3);
+    auto *scroll = page->view()->findChild<QScrollArea *>();
+    ASSERT_TRUE(scroll);
+    QCoreApplication::processEvents();
+    ASSERT_GT(scroll->widget()->height(), scroll->viewport()->height());
+
+    const int W = page->view()->width();
+    EXPECT_EQ(page->view()->findChild<IntTicketHeaderView *>()->width(), W);
+    for (StaffCell *cell : shown)
+        EXPECT_EQ(cell->width(), W) << cell->name->text().toStdString();
 }
 
 } // namespace
