@@ -57,9 +57,13 @@ void Button::setImage(const QPixmap &image, State state)
 
 void Button::nameForReaders()
 {
+    // A name given to the button stays: only the one it took from its image follows the image.
+    if (accessibleName() != m_imageName)
+        return;
     // Without a title a screen reader reads the button by its image, as the phone does.
     const QString image = platform::Images::nameOf(currentImage());
-    setAccessibleName(currentTitle().isEmpty() && !image.isEmpty() ? platform::Images::spokenText(image) : QString());
+    m_imageName = currentTitle().isEmpty() && !image.isEmpty() ? platform::Images::spokenText(image) : QString();
+    setAccessibleName(m_imageName);
 }
 
 QString Button::currentTitle() const

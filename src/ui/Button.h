@@ -84,6 +84,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     QMargins m_imageInsets;
     QMargins m_titleInsets;
+    QString m_imageName; // the name the button took from its image
 };
 
 } // namespace ui

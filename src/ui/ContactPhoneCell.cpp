@@ -22,6 +22,7 @@ ContactPhoneCell::ContactPhoneCell(Style style, const QString &reuseIdentifier, 
 {
     m_rightBtnImage->setIcon(QWidget::style()->standardIcon(QStyle::SP_LineEditClearButton));
     m_rightBtnImage->setAutoRaise(true);
+    m_rightBtnImage->setAccessibleName(QStringLiteral("清除"));
     connect(m_rightBtnImage, &QToolButton::clicked, this, [this] { deleteText(m_rightBtnImage); });
     awakeFromNib();
 }

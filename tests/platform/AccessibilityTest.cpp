@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"ico_date_soft_up", "按时间排序"}, SpokenCase{"ico_price_soft", "按价格排序"},
                       SpokenCase{"ico_city_airchange", "交换城市"}, SpokenCase{"ico_call-contact-0", "拨打电话"},
                       SpokenCase{"icon_certificate_delete", "删除"}, SpokenCase{"icon_delete_user", "删除"},
+                      SpokenCase{"icon_log_delete", "清除"}, SpokenCase{"ico_delete_to", "删除"},
+                      SpokenCase{"ico_add_user", "添加"}, SpokenCase{"icon_certificate_add", "添加"},
+                      SpokenCase{"icon_search_user", "查找"},
                       // a bare picture says nothing rather than its file name
                       SpokenCase{"icon_log_unremeber", ""}, SpokenCase{"no-such-image", ""}));
 

@@ -178,6 +178,21 @@ TEST_F(HotelBookingViewsTest, PriceButtonSitsOnTheFooterClosedAndShowsItsState)
     EXPECT_EQ(button->img->imageName(), "icon_foot_price_down");
 }
 
+// Opening and closing the breakdown changes the button's image, never what a reader hears of it.
+TEST_F(HotelBookingViewsTest, PriceButtonKeepsItsNameAndTotalAsItOpensAndCloses)
+{
+    QWidget footer;
+    footer.resize(375, 48);
+    footer.show();
+    footPriceBtn *button = footPriceBtn::inFooter(&footer);
+    button->price->setText("总金额 ¥ 2604");
+    for (bool selected : {false, true, false}) {
+        button->setSelected(selected);
+        EXPECT_EQ(accessibleText(button), "费用明细") << selected;
+        EXPECT_TRUE(accessibleNames(&footer).contains("总金额 ¥ 2604")) << selected;
+    }
+}
+
 TEST_F(HotelBookingViewsTest, GuaranteeRulesTakeTheHeightTheirTextNeeds)
 {
     HeaderLabelText rules;
