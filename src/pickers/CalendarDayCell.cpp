@@ -1,6 +1,7 @@
 #include "CalendarDayCell.h"
 
 #include "CalendarColors.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 
@@ -61,6 +62,12 @@ void CalendarDayCell::setModel(const std::shared_ptr<CalendarDayModel> &model)
     const QString text = model->holiday.isEmpty() ? QString::number(model->day) : model->holiday;
     m_lunarLabel->setText(model->Chinese_calendar);
     m_checkImage->hide();
+    // Every day that can be chosen reads as a choice, the chosen one as checked.
+    platform::Accessibility::setChoice(
+        this,
+        model->style == DayStyleUnavailable
+            ? std::nullopt
+            : std::optional(platform::Accessibility::Choice{model->style == DayStyleSelected, true}));
     switch (model->style) {
     case DayStyleUnavailable:
         m_dayLabel->setText(text);

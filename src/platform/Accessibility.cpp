@@ -1,8 +1,10 @@
 #include "Accessibility.h"
 
 #include "Alert.h"
+#include "CollectionView.h"
 #include "TableViewCell.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -16,6 +18,27 @@ namespace platform::Accessibility {
 namespace {
 
 const char *const PlaceholderName = "platform_placeholderName";
+// -1 no choice; otherwise bit 0 checked, bit 1 single. Present on a widget
+// that may show a choice, so the interface made for it follows its state.
+const char *const ChoiceKey = "platform_choice";
+
+// The state of the first shown mark inside the row, when it shows one.
+std::optional<Choice> markInside(const QWidget *row)
+{
+    for (const QWidget *child : row->findChildren<QWidget *>())
+        if (child->isVisibleTo(row))
+            if (const auto choice = choiceOf(child))
+                return choice;
+    return std::nullopt;
+}
+
+void reportChoice(QAccessible::State &state, const std::optional<Choice> &choice)
+{
+    if (!choice)
+        return;
+    state.checkable = true;
+    state.checked = choice->checked;
+}
 
 // A row reads as the texts it shows, top to bottom and left to right.
 class AccessibleRow : public QAccessibleWidget
@@ -45,14 +68,78 @@ public:
         }
         return texts.join(QStringLiteral(", "));
     }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        reportChoice(state, choiceOf(widget()) ? choiceOf(widget()) : markInside(widget()));
+        return state;
+    }
+};
+
+// A button of the app's own: read as a choice mark with its state while it
+// shows one, as a plain button otherwise.
+class AccessibleChoice : public QAccessibleWidget
+{
+public:
+    explicit AccessibleChoice(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Button)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        const auto choice = choiceOf(widget());
+        if (!choice)
+            return QAccessibleWidget::role();
+        return choice->single ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget())) {
+            state.pressed = button->isDown();
+            state.checkable = button->isCheckable();
+            state.checked = button->isChecked();
+        }
+        reportChoice(state, choiceOf(widget()));
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            if (auto *button = qobject_cast<QAbstractButton *>(widget()))
+                text = button->text().remove(QLatin1Char('&'));
+        return text;
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString &action) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(widget());
+        if (action == pressAction() && button)
+            button->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
 };
 
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
     if (auto *row = qobject_cast<TableViewCell *>(object))
         return new AccessibleRow(row);
+    if (auto *item = qobject_cast<CollectionViewCell *>(object))
+        return new AccessibleRow(item);
     if (auto *alert = qobject_cast<Alert *>(object))
         return new QAccessibleWidget(alert, QAccessible::AlertMessage);
+    // Asked first by the most derived class: buttons of the app's own classes
+    // (Qt's own keep Qt's reading, their checkable ones with their state).
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return new AccessibleChoice(button);
     return nullptr;
 }
 
@@ -86,6 +173,30 @@ void install()
     installed = true;
     QAccessible::installFactory(interfaceFor);
     QCoreApplication::instance()->installEventFilter(new FieldNamer);
+}
+
+void setChoice(QWidget *widget, std::optional<Choice> choice)
+{
+    if (!widget)
+        return;
+    const int value = choice ? int(choice->checked) | int(choice->single) << 1 : -1;
+    if (widget->property(ChoiceKey).toInt() == value && widget->property(ChoiceKey).isValid())
+        return;
+    widget->setProperty(ChoiceKey, value);
+    if (choice && widget->isVisible()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+std::optional<Choice> choiceOf(const QWidget *widget)
+{
+    const QVariant value = widget ? widget->property(ChoiceKey) : QVariant();
+    if (!value.isValid() || value.toInt() < 0)
+        return std::nullopt;
+    return Choice{bool(value.toInt() & 1), bool(value.toInt() & 2)};
 }
 
 } // namespace platform::Accessibility

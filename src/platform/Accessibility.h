@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+class QWidget;
+
 namespace platform {
 
 // What a screen reader finds on the phone without any screen asking for it:
@@ -9,6 +13,21 @@ namespace platform {
 namespace Accessibility {
 
 void install();
+
+// The state a choice mark shows: ticked or not, and whether it is one of a
+// group of which one is chosen (a radio) or stands alone (a check box).
+struct Choice
+{
+    bool checked = false;
+    bool single = false;
+};
+
+// Makes the widget report a choice in this state to screen readers, or no
+// choice (nullopt): a button of the app's own classes reads as a check box
+// or radio button with its state, a table or collection row as checked when
+// a mark it shows is.
+void setChoice(QWidget *widget, std::optional<Choice> choice);
+std::optional<Choice> choiceOf(const QWidget *widget);
 
 } // namespace Accessibility
 } // namespace platform

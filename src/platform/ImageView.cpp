@@ -1,5 +1,6 @@
 #include "ImageView.h"
 
+#include "Accessibility.h"
 #include "Images.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ void ImageView::setImage(const QPixmap &image)
 {
     m_image = image;
     m_imageName.clear();
+    // A row showing a choice mark reads as checked or not by it.
+    Accessibility::setChoice(this, Images::choiceShown(Images::nameOf(image)));
     refresh();
 }
 

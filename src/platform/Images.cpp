@@ -178,6 +178,30 @@ QString Images::nameOf(const QPixmap &pixmap)
     return pixmap.isNull() ? QString() : namesByPixmap().value(pixmap.cacheKey());
 }
 
+std::optional<Accessibility::Choice> Images::choiceShown(const QString &name)
+{
+    static QHash<QString, std::optional<Accessibility::Choice>> known;
+    if (name.isEmpty())
+        return std::nullopt;
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    initImageResources();
+    std::optional<Accessibility::Choice> choice;
+    QFile file(resourcePath(name));
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader svg(&file);
+        if (svg.readNextStartElement()) {
+            const auto role = svg.attributes().value(QLatin1String("role"));
+            if (role == QLatin1String("radio") || role == QLatin1String("checkbox"))
+                choice = Accessibility::Choice{svg.attributes().value(QLatin1String("aria-checked"))
+                                                   == QLatin1String("true"),
+                                               role == QLatin1String("radio")};
+        }
+    }
+    known.insert(name, choice);
+    return choice;
+}
+
 QString Images::spokenText(const QString &name)
 {
     initImageResources();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Accessibility.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -27,6 +29,10 @@ public:
     // What a screen reader says for the image: its title (what the control
     // showing it does), else the words drawn in it; empty for a bare picture.
     static QString spokenText(const QString &name);
+    // The state an image drawn as a choice mark shows: its file says so on
+    // its root, role "radio" or "checkbox" with aria-checked. None for any
+    // other image.
+    static std::optional<Accessibility::Choice> choiceShown(const QString &name);
 
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on

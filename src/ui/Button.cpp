@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Images.h"
 
 #include <QPainter>
@@ -57,6 +58,7 @@ void Button::setImage(const QPixmap &image, State state)
 
 void Button::nameForReaders()
 {
+    platform::Accessibility::setChoice(this, platform::Images::choiceShown(platform::Images::nameOf(currentImage())));
     // A name given to the button stays: only the one it took from its image follows the image.
     if (accessibleName() != m_imageName)
         return;

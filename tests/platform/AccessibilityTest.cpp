@@ -1,7 +1,9 @@
 #include "PlatformFixture.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
@@ -23,6 +25,15 @@ namespace {
 
 class AccessibilityTest : public PlatformTest
 {};
+
+// A control of the app's own, as a passenger head is.
+class Head : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
 
 // Every name in the tree, hidden nodes included: some readers list those too.
 void collectAllNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
@@ -155,6 +166,55 @@ INSTANTIATE_TEST_SUITE_P(
                       // a bare picture says nothing rather than its file name
                       SpokenCase{"icon_log_unremeber", ""}, SpokenCase{"no-such-image", ""}));
 
+TEST(ChoiceImages, markImagesSayWhatTheyShow)
+{
+    const auto shown = [](const char *name) { return Images::choiceShown(QString::fromLatin1(name)); };
+    ASSERT_TRUE(shown("icon_radio_checked"));
+    EXPECT_TRUE(shown("icon_radio_checked")->checked);
+    EXPECT_TRUE(shown("icon_radio_checked")->single);
+    EXPECT_FALSE(shown("icon_radio_unchecked")->checked);
+    EXPECT_TRUE(shown("remember")->checked);
+    EXPECT_FALSE(shown("remember")->single);
+    EXPECT_FALSE(shown("icon_log_unremeber")->checked);
+    EXPECT_FALSE(shown("icon_bukexuan")->checked);
+    EXPECT_FALSE(shown("icon_log_delete").has_value());
+    EXPECT_FALSE(shown("no-such-image").has_value());
+}
+
+// A custom mark reads as a check box or radio button with its state; a row
+// showing a mark reads as checked or not by it.
+TEST_F(AccessibilityTest, choicesReportTheirCheckedState)
+{
+    auto *head = new Head(window.get());
+    head->setAccessibleName("张三");
+    Accessibility::setChoice(head, Accessibility::Choice{false, false});
+    head->show();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(head);
+    EXPECT_EQ(read->role(), QAccessible::CheckBox);
+    EXPECT_EQ(read->text(QAccessible::Name), "张三");
+    EXPECT_TRUE(read->state().checkable);
+    EXPECT_FALSE(read->state().checked);
+    Accessibility::setChoice(head, Accessibility::Choice{true, false});
+    EXPECT_TRUE(read->state().checked);
+    Accessibility::setChoice(head, std::nullopt);
+    EXPECT_FALSE(read->state().checkable);
+    EXPECT_EQ(read->role(), QAccessible::Button);
+
+    auto *row = new TableViewCell(TableViewCell::Style::Default, "row", window.get());
+    row->setGeometry(0, 0, 375, 44);
+    row->textLabel()->setText("支付宝");
+    auto *mark = new ImageView(row->contentView());
+    mark->setImageNamed("icon_radio_unchecked");
+    row->show();
+    QAccessibleInterface *readRow = QAccessible::queryAccessibleInterface(row);
+    EXPECT_TRUE(readRow->state().checkable);
+    EXPECT_FALSE(readRow->state().checked);
+    mark->setImageNamed("icon_radio_checked");
+    EXPECT_TRUE(readRow->state().checked);
+    mark->hide();
+    EXPECT_FALSE(readRow->state().checkable);
+}
+
 TEST_F(AccessibilityTest, noImageIsReadByItsFileName)
 {
     QStringList readAsFile;
@@ -193,3 +253,5 @@ TEST_F(AccessibilityTest, backTagIsDrawnAtItsOwnSizeAndReadAsBack)
 
 } // namespace
 } // namespace platform::testing
+
+#include "AccessibilityTest.moc"

@@ -4,6 +4,8 @@
 #include "platform/Images.h"
 #include "ui/Button.h"
 
+#include <QAccessible>
+
 using testing_support::accessibleText;
 
 namespace {
@@ -43,6 +45,30 @@ TEST_F(ButtonNamesTest, ANameGivenStaysThroughImagesAndStates)
     after.setSelected(true);
     after.setImage(QPixmap());
     EXPECT_EQ(accessibleText(&after), "硬座");
+}
+
+// Seat and approval choices are buttons showing a mark: read as that choice and its state.
+TEST_F(ButtonNamesTest, AButtonShowingAMarkReadsAsAChoiceWithItsState)
+{
+    ui::Button seat;
+    seat.setAccessibleName("硬座");
+    seat.setImage(image("icon_radio_unchecked"));
+    seat.setImage(image("icon_radio_checked"), ui::Button::Selected);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&seat);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(read->state().checkable);
+    EXPECT_FALSE(read->state().checked);
+    seat.setSelected(true);
+    EXPECT_TRUE(read->state().checked);
+    seat.setImage(image("icon_radio_unchecked"), ui::Button::Selected); // a page drawing the mark itself
+    EXPECT_FALSE(read->state().checked);
+
+    ui::Button plain;
+    plain.setTitle("提交");
+    read = QAccessible::queryAccessibleInterface(&plain);
+    EXPECT_FALSE(read->state().checkable);
+    EXPECT_EQ(read->text(QAccessible::Name), "提交");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FlightOrderRules.h"
 
 #include "orders/OrderCellKit.h"
+#include "platform/Accessibility.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "ui/Button.h"
@@ -46,6 +47,8 @@ changeHeaderBtn::changeHeaderBtn(const QRect &frame, const passengersModel &mode
     selectBtn->setImage(platform::Images::named(QStringLiteral("remember")), ui::Button::Selected);
     // The mark only shows the choice; a tap anywhere on the head makes it.
     selectBtn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selectBtn->setAccessibleName(model.PE_NAME);
+    setMarked(false);
 }
 
 changeHeaderBtn::~changeHeaderBtn()
@@ -75,6 +78,8 @@ bool changeHeaderBtn::isMarked() const
 void changeHeaderBtn::setMarked(bool marked)
 {
     selectBtn->setSelected(marked);
+    // A reader hears the head itself as the choice, with its mark's state.
+    platform::Accessibility::setChoice(this, platform::Accessibility::Choice{marked, false});
 }
 
 bool changeHeaderBtn::toggleMark()

@@ -16,6 +16,7 @@
 #include "ui/servseView.h"
 #include "ui/writeViewController.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -271,6 +272,22 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"));
     ASSERT_TRUE(submit(page));
     EXPECT_EQ(service().last("Add_Refound")->params().value("PE_IDS").toString(), "PA,PC");
+}
+
+// A reader hears each head as a choice by the passenger's name, and whether it is chosen.
+TEST_F(RefundOrderTest, aHeadReadsAsAChoiceWithItsState)
+{
+    auto *page = open(oneSegment(threeTravellers()));
+    for (bool chosen : {false, true}) {
+        changeHeaderBtn *pa = head(page, 1, "PA");
+        ASSERT_TRUE(pa);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(pa);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->text(QAccessible::Name), pa->SeleModel().PE_NAME);
+        EXPECT_TRUE(read->state().checkable);
+        EXPECT_EQ(read->state().checked, chosen);
+        tapHead(page, "PA");
+    }
 }
 
 TEST_F(RefundOrderTest, withoutAChoiceNothingIsSentAndCancelSendsNothing)
