@@ -13,7 +13,6 @@ QLabel *label(QWidget *parent, const QString &name, qreal size, const QString &c
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleName(name);
     label->setFont(platform::Fonts::system(size));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ui::colorWithHexString(color));

@@ -301,7 +301,6 @@ QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int sect
             return nullptr;
         auto *notice = new HeaderLabelText;
         notice->setRule(m_setup->isVerificationDB, platform::Screen::width());
-        notice->header->setAccessibleName(QStringLiteral("担保规则"));
         return notice;
     }
     if (shown->header == booking::FormSection::Header::Travellers) {

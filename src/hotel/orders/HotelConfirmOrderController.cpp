@@ -394,7 +394,6 @@ QWidget *HotelConfirmOrderController::guestsHeader()
         QStringLiteral("X %1").arg(m_sections.rows.value(m_sections.plan.first(hotel::ConfirmSection::Guests)).size()),
         header);
     count->setObjectName(QStringLiteral("guestCount"));
-    count->setAccessibleName(QStringLiteral("入住人数"));
     count->setFont(platform::Fonts::system(14));
     setTextColor(count, QStringLiteral("#6D6D6D"));
     count->setGeometry(guests->geometry().right() + 1, 0, 30, 44);
