@@ -110,7 +110,7 @@ TEST_F(TrainApprovalTest, TheChoiceAndTheRemarkMakeTheDecision)
         for (int tag : c.taps)
             tap(tag == 50 ? page->yesBtn() : page->noBtn());
         EXPECT_NE(page->yesBtn()->isSelected(), page->noBtn()->isSelected());
-        tap(page->remarkRow());
+        EXPECT_TRUE(tapNamed(page->view(), "审批备注"));
         auto *write = waitForTop<writeViewController>();
         ASSERT_TRUE(write);
         EXPECT_EQ(write->titleStr, "审批备注");
@@ -119,7 +119,7 @@ TEST_F(TrainApprovalTest, TheChoiceAndTheRemarkMakeTheDecision)
         navigation->popViewControllerAnimated(false);
         EXPECT_EQ(page->remarkText(), c.remark.isEmpty() ? QString("请填写备注") : c.remark);
         service().queue("TrainApp", "Get_Check_Ops", QJsonObject{{"FAG", "0"}, {"Error", "x"}});
-        ASSERT_TRUE(waitForReplies("Get_Check_Ops", [&] { tap(page->submitRow()); }));
+        ASSERT_TRUE(waitForReplies("Get_Check_Ops", [&] { EXPECT_TRUE(tapNamed(page->view(), "提交审批")); }));
         EXPECT_EQ(service().last("Get_Check_Ops")->params(),
                   (QJsonObject{{"ORDER_ID", "TR-9"}, {"FAG", c.fag}, {"CONTENT", c.content}}));
         EXPECT_EQ(nextAlertTitle(), "审批失败,请重试");
@@ -134,13 +134,13 @@ TEST_F(TrainApprovalTest, AnAcceptedDecisionTellsTheTabOnConfirmationAndLeaves)
 {
     auto *page = open(detail(order("待审批", "未支付", "月结"), kTickets));
     service().queue("TrainApp", "Get_Check_Ops", QJsonObject{{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{}}}, 100);
-    tap(page->submitRow());
-    tap(page->submitRow());
+    EXPECT_TRUE(tapNamed(page->view(), "提交审批"));
+    EXPECT_TRUE(tapNamed(page->view(), "提交审批"));
     ASSERT_TRUE(waitForReplyCount("Get_Check_Ops", 1));
     EXPECT_EQ(nextAlertTitle(), "温馨提示:");
     EXPECT_EQ(nextAlertMessage(), "审批成功");
     EXPECT_TRUE(told.isEmpty());
-    tap(page->submitRow());
+    EXPECT_TRUE(tapNamed(page->view(), "提交审批"));
     platform::Alert::last()->press(0);
     EXPECT_EQ(told, QStringList{"火车票"});
     waitUntil([&] { return stackDepth() == 1; });
@@ -152,7 +152,7 @@ TEST_F(TrainApprovalTest, NoReplyIsAFailedDecision)
 {
     auto *page = open(detail(order("待审批", "未支付", "月结"), kTickets));
     service().queueDrop("TrainApp", "Get_Check_Ops");
-    ASSERT_TRUE(waitForReplies("Get_Check_Ops", [&] { tap(page->submitRow()); }));
+    ASSERT_TRUE(waitForReplies("Get_Check_Ops", [&] { EXPECT_TRUE(tapNamed(page->view(), "提交审批")); }));
     EXPECT_EQ(nextAlertTitle(), "审批失败,请重试");
     EXPECT_TRUE(told.isEmpty());
 }

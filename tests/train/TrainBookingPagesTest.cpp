@@ -224,7 +224,7 @@ TEST_F(TrainBookingPagesTest, TravellerRowsMaskTheWholeDocumentAndDeleteUpdatesT
     testing_support::tap(row->train_orderTree_deleteBtn);
     EXPECT_TRUE(page->fillIn()->form()->travellers().isEmpty());
     EXPECT_EQ(page->amountLabel()->text(), "总金额 ¥0.0");
-    testing_support::tap(page->nextButton());
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步"));
     EXPECT_EQ(nextAlertTitle(), "请选择乘车人");
     EXPECT_EQ(service().count("Add_Cache_Data"), 0);
 }
@@ -256,11 +256,11 @@ TEST_F(TrainBookingPagesTest, NextKeepsTheOrderAndOpensTheConfirmPage)
 {
     auto *page = openFillIn();
     ASSERT_NE(page, nullptr);
-    testing_support::tap(page->nextButton());
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步"));
     EXPECT_EQ(nextAlertTitle(), "请选择车票");
     platform::Alert::dismissAll();
     chooseSeat(page, 0);
-    testing_support::tap(page->nextButton());
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步"));
     EXPECT_EQ(nextAlertTitle(), "请选择审批人");
     platform::Alert::dismissAll();
     // The second level's row, and "赵审" in its list.
@@ -274,7 +274,8 @@ TEST_F(TrainBookingPagesTest, NextKeepsTheOrderAndOpensTheConfirmPage)
 
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "1"}}));
     service().queue("TrainApp", "Get_Cache_Data", cachedReply("1", {}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { testing_support::tap(page->nextButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Add_Cache_Data", [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步")); }));
     const QJsonObject params = service().last("Add_Cache_Data")->params();
     EXPECT_EQ(params.value("CODE"), "TQ7");
     EXPECT_EQ(params.value("SEAT"), "G1");
@@ -299,7 +300,8 @@ TEST_F(TrainBookingPagesTest, PrivateTripSendsAnUnchosenLevelAsItsNumber)
     chooseSeat(page, 0);
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "1"}}));
     service().queue("TrainApp", "Get_Cache_Data", cachedReply("0", {}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { testing_support::tap(page->nextButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Add_Cache_Data", [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步")); }));
     const QJsonObject params = service().last("Add_Cache_Data")->params();
     EXPECT_EQ(params.value("Is_Check"), "0");
     const QJsonArray levels = params.value("Sys_Org_Check").toArray();
@@ -321,7 +323,8 @@ TEST_F(TrainBookingPagesTest, AnApproverGoesWithTheFieldsTheServiceSent)
     ASSERT_NE(page, nullptr);
     chooseSeat(page, 0);
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{}, "0"));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { testing_support::tap(page->nextButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Add_Cache_Data", [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步")); }));
     const QJsonArray levels = service().last("Add_Cache_Data")->params().value("Sys_Org_Check").toArray();
     ASSERT_EQ(levels.size(), 2);
     EXPECT_EQ(levels.at(0).toObject(), partial);
@@ -336,7 +339,8 @@ TEST_F(TrainBookingPagesTest, OnlyAnAcceptedCacheOpensTheConfirmPage)
         ASSERT_NE(page, nullptr);
         chooseSeat(page, 0);
         service().queue("TrainApp", "Add_Cache_Data", reply);
-        ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { testing_support::tap(page->nextButton()); }));
+        ASSERT_TRUE(
+            waitForReplies("Add_Cache_Data", [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步")); }));
         EXPECT_EQ(nextAlertTitle(), "对不起,生成订单失败");
         EXPECT_EQ(topPage(), page);
         EXPECT_TRUE(page->nextButton()->isEnabled());
@@ -352,7 +356,7 @@ TEST_F(TrainBookingPagesTest, NextSendsOnceUntilTheOutcome)
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{}, "0"), 300);
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] {
         for (int i = 0; i < 3; ++i)
-            testing_support::tap(page->nextButton());
+            EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步"));
         EXPECT_FALSE(page->nextButton()->isEnabled());
     }));
     EXPECT_EQ(service().count("Add_Cache_Data"), 1);
@@ -466,7 +470,8 @@ TEST_F(TrainBookingPagesTest, ConfirmSendsTheTripTypeAndHandlesEachOutcome)
         auto *page = openConfirm(cachedReply("0", {}));
         ASSERT_NE(page, nullptr);
         service().queue("TrainApp", "Add_Order_Data", c.reply);
-        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { testing_support::tap(page->nextButton()); }));
+        ASSERT_TRUE(waitForReplies("Add_Order_Data",
+                                   [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "确认预定")); }));
         EXPECT_EQ(service().last("Add_Order_Data")->params(), (QJsonObject{{"TYPE", c.type}, {"CODE", "TQ7"}}));
         if (c.alert.isEmpty()) {
             auto *result = waitForTop<Train_ReservationSuccessViewController>();
@@ -491,7 +496,7 @@ TEST_F(TrainBookingPagesTest, ConfirmPlacesOneOrderPerTap)
     service().queue("TrainApp", "Add_Order_Data", ret(QJsonObject{{"Fag", "0"}, {"Content", "稍后再试"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] {
         for (int i = 0; i < 3; ++i)
-            testing_support::tap(page->nextButton());
+            EXPECT_TRUE(testing_support::tapNamed(page->view(), "确认预定"));
     }));
     EXPECT_EQ(service().count("Add_Order_Data"), 1);
     EXPECT_EQ(nextAlertTitle(), "稍后再试");

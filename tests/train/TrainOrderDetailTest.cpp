@@ -213,7 +213,7 @@ TEST_F(TrainOrderDetailTest, TheOrdersTabHearsOfAChangeOnceTheDetailIsLeft)
         if (c.change) {
             service().queue("TrainApp", "Exit_Order_Data", change("1", "订单取消成功"));
             service().queue("TrainApp", "Get_Order_Detail", detail(order("无效订单", "未支付", "网上支付")));
-            ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(page->cancelBtn()); }));
+            ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { EXPECT_TRUE(tapNamed(page->view(), "取消订单")); }));
             EXPECT_EQ(nextAlertTitle(), "订单取消成功");
             platform::Alert::last()->press(0);
             EXPECT_TRUE(page->isPayResult());
@@ -273,7 +273,7 @@ TEST_F(TrainOrderDetailTest, TapsWhileAChangeIsOnItsWaySendNothing)
     service().queue("TrainApp", "Exit_Order_Data", change("0", "稍后再试"), 150);
     service().queue("TrainApp", "Pay_Order_Data", change("0", "稍后再试"), 150);
     for (int i = 0; i < 3; ++i) {
-        tap(page->cancelBtn());
+        EXPECT_TRUE(tapNamed(page->view(), "取消订单"));
         tap(page->payBtn());
     }
     ASSERT_TRUE(waitForReplyCount("Exit_Order_Data", 1));
@@ -298,7 +298,7 @@ TEST_F(TrainOrderDetailTest, WebPaymentAndRefundMarkTheOrderChanged)
 
     page = open(detail(order("已出票", "已支付", "网上支付"), kTickets));
     service().queue("TrainApp", "Get_Order_Detail", detail(order("已出票", "已支付", "网上支付"), kTickets));
-    tap(page->refoundBtn());
+    EXPECT_TRUE(tapNamed(page->view(), "退   票"));
     auto *refund = waitForTop<Train_refundOrderViewController>();
     ASSERT_TRUE(refund);
     EXPECT_EQ(refund->refundCoodStr(), "TR-1");

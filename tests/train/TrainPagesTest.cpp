@@ -112,7 +112,7 @@ TEST_F(TrainPagesTest, DayBeforeTodayIsRefusedAndSendsNothing)
 {
     auto *page = openList(trains("TQ1", {}));
     ASSERT_NE(page, nullptr);
-    testing_support::tap(page->previousDayButton());
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "前一天"));
     EXPECT_EQ(nextAlertMessage(), "无法选择当前日期的前一天数据");
     EXPECT_EQ(service().count("Query_Tarin_Data"), 1);
 }
@@ -127,8 +127,8 @@ TEST_F(TrainPagesTest, OnlyTheLatestDaysReplyCounts)
     ASSERT_TRUE(waitForReplies(
         "Query_Tarin_Data",
         [&] {
-            testing_support::tap(page->nextDayButton());
-            testing_support::tap(page->nextDayButton());
+            EXPECT_TRUE(testing_support::tapNamed(page->view(), "后一天"));
+            EXPECT_TRUE(testing_support::tapNamed(page->view(), "后一天"));
         },
         2));
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DATE").toString(), "2027-05-10");
@@ -219,7 +219,7 @@ TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
     ASSERT_NE(page, nullptr);
     service().setDefault("TrainApp", "Get_Tarin_Data", trains("TQ2", {}));
     service().setDefault("TrainApp", "Query_Tarin_NOrP_Data", trains("TQ3", {}));
-    testing_support::tap(page->filterButton());
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "筛选"));
     AP_MZSiftTableView *panel = page->footerView();
     EXPECT_EQ(panel->intr, 1);
     EXPECT_EQ(panel->datebtnone->text(), "开始时段");
@@ -237,7 +237,8 @@ TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
     EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("Desc").toString(), "3");
     EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("CODE").toString(), "TQ2");
 
-    ASSERT_TRUE(waitForReplies("Query_Tarin_NOrP_Data", [&] { testing_support::tap(page->nextDayButton()); }));
+    ASSERT_TRUE(waitForReplies("Query_Tarin_NOrP_Data",
+                               [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "后一天")); }));
     const QJsonObject nextDay{{"CODE", "TQ2"}, {"S_TIME", "2"},   {"E_TIME", ""},        {"TYPE", "动车"},
                               {"Desc", "1"},   {"DescType", "4"}, {"DATE", "2027-05-09"}};
     EXPECT_EQ(service().last("Query_Tarin_NOrP_Data")->params(), nextDay);

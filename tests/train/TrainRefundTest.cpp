@@ -51,7 +51,7 @@ protected:
     // "退   票", then the confirmation's button.
     void apply(Train_refundOrderViewController *page, int button)
     {
-        tap(page->refoundBtn());
+        EXPECT_TRUE(tapNamed(page->view(), "退   票"));
         ASSERT_EQ(nextAlertTitle(), "是否确定退票");
         ASSERT_EQ(platform::Alert::last()->buttons(), (QStringList{"取消", "确定"}));
         platform::Alert::last()->press(button);
@@ -163,7 +163,7 @@ TEST_F(TrainRefundTest, ApplicationsOneTicketAtATime)
             EXPECT_EQ(row(page, 0)->markImage, "icon_log_unremeber");
         }
         // Left by "取消": the detail is told each time the flag is read (twice).
-        tap(page->cancelBtn());
+        EXPECT_TRUE(tapNamed(page->view(), "取消"));
         waitUntil([&] { return stackDepth() == 1; });
         EXPECT_EQ(told, c.accepted ? QStringList({"有退票", "有退票"}) : QStringList());
     }
