@@ -34,11 +34,6 @@ public:
     QPushButton *nextButton() const { return m_next; }
     QLabel *amountLabel() const { return m_amount; }
 
-    // "下一步": ends the typing, checks, keeps the order, opens the confirm page.
-    void NextAct();
-    void addUserName();
-    void deleteBtnAction(int indexRow);
-
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
@@ -53,6 +48,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // "下一步": ends the typing, checks, keeps the order, opens the confirm page.
+    void NextAct();
+    void addUserName();
+    void deleteBtnAction(int indexRow);
     void httpRequestTrainFill_Date();
     void afterTrainReply();
     void bottmContrlUI();

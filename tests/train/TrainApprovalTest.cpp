@@ -80,7 +80,7 @@ TEST_F(TrainApprovalTest, ShowsTheOrderOnceWithMaskedDocuments)
     delete header;
 
     // Back from a pushed page: nothing is loaded again.
-    page->didSelectRowAtIndexPath(table, {2, 0});
+    ASSERT_TRUE(tapRow(table, {2, 0}));
     auto *passenger = waitForTop<Train_passengerViewController>();
     ASSERT_TRUE(passenger);
     EXPECT_EQ(passenger->SelePassengerModel().TP_ID, "TP-1");

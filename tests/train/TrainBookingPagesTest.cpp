@@ -234,7 +234,7 @@ TEST_F(TrainBookingPagesTest, TravellersComeFromThePickerAndTheEditor)
     auto *page = openFillIn();
     ASSERT_NE(page, nullptr);
     chooseSeat(page, 0);
-    page->addUserName();
+    EXPECT_TRUE(testing_support::tapNamed(page->view(), "添加乘车人"));
     auto *picker = waitForTop<AP_User_NameTableViewController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->mainUserArray.size(), 1);
@@ -242,7 +242,9 @@ TEST_F(TrainBookingPagesTest, TravellersComeFromThePickerAndTheEditor)
     EXPECT_EQ(page->fillIn()->form()->travellers().size(), 2);
     EXPECT_EQ(page->amountLabel()->text(), "总金额 ¥1117.0");
 
-    page->didSelectRowAtIndexPath(page->tableView(), {2, 1});
+    navigation->popViewControllerAnimated(false);
+    ASSERT_EQ(waitForTop<fillInTrain_OrderViewController>(), page);
+    ASSERT_TRUE(testing_support::tapRow(page->tableView(), {2, 1}));
     auto *editor = waitForTop<AP_UserControllerViewController>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->isType, "因公");
@@ -377,7 +379,8 @@ TEST_F(TrainBookingPagesTest, APhoneStillBeingTypedIsSent)
     testing_support::type(field, "13800000000");
     ASSERT_TRUE(field->hasFocus());
     service().queue("TrainApp", "Add_Cache_Data", ret(QJsonObject{}, "0"));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { page->NextAct(); }));
+    ASSERT_TRUE(
+        waitForReplies("Add_Cache_Data", [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "下一步")); }));
     EXPECT_EQ(service().last("Add_Cache_Data")->params().value("Sys_Train_Order").toObject().value("TR_LINK_PHONE"),
               "13800000000");
 }
@@ -393,7 +396,7 @@ TEST_F(TrainBookingPagesTest, ListRowWithSeatsOpensTheFillInForThatTrain)
     list->setF_date("2027年05月08日 周六");
     ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { show(list); }));
     service().queue("TrainApp", "Get_Train_Order_Data", trainReply());
-    list->didSelectRowAtIndexPath(list->table(), {0, 0});
+    ASSERT_TRUE(testing_support::tapRow(list->table(), {0, 0}));
     auto *fill = waitForTop<fillInTrain_OrderViewController>();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->train_fillStr(), "G5");

@@ -162,7 +162,7 @@ TEST_F(TrainOrderDetailTest, RowsOpenTheirPagesAndOthersDoNothing)
                                     {{"CHECK_CONTENT", "请批准"}});
     auto *page = open(full);
     platform::TableView *table = page->approvalDetailsTabelView();
-    page->didSelectRowAtIndexPath(table, {4, 0}); // the contact
+    ASSERT_TRUE(tapRow(table, {4, 0}));           // the contact
     page->didSelectRowAtIndexPath(table, {2, 5}); // no such ticket
     page->didSelectRowAtIndexPath(table, {9, 0}); // no such section
     EXPECT_EQ(topPage(), page);
@@ -173,7 +173,7 @@ TEST_F(TrainOrderDetailTest, RowsOpenTheirPagesAndOthersDoNothing)
     };
     const Case cases[] = {{{5, 0}, "给服务商留言", "靠窗"}, {{6, 0}, "给审批人留言", "请批准"}};
     for (const Case &c : cases) {
-        page->didSelectRowAtIndexPath(table, c.row);
+        ASSERT_TRUE(tapRow(table, c.row));
         auto *read = waitForTop<readMassageViewController>();
         ASSERT_TRUE(read);
         EXPECT_EQ(read->titleStr, c.title);
@@ -182,7 +182,7 @@ TEST_F(TrainOrderDetailTest, RowsOpenTheirPagesAndOthersDoNothing)
         ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { navigation->popViewControllerAnimated(false); }));
         runQueued();
     }
-    page->didSelectRowAtIndexPath(table, {2, 1});
+    ASSERT_TRUE(tapRow(table, {2, 1}));
     auto *passenger = waitForTop<Train_passengerViewController>();
     ASSERT_TRUE(passenger);
     EXPECT_EQ(passenger->SelePassengerModel().TP_ID, "TP-2");

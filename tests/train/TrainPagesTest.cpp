@@ -96,7 +96,7 @@ TEST_F(TrainPagesTest, ListPutsSoldOutLastAndRefusesThem)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(numbers(page), (QStringList{"G1", "G5", "G3"}));
     EXPECT_FALSE(page->noDataView()->isVisible());
-    page->didSelectRowAtIndexPath(page->table(), {2, 0});
+    ASSERT_TRUE(testing_support::tapRow(page->table(), {2, 0}));
     EXPECT_EQ(nextAlertTitle(), "该车票已售罄,请重新选择!");
 }
 
