@@ -3,12 +3,12 @@
 
 #include "app/AppDelegate.h"
 #include "hotel/orders/DetailedCell.h"
-#include "hotel/orders/HotelApprovalPanel.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "hotel/orders/Hotel_PassengerViewController.h"
 #include "hotel/orders/PriceDay_View.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
+#include "orders/ApprovalPanel.h"
 
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"

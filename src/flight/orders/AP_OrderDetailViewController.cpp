@@ -6,6 +6,7 @@
 #include "detailPathTableViewCell.h"
 
 #include "net/DataBase.h"
+#include "orders/ApprovalPanel.h"
 #include "orders/OrderCellKit.h"
 #include "pickers/approInformationTableViewCell.h"
 #include "platform/Alert.h"
@@ -23,8 +24,7 @@
 
 namespace {
 
-constexpr int PanelHeight = 132;
-const QString RemarkPlaceholder = QStringLiteral("请填写备注");
+constexpr int PanelHeight = orders::ApprovalPanel::Height;
 
 } // namespace
 
@@ -58,60 +58,12 @@ void AP_OrderDetailViewController::viewDidLoad()
 
 void AP_OrderDetailViewController::buildPanel(int W, int top)
 {
-    using namespace orders;
-    m_panel = new QWidget(view());
-    m_panel->setGeometry(0, top, W, PanelHeight);
-    m_panel->setAutoFillBackground(true);
-    m_panel->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
-    separator(m_panel, QRect(0, 0, W, 1));
-    const QFont arial = ui::rowFont(QStringLiteral("Arial"));
-
-    QLabel *opinion = label(m_panel, QRect(15, 0, 100, 44), QStringLiteral("审批意见"), QStringLiteral("#FD8231"), 14);
-    opinion->setFont(arial);
-    auto choice = [&](const QString &title, const QRect &frame, bool selected) {
-        auto *button = new QPushButton(title, m_panel);
-        button->setGeometry(frame);
-        button->setCheckable(true);
-        button->setChecked(selected);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: #333333; border: none; "
-                                             "background: transparent; }"));
-        auto paint = [button] {
-            button->setIcon(platform::Images::icon(button->isChecked() ? QStringLiteral("icon_radio_checked")
-                                                                       : QStringLiteral("icon_radio_unchecked")));
-        };
-        paint();
-        connect(button, &QPushButton::toggled, button, paint);
-        // The two choices are flipped together by checkBtnAct, not by Qt.
-        connect(button, &QPushButton::clicked, this, [this, button](bool) {
-            button->setChecked(!button->isChecked());
-            checkBtnAct(button);
-        });
-        return button;
-    };
-    m_yesBtn = choice(QStringLiteral("同意"), QRect(W - 180, 7, 80, 30), true);
-    m_noBtn = choice(QStringLiteral("不同意"), QRect(W - 95, 7, 90, 30), false);
-    separator(m_panel, QRect(15, 44, W - 30, 1));
-
-    m_remarkRow = new QPushButton(m_panel);
-    m_remarkRow->setGeometry(0, 45, W, 43);
-    m_remarkRow->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    QLabel *remarkTitle =
-        label(m_remarkRow, QRect(15, 0, 100, 43), QStringLiteral("审批备注"), QStringLiteral("#FD8231"), 14);
-    remarkTitle->setFont(arial);
-    m_remarkValue = label(m_remarkRow, QRect(120, 0, W - 150, 43), RemarkPlaceholder, QStringLiteral("#a4a4a4"), 14,
-                          Qt::AlignRight | Qt::AlignVCenter);
-    m_remarkValue->setFont(arial);
-    label(m_remarkRow, QRect(W - 25, 0, 15, 43), QStringLiteral("›"), QStringLiteral("#a4a4a4"), 18);
-    for (QLabel *l : m_remarkRow->findChildren<QLabel *>())
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(m_remarkRow, &QPushButton::clicked, this, [this] { editRemark(); });
-
-    m_submitRow = new QPushButton(QStringLiteral("提交审批"), m_panel);
-    m_submitRow->setGeometry(0, 88, W, 44);
-    m_submitRow->setFont(platform::Fonts::system(scaled(16)));
-    m_submitRow->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background-color: #079ceb; "
-                                              "border: none; }"));
-    connect(m_submitRow, &QPushButton::clicked, this, [this] { submitData(); });
+    // The choices at the right of their row, at fixed points from its edge.
+    m_panel = new orders::ApprovalPanel(
+        W, {QRect(W - 180, 7, 80, 30), QRect(W - 95, 7, 90, 30), QColor(QStringLiteral("#c7c7c7"))}, view());
+    m_panel->move(0, top);
+    connect(m_panel, &orders::ApprovalPanel::remarkTapped, this, [this] { editRemark(); });
+    connect(m_panel, &orders::ApprovalPanel::submitTapped, this, [this] { submitData(); });
 }
 
 void AP_OrderDetailViewController::readDetailData()
@@ -129,25 +81,35 @@ void AP_OrderDetailViewController::readDetailData()
 
 // --- decision
 
-void AP_OrderDetailViewController::checkBtnAct(QPushButton *tapped)
+QPushButton *AP_OrderDetailViewController::yesBtn() const
 {
-    // The two answers stay exclusive and one is always chosen: a tap on the
-    // chosen one chooses the other.
-    QPushButton *other = tapped == m_yesBtn ? m_noBtn : m_yesBtn;
-    tapped->setChecked(!tapped->isChecked());
-    other->setChecked(!tapped->isChecked());
+    return m_panel ? m_panel->yesBtn : nullptr;
+}
+
+QPushButton *AP_OrderDetailViewController::noBtn() const
+{
+    return m_panel ? m_panel->noBtn : nullptr;
+}
+
+QPushButton *AP_OrderDetailViewController::remarkRow() const
+{
+    return m_panel ? m_panel->remarkRow : nullptr;
+}
+
+QPushButton *AP_OrderDetailViewController::submitRow() const
+{
+    return m_panel ? m_panel->submitRow : nullptr;
 }
 
 QString AP_OrderDetailViewController::remarkText() const
 {
-    return m_remarkValue ? m_remarkValue->text() : QString();
+    return m_panel ? m_panel->remarkShown() : QString();
 }
 
 void AP_OrderDetailViewController::setRemark(const QString &text)
 {
-    if (!m_remarkValue)
-        return;
-    m_remarkValue->setText(text.isEmpty() ? RemarkPlaceholder : text);
+    if (m_panel)
+        m_panel->setRemark(text);
 }
 
 void AP_OrderDetailViewController::editRemark()
@@ -171,8 +133,8 @@ void AP_OrderDetailViewController::submitData()
     if (m_seleSegment != 0 || m_submitting)
         return; // one decision in flight at a time
     m_submitting = true;
-    const QString yesOrNo = m_yesBtn->isChecked() && !m_noBtn->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    const QString remark = remarkText() == RemarkPlaceholder ? QString() : remarkText();
+    const QString yesOrNo = m_panel->agrees() ? QStringLiteral("1") : QStringLiteral("0");
+    const QString remark = m_panel->remark();
     flightorders::submitCheck(m_approvalOrderData, yesOrNo, remark, this, [this](const net::Reply &reply) {
         m_submitting = false;
         const net::Result<> read = flightorders::readCheckSubmitted(reply);

@@ -13,8 +13,10 @@
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
+namespace orders {
+class ApprovalPanel;
+}
 
 // The approver's page of one flight order: the order once loaded and, while
 // it waits for approval, a panel to agree or disagree with a remark.
@@ -36,15 +38,14 @@ public:
     const std::function<void(const QString &)> &Plane_Approal_block() const { return m_Plane_Approal_block; }
 
     platform::TableView *approvalOrderTabelView() const { return m_table; }
-    QWidget *approTabBtn() const { return m_panel; }
-    QPushButton *yesBtn() const { return m_yesBtn; }
-    QPushButton *noBtn() const { return m_noBtn; }
-    QPushButton *remarkRow() const { return m_remarkRow; }
-    QPushButton *submitRow() const { return m_submitRow; }
+    orders::ApprovalPanel *approTabBtn() const { return m_panel; }
+    QPushButton *yesBtn() const;
+    QPushButton *noBtn() const;
+    QPushButton *remarkRow() const;
+    QPushButton *submitRow() const;
     QString remarkText() const;
     const flightorders::OrderDetail &detail() const { return m_detail; }
 
-    void checkBtnAct(QPushButton *tapped);
     void setRemark(const QString &text);
     void submitData();
 
@@ -81,10 +82,5 @@ private:
     flightorders::DetailPlan m_plan = flightorders::detailPlan({}, {});
     bool m_submitting = false;
     platform::TableView *m_table = nullptr;
-    QWidget *m_panel = nullptr;
-    QPushButton *m_yesBtn = nullptr;
-    QPushButton *m_noBtn = nullptr;
-    QPushButton *m_remarkRow = nullptr;
-    QLabel *m_remarkValue = nullptr;
-    QPushButton *m_submitRow = nullptr;
+    orders::ApprovalPanel *m_panel = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include "DetailedCell.h"
 #include "ExaminationCell.h"
-#include "HotelApprovalPanel.h"
 #include "HotelOrderRequests.h"
 #include "Hotel_PassengerViewController.h"
 #include "MessageController.h"
 #include "OrderListCellTableViewCell.h"
 #include "PeopleCell.h"
 #include "PriceDay_View.h"
+#include "orders/ApprovalPanel.h"
 
 #include "hotel/booking/LocationController.h"
 #include "platform/Alert.h"
@@ -64,6 +64,15 @@ HotelControllerViewController::Mode HotelControllerViewController::mode() const
     return m_isExamination == 0 ? Mode::Approval : Mode::Approved;
 }
 
+// The choices stand in proportion to the screen, as tall as the row allows.
+static orders::ApprovalPanel::Look approvalLook(int W, int H)
+{
+    const int height = qMin(43, qRound((H - 64) * 0.07297));
+    const QRect yes(qRound(0.44 * W), (43 - height) / 2, qRound(0.2333 * W), height);
+    const QRect no(yes.right() + 1 + qRound(0.02667 * W), yes.y(), qRound(0.26 * W), height);
+    return {yes, no, Qt::white};
+}
+
 void HotelControllerViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
@@ -87,9 +96,9 @@ void HotelControllerViewController::viewDidLoad()
         m_cancel->hide();
         connect(m_cancel, &QPushButton::clicked, this, [this] { cancelOrder(); });
     } else if (mode() == Mode::Approval) {
-        m_approTabBtn = new HotelApprovalPanel(W, H, view());
-        m_approTabBtn->remarkTapped = [this] { editRemark(); };
-        m_approTabBtn->submitTapped = [this] { submitDecision(); };
+        m_approTabBtn = new orders::ApprovalPanel(W, approvalLook(W, H), view());
+        connect(m_approTabBtn, &orders::ApprovalPanel::remarkTapped, this, [this] { editRemark(); });
+        connect(m_approTabBtn, &orders::ApprovalPanel::submitTapped, this, [this] { submitDecision(); });
     }
     layout(W, H);
     loadOrder();
@@ -100,7 +109,7 @@ void HotelControllerViewController::layout(int W, int H)
     const int page = H - 64;
     int tableHeight = page;
     if (m_approTabBtn) {
-        tableHeight = page - HotelApprovalPanel::Height;
+        tableHeight = page - orders::ApprovalPanel::Height;
         m_approTabBtn->move(0, tableHeight);
     } else if (m_cancel && m_cancel->isVisible()) {
         tableHeight = page - 44;

@@ -10,7 +10,9 @@
 
 #include <functional>
 
-class HotelApprovalPanel;
+namespace orders {
+class ApprovalPanel;
+}
 class PriceDay_View;
 class QPushButton;
 
@@ -56,7 +58,7 @@ public:
     const hotel::HotelOrderDetailRows &rows() const { return m_rows; }
     platform::TableView *mainTableView() const { return m_mainTableView; }
     QPushButton *cancel() const { return m_cancel; }
-    HotelApprovalPanel *approTabBtn() const { return m_approTabBtn; }
+    orders::ApprovalPanel *approTabBtn() const { return m_approTabBtn; }
     // The nightly prices, while they show.
     PriceDay_View *priceView() const;
 
@@ -104,7 +106,7 @@ private:
 
     platform::TableView *m_mainTableView = nullptr;
     QPushButton *m_cancel = nullptr;
-    HotelApprovalPanel *m_approTabBtn = nullptr;
+    orders::ApprovalPanel *m_approTabBtn = nullptr;
     QPointer<platform::Cover> m_backView;
     QPointer<PriceDay_View> m_priceView;
 };

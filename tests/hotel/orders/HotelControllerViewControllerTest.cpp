@@ -1,10 +1,10 @@
 #include "hotel/orders/HotelControllerViewController.h"
 #include "hotel/orders/DetailedCell.h"
 #include "hotel/orders/ExaminationCell.h"
-#include "hotel/orders/HotelApprovalPanel.h"
 #include "hotel/orders/Hotel_PassengerViewController.h"
 #include "hotel/orders/MessageController.h"
 #include "hotel/orders/PriceDay_View.h"
+#include "orders/ApprovalPanel.h"
 
 #include "hotel/booking/LocationController.h"
 #include "platform/Alert.h"
@@ -144,7 +144,7 @@ TEST_F(HotelControllerViewControllerTest, ModesDecideTheBottomOfThePage)
         EXPECT_EQ(page->mode(), c.mode);
         EXPECT_EQ(page->cancel() && page->cancel()->isVisible(), c.cancel);
         EXPECT_EQ(page->approTabBtn() != nullptr, c.panel);
-        const int bottom = c.cancel ? 44 : c.panel ? HotelApprovalPanel::Height : 0;
+        const int bottom = c.cancel ? 44 : c.panel ? orders::ApprovalPanel::Height : 0;
         EXPECT_EQ(page->mainTableView()->height(), 667 - 64 - bottom);
         navigation->popViewControllerAnimated(false);
     }
@@ -332,28 +332,28 @@ TEST_F(HotelControllerViewControllerTest, TheApproverDecides)
     const struct
     {
         const char *name;
-        std::function<void(HotelApprovalPanel *)> act;
+        std::function<void(orders::ApprovalPanel *)> act;
         QString yesOrNo;
         QString content;
     } cases[] = {
-        {"untouched", [](HotelApprovalPanel *) {}, "1", ""},
-        {"disagree", [](HotelApprovalPanel *p) { tap(p->noBtn); }, "0", ""},
-        {"tap the chosen", [](HotelApprovalPanel *p) { tap(p->yesBtn); }, "0", ""},
-        {"twice", [](HotelApprovalPanel *p) { tap(p->noBtn), tap(p->noBtn); }, "1", ""},
-        {"remark", [](HotelApprovalPanel *p) { p->setRemark("超标"); }, "1", "超标"},
-        {"remark cleared", [](HotelApprovalPanel *p) { p->setRemark("超标"), p->setRemark(""); }, "1", ""},
+        {"untouched", [](orders::ApprovalPanel *) {}, "1", ""},
+        {"disagree", [](orders::ApprovalPanel *p) { tapNamed(p, "不同意"); }, "0", ""},
+        {"tap the chosen", [](orders::ApprovalPanel *p) { tapNamed(p, "同意"); }, "0", ""},
+        {"twice", [](orders::ApprovalPanel *p) { tapNamed(p, "不同意"), tapNamed(p, "不同意"); }, "1", ""},
+        {"remark", [](orders::ApprovalPanel *p) { p->setRemark("超标"); }, "1", "超标"},
+        {"remark cleared", [](orders::ApprovalPanel *p) { p->setRemark("超标"), p->setRemark(""); }, "1", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         told.clear();
         auto *page = open(ret(info()), "审批详情", 0);
-        HotelApprovalPanel *panel = page->approTabBtn();
+        orders::ApprovalPanel *panel = page->approTabBtn();
         ASSERT_TRUE(panel);
         c.act(panel);
         EXPECT_NE(panel->yesBtn->isChecked(), panel->noBtn->isChecked());
         service().queue("HotelApp", "Hotel_Check_Ops", ret(QJsonObject{{"DATA", "1"}}));
         const int depth = stackDepth();
-        ASSERT_TRUE(waitForReplies("Hotel_Check_Ops", [&] { tap(panel->submitRow); }));
+        ASSERT_TRUE(waitForReplies("Hotel_Check_Ops", [&] { tapNamed(page->view(), "提交审批"); }));
         const auto request = service().last("Hotel_Check_Ops");
         EXPECT_EQ(request->params(),
                   (QJsonObject{{"ORDER_ID", "G1"}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", c.content}}));
@@ -369,16 +369,16 @@ TEST_F(HotelControllerViewControllerTest, TheApproverDecides)
 TEST_F(HotelControllerViewControllerTest, AFailedDecisionKeepsChoiceAndRemark)
 {
     auto *page = open(ret(info()), "审批详情", 0);
-    HotelApprovalPanel *panel = page->approTabBtn();
-    tap(panel->noBtn);
+    orders::ApprovalPanel *panel = page->approTabBtn();
+    tapNamed(page->view(), "不同意");
     panel->setRemark("超标");
     const QJsonObject failures[] = {ret(QJsonObject{{"DATA", "0"}}), ret(QJsonObject{{"DATA", "1"}}, "1", "出错了"),
                                     ret(QJsonObject{})};
     for (const QJsonObject &failure : failures) {
         service().queue("HotelApp", "Hotel_Check_Ops", failure, 200);
         ASSERT_TRUE(waitForReplies("Hotel_Check_Ops", [&] {
-            tap(panel->submitRow);
-            tap(panel->submitRow);
+            tapNamed(page->view(), "提交审批");
+            tapNamed(page->view(), "提交审批");
         }));
         EXPECT_EQ(nextAlertTitle(), "审批失败,请重试");
         platform::Alert::dismissAll();
@@ -393,7 +393,7 @@ TEST_F(HotelControllerViewControllerTest, AFailedDecisionKeepsChoiceAndRemark)
 TEST_F(HotelControllerViewControllerTest, TheRemarkIsWrittenOnItsOwnPage)
 {
     auto *page = open(ret(info()), "审批详情", 0);
-    tap(page->approTabBtn()->remarkRow);
+    ASSERT_TRUE(tapNamed(page->view(), "审批备注"));
     auto *write = waitForTop<writeViewController>();
     ASSERT_TRUE(write);
     EXPECT_EQ(write->titleStr, "审批备注");

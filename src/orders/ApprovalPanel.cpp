@@ -1,93 +1,85 @@
-#include "HotelApprovalPanel.h"
+#include "ApprovalPanel.h"
 
-#include "hotel/booking/BookingWidgets.h"
+#include "OrderCellKit.h"
+
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+namespace orders {
+
 namespace {
 
 const QString Placeholder = QStringLiteral("请填写备注");
 
-QWidget *line(QWidget *parent, const QRect &frame, const QString &color)
+QWidget *line(QWidget *parent, const QRect &frame, const QColor &color)
 {
     auto *view = new QWidget(parent);
     view->setGeometry(frame);
     view->setAttribute(Qt::WA_StyledBackground);
-    view->setStyleSheet(QStringLiteral("background:%1;").arg(color));
+    view->setStyleSheet(QStringLiteral("background:%1;").arg(color.name()));
     return view;
 }
 
-QLabel *rowTitle(QWidget *parent, const QString &text)
+// Labels of a row let its touches through to the row.
+QLabel *rowLabel(QWidget *row, const QRect &frame, const QString &text, const QString &color, qreal size)
 {
-    QLabel *label = hotel::detailLabel(parent, QString(), QStringLiteral("#FD8231"), 14);
-    label->setFont(platform::Fonts::named(QStringLiteral("Arial"), 14));
-    label->setText(text);
-    label->setGeometry(15, 0, 100, 44);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    QLabel *shown = label(row, frame, text, color, size);
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shown;
+}
+
+QLabel *rowTitle(QWidget *row, const QString &text)
+{
+    QLabel *title = rowLabel(row, QRect(15, 0, 100, 44), text, QStringLiteral("#FD8231"), 14);
+    title->setFont(platform::Fonts::named(QStringLiteral("Arial"), 14));
+    return title;
 }
 
 } // namespace
 
-HotelApprovalPanel::HotelApprovalPanel(int W, int H, QWidget *parent)
+ApprovalPanel::ApprovalPanel(int W, const Look &look, QWidget *parent)
     : QWidget(parent)
 {
     resize(W, Height);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("approTabBtn"));
     setStyleSheet(QStringLiteral("#approTabBtn { background:#ebebeb; }"));
-    line(this, QRect(0, 0, W, 1), QStringLiteral("white"));
+    line(this, QRect(0, 0, W, 1), look.topLine);
 
     auto *opinion = new QWidget(this);
     opinion->setGeometry(0, 1, W, 43);
     rowTitle(opinion, QStringLiteral("审批意见"));
-    yesBtn = choice(QStringLiteral("同意"), true);
-    noBtn = choice(QStringLiteral("不同意"), false);
-    const int choiceHeight = qMin(43, qRound((H - 64) * 0.07297));
-    yesBtn->setParent(opinion);
-    noBtn->setParent(opinion);
-    yesBtn->setGeometry(qRound(0.44 * W), (43 - choiceHeight) / 2, qRound(0.2333 * W), choiceHeight);
-    noBtn->setGeometry(yesBtn->geometry().right() + 1 + qRound(0.02667 * W), yesBtn->y(), qRound(0.26 * W),
-                       choiceHeight);
-    line(this, QRect(15, 44, W - 30, 1), QStringLiteral("#c7c7c7"));
+    yesBtn = choice(opinion, QStringLiteral("同意"), look.yes, true);
+    noBtn = choice(opinion, QStringLiteral("不同意"), look.no, false);
+    line(this, QRect(15, 44, W - 30, 1), QColor(QStringLiteral("#c7c7c7")));
 
     remarkRow = new QPushButton(this);
     remarkRow->setAccessibleName(QStringLiteral("审批备注"));
     remarkRow->setGeometry(0, 45, W, 43);
     remarkRow->setStyleSheet(QStringLiteral("QPushButton { border:none; background:transparent; }"));
     rowTitle(remarkRow, QStringLiteral("审批备注"));
-    m_remark = hotel::detailLabel(remarkRow, QStringLiteral("remark"), QStringLiteral("#a4a4a4"), 14);
+    m_remark = rowLabel(remarkRow, QRect(115, 0, W - 150, 43), Placeholder, QStringLiteral("#a4a4a4"), 14);
+    m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setFont(platform::Fonts::named(QStringLiteral("Arial"), 14));
     m_remark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_remark->setGeometry(115, 0, W - 150, 43);
-    m_remark->setText(Placeholder);
-    m_remark->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QLabel *disclosure = hotel::detailLabel(remarkRow, QString(), QStringLiteral("#a4a4a4"), 18);
-    disclosure->setText(QStringLiteral("›"));
-    disclosure->setGeometry(W - 28, 0, 15, 43);
-    disclosure->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(remarkRow, &QPushButton::clicked, this, [this] {
-        if (remarkTapped)
-            remarkTapped();
-    });
+    rowLabel(remarkRow, QRect(W - 28, 0, 15, 43), QStringLiteral("›"), QStringLiteral("#a4a4a4"), 18);
+    connect(remarkRow, &QPushButton::clicked, this, &ApprovalPanel::remarkTapped);
 
     submitRow = new QPushButton(QStringLiteral("提交审批"), this);
     submitRow->setGeometry(0, 88, W, 44);
     submitRow->setFont(platform::Fonts::system(W * 0.04267));
     submitRow->setStyleSheet(QStringLiteral("QPushButton { color:white; background:#079ceb; border:none; }"
                                             "QPushButton:disabled { color:#dddddd; }"));
-    connect(submitRow, &QPushButton::clicked, this, [this] {
-        if (submitTapped)
-            submitTapped();
-    });
+    connect(submitRow, &QPushButton::clicked, this, &ApprovalPanel::submitTapped);
 }
 
-QPushButton *HotelApprovalPanel::choice(const QString &title, bool selected)
+QPushButton *ApprovalPanel::choice(QWidget *row, const QString &title, const QRect &frame, bool selected)
 {
-    auto *button = new QPushButton(title, this);
+    auto *button = new QPushButton(title, row);
+    button->setGeometry(frame);
     button->setCheckable(true);
     button->setChecked(selected);
     button->setFont(platform::Fonts::system(14));
@@ -106,22 +98,24 @@ QPushButton *HotelApprovalPanel::choice(const QString &title, bool selected)
     return button;
 }
 
-bool HotelApprovalPanel::agrees() const
+bool ApprovalPanel::agrees() const
 {
     return yesBtn->isChecked() && !noBtn->isChecked();
 }
 
-QString HotelApprovalPanel::remarkShown() const
+QString ApprovalPanel::remarkShown() const
 {
     return m_remark->text();
 }
 
-QString HotelApprovalPanel::remark() const
+QString ApprovalPanel::remark() const
 {
     return m_remark->text() == Placeholder ? QString() : m_remark->text();
 }
 
-void HotelApprovalPanel::setRemark(const QString &text)
+void ApprovalPanel::setRemark(const QString &text)
 {
     m_remark->setText(text.isEmpty() ? Placeholder : text);
 }
+
+} // namespace orders
