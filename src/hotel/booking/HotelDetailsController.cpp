@@ -2,12 +2,12 @@
 
 #include "BookingWidgets.h"
 #include "DescriptionComments.h"
+#include "HotelDetailRows.h"
 #include "HotelDetailTexts.h"
 #include "HotelFillInController.h"
 #include "HotelHeaderView.h"
 #include "InformationCell.h"
 #include "LocationController.h"
-#include "ReturnCell.h"
 #include "RoomPriceCell.h"
 
 #include "hotel/search/HotelSearchForm.h"
@@ -29,12 +29,6 @@
 #include "ui/LoadingScope.h"
 
 #include <QLabel>
-
-namespace {
-
-const QString kAddressCell = QStringLiteral("HotelAddressCell");
-
-} // namespace
 
 HotelDetailsController::HotelDetailsController(QObject *parent)
     : NoNavViewController(parent)
@@ -333,36 +327,15 @@ platform::TableViewCell *HotelDetailsController::cellForRowAtIndexPath(platform:
     const auto ref = m_plan.at(indexPath.section);
     if (ref && ref->kind == Section::Group)
         return groupCell(table, ref->index, indexPath.row);
-    if (ref && ref->kind == Section::Stay) {
-        auto *cell = static_cast<ReturnCell *>(table->dequeueReusableCellWithIdentifier(ReturnCell::Identifier));
-        if (!cell)
-            cell = new ReturnCell;
-        cell->startDate->setText(QStringLiteral("入住  %1").arg(hotel::stayDayText(startDate)));
-        cell->endDate->setText(QStringLiteral("离店  %1").arg(hotel::stayDayText(endDate)));
-        cell->numberDay->setText(QStringLiteral("共%1晚").arg(numberDay));
-        return cell;
-    }
+    if (ref && ref->kind == Section::Stay)
+        return hotel::stayCell(table, startDate, endDate, numberDay);
     if (indexPath.row == 1)
         return servicesCell(table);
-    auto *cell = table->dequeueReusableCellWithIdentifier(kAddressCell);
-    if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, kAddressCell);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        auto *pin = new platform::ImageView(cell->contentView());
-        pin->setImageNamed(QStringLiteral("icon_hotel_adress"));
-        pin->setContentMode(platform::ImageView::ScaleAspectFit);
-        pin->setGeometry(15, 13, 20, 18);
-        QLabel *address =
-            hotel::detailLabel(cell->contentView(), QStringLiteral("address"), QStringLiteral("#333333"), 14);
-        address->setGeometry(45, 13, view()->width() - 95, 18);
-        ui::Button *map = hotel::detailButton(cell->contentView(), QStringLiteral("map"), QStringLiteral("地图"),
-                                              QStringLiteral("#fd8231"), 14);
-        map->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
-        map->setGeometry(view()->width() - 45, 0, 30, 44);
-        connect(map, &QPushButton::clicked, this, &HotelDetailsController::addressClick);
-    }
-    cell->contentView()->findChild<QLabel *>(QStringLiteral("address"))->setText(hotelAddress());
-    return cell;
+    QPointer<HotelDetailsController> self(this);
+    return hotel::addressCell(table, view()->width(), hotelAddress(), [self] {
+        if (self)
+            self->addressClick();
+    });
 }
 
 platform::TableViewCell *HotelDetailsController::servicesCell(platform::TableView *table)

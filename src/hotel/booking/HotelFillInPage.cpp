@@ -1,12 +1,11 @@
 #include "HotelFillInPage.h"
 
-#include "AuthorizationCell.h"
 #include "DBController.h"
 #include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
 #include "HeaderLabelText.h"
 #include "HotelDetailTexts.h"
-#include "HotelFillInRoomCell.h"
+#include "HotelFillInRows.h"
 #include "HotelFillInSetup.h"
 #include "HotelFillInSubmission.h"
 #include "HotelGuestHeaderView.h"
@@ -18,19 +17,14 @@
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
 #include "platform/Cover.h"
-#include "platform/Fonts.h"
 #include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
-#include "travellers/AP_UITableViewTELCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "travellers/HotelUserController.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
-#include "ui/ContactPhoneCell.h"
 #include "ui/CustomerRoles.h"
 #include "ui/LoadingScope.h"
 #include "ui/UIViewGeometry.h"
@@ -48,11 +42,6 @@ namespace {
 using booking::Kind;
 
 const QString DataError = QStringLiteral("数据异常，请稍后重试");
-
-void colour(QLabel *label, const QString &color)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-}
 
 void alert(const QString &title)
 {
@@ -323,85 +312,49 @@ platform::TableViewCell *HotelFillInPage::cellForRowAtIndexPath(platform::TableV
     const booking::OrderForm *form = m_setup->form();
     const booking::FormSection *section = form->section(indexPath.section);
     QPointer<HotelFillInPage> self(this);
-    if (section && section->kind == Kind::Traveller) {
-        auto *cell = static_cast<AP_User_NameTableViewCell *>(
-            tableView->dequeueReusableCellWithIdentifier(QStringLiteral("AP_User_NameTableViewCellIdentifier")));
-        if (!cell) {
-            cell = new AP_User_NameTableViewCell(QStringLiteral("AP_User_NameTableViewCellIdentifier"));
-            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-            cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-            cell->showInsurance(false, 1);
-            for (QWidget *hidden : {static_cast<QWidget *>(cell->casualty), static_cast<QWidget *>(cell->insurance),
-                                    static_cast<QWidget *>(cell->returnTrip), static_cast<QWidget *>(cell->department),
-                                    static_cast<QWidget *>(cell->typeNo)})
-                hidden->hide();
-        }
-        const QVariantMap guest = form->travellers().value(indexPath.row);
-        cell->name->setText(guest.value(QStringLiteral("userName")).toString());
-        cell->typeNumber->setText(guest.value(QStringLiteral("orgName")).toString());
-        cell->deleter->setProperty("tag", indexPath.row);
-        cell->nameBlock = [self](int row) {
-            if (self)
-                self->m_setup->form()->removeTraveller(row);
-        };
-        return cell;
-    }
+    if (section && section->kind == Kind::Traveller)
+        return hotel::fillin::guestCell(tableView, form->travellers().value(indexPath.row), indexPath.row,
+                                        [self](int row) {
+                                            if (self)
+                                                self->m_setup->form()->removeTraveller(row);
+                                        });
     const booking::FormRow *row = form->rowAt(indexPath.section, indexPath.row);
     if (!row)
         return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
+    const auto made = [self](int tag) {
+        return [self, tag](platform::TextField *field) {
+            if (self)
+                self->attachField(field, tag);
+        };
+    };
     switch (row->kind) {
-    case Kind::Rooms: {
-        auto *cell = static_cast<HotelFillInRoomCell *>(
-            tableView->dequeueReusableCellWithIdentifier(HotelFillInRoomCell::Identifier));
-        if (!cell)
-            cell = new HotelFillInRoomCell;
-        cell->roomNumber->setText(QStringLiteral("%1间").arg(row->value));
-        cell->roomBlock = [self](const QString &count) {
+    case Kind::Rooms:
+        return hotel::fillin::roomsCell(tableView, row->value, [self](const QString &count) {
             if (self)
                 self->roomCountChosen(count);
-        };
-        return cell;
-    }
+        });
     case Kind::Contact:
-        return contactCell(tableView, *row);
-    case Kind::AuthorisationNumber: {
-        auto *cell = static_cast<AuthorizationCell *>(
-            tableView->dequeueReusableCellWithIdentifier(AuthorizationCell::Identifier));
-        if (!cell) {
-            cell = new AuthorizationCell;
-            attachField(cell->textFlid, 111);
-        }
-        cell->textFlid->setText(row->value);
-        const bool strict = CustomerRoles::has(m_setup->userNumber, HotelFillInSubmission::authorisationRole());
-        colour(cell->textTitle, strict ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
-        cell->deleteBlock = [self](const QString &text) {
-            if (!self)
-                return;
-            self->m_setup->form()->set(Kind::AuthorisationNumber, 0, text);
-            self->mainTableView->reloadData();
-        };
-        return cell;
-    }
+        return hotel::fillin::contactCell(tableView, m_kind == hotel::HotelKind::Agreement, row->title, row->value,
+                                          made(112), [self](const QString &text) {
+                                              if (self)
+                                                  self->m_setup->form()->set(Kind::Contact, 0, text);
+                                          });
+    case Kind::AuthorisationNumber:
+        return hotel::fillin::authorisationCell(
+            tableView, row->value, CustomerRoles::has(m_setup->userNumber, HotelFillInSubmission::authorisationRole()),
+            made(111), [self](const QString &text) {
+                if (!self)
+                    return;
+                self->m_setup->form()->set(Kind::AuthorisationNumber, 0, text);
+                self->mainTableView->reloadData();
+            });
     default:
         break;
     }
-    const QString identifier = QStringLiteral("HotelFillInControllerIndexPath");
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
-    if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
-        cell->textLabel()->setFont(platform::Fonts::system(14));
-        cell->detailTextLabel()->setFont(platform::Fonts::system(14));
-        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    }
     const bool approval = row->kind == Kind::Department || row->kind == Kind::Approver;
-    cell->imageView()->setPixmap(platform::Images::named(approval ? QStringLiteral("kongbai_18x18dp") : row->image));
-    cell->textLabel()->setText(approval ? m_levels->rowLabel(indexPath.section, indexPath.row) : row->title);
-    cell->detailTextLabel()->setText(row->shown());
-    colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
-    colour(cell->detailTextLabel(),
-           row->value.isEmpty() && !row->placeholder.isEmpty() ? QStringLiteral("#c7c7c7") : QStringLiteral("#333333"));
-    return cell;
+    return hotel::fillin::valueCell(tableView, approval ? QStringLiteral("kongbai_18x18dp") : row->image,
+                                    approval ? m_levels->rowLabel(indexPath.section, indexPath.row) : row->title,
+                                    row->shown(), row->value.isEmpty() && !row->placeholder.isEmpty());
 }
 
 // ---------------------------------------------------------------- taps
@@ -570,48 +523,6 @@ void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
 }
 
 // ---------------------------------------------------------------- fields
-
-platform::TableViewCell *HotelFillInPage::contactCell(platform::TableView *tableView, const booking::FormRow &row)
-{
-    // Each kind keeps its own phone row; both hand the number over alike.
-    const bool agreement = m_kind == hotel::HotelKind::Agreement;
-    const QString identifier = agreement ? QStringLiteral("ContactSign") : QStringLiteral("Contact");
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
-    const bool fresh = !cell;
-    QLabel *label = nullptr;
-    platform::TextField *field = nullptr;
-    std::function<void(const QString &)> *blockTEL = nullptr;
-    if (agreement) {
-        auto *tel = fresh ? new AP_UITableViewTELCell(identifier) : static_cast<AP_UITableViewTELCell *>(cell);
-        label = tel->leftLabel;
-        field = tel->textFileRight;
-        blockTEL = &tel->blockTEL;
-        cell = tel;
-    } else {
-        auto *phone = fresh ? new ContactPhoneCell(platform::TableViewCell::Style::Default, identifier)
-                            : static_cast<ContactPhoneCell *>(cell);
-        label = phone->leftLabel();
-        field = phone->textFileRight();
-        blockTEL = &phone->blockTEL;
-        cell = phone;
-    }
-    if (fresh) {
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        colour(label, QStringLiteral("#6d6d6d"));
-        field->setStyleSheet(QStringLiteral("border: none; background: transparent; color: #333333;"));
-        field->setInputMethodHints(Qt::ImhPreferNumbers);
-        field->setAccessibleName(QStringLiteral("联系电话"));
-        attachField(field, 112);
-    }
-    label->setText(row.title);
-    field->setText(row.value);
-    QPointer<HotelFillInPage> self(this);
-    *blockTEL = [self](const QString &text) {
-        if (self)
-            self->m_setup->form()->set(Kind::Contact, 0, text);
-    };
-    return cell;
-}
 
 void HotelFillInPage::attachField(platform::TextField *field, int tag)
 {

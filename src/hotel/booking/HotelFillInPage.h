@@ -116,7 +116,6 @@ private:
     void openTextEditor(int section, int row);
     void approversLoaded(bool afterChoice, bool failed);
     void departmentTapped(int section);
-    platform::TableViewCell *contactCell(platform::TableView *tableView, const booking::FormRow &row);
     void attachField(platform::TextField *field, int tag);
     void openConfirmPage();
 

@@ -1,6 +1,7 @@
 #include "HotelConfirmOrderController.h"
 
 #include "HotelConfirmRequests.h"
+#include "HotelConfirmRows.h"
 #include "OrderCompletion.h"
 
 #include "hotel/booking/DetailsOfChargesView.h"
@@ -24,15 +25,12 @@
 #include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
-#include "ui/ValueCell.h"
 
 #include <QEvent>
 #include <QLabel>
 
 namespace {
 
-const QString kPlainCell = QStringLiteral("HotelConfirmRow");
-const QString kGuestCell = QStringLiteral("HotelConfirmGuest");
 constexpr int kBandHeight = 112;
 constexpr int kFooterHeight = 48;
 
@@ -301,31 +299,9 @@ platform::TableViewCell *HotelConfirmOrderController::cellForRowAtIndexPath(plat
                                                                             const platform::IndexPath &indexPath)
 {
     const hotel::ConfirmRow *row = m_sections.row(indexPath.section, indexPath.row);
-    if (m_sections.kindOf(indexPath.section) == hotel::ConfirmSection::Guests) {
-        auto *cell =
-            qobject_cast<AP_User_NameTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kGuestCell));
-        if (!cell) {
-            cell = new AP_User_NameTableViewCell(kGuestCell);
-            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-            for (QWidget *hidden : std::initializer_list<QWidget *>{cell->casualty, cell->insurance, cell->returnTrip,
-                                                                    cell->department, cell->typeNo, cell->deleter})
-                hidden->hide();
-            cell->showInsurance(false, 1);
-        }
-        cell->name->setText(row ? row->value : QString());
-        cell->typeNumber->setText(row ? row->title : QString());
-        cell->setAccessibleName(row ? row->value : QString());
-        return cell;
-    }
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kPlainCell);
-    if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, kPlainCell);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    }
-    if (row)
-        ui::fillValueCell(cell, row->img, row->title, row->value, platform::Fonts::system(14));
-    cell->setAccessibleName(row ? row->title : QString());
-    return cell;
+    if (m_sections.kindOf(indexPath.section) == hotel::ConfirmSection::Guests)
+        return hotel::confirmGuestCell(tableView, row);
+    return hotel::confirmValueCell(tableView, row);
 }
 
 qreal HotelConfirmOrderController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
