@@ -272,7 +272,7 @@ TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
             page->setup()->form()->set(Kind::ArrivalTime, 0, QString::fromUtf8(c.arrival));
             const QString operation = agreement ? "Add_Cache_Data_Sign" : "Add_Cache_Data";
             service().queue("HotelApp", operation, ret(QJsonObject{{"DATA", "HC1"}}));
-            ASSERT_TRUE(waitForReplies(operation, [&] { tap(page->next); })) << name;
+            ASSERT_TRUE(waitForReplies(operation, [&] { tapNamed(page->view(), "下一步"); })) << name;
             EXPECT_EQ(service().last(operation)->params().value("E_Time"), QString::fromUtf8(c.sent)) << name;
         }
     }
@@ -284,10 +284,10 @@ TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
     page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] {
-        tap(page->next);
+        tapNamed(page->view(), "下一步");
         EXPECT_FALSE(page->next->isEnabled());
-        tap(page->next);
-        tap(page->next);
+        tapNamed(page->view(), "下一步");
+        tapNamed(page->view(), "下一步");
     }));
     EXPECT_EQ(service().count("Add_Cache_Data"), 1);
     ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
@@ -310,7 +310,7 @@ TEST_F(HotelFillInPagesTest, ATypedPhoneCountsAndARefusalSays)
     phone->setFocus();
     phone->setText("13911112222");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", ""}}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tapNamed(page->view(), "下一步"); }));
     EXPECT_EQ(service().last("Add_Cache_Data")->params().value("Link_Phone"), "13911112222");
     EXPECT_EQ(nextAlertTitle(), "添加订单失败，请稍后重试！");
     EXPECT_TRUE(confirms.isEmpty());
@@ -333,7 +333,7 @@ TEST_F(HotelFillInPagesTest, AgreementPhoneRowIsTheTravellersEntryRow)
     phone->setFocus();
     phone->setText("13911112222");
     service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));
     EXPECT_EQ(service().last("Add_Cache_Data_Sign")->params().value("Link_Phone"), "13911112222");
     ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
     EXPECT_EQ(confirms[0].tel, "13911112222");
@@ -381,7 +381,7 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
     page->setup()->form()->set(Kind::Rooms, 0, "1");
     page->setup()->form()->set(Kind::ArrivalTime, 0, "次日1点");
     service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));
     EXPECT_EQ(service().last("Add_Cache_Data_Sign")->params().value("E_Time"), "2027-05-21 01:00");
     ASSERT_TRUE(waitUntil([&] { return confirms.size() == 1; }));
     EXPECT_TRUE(confirms[0].agreement);
@@ -431,7 +431,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     navigation->popViewControllerAnimated(false);
     page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}));
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tapNamed(page->view(), "下一步"); }));
     const QJsonObject params = service().last("Add_Cache_Data")->params();
     EXPECT_EQ(params.value("Is_DB"), "1");
     EXPECT_EQ(params.value("DB_CARD_YEAR"), "2029年");

@@ -238,8 +238,8 @@ TEST_F(HotelConfirmPageTest, creatingOpensTheSubmittedPageOnceAndNeverAgain)
         HotelConfirmOrderController *page = open(kind);
         service().queue("HotelApp", kind.create, ret(QJsonObject{{"DATA", "G-1"}}), 300);
         ASSERT_TRUE(waitForReplies(kind.create, [&] {
-            tap(page->next);
-            tap(page->next); // in flight: sends nothing
+            tapNamed(page->view(), "提交订单");
+            tapNamed(page->view(), "提交订单"); // in flight: sends nothing
         }));
         EXPECT_EQ(service().count(kind.create), 1);
         const auto request = service().last(kind.create);
@@ -252,7 +252,7 @@ TEST_F(HotelConfirmPageTest, creatingOpensTheSubmittedPageOnceAndNeverAgain)
         navigation->popViewControllerAnimated(false);
         EXPECT_EQ(topPage(), page);
         EXPECT_FALSE(page->next->isEnabled());
-        tap(page->next);
+        tapNamed(page->view(), "提交订单");
         EXPECT_EQ(service().count(kind.create), 1);
     }
 }
@@ -274,14 +274,14 @@ TEST_F(HotelConfirmPageTest, aFailedCreationSaysWhyAndLetsTheUserTryAgain)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         service().queue("HotelApp", "Create_Order_Data", c.reply);
-        ASSERT_TRUE(waitForReplies("Create_Order_Data", [&] { tap(page->next); }));
+        ASSERT_TRUE(waitForReplies("Create_Order_Data", [&] { tapNamed(page->view(), "提交订单"); }));
         EXPECT_EQ(nextAlertTitle(), c.alert);
         platform::Alert::dismissAll();
         EXPECT_TRUE(page->next->isEnabled());
         EXPECT_EQ(topPage(), page);
     }
     service().queueDrop("HotelApp", "Create_Order_Data");
-    ASSERT_TRUE(waitForReplies("Create_Order_Data", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Create_Order_Data", [&] { tapNamed(page->view(), "提交订单"); }));
     EXPECT_EQ(nextAlertTitle(), "网络异常，请稍后重试");
     EXPECT_EQ(ui::LoadingScope::openCount(), 0);
 }

@@ -173,7 +173,7 @@ TEST_F(HotelControllerViewControllerTest, ACancelShowsTheServiceWordsAndReloadsO
         int leftWith = -1;
         page->setBlock([&](int value) { leftWith = value; });
         service().queue("HotelApp", "Delete_Order_Info", ret(QJsonObject{{"DATA", "取消订单成功！"}}, c.fag));
-        ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tap(page->cancel()); }));
+        ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tapNamed(page->view(), "取消订单"); }));
         EXPECT_EQ(service().last("Delete_Order_Info")->params(), (QJsonObject{{"ORDER_ID", "G1"}}));
         EXPECT_FALSE(service().last("Delete_Order_Info")->body.contains("Version"));
         EXPECT_EQ(nextAlertTitle(), "取消订单成功！");
@@ -199,8 +199,8 @@ TEST_F(HotelControllerViewControllerTest, ACancelInFlightIsSentOnceAndAFailureKe
     auto *page = open(ret(info()));
     service().queue("HotelApp", "Delete_Order_Info", ret(QJsonObject{{"DATA", "x"}}, "1", "出错了"), 200);
     ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] {
-        tap(page->cancel());
-        tap(page->cancel());
+        tapNamed(page->view(), "取消订单");
+        tapNamed(page->view(), "取消订单");
     }));
     EXPECT_EQ(service().count("Delete_Order_Info"), 1);
     EXPECT_EQ(nextAlertTitle(), "网络异常，请稍后重试");
@@ -221,7 +221,7 @@ TEST_F(HotelControllerViewControllerTest, LeavingTellsEachOpenerItsOwnWay)
     EXPECT_EQ(left, QList<int>{0});
     navigation->popViewControllerAnimated(false);
     service().queue("HotelApp", "Delete_Order_Info", ret(QJsonObject{{"DATA", "取消订单成功！"}}));
-    ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tap(page->cancel()); }));
+    ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tapNamed(page->view(), "取消订单"); }));
     service().queue("HotelApp", "Get_Order_Info", ret(info("1", "已取消")));
     ASSERT_TRUE(waitForReplies("Get_Order_Info", [&] { press(); }));
     navigation->popViewControllerAnimated(false);
