@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -150,6 +151,11 @@ class FieldNamer : public QObject
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The clear button a field shows while it holds text.
+        if (event->type() == QEvent::Polish)
+            if (auto *clear = qobject_cast<QToolButton *>(watched);
+                clear && qobject_cast<QLineEdit *>(clear->parentWidget()) && clear->accessibleName().isEmpty())
+                clear->setAccessibleName(QStringLiteral("清除"));
         if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             if (auto *field = qobject_cast<QLineEdit *>(watched)) {
                 const QString given = field->accessibleName();
