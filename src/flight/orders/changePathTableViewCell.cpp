@@ -130,6 +130,7 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
     cleanBtn = new QPushButton(c);
     cleanBtn->setFlat(true);
     cleanBtn->setIcon(platform::Images::icon(QStringLiteral("icon_log_delete")));
+    cleanBtn->setAccessibleName(platform::Images::spokenText(QStringLiteral("icon_log_delete")));
     cleanBtn->setIconSize(QSize(18, 18));
     cleanBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     cleanBtn->hide();
