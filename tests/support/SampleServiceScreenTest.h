@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibilityAudit.h"
 #include "ScreenTest.h"
 
 #include "SampleService.h"
@@ -28,6 +29,8 @@ protected:
         sample->setLogSink([](const QString &) {});
         // Just after midnight: the walks find every flight of the day still to come.
         sample->flights().setClock([] { return QDateTime(QDate::currentDate(), QTime(0, 1)); });
+        // Every page the walk leaves, and the last it shows, must read well.
+        audit = std::make_unique<testing_support::AccessibilityAudit>();
         port = sample->listen();
         ASSERT_NE(port, 0);
         platform::Settings::set("service", origin());
@@ -36,6 +39,11 @@ protected:
 
     void TearDown() override
     {
+        if (audit) {
+            const QStringList problems = audit->finish(window.get());
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            audit.reset();
+        }
         ScreenTest::TearDown();
         sample.reset();
     }
@@ -43,5 +51,6 @@ protected:
     QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 
     std::unique_ptr<SampleService> sample;
+    std::unique_ptr<testing_support::AccessibilityAudit> audit;
     quint16 port = 0;
 };

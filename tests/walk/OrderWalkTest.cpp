@@ -221,6 +221,9 @@ TEST_F(OrderWalkTest, theOrderListAfterABookingShowsTheNewOrder)
     auto *tabs = new platform::TabBarController;
     tabs->setViewControllers({homeStack, new platform::NavigationController(new platform::ViewController),
                               new platform::NavigationController(orders)});
+    // The tabs' titles, as the app gives them.
+    for (int i = 0; i < 3; ++i)
+        tabs->viewControllers()[i]->tabBarItem().setTitle(QStringList{"首页", "审批", "订单"}[i]);
     window->setRootViewController(tabs);
     // The orders as they were before the booking.
     ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tabs->setSelectedIndex(2); }));

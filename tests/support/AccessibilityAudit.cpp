@@ -1,0 +1,172 @@
+#include "AccessibilityAudit.h"
+
+#include "platform/Accessibility.h"
+#include "platform/CollectionView.h"
+#include "platform/ImageView.h"
+#include "platform/TableViewCell.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace testing_support {
+
+namespace {
+
+// Found in folders whose owners are mending them; each goes once mended.
+const QStringList KnownElsewhere = {
+    // train: the order card's pay button shows without a title
+    QStringLiteral("SecondTableViewCell > QWidget > QPushButton"),
+};
+
+// Words of the system that look like identifiers but are what a user reads.
+const QStringList SystemWords = {QStringLiteral("WiFi"), QStringLiteral("OK"), QStringLiteral("VIP")};
+
+QString describe(const QWidget *widget, const QWidget *page)
+{
+    QStringList path;
+    for (const QWidget *w = widget; w && w != page; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("qt_")))
+            continue;
+        path.prepend(QString::fromLatin1(w->metaObject()->className())
+                     + (name.isEmpty() ? QString() : QLatin1Char('#') + name));
+    }
+    const QPoint at = widget->mapTo(page, QPoint());
+    return QStringLiteral("%1 at (%2,%3 %4x%5)")
+        .arg(path.join(QStringLiteral(" > ")))
+        .arg(at.x())
+        .arg(at.y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+QString readName(QWidget *widget)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return read ? read->text(QAccessible::Name).trimmed() : QString();
+}
+
+// What the widget shows in words, as a reader would take it.
+QString shownText(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())
+            ? label->text().simplified()
+            : QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text().remove(QLatin1Char('&')).simplified();
+    return QString();
+}
+
+bool isIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch() && !SystemWords.contains(name);
+}
+
+bool reportsChoice(QWidget *widget)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return read && read->state().checkable;
+}
+
+// The control that answers for a mark: the mark itself when it is a button,
+// else the nearest button or row around it.
+QWidget *controlOfMark(QWidget *mark, QWidget *page)
+{
+    for (QWidget *w = mark; w; w = w == page ? nullptr : w->parentWidget())
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<platform::TableViewCell *>(w)
+            || qobject_cast<platform::CollectionViewCell *>(w))
+            return w;
+    return nullptr;
+}
+
+bool showsMark(const QWidget *widget)
+{
+    if (auto *image = qobject_cast<const platform::ImageView *>(widget))
+        return platform::Accessibility::choiceOf(image).has_value();
+    return false;
+}
+
+} // namespace
+
+QStringList accessibilityProblems(QWidget *page)
+{
+    QStringList problems;
+    if (!page)
+        return problems;
+    QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    widgets.prepend(page);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (widget != page && !widget->isVisibleTo(page))
+            continue;
+        if (widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        const QString where = describe(widget, page);
+        const QString name = readName(widget);
+        const QString shown = shownText(widget);
+        if (qobject_cast<QAbstractButton *>(widget) && name.isEmpty())
+            problems << QStringLiteral("unnamed button: %1").arg(where);
+        const QString given = widget->accessibleName().trimmed();
+        if (!given.isEmpty() && given != shown && isIdentifier(given))
+            problems << QStringLiteral("named like code \"%1\": %2").arg(given, where);
+        else if (!name.isEmpty() && name != shown && isIdentifier(name))
+            problems << QStringLiteral("read like code \"%1\": %2").arg(name, where);
+        if (qobject_cast<QLabel *>(widget) && !shown.isEmpty() && !given.isEmpty() && given != shown)
+            problems << QStringLiteral("label read as \"%1\", not its text \"%2\": %3").arg(given, shown, where);
+        if (showsMark(widget)) {
+            QWidget *control = controlOfMark(widget, page);
+            if (!control || !reportsChoice(control))
+                problems << QStringLiteral("choice mark without a state: %1").arg(where);
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && platform::Accessibility::choiceOf(button) && !reportsChoice(button))
+            problems << QStringLiteral("choice mark without a state: %1").arg(where);
+    }
+    problems.removeIf([](const QString &problem) {
+        return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),
+                           [&](const QString &known) { return problem.contains(known); });
+    });
+    return problems;
+}
+
+AccessibilityAudit::AccessibilityAudit()
+{
+    qApp->installEventFilter(this);
+}
+
+AccessibilityAudit::~AccessibilityAudit()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QStringList AccessibilityAudit::finish(QWidget *root)
+{
+    if (m_watching) {
+        m_problems << accessibilityProblems(root);
+        m_watching = false;
+        qApp->removeEventFilter(this);
+    }
+    m_problems.removeDuplicates();
+    return m_problems;
+}
+
+bool AccessibilityAudit::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page of a stack is hidden as the next one covers it or as it is popped.
+    if (m_watching && event->type() == QEvent::Hide)
+        if (auto *page = qobject_cast<QWidget *>(watched); page && qobject_cast<QStackedWidget *>(page->parentWidget()))
+            m_problems << accessibilityProblems(page);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace testing_support

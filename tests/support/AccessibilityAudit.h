@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QWidget;
+
+namespace testing_support {
+
+// What a screen reader would stumble on in the page and everything shown in
+// it: a button without a name, a choice mark whose control reports no
+// checked state, a name that is an identifier ("train_One_numLab") rather
+// than words, a label read by a name instead of its text. One line per
+// problem, naming the widget; empty when the page reads well.
+QStringList accessibilityProblems(QWidget *page);
+
+// Audits every page of the navigation stacks as it is left (covered by the
+// next one or popped) and, on finish(), what the window shows last.
+class AccessibilityAudit : public QObject
+{
+public:
+    AccessibilityAudit();
+    ~AccessibilityAudit() override;
+
+    // Audits root (the key window) and stops watching; every problem met.
+    QStringList finish(QWidget *root);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QStringList m_problems;
+    bool m_watching = true;
+};
+
+} // namespace testing_support
