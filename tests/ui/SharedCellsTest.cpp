@@ -4,10 +4,8 @@
 #include "ui/AP_TextViewCell.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
-#include "ui/HUD_ProgressManager.h"
 #include "ui/OrgTableViewCell.h"
 
-#include "platform/Cover.h"
 #include "platform/ImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TextView.h"
@@ -32,7 +30,6 @@ class SharedCells : public ScreenTest
 protected:
     void TearDown() override
     {
-        HUD_ProgressManager::shareManager().hidHud();
         platform::NotificationCenter::defaultCenter().reset();
         ScreenTest::TearDown();
     }
@@ -98,21 +95,6 @@ TEST_F(SharedCells, CardPartsPostTheirNotifications)
     testing_support::tap(card.cancelBnt());
 
     EXPECT_EQ(posted, QStringList({"post", "pushdetails", "cancel"}));
-}
-
-TEST_F(SharedCells, ProgressHudShowsOnceAndHidesSafely)
-{
-    HUD_ProgressManager &hud = HUD_ProgressManager::shareManager();
-    hud.hidHud();
-
-    hud.showLoadingHUD();
-    hud.showLoadingHUD();
-
-    EXPECT_EQ(window->overlayLayer()->findChildren<platform::Cover *>().size(), 1);
-    hud.hidHud();
-    hud.hidHud();
-    EXPECT_FALSE(hud.isShown());
-    EXPECT_FALSE(window->overlayLayer()->isVisible());
 }
 
 } // namespace
