@@ -55,6 +55,7 @@ void CalendarDayCell::setModel(const std::shared_ptr<CalendarDayModel> &model)
 {
     m_model = model;
     if (!model || model->style == DayStyleEmpty) {
+        platform::Accessibility::setChoice(this, std::nullopt); // a reused cell may have been a day
         hidden_YES();
         return;
     }

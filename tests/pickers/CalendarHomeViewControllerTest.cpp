@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "support/ScreenTest.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 using platform::CollectionView;
@@ -156,6 +157,29 @@ TEST_F(CalendarHomeTest, CellsShowStylesAndLabels)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->masterLabel->text(), "2016年 12月");
     EXPECT_EQ(header->day1OfTheWeekLabel->text(), "日");
+}
+
+// A reader hears each day that can be chosen as a choice, and which one is chosen.
+TEST_F(CalendarHomeTest, TheChosenDayReadsAsChecked)
+{
+    auto *calendar = open(60, "2016-12-20");
+    CollectionView *grid = calendar->collectionView();
+    const auto &month = calendar->calendarMonth[0];
+    auto readDay = [&](int day) -> QAccessibleInterface * {
+        for (int i = 0; i < month.size(); ++i)
+            if (month[i]->style != DayStyleEmpty && month[i]->day == uint(day))
+                return QAccessible::queryAccessibleInterface(grid->cellForItemAtIndexPath({0, i}));
+        return nullptr;
+    };
+    ASSERT_TRUE(readDay(20) && readDay(21) && readDay(15));
+    EXPECT_TRUE(readDay(20)->state().checkable);
+    EXPECT_TRUE(readDay(20)->state().checked);
+    EXPECT_TRUE(readDay(21)->state().checkable);
+    EXPECT_FALSE(readDay(21)->state().checked);
+    EXPECT_FALSE(readDay(15)->state().checkable); // gone by
+    QAccessibleInterface *filler = QAccessible::queryAccessibleInterface(grid->cellForItemAtIndexPath({0, 0}));
+    ASSERT_TRUE(filler);
+    EXPECT_FALSE(filler->state().checkable);
 }
 
 TEST_F(CalendarHomeTest, MonthHeaderStaysPinnedUntilPushedAway)
