@@ -6,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "support/TestHelpers.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,20 @@ TEST_F(PaymentView, MarksTheCurrentChoiceAndNothingWithoutAMatch)
         EXPECT_EQ(radios(), c.radios);
         EXPECT_EQ(row(1)->leftLabelTitle()->text(), QStringLiteral("女"));
     }
+}
+
+// A reader hears each row as a choice by its text, the current one checked.
+TEST_F(PaymentView, RowsReadAsChoicesWithTheCurrentOneChecked)
+{
+    showList({"男", "女"}, "女", 6);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(row(0));
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(row(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->text(QAccessible::Name), "女");
+    EXPECT_TRUE(first->state().checkable);
+    EXPECT_FALSE(first->state().checked);
+    EXPECT_TRUE(second->state().checked);
 }
 
 TEST_F(PaymentView, ARowHandsBackTheOwnersTagAndThePanelStays)
