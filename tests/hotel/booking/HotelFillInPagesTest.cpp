@@ -223,7 +223,7 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
     };
     for (const auto &c : cases) {
         platform::Clock::setFixedNow(c.now);
-        ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
+        ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
         ASSERT_TRUE(page->popView());
         EXPECT_EQ(page->popView()->dataSource().size(), c.count);
         EXPECT_EQ(page->popView()->dataSource().first(), c.first.first());
@@ -241,7 +241,7 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
             EXPECT_FALSE(cover->isVisible());
         }
     }
-    ASSERT_TRUE(tapRow(page->mainTableView, {3, 0}));
+    ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
     EXPECT_EQ(page->popView()->seleStr(), "18:00"); // the choice is marked when it opens again
 }
 
@@ -412,7 +412,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0", "1")));
     ASSERT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
-    ASSERT_TRUE(tapRow(page->mainTableView, {4, 0}));
+    ASSERT_TRUE(tapNamed(page->view(), "担保信息"));
     auto *form = waitForTop<DBController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DBprice, "300");
@@ -423,7 +423,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     ASSERT_EQ(waitForTop<HotelFillInController>(), page);
     EXPECT_EQ(detail(page, 4), "陈思远");
     // Reopened, the form shows the saved rows first.
-    ASSERT_TRUE(tapRow(page->mainTableView, {4, 0}));
+    ASSERT_TRUE(tapNamed(page->view(), "担保信息"));
     form = waitForTop<DBController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->mainDataArray.size(), 14);
