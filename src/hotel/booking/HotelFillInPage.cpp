@@ -1,10 +1,10 @@
 #include "HotelFillInPage.h"
 
-#include "DBController.h"
 #include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
 #include "HeaderLabelText.h"
 #include "HotelDetailTexts.h"
+#include "HotelFillInOpeners.h"
 #include "HotelFillInRows.h"
 #include "HotelFillInSetup.h"
 #include "HotelFillInSubmission.h"
@@ -21,9 +21,6 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
-#include "travellers/AP_User_NameTableViewController.h"
-#include "travellers/HotelUserController.h"
-#include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
 #include "ui/CustomerRoles.h"
 #include "ui/LoadingScope.h"
@@ -32,8 +29,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 
@@ -442,23 +437,12 @@ void HotelFillInPage::addUserName()
     if (!navigationController())
         return;
     endEditing();
-    auto *picker = new AP_User_NameTableViewController;
-    picker->titleName = guestPickerTitle();
-    QJsonArray chosen;
-    for (const QVariantMap &guest : m_setup->form()->travellers())
-        chosen.append(QJsonObject::fromVariantMap(guest));
-    picker->mainUserArray = chosen;
-    picker->array.clear();
     QPointer<HotelFillInPage> self(this);
-    picker->block = [self](const QJsonArray &list) {
-        if (!self)
-            return;
-        QList<QVariantMap> guests;
-        for (const QJsonValue &guest : list)
-            guests.append(guest.toObject().toVariantMap());
-        self->m_setup->setGuests(guests);
-    };
-    navigationController()->pushViewController(picker, true);
+    hotel::fillin::openGuestPicker(navigationController(), guestPickerTitle(), m_setup->form()->travellers(),
+                                   [self](const QList<QVariantMap> &guests) {
+                                       if (self)
+                                           self->m_setup->setGuests(guests);
+                                   });
 }
 
 void HotelFillInPage::editGuest(int row)
@@ -466,16 +450,12 @@ void HotelFillInPage::editGuest(int row)
     if (!navigationController() || row >= m_setup->form()->travellers().size())
         return;
     endEditing();
-    auto *editor = new HotelUserController;
-    editor->isType = m_setup->business() ? QStringLiteral("因公") : QStringLiteral("因私");
-    editor->userDataArray.clear();
-    editor->userDict = QJsonObject::fromVariantMap(m_setup->form()->travellers()[row]);
     QPointer<HotelFillInPage> self(this);
-    editor->block_User = [self, row](const QList<QJsonObject> &, const QJsonObject &result) {
-        if (self)
-            self->m_setup->replaceGuest(row, result.toVariantMap());
-    };
-    navigationController()->pushViewController(editor, true);
+    hotel::fillin::openGuestEditor(navigationController(), m_setup->business(), m_setup->form()->travellers()[row],
+                                   [self, row](const QVariantMap &guest) {
+                                       if (self)
+                                           self->m_setup->replaceGuest(row, guest);
+                                   });
 }
 
 void HotelFillInPage::openTextEditor(int section, int row)
@@ -484,19 +464,12 @@ void HotelFillInPage::openTextEditor(int section, int row)
     if (!tapped || !navigationController())
         return;
     endEditing();
-    const bool message = tapped->kind == Kind::Message;
-    auto *editor = new AP_TextEditingTwo;
-    editor->setTitle(message ? QStringLiteral("给审批人留言") : QStringLiteral("请输入差旅事项"));
-    editor->setContentText(tapped->placeholder);
-    editor->setIsEdg(true);
-    editor->setTheTextContent(tapped->value);
     QPointer<HotelFillInPage> self(this);
     const Kind kind = tapped->kind;
-    editor->blockText = [self, kind](const QString &text) {
+    hotel::fillin::openTextEditor(navigationController(), *tapped, [self, kind](const QString &text) {
         if (self)
             self->m_setup->form()->set(kind, 0, text);
-    };
-    navigationController()->pushViewController(editor, true);
+    });
 }
 
 void HotelFillInPage::openGuaranteeForm()
@@ -504,16 +477,12 @@ void HotelFillInPage::openGuaranteeForm()
     if (!navigationController())
         return;
     endEditing();
-    auto *form = new DBController;
-    form->DBprice = m_setup->DB_Price;
-    // The last save comes back filled; going back without saving changes nothing.
-    form->mainDataArray = m_setup->DBArray;
     QPointer<HotelFillInPage> self(this);
-    form->DBuser = [self](const QList<booking::FormRow> &rows) {
-        if (self)
-            self->DBuser(rows);
-    };
-    navigationController()->pushViewController(form, true);
+    hotel::fillin::openCardForm(navigationController(), m_setup->DB_Price, m_setup->DBArray,
+                                [self](const QList<booking::FormRow> &rows) {
+                                    if (self)
+                                        self->DBuser(rows);
+                                });
 }
 
 void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
