@@ -1,11 +1,11 @@
 #include "FlightSamples.h"
 
 #include "JsonText.h"
+#include "SampleClock.h"
 
 #include <QDate>
 #include <QJsonValue>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -79,7 +79,7 @@ QJsonObject answer(const QJsonObject &ret, const QString &fag = "1", const QStri
 QDateTime FlightSamples::now() const
 {
     // Departures are China times, wherever the service runs.
-    return m_clock ? m_clock() : QDateTime::currentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+    return m_clock ? m_clock() : samples::inBeijing(QDateTime::currentDateTimeUtc());
 }
 
 QDate FlightSamples::listedDay(const QString &code, const QString &leg, const QDate &searched) const
@@ -150,7 +150,7 @@ QJsonObject FlightSamples::addSearch(const QJsonObject &params, const QJsonObjec
     if (search.sc.isEmpty() || search.ec.isEmpty() || !dayOf(search.sd).isValid())
         return answer({}, "2", QStringLiteral("查询条件不完整"));
     const QString code =
-        QStringLiteral("F%1%2").arg(QDate::currentDate().toString("yyyyMMdd")).arg(m_next++, 4, 10, QLatin1Char('0'));
+        QStringLiteral("F%1%2").arg(now().date().toString("yyyyMMdd")).arg(m_next++, 4, 10, QLatin1Char('0'));
     m_searches.insert(code, search);
     QJsonObject out = fileReply;
     QJsonObject ret = out.value("RET").toObject();

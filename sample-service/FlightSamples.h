@@ -23,7 +23,8 @@ class FlightSamples
 public:
     static bool handles(const QString &funName);
 
-    // The clock that tells which of today's flights have left; tests set their own.
+    // The clock on Beijing's wall that tells which of today's flights have left and
+    // dates the search codes; tests set their own.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // fileReply: the operation's own data file as the service read it;

@@ -1,5 +1,7 @@
 #include "InternationalSamples.h"
 
+#include "SampleClock.h"
+
 #include <QUuid>
 
 namespace {
@@ -43,7 +45,7 @@ QJsonObject InternationalSamples::add(const QJsonObject &params)
     if (apply.isEmpty())
         return {{"FAG", "0"}, {"Error", "申请单为空"}, {"RET", QJsonObject{}}};
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QDateTime now = m_clock();
+    const QDateTime now = samples::inBeijing(m_clock());
     apply.insert("IA_GUIDID", id);
     apply.insert("IA_ID", QStringLiteral("GJ%1%2").arg(now.toString("yyMMdd")).arg(m_next++, 3, 10, QChar('0')));
     apply.insert("IA_OPSTIME", now.toString("yyyy-MM-dd HH:mm:ss"));

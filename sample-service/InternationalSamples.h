@@ -20,10 +20,13 @@ public:
     using Files = std::function<QJsonObject(const QString &funName, const QJsonObject &envelope)>;
     using Clock = std::function<QDateTime()>;
 
-    explicit InternationalSamples(Files files, Clock clock = &QDateTime::currentDateTime);
+    // clock: the service's (tests set their own); what it stamps reads as in Beijing.
+    explicit InternationalSamples(Files files, Clock clock = &QDateTime::currentDateTimeUtc);
 
     static bool handles(const QString &funName);
     QJsonObject reply(const QString &funName, const QJsonObject &envelope);
+
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
     QJsonObject add(const QJsonObject &params);

@@ -64,6 +64,7 @@ public:
     HotelOrderSamples &hotelOrders() { return m_hotelOrders; }
     HotelConfirmSamples &hotelConfirms() { return m_hotelConfirms; }
     TrainOrderSamples &trainOrders() { return m_trainOrders; }
+    InternationalSamples &international() { return m_international; }
 
     // The store look-up's answer for a store identifier: the app at the version of this build.
     static QJsonObject lookupReply(const QString &storeId);

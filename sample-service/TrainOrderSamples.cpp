@@ -1,6 +1,7 @@
 #include "TrainOrderSamples.h"
 
-#include <QDateTime>
+#include "SampleClock.h"
+
 #include <QUrlQuery>
 
 namespace {
@@ -15,11 +16,6 @@ QString text(const QJsonValue &value)
 QJsonObject change(bool accepted, const QString &content)
 {
     return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"Fag", accepted ? "1" : "0"}, {"Content", content}}}};
-}
-
-QString now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 QByteArray html(const QString &title, const QString &body)
@@ -102,7 +98,7 @@ std::optional<QJsonObject> TrainOrderSamples::detail(const QString &orderId) con
             if (text(step.value("CHECKEX_STATES")) != QStringLiteral("待审批"))
                 continue;
             step.insert("CHECKEX_STATES", *decided == QLatin1String("1") ? "已同意" : "不同意");
-            step.insert("CHECKEX_HF_TIME", now());
+            step.insert("CHECKEX_HF_TIME", m_decidedAt.value(orderId));
             step.insert("CHECKEX_HF_CHECK_CONTENT", m_remarks.value(orderId));
             steps.replace(i, step);
             break;
@@ -227,7 +223,7 @@ QJsonObject TrainOrderSamples::refund(const QString &orderId, const QString &tic
         const QString state = text(ticket.value("TP_REFOUND_STATES"));
         if (state == QStringLiteral("退票申请中") || state == QStringLiteral("已退票"))
             return change(false, QStringLiteral("该乘客已申请退票"));
-        m_refunds.insert(ticketId, now());
+        m_refunds.insert(ticketId, stamp());
         return change(true, QStringLiteral("退票申请已提交"));
     }
     return change(false, QStringLiteral("未找到该乘客"));
@@ -241,7 +237,13 @@ QJsonObject TrainOrderSamples::decide(const QString &orderId, const QString &fag
         return {{"FAG", "0"}, {"Error", QStringLiteral("该订单无需审批")}};
     m_decisions.insert(orderId, fag);
     m_remarks.insert(orderId, remark);
+    m_decidedAt.insert(orderId, stamp());
     return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{}}};
+}
+
+QString TrainOrderSamples::stamp() const
+{
+    return samples::inBeijing(m_clock()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 bool TrainOrderSamples::isTrainPage(const QUrl &url)

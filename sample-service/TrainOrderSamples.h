@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,6 +47,9 @@ public:
     static bool isTrainPage(const QUrl &url);
     Page answerPayPage(const QUrl &url);
 
+    // The clock of the service (tests set their own); what it stamps reads as in Beijing.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     bool isPaid(const QString &orderId) const { return m_paid.contains(orderId); }
 
 private:
@@ -58,13 +62,17 @@ private:
     QJsonObject decide(const QString &orderId, const QString &fag, const QString &remark);
     // Why the order cannot be paid now, or nothing.
     std::optional<QString> unpayable(const QJsonObject &order) const;
+    // Now as a stamp of the service: "yyyy-MM-dd hh:mm:ss" in Beijing.
+    QString stamp() const;
 
     Files m_files;
     Placed m_placed;
     PlacedRows m_placedRows;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTimeUtc;
     QSet<QString> m_paid;
     QSet<QString> m_cancelled;
     QHash<QString, QString> m_refunds;   // TP_ID → when the run applied
     QHash<QString, QString> m_decisions; // order → "1" agreed / "0" not
     QHash<QString, QString> m_remarks;   // order → the approver's remark
+    QHash<QString, QString> m_decidedAt; // order → when the approver decided
 };

@@ -1,6 +1,7 @@
 #include "TrainSamples.h"
 
 #include "JsonText.h"
+#include "SampleClock.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -298,11 +299,12 @@ QJsonObject TrainSamples::placeOrder(const QJsonObject &params)
     QJsonObject order = found->value("Sys_Train_Order").toObject();
     const QString id = QStringLiteral("TR-%1").arg(m_next++, 6, 10, QLatin1Char('0'));
     order.insert("TR_ID", id);
-    order.insert("TR_CODE", QStringLiteral("T%1").arg(QDateTime::currentDateTime().toString("yyyyMMddhhmmss")));
+    const QDateTime now = samples::inBeijing(m_clock());
+    order.insert("TR_CODE", QStringLiteral("T%1").arg(now.toString("yyyyMMddhhmmss")));
     order.insert("TR_STATES", "原始订单");
     order.insert("TR_PAY_STATES", "未支付");
     order.insert("TR_ISWEB", text(params.value("TYPE")) == QLatin1String("1") ? "因公" : "因私");
-    order.insert("TR_ADD_TIME", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    order.insert("TR_ADD_TIME", now.toString("yyyy-MM-dd hh:mm:ss"));
     m_placed.prepend(order);
     QJsonArray tickets;
     int ticket = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,6 +34,9 @@ public:
         m_departmentOf = std::move(departmentOf);
     }
 
+    // The clock of the service (tests set their own); what it stamps reads as in Beijing.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     // The orders placed in the run, newest first, as "Sys_Train_Order" records.
     QJsonArray placedOrders() const { return m_placed; }
     // A placed order as its detail holds it: {"Sys_Train_Order", "Sys_Train_Passengers"}.
@@ -59,6 +63,7 @@ private:
 
     Files m_files;
     std::function<QString(const QJsonObject &, const QString &)> m_departmentOf;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTimeUtc;
     QHash<QString, Search> m_searches;
     QHash<QString, QJsonObject> m_cached;
     QJsonArray m_placed;
