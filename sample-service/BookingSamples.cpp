@@ -1,10 +1,10 @@
 #include "BookingSamples.h"
 
 #include "JsonText.h"
+#include "SampleClock.h"
 
 #include <QSet>
 #include <QStringList>
-#include <QTimeZone>
 
 namespace {
 
@@ -36,13 +36,6 @@ QJsonObject envelope(const QString &funName, const QJsonObject &params)
 QJsonObject paramsOf(const QJsonObject &envelope)
 {
     return envelope.value("Params").toObject();
-}
-
-// The service keeps China time whatever the zone of the machine it runs on.
-QTimeZone chinaTime()
-{
-    const QTimeZone zone(QByteArrayLiteral("Asia/Shanghai"));
-    return zone.isValid() ? zone : QTimeZone(8 * 3600);
 }
 
 // The insurance copies of one traveller on one leg.
@@ -462,7 +455,7 @@ QJsonObject BookingSamples::similarTrips(const Saved &saved) const
 QJsonObject BookingSamples::submitOrder(Saved &saved, const QString &type)
 {
     if (saved.retContent.isEmpty()) {
-        const QDateTime now = m_clock().toTimeZone(chinaTime());
+        const QDateTime now = samples::inBeijing(m_clock());
         const QString serial =
             QStringLiteral("%1%2").arg(now.toString("yyyyMMdd")).arg(m_next++, 4, 10, QLatin1Char('0'));
         saved.retContent = QStringLiteral("R") + serial;

@@ -1,5 +1,6 @@
 #include "OrderSamples.h"
 
+#include "SampleClock.h"
 #include "SampleService.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -457,9 +457,7 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
         for (const QChar c : orderId)
             minutes += c.unicode();
         const QDateTime taken = m_clock().addSecs(-60 * (5 + minutes % 20));
-        order.insert("ORDER_ACCEPTDATE",
-                     taken.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        order.insert("ORDER_ACCEPTDATE", samples::inBeijing(taken).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     ret.insert("Sys_Order", order);
 
@@ -489,9 +487,7 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
                                                                              : QStringLiteral("0"));
             step.insert("CHECKEX_HF_CHECK_CONTENT", m_remarks.value(orderId));
             step.insert("CHECKEX_HF_TIME",
-                        m_clock()
-                            .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                        samples::inBeijing(m_clock()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             steps.replace(i, step);
             break;
         }
@@ -503,9 +499,7 @@ QJsonObject OrderSamples::orderDetail(const QString &orderId)
 
 QString OrderSamples::now() const
 {
-    return m_clock()
-        .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return samples::inBeijing(m_clock()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QJsonObject OrderSamples::passengerRefunds(const QJsonObject &params, QJsonObject fileReply) const

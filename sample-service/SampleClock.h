@@ -10,7 +10,9 @@ namespace samples {
 // wherever the service runs.
 inline QDateTime inBeijing(const QDateTime &at)
 {
-    return at.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+    const QTimeZone beijing(QByteArrayLiteral("Asia/Shanghai"));
+    // A machine without the zone database still keeps Beijing's offset (no summer time there).
+    return at.toTimeZone(beijing.isValid() ? beijing : QTimeZone(8 * 3600));
 }
 
 } // namespace samples
