@@ -12,6 +12,8 @@ namespace ui {
 Button::Button(QWidget *parent)
     : QPushButton(parent)
 {
+    // Before Qt makes its own reading of the button, which would then stay.
+    platform::Accessibility::install();
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
 }
