@@ -66,6 +66,17 @@ QString shownText(const QWidget *widget)
     return QString();
 }
 
+// A label is read by its text; a text cut short with "…" may be read whole.
+bool readsAsShown(const QString &given, const QString &shown)
+{
+    const QString whole = given.simplified();
+    if (whole == shown)
+        return true;
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    return cut >= 0 && whole.startsWith(shown.left(cut)) && whole.endsWith(shown.mid(cut + 1))
+        && whole.size() >= shown.size() - 1;
+}
+
 bool isIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -120,7 +131,7 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("named like code \"%1\": %2").arg(given, where);
         else if (!name.isEmpty() && name != shown && isIdentifier(name))
             problems << QStringLiteral("read like code \"%1\": %2").arg(name, where);
-        if (qobject_cast<QLabel *>(widget) && !shown.isEmpty() && !given.isEmpty() && given != shown)
+        if (qobject_cast<QLabel *>(widget) && !shown.isEmpty() && !given.isEmpty() && !readsAsShown(given, shown))
             problems << QStringLiteral("label read as \"%1\", not its text \"%2\": %3").arg(given, shown, where);
         if (showsMark(widget)) {
             QWidget *control = controlOfMark(widget, page);
