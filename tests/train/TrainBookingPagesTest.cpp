@@ -185,7 +185,7 @@ TEST_F(TrainBookingPagesTest, FillInAsksForTheTrainThenTheCostCentreAndTheApprov
     ASSERT_NE(journey, nullptr);
     EXPECT_EQ(journey->train_One_dateLab->text(), "2027年05月08日 今日 开");
     EXPECT_EQ(journey->train_One_TimeLabe->text(), "4小时30分");
-    testing_support::tap(journey->train_One_stoppingBtn);
+    EXPECT_TRUE(testing_support::tapNamed(journey, "经停"));
     service().queue("TrainApp", "Query_Tarin_Code", ret(QJsonObject{{"Train_Station", QJsonArray{}}}));
     auto *stops = waitForTop<train_numViewController>();
     ASSERT_NE(stops, nullptr);

@@ -384,7 +384,7 @@ TEST_F(TrainOrderJourneyTest, TheJourneyRowShowsTheTrainAndItsStopsOpenTheTimeta
     }
     auto *page = open(detail(order("已出票", "已支付", "预付款")));
     service().queue("TrainApp", "Query_Tarin_Code", ret(QJsonObject{{"Train_Station", QJsonArray{}}}));
-    tap(cellAt<train_OrderOneTableViewCell>(page, 1)->train_One_stoppingBtn);
+    EXPECT_TRUE(tapNamed(cellAt<train_OrderOneTableViewCell>(page, 1), "经停"));
     auto *stops = waitForTop<train_numViewController>();
     ASSERT_TRUE(stops);
     waitForIdleNetwork();

@@ -192,7 +192,7 @@ TEST_F(TrainRefundTest, TheJourneyRowsStopsButtonDoesNothingHere)
         qobject_cast<train_OrderOneTableViewCell *>(page->refoundDetailsTabelView()->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(journey);
     EXPECT_EQ(journey->train_One_numLab->text(), "G7");
-    tap(journey->train_One_stoppingBtn);
+    EXPECT_TRUE(tapNamed(journey, "经停"));
     runQueued();
     EXPECT_EQ(topPage(), page);
     EXPECT_EQ(service().count("Query_Tarin_Code"), 0);
