@@ -2,6 +2,7 @@
 
 #include "OrderPageRows.h"
 
+#include "orders/ApprovalPanel.h"
 #include "orders/OrderCellKit.h"
 #include "platform/Alert.h"
 #include "platform/Fonts.h"
@@ -10,7 +11,6 @@
 #include "platform/Screen.h"
 #include "ui/Button.h"
 #include "ui/Push.h"
-#include "ui/ValueCell.h"
 #include "ui/writeViewController.h"
 
 #include <QLabel>
@@ -20,8 +20,7 @@
 namespace {
 
 constexpr int NavigationBarHeight = 64;
-constexpr int PanelHeight = 132;
-const QString kRemarkPlaceholder = QStringLiteral("请填写备注");
+constexpr int PanelHeight = orders::ApprovalPanel::Height;
 
 } // namespace
 
@@ -61,75 +60,21 @@ void AP_Train_OrderViewController::httpCodeData()
 void AP_Train_OrderViewController::buildPanel(int W, int top)
 {
     using orders::scaled;
-    m_panel = new QWidget(view());
-    m_panel->setGeometry(0, top, W, PanelHeight);
-    m_panel->setAutoFillBackground(true);
-    m_panel->setStyleSheet(QStringLiteral("background-color: #ebebeb;"));
-    orders::separator(m_panel, QRectF(0, 0, W, 0.6).toAlignedRect());
-    const QFont arial = ui::rowFont(QStringLiteral("Arial"));
+    // The choices from the middle of their row, each as wide as its title needs.
     const int rowHeight = qRound((platform::Screen::height() - NavigationBarHeight) * 44.0 / 603);
-
-    QLabel *opinion =
-        orders::label(m_panel, QRect(15, 0, 100, 44), QStringLiteral("审批意见"), QStringLiteral("#FD8231"), 14);
-    opinion->setFont(arial);
-    auto choice = [&](const QString &title, const QRect &frame, int tag) {
-        auto *button = new ui::Button(m_panel);
-        button->setGeometry(frame);
-        button->setTitle(title);
-        button->setTitleColor(QColor(QStringLiteral("#333333")));
-        button->setImage(platform::Images::named(QStringLiteral("icon_radio_unchecked")));
-        button->setImage(platform::Images::named(QStringLiteral("icon_radio_checked")), ui::Button::Selected);
-        button->setProperty("tag", tag);
-        connect(button, &ui::Button::clicked, this, [this, button] { checkBtnAct(button); });
-        return button;
-    };
     const int yesX = qRound(W * 0.44);
     const int yesWidth = qRound(scaled(87.5));
-    m_yesBtn = choice(QStringLiteral("同意"), QRect(yesX, 0, yesWidth, rowHeight), 50);
-    m_noBtn = choice(QStringLiteral("不同意"),
-                     QRect(yesX + yesWidth + qRound(scaled(10)), 0, qRound(scaled(97.5)), rowHeight), 51);
-    m_yesBtn->setSelected(true);
-    orders::separator(m_panel, QRect(15, 44, W - 30, 1));
-
-    m_remarkRow = new QPushButton(m_panel);
-    m_remarkRow->setGeometry(0, 44, W, 44);
-    m_remarkRow->setAccessibleName(QStringLiteral("审批备注"));
-    m_remarkRow->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    QLabel *remarkTitle =
-        orders::label(m_remarkRow, QRect(15, 0, 100, 44), QStringLiteral("审批备注"), QStringLiteral("#FD8231"), 14);
-    remarkTitle->setFont(arial);
-    m_remarkValue = orders::label(m_remarkRow, QRect(120, 0, W - 150, 44), kRemarkPlaceholder,
-                                  QStringLiteral("#a4a4a4"), 14, Qt::AlignRight | Qt::AlignVCenter);
-    m_remarkValue->setFont(arial);
-    orders::label(m_remarkRow, QRect(W - 25, 0, 15, 44), QStringLiteral("›"), QStringLiteral("#a4a4a4"), 18);
-    for (QLabel *l : m_remarkRow->findChildren<QLabel *>())
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(m_remarkRow, &QPushButton::clicked, this, [this] { editRemark(); });
-
-    m_submitRow = new QPushButton(QStringLiteral("提交审批"), m_panel);
-    m_submitRow->setGeometry(0, 88, W, 44);
-    m_submitRow->setFont(platform::Fonts::system(scaled(16)));
-    m_submitRow->setStyleSheet(
-        QStringLiteral("QPushButton { color: #FFFFFF; background-color: #079ceb; border: none; }"));
-    connect(m_submitRow, &QPushButton::clicked, this, [this] { submitData(); });
-}
-
-void AP_Train_OrderViewController::checkBtnAct(ui::Button *tapped)
-{
-    // One answer is always chosen: a tap on the chosen one chooses the other.
-    ui::Button *other = tapped->property("tag").toInt() == 50 ? m_noBtn : m_yesBtn;
-    tapped->setSelected(!tapped->isSelected());
-    other->setSelected(!tapped->isSelected());
+    const QRect yes(yesX, 0, yesWidth, rowHeight);
+    const QRect no(yesX + yesWidth + qRound(scaled(10)), 0, qRound(scaled(97.5)), rowHeight);
+    m_panel = new orders::ApprovalPanel(W, {yes, no, QColor(QStringLiteral("#c7c7c7"))}, view());
+    m_panel->move(0, top);
+    connect(m_panel, &orders::ApprovalPanel::remarkTapped, this, [this] { editRemark(); });
+    connect(m_panel, &orders::ApprovalPanel::submitTapped, this, [this] { submitData(); });
 }
 
 QString AP_Train_OrderViewController::remarkText() const
 {
-    return m_remarkValue ? m_remarkValue->text() : QString();
-}
-
-void AP_Train_OrderViewController::setRemark(const QString &text)
-{
-    m_remarkValue->setText(text.isEmpty() ? kRemarkPlaceholder : text);
+    return m_panel ? m_panel->remarkShown() : QString();
 }
 
 void AP_Train_OrderViewController::editRemark()
@@ -140,7 +85,7 @@ void AP_Train_OrderViewController::editRemark()
     QPointer<AP_Train_OrderViewController> self(this);
     write->writeBlock = [self](const QString &text) {
         if (self)
-            self->setRemark(text);
+            self->m_panel->setRemark(text);
     };
     ui::push(this, write);
 }
@@ -150,8 +95,8 @@ void AP_Train_OrderViewController::submitData()
     if (m_submitting)
         return; // one decision on its way at a time
     m_submitting = true;
-    const bool agree = m_yesBtn->isSelected() && !m_noBtn->isSelected();
-    const QString remark = remarkText() == kRemarkPlaceholder ? QString() : remarkText();
+    const bool agree = m_panel->agrees();
+    const QString remark = m_panel->remark();
     train::decideOrder(m_ApprovalTrain_OrderData, agree, remark, this, [this](const net::Reply &reply) {
         const net::Result<> read = train::readDecision(reply);
         if (!read.succeeded()) {

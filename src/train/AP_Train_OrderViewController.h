@@ -3,6 +3,7 @@
 #include "TrainOrderRequests.h"
 #include "TrainOrderRules.h"
 
+#include "orders/ApprovalPanel.h"
 #include "pickers/approTabVdelegate.h"
 #include "platform/TableView.h"
 #include "ui/NoNavViewController.h"
@@ -11,11 +12,7 @@
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
-namespace ui {
-class Button;
-}
 
 // "审批详情": a colleague's train order waiting for the approver, read-only
 // above a panel that takes the decision ("同意"/"不同意"), a remark and
@@ -37,16 +34,11 @@ public:
 
     const train::TrainOrderDetail &detail() const { return m_detail; }
     platform::TableView *fillInTrain_OrderTab() const { return m_table; }
-    ui::Button *yesBtn() const { return m_yesBtn; }
-    ui::Button *noBtn() const { return m_noBtn; }
-    QPushButton *remarkRow() const { return m_remarkRow; }
-    QPushButton *submitRow() const { return m_submitRow; }
+    // "同意" and "不同意" of the decision panel.
+    QPushButton *yesBtn() const { return m_panel->yesBtn; }
+    QPushButton *noBtn() const { return m_panel->noBtn; }
+    // What the remark row shows, the placeholder while nothing is written.
     QString remarkText() const;
-
-    // Either choice button: the tapped one flips, the other takes the opposite.
-    void checkBtnAct(ui::Button *tapped);
-    void setRemark(const QString &text);
-    void submitData();
 
     int numberOfSections(platform::TableView *) override { return m_plan.count(); }
     int numberOfRowsInSection(platform::TableView *, int section) override;
@@ -66,6 +58,7 @@ private:
     void httpCodeData();
     void buildPanel(int W, int top);
     void editRemark();
+    void submitData();
 
     QString m_ApprovalTrain_OrderData{};
     std::function<void(const QString &)> m_Train_Approval_Block{};
@@ -73,10 +66,5 @@ private:
     train::OrderPlan m_plan = train::approvalPlan(false);
     bool m_submitting = false;
     platform::TableView *m_table = nullptr;
-    QWidget *m_panel = nullptr;
-    ui::Button *m_yesBtn = nullptr;
-    ui::Button *m_noBtn = nullptr;
-    QPushButton *m_remarkRow = nullptr;
-    QLabel *m_remarkValue = nullptr;
-    QPushButton *m_submitRow = nullptr;
+    orders::ApprovalPanel *m_panel = nullptr;
 };

@@ -105,11 +105,11 @@ TEST_F(TrainApprovalTest, TheChoiceAndTheRemarkMakeTheDecision)
     };
     for (const Case &c : cases) {
         auto *page = open(detail(order("待审批", "未支付", "月结"), kTickets));
-        EXPECT_TRUE(page->yesBtn()->isSelected());
-        EXPECT_FALSE(page->noBtn()->isSelected());
+        EXPECT_TRUE(page->yesBtn()->isChecked());
+        EXPECT_FALSE(page->noBtn()->isChecked());
         for (int tag : c.taps)
-            tap(tag == 50 ? page->yesBtn() : page->noBtn());
-        EXPECT_NE(page->yesBtn()->isSelected(), page->noBtn()->isSelected());
+            EXPECT_TRUE(tapNamed(page->view(), tag == 50 ? "同意" : "不同意"));
+        EXPECT_NE(page->yesBtn()->isChecked(), page->noBtn()->isChecked());
         EXPECT_TRUE(tapNamed(page->view(), "审批备注"));
         auto *write = waitForTop<writeViewController>();
         ASSERT_TRUE(write);
