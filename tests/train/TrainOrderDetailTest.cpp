@@ -250,9 +250,8 @@ TEST_F(TrainOrderDetailTest, AdvancePaymentAndCancellationOutcomes)
         if (c.changed)
             service().queue("TrainApp", "Get_Order_Detail", detail(order("原始订单", "已支付", "月结")));
         const int loads = service().count("Get_Order_Detail");
-        QPushButton *button = c.funName == "Pay_Order_Data" ? page->payBtn() : page->cancelBtn();
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(waitForReplies(c.funName, [&] { tap(button); }));
+        const QString button = c.funName == "Pay_Order_Data" ? "预付款支付" : "取消订单";
+        ASSERT_TRUE(waitForReplies(c.funName, [&] { EXPECT_TRUE(tapNamed(page->view(), button)); }));
         EXPECT_EQ(service().last(c.funName)->params(), (QJsonObject{{"DATA", "TR-1"}}));
         if (c.changed) {
             EXPECT_TRUE(waitForReplyCount("Get_Order_Detail", loads + 1));
@@ -274,7 +273,7 @@ TEST_F(TrainOrderDetailTest, TapsWhileAChangeIsOnItsWaySendNothing)
     service().queue("TrainApp", "Pay_Order_Data", change("0", "稍后再试"), 150);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(tapNamed(page->view(), "取消订单"));
-        tap(page->payBtn());
+        EXPECT_TRUE(tapNamed(page->view(), "预付款支付"));
     }
     ASSERT_TRUE(waitForReplyCount("Exit_Order_Data", 1));
     ASSERT_TRUE(waitForReplyCount("Pay_Order_Data", 1));
@@ -286,7 +285,7 @@ TEST_F(TrainOrderDetailTest, TapsWhileAChangeIsOnItsWaySendNothing)
 TEST_F(TrainOrderDetailTest, WebPaymentAndRefundMarkTheOrderChanged)
 {
     auto *page = open(detail(order("原始订单", "未支付", "网上支付")));
-    tap(page->payBtn());
+    EXPECT_TRUE(tapNamed(page->view(), "立即支付"));
     auto *pay = waitForTop<Train_OnlinePayViewController>();
     ASSERT_TRUE(pay);
     EXPECT_EQ(pay->trainPayID(), "TR-1");
