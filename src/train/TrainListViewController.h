@@ -37,10 +37,7 @@ public:
     train::TrainListQuery query;
     QList<TrainListModel> trainModelArr;
 
-    ui::Button *previousDayButton() const { return m_previous; }
-    ui::Button *nextDayButton() const { return m_next; }
     ui::Button *dateButton() const { return m_dateButton; }
-    ui::Button *filterButton() const { return m_filter; }
     ui::Button *timeSortButton() const { return m_timeSort; }
     ui::Button *priceSortButton() const { return m_priceSort; }
     platform::TableView *table() const { return m_table; }

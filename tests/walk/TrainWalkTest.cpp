@@ -61,7 +61,7 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
     ASSERT_FALSE(list->trainModelArr.isEmpty());
     EXPECT_LE(list->trainModelArr.first().price.toDouble(), list->trainModelArr.value(1).price.toDouble());
 
-    tap(list->filterButton());
+    EXPECT_TRUE(testing_support::tapNamed(list->view(), "筛选"));
     AP_MZSiftTableView *panel = list->footerView();
     panel->selectCompanyDataSource = {"GC-高铁/城际"};
     grab("filter");
@@ -70,7 +70,8 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
     for (const TrainListModel &train : list->trainModelArr)
         EXPECT_TRUE(train.number.startsWith('G') || train.number.startsWith('C')) << train.number.toStdString();
 
-    ASSERT_TRUE(waitForReplies("Query_Tarin_NOrP_Data", [&] { tap(list->nextDayButton()); }));
+    ASSERT_TRUE(waitForReplies("Query_Tarin_NOrP_Data",
+                               [&] { EXPECT_TRUE(testing_support::tapNamed(list->view(), "后一天")); }));
     EXPECT_EQ(list->dateButton()->title(ui::Button::Normal), "05月09日 周日");
     ASSERT_FALSE(list->trainModelArr.isEmpty());
     grab("nextday");
