@@ -25,6 +25,16 @@ net::Operation hotelPage(const QString &code, int page)
     return op;
 }
 
+bool isUsable(const net::Reply &reply)
+{
+    return net::meets(reply, {.payload = true});
+}
+
+QString messageOf(const net::Reply &reply)
+{
+    return reply.errorOr(kNetworkTrouble);
+}
+
 } // namespace
 
 void addQueryCache(const QJsonObject &params, QObject *context, net::ReplyHandler done)
@@ -89,16 +99,6 @@ void filterLandmarks(const QString &code, QObject *context, net::ReplyHandler do
 void filterDistricts(const QString &code, QObject *context, net::ReplyHandler done)
 {
     net::send(operation(QStringLiteral("Get_Sys_Hotel_Districts"), {{"CODE", code}}), context, std::move(done));
-}
-
-bool isUsable(const net::Reply &reply)
-{
-    return net::meets(reply, {.payload = true});
-}
-
-QString messageOf(const net::Reply &reply)
-{
-    return reply.errorOr(kNetworkTrouble);
 }
 
 net::Result<QString> readQueryCache(const net::Reply &reply)

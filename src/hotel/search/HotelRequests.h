@@ -64,10 +64,6 @@ void filterDistricts(const QString &code, QObject *context, net::ReplyHandler do
 // something and "Error" is empty; a failure's message is the service's
 // "Error", else kNetworkTrouble.
 
-// Kept for the booking pages' readers.
-bool isUsable(const net::Reply &reply);
-QString messageOf(const net::Reply &reply);
-
 // The registration: the search code ("RET"."DATA", which must not be empty).
 net::Result<QString> readQueryCache(const net::Reply &reply);
 
