@@ -8,13 +8,13 @@
 
 // The loading overlay shown around requests, and guards that turn absent
 // or null reply values into empty ones before they go into parameters.
+namespace ui {
+class LoadingScope;
+}
+
 class LoadAnimation
 {
 public:
-    // "加载中..." over the key window; one overlay however many shows.
-    static void showLoadAnimation();
-    // Safe when nothing is shown.
-    static void hideLoadAnimation();
     static bool isLoadAnimationShown();
 
     template <typename T>
@@ -45,4 +45,15 @@ public:
     QVariantMap dictionary(const QVariant &value) const;
     QJsonObject dictionary(const QJsonObject &value) const;
     QJsonObject dictionary(const QJsonValue &value) const;
+
+private:
+    // Screens hold the overlay through ui::LoadingScope, which counts its
+    // holders: a raw hide would end a scope held elsewhere.
+    friend class ui::LoadingScope;
+    friend struct LoadAnimationTesting; // the overlay's own tests
+
+    // "加载中..." over the key window; one overlay however many shows.
+    static void showLoadAnimation();
+    // Safe when nothing is shown.
+    static void hideLoadAnimation();
 };

@@ -1,5 +1,6 @@
 #include "support/ScreenTest.h"
 
+#include "LoadAnimationTesting.h"
 #include "ui/LoadAnimation.h"
 
 #include "platform/ProgressOverlay.h"
@@ -17,7 +18,7 @@ class LoadOverlay : public ScreenTest
 protected:
     void TearDown() override
     {
-        LoadAnimation::hideLoadAnimation();
+        LoadAnimationTesting::hide();
         ScreenTest::TearDown();
     }
 
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(LoadOverlay, ShowsLoadingTextOverTheWindow)
 {
-    LoadAnimation::showLoadAnimation();
+    LoadAnimationTesting::show();
 
     ASSERT_EQ(shownOverlays().size(), 1);
     EXPECT_EQ(shownOverlays().first()->detailText(), QStringLiteral("加载中..."));
@@ -43,11 +44,11 @@ TEST_F(LoadOverlay, ShowsLoadingTextOverTheWindow)
 
 TEST_F(LoadOverlay, TwoShowsAndOneHideLeaveNoOverlay)
 {
-    LoadAnimation::showLoadAnimation();
-    LoadAnimation::showLoadAnimation();
+    LoadAnimationTesting::show();
+    LoadAnimationTesting::show();
     EXPECT_EQ(shownOverlays().size(), 1);
 
-    LoadAnimation::hideLoadAnimation();
+    LoadAnimationTesting::hide();
     EXPECT_TRUE(shownOverlays().isEmpty());
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     EXPECT_FALSE(window->overlayLayer()->isVisible());
@@ -55,24 +56,24 @@ TEST_F(LoadOverlay, TwoShowsAndOneHideLeaveNoOverlay)
 
 TEST_F(LoadOverlay, HidingTwiceOrWithNothingShownIsHarmless)
 {
-    LoadAnimation::hideLoadAnimation();
-    LoadAnimation::showLoadAnimation();
-    LoadAnimation::hideLoadAnimation();
-    LoadAnimation::hideLoadAnimation();
+    LoadAnimationTesting::hide();
+    LoadAnimationTesting::show();
+    LoadAnimationTesting::hide();
+    LoadAnimationTesting::hide();
     EXPECT_TRUE(shownOverlays().isEmpty());
 }
 
 TEST_F(LoadOverlay, WithoutAWindowNothingIsShown)
 {
     window.reset();
-    LoadAnimation::showLoadAnimation();
+    LoadAnimationTesting::show();
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
-    LoadAnimation::hideLoadAnimation();
+    LoadAnimationTesting::hide();
 }
 
 TEST_F(LoadOverlay, HoldsBackTapsMeantForTheScreenBelow)
 {
-    LoadAnimation::showLoadAnimation();
+    LoadAnimationTesting::show();
     const QPoint centre = window->rect().center();
     QWidget *hit = window->childAt(centre);
     ASSERT_NE(hit, nullptr);

@@ -1,5 +1,6 @@
 #include "support/ScreenTest.h"
 
+#include "LoadAnimationTesting.h"
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
 
@@ -18,7 +19,7 @@ class LoadingScopeTest : public ScreenTest
 protected:
     void TearDown() override
     {
-        LoadAnimation::hideLoadAnimation();
+        LoadAnimationTesting::hide();
         ScreenTest::TearDown();
     }
 };
@@ -41,7 +42,7 @@ TEST_F(LoadingScopeTest, TheOverlayStaysUntilTheLastScopeEnds)
 TEST_F(LoadingScopeTest, AScopeShowsTheOverlayAgainWhenSomethingElseTookItDown)
 {
     ui::LoadingScope first;
-    LoadAnimation::hideLoadAnimation();
+    LoadAnimationTesting::hide();
     ui::LoadingScope second;
     EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
 }
