@@ -67,7 +67,7 @@ void ChangeOrderViewController::readChangeData()
     m_OL_phone.clear();
     m_ServiceStr.clear();
     flightorders::getOrderDetail(m_changeOrderData, this, [this](const net::Reply &reply) {
-        m_detail = flightorders::readOrderDetail(reply);
+        m_detail = flightorders::readOrderDetail(reply).data;
         m_OL_phone = m_detail.linkPhone.value_or(QString());
         m_table->reloadData();
     });

@@ -51,9 +51,11 @@ OrderDetail readOrderDetail(const QJsonValue &retValue)
     return detail;
 }
 
-OrderDetail readOrderDetail(const net::Reply &reply)
+net::Result<OrderDetail> readOrderDetail(const net::Reply &reply)
 {
-    return readOrderDetail(reply.ret());
+    OrderDetail detail = readOrderDetail(reply.ret());
+    const net::Outcome outcome = detail.isEmpty() ? net::Outcome::Failed : net::Outcome::Succeeded;
+    return {outcome, QString(), std::move(detail)};
 }
 
 } // namespace flightorders

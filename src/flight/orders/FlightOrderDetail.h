@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/ReplyReading.h"
+
 #include "orderStatsModel.h"
 #include "passengersModel.h"
 #include "pathModel.h"
@@ -46,6 +48,8 @@ struct OrderDetail
 };
 
 OrderDetail readOrderDetail(const QJsonValue &ret);
-OrderDetail readOrderDetail(const net::Reply &reply);
+// Whatever "RET" holds, answered or not: the order pages draw what came and
+// say nothing of a failure; an empty detail is the failure.
+net::Result<OrderDetail> readOrderDetail(const net::Reply &reply);
 
 } // namespace flightorders

@@ -139,7 +139,7 @@ void approvalDetailsViewController::readDetailData()
 
 void approvalDetailsViewController::takeDetail(const net::Reply &reply)
 {
-    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply);
+    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply).data;
     if (detail.order)
         m_StatusModel = detail.order;
     if (detail.linkPhone)

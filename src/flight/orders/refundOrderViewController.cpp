@@ -88,7 +88,7 @@ void refundOrderViewController::readRefundData()
 
 void refundOrderViewController::takeDetail(const net::Reply &reply)
 {
-    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply);
+    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply).data;
     if (detail.order)
         m_refundOrderStatsModel = detail.order;
     if (detail.linkPhone)
