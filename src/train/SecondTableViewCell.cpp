@@ -75,6 +75,8 @@ void SecondTableViewCell::apply(const train::ResultCard &card)
     OrderNumLab->setText(card.number);
     payTypeLab->setText(card.payType);
     payBtn->setText(card.payTitle);
+    // Before the order arrives the button has no title; it still pays.
+    payBtn->setAccessibleName(card.payTitle.isEmpty() ? QStringLiteral("支付") : QString());
     cancelBtn->setVisible(card.cancelShown);
     payBtn->setVisible(card.payShown);
 }

@@ -21,10 +21,7 @@ namespace testing_support {
 namespace {
 
 // Found in folders whose owners are mending them; each goes once mended.
-const QStringList KnownElsewhere = {
-    // train: the order card's pay button shows without a title
-    QStringLiteral("SecondTableViewCell > QWidget > QPushButton"),
-};
+const QStringList KnownElsewhere = {};
 
 // Words of the system that look like identifiers but are what a user reads.
 const QStringList SystemWords = {QStringLiteral("WiFi"), QStringLiteral("OK"), QStringLiteral("VIP")};

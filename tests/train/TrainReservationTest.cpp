@@ -86,6 +86,15 @@ TEST_F(TrainReservationTest, TheCardFollowsTheOrdersTexts)
     }
 }
 
+TEST_F(TrainReservationTest, APayButtonWithoutATitleIsReadAsPay)
+{
+    auto *page = open(detail(order("原始订单", "未支付", "")));
+    SecondTableViewCell *row = card(page);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->payBtn->text(), "");
+    EXPECT_EQ(widgetReadAs(row, "支付"), row->payBtn);
+}
+
 TEST_F(TrainReservationTest, PaysInAdvanceOnlyForExactlyPrepaid)
 {
     struct Case
