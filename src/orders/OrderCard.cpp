@@ -48,7 +48,7 @@ OrderCard flightCard(const orderModel &o, FlightRows rows)
     card.lines = flightLines(o.ORDER_ID, flightTripNatureImage(o.ORDER_ISWEB), o.pathModelArr, o.ORDER_PE);
     card.lines.last().aside = first16(rebooked ? o.ORDER_OPSDATE : o.ORDER_ACCEPTDATE);
     if (flightPayRule(o))
-        card.action = OrderCard::Action{QStringLiteral("立即支付")};
+        card.actions = {OrderCard::Action{QStringLiteral("立即支付")}};
     card.height = flightOrderRowHeight(o);
     return card;
 }
@@ -96,7 +96,7 @@ OrderCard trainCard(const Train_OrderListModel &o)
          o.TR_FDATE.mid(5, 5)},
         {QStringLiteral("乘车人"), o.Train_Passenger_Content, {}, {}, first16(o.TR_ADD_TIME)},
     };
-    card.action = OrderCard::Action{pay.buttonTitle, pay.buttonVisible};
+    card.actions = {OrderCard::Action{pay.buttonTitle, pay.buttonVisible}};
     card.height = trainOrderRowHeight(o);
     return card;
 }

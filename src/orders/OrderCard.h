@@ -14,8 +14,8 @@ struct Train_OrderListModel;
 namespace orders {
 
 // What one list row of an order shows, without its widgets: a head with the
-// state, a pay badge and the amount; caption/value lines at one pitch; an
-// action. Each kind's function below gives the texts and the row's height
+// state, a pay badge and the amount; caption/value lines at one pitch; the
+// actions. Each kind's function below gives the texts and the row's height
 // together, and OrderCardCell draws any card the one way.
 struct OrderCard
 {
@@ -38,6 +38,7 @@ struct OrderCard
     {
         QString title;
         bool visible = true;
+        bool quiet = false; // grey, beside the main action
     };
 
     QString state;
@@ -48,7 +49,7 @@ struct OrderCard
     qreal amountPoints = 16;
     std::optional<QColor> amountColor; // orange unless the kind says otherwise
     QList<Line> lines;
-    std::optional<Action> action;
+    QList<Action> actions; // side by side, ending at the right
     int height = 0;
 };
 

@@ -95,10 +95,17 @@ void OrderCardCell::draw()
         top += LinePitch;
     }
 
-    if (c.action) {
-        const int lastTop = top - LinePitch;
-        actionButton = orders::actionButton(content, QRect(right - 90, lastTop + 23, 90, 30), c.action->title);
-        actionButton->setVisible(c.action->visible);
-        connect(actionButton, &QPushButton::clicked, this, &OrderCardCell::actionTapped);
+    const int lastTop = top - LinePitch;
+    // A hidden action keeps its place, so the others stay where they are.
+    for (qsizetype i = 0; i < c.actions.size(); ++i) {
+        const orders::OrderCard::Action &action = c.actions[i];
+        const int left = right - 90 - int(c.actions.size() - 1 - i) * 100;
+        const QRect frame(left, lastTop + 23, 90, 30);
+        QPushButton *button = action.quiet
+            ? orders::actionButton(content, frame, action.title, QStringLiteral("#000000"), QStringLiteral("#ebebeb"))
+            : orders::actionButton(content, frame, action.title);
+        button->setVisible(action.visible);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit actionTapped(int(i)); });
+        actionButtons << button;
     }
 }

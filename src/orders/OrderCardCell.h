@@ -12,7 +12,7 @@ class ImageView;
 }
 
 // A list row drawn from an order card: the head, a separator, the lines at
-// 28 points apart and the action under the last line. The kinds' cells name
+// 28 points apart and the actions under the last line. The kinds' cells name
 // the parts their lists and tests use.
 class OrderCardCell : public platform::TableViewCell
 {
@@ -37,10 +37,10 @@ public:
     QLabel *badgeLabel = nullptr;
     QLabel *amountLabel = nullptr;
     QList<LineView> lineViews;
-    QPushButton *actionButton = nullptr; // with an action only
+    QList<QPushButton *> actionButtons; // one per action
 
 signals:
-    void actionTapped();
+    void actionTapped(int index);
 
 private:
     void draw();

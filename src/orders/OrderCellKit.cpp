@@ -81,13 +81,15 @@ QWidget *separator(QWidget *parent, const QRect &frame)
     return line;
 }
 
-QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title)
+QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title, const QString &color,
+                          const QString &fill)
 {
     auto *button = new QPushButton(title, parent);
     button->setGeometry(frame);
     button->setFont(platform::Fonts::system(scaled(14)));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background-color: #FD8231; border: none;"
-                                         " border-radius: %1px; }")
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: none;"
+                                         " border-radius: %3px; }")
+                              .arg(color, fill)
                               .arg(screenWidth() / 75.0));
     return button;
 }

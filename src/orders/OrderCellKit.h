@@ -34,7 +34,9 @@ QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QS
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &imageName);
 QWidget *separator(QWidget *parent, const QRect &frame);
-QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title);
+QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title,
+                          const QString &color = QStringLiteral("#FFFFFF"),
+                          const QString &fill = QStringLiteral("#FD8231"));
 // The width of a text in a font of that many (scaled) points.
 int textWidth(const QString &text, qreal fontPoints);
 // A label's text colour (the palette, and the style sheet, which the app's look would otherwise override).

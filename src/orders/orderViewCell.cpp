@@ -17,7 +17,7 @@ orderViewCell::orderViewCell(Style style, const QString &reuseIdentifier, const 
         segmentLines << lineViews[i].row;
     name = lineViews.last().value;
     orderDate = lineViews.last().aside;
-    payBtn = actionButton;
+    payBtn = actionButtons.value(0);
     connect(this, &OrderCardCell::actionTapped, this, &orderViewCell::payACT);
 }
 

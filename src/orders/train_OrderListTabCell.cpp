@@ -17,7 +17,7 @@ train_OrderListTabCell::train_OrderListTabCell(Style style, const QString &reuse
     Train_planPath = lineViews[1].value;
     Train_name = lineViews[2].value;
     Train_orderDate = lineViews[2].aside;
-    Train_payBtn = actionButton;
+    Train_payBtn = actionButtons.value(0);
     connect(this, &OrderCardCell::actionTapped, this, &train_OrderListTabCell::payACT);
 }
 

@@ -353,7 +353,7 @@ TEST(OrderCardTest, flightCardsOfBothListsGiveTheirTextsAndHeights)
         EXPECT_EQ(card.stateColor, c.state) << c.name;
         ASSERT_TRUE(card.badge) << c.name;
         EXPECT_EQ(card.badge->visible, c.badge) << c.name;
-        EXPECT_EQ(card.action.has_value(), c.action) << c.name;
+        EXPECT_EQ(!card.actions.isEmpty(), c.action) << c.name;
         EXPECT_EQ(card.height, c.height) << c.name;
         EXPECT_EQ(card.lines.first().value, "F1") << c.name;
         EXPECT_EQ(card.lines.first().icon.value_or(""), "icon_yingong") << c.name;
@@ -364,7 +364,8 @@ TEST(OrderCardTest, flightCardsOfBothListsGiveTheirTextsAndHeights)
     const OrderCard two = flightCard(flight("原始", "网上支付", "未付款", 2));
     EXPECT_EQ(two.lines[1].caption, "第1段");
     EXPECT_EQ(two.lines[2].lead.value_or(""), "05-12 08:00");
-    EXPECT_EQ(two.action->title, "立即支付");
+    ASSERT_EQ(two.actions.size(), 1);
+    EXPECT_EQ(two.actions[0].title, "立即支付");
 }
 
 TEST(OrderCardTest, hotelCardsOfTheOrdersTabAndTheApprovalLists)
@@ -378,7 +379,7 @@ TEST(OrderCardTest, hotelCardsOfTheOrdersTabAndTheApprovalLists)
     EXPECT_EQ(tab.lines[0].icon.value_or(""), "icon_yingong");
     EXPECT_EQ(tab.lines[3].aside.value_or(""), "2016-05-01 09:30");
     EXPECT_FALSE(tab.badge);
-    EXPECT_FALSE(tab.action);
+    EXPECT_TRUE(tab.actions.isEmpty());
     EXPECT_EQ(tab.height, 174);
 
     struct Case
@@ -428,9 +429,9 @@ TEST(OrderCardTest, trainCardsShowTheirPayStateAndButton)
     for (const Case &c : cases) {
         const OrderCard card = trainCard(c.order);
         EXPECT_EQ(card.badge->visible, c.badge) << c.name;
-        ASSERT_TRUE(card.action) << c.name;
-        EXPECT_EQ(card.action->visible, c.button) << c.name;
-        EXPECT_EQ(card.action->title, c.title) << c.name;
+        ASSERT_EQ(card.actions.size(), 1) << c.name;
+        EXPECT_EQ(card.actions[0].visible, c.button) << c.name;
+        EXPECT_EQ(card.actions[0].title, c.title) << c.name;
         EXPECT_EQ(card.height, c.height) << c.name;
         EXPECT_EQ(card.amount, "¥ 553.0") << c.name;
         EXPECT_EQ(values(card), (QStringList{"T1", "北京南-上海虹桥 (2张)", ""})) << c.name;
