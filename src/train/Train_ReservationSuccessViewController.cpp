@@ -85,11 +85,10 @@ platform::TableViewCell *Train_ReservationSuccessViewController::cellForRowAtInd
             cell->showCancelled();
         return cell;
     }
-    auto *cell = new SecondTableViewCell(Style::Value1, QStringLiteral("SecondCell"));
+    auto *cell = new SecondTableViewCell(Style::Value1, QStringLiteral("SecondCell"), card);
     cell->setCornerRadius(5);
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
     cell->delegate = this;
-    cell->apply(card);
     return cell;
 }
 
