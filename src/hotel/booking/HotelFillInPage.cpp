@@ -2,13 +2,11 @@
 
 #include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
-#include "HeaderLabelText.h"
-#include "HotelDetailTexts.h"
+#include "HotelFillInFrame.h"
 #include "HotelFillInOpeners.h"
-#include "HotelFillInRows.h"
 #include "HotelFillInSetup.h"
 #include "HotelFillInSubmission.h"
-#include "HotelGuestHeaderView.h"
+#include "HotelFillInTable.h"
 #include "LocationController.h"
 #include "footPriceBtn.h"
 
@@ -17,18 +15,12 @@
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
 #include "platform/Cover.h"
-#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "platform/TextField.h"
 #include "ui/Button.h"
-#include "ui/CustomerRoles.h"
 #include "ui/LoadingScope.h"
-#include "ui/UIViewGeometry.h"
 #include "ui/paymentView.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,22 +41,12 @@ HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
     : NoNavViewController(parent)
     , m_kind(kind)
     , m_setup(new HotelFillInSetup(kind, this))
-    , m_levels(new ApproverLevels(kind == hotel::HotelKind::Ordinary ? ApproverLevels::Profile::Hotel
-                                                                     : ApproverLevels::Profile::AgreementHotel,
-                                  m_setup->form(), this))
+    , m_levels(hotel::fillin::makeLevels(kind, m_setup->form(), this))
     , m_submission(new HotelFillInSubmission(m_setup, this))
+    , m_arrival(std::make_unique<hotel::fillin::ArrivalChooser>())
 {
     m_setup->loadApprovers = [this](const QString &department) { m_levels->HTTPhierarchy(department); };
-    QPointer<ApproverLevels> levels(m_levels);
-    m_submission->approvers = [levels](bool needsApproval) {
-        HotelFillInSubmission::Approvers chosen;
-        if (!levels)
-            return chosen;
-        const ApproverLevels::OrderApprovers order = levels->orgArrayForOrder(needsApproval);
-        chosen.stop = order.stop;
-        chosen.list = order.list;
-        return chosen;
-    };
+    m_submission->approvers = hotel::fillin::approversOf(m_levels);
     connect(m_levels, &ApproverLevels::loaded, this, &HotelFillInPage::approversLoaded);
     connect(m_levels, &ApproverLevels::changed, this, &HotelFillInPage::reloadTable);
     connect(m_setup->form(), &booking::OrderForm::sectionsChanged, this, &HotelFillInPage::reloadTable);
@@ -77,11 +59,7 @@ HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
     connect(m_setup, &HotelFillInSetup::guaranteeChanged, this, &HotelFillInPage::reloadTable);
 }
 
-HotelFillInPage::~HotelFillInPage()
-{
-    if (m_chooseCover)
-        m_chooseCover->remove();
-}
+HotelFillInPage::~HotelFillInPage() = default;
 
 void HotelFillInPage::viewDidLoad()
 {
@@ -89,31 +67,17 @@ void HotelFillInPage::viewDidLoad()
     setTitle(QStringLiteral("填写订单"));
     view()->setObjectName(QStringLiteral("hotelFillIn"));
     view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:#ebebeb;}"));
-    header = FillHeaderView::inBand(view(), 110, 105);
-    header->hotelName->setText(NAME);
-    header->layoutHeader();
+    header = hotel::fillin::makeHeader(view(), NAME);
     connect(header->details, &QPushButton::clicked, this, &HotelFillInPage::hotelDetails);
 
-    mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
-    mainTableView->setAccessibleName(QStringLiteral("填写订单表"));
-    mainTableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));
-    mainTableView->setDataSource(this);
-    mainTableView->setDelegate(this);
+    mainTableView = hotel::fillin::makeFormTable(view(), this, this);
 
-    footerView = new QWidget(view());
-    footerView->setObjectName(QStringLiteral("hotelFooter"));
-    footerView->setAttribute(Qt::WA_StyledBackground, true);
-    footerView->setStyleSheet(QStringLiteral("#hotelFooter { background: white; border-top: 1px solid #ebebeb; }"));
     const int W = platform::Screen::width();
-    footerPrice = footPriceBtn::inFooter(footerView);
-    footerPrice->setAccessibleName(QStringLiteral("总金额"));
+    const hotel::fillin::Footer footer = hotel::fillin::makeFooter(view(), W);
+    footerView = footer.view;
+    footerPrice = footer.price;
+    next = footer.next;
     connect(footerPrice, &QPushButton::clicked, this, &HotelFillInPage::footerPriceImg);
-    next = new QPushButton(QStringLiteral("下一步"), footerView);
-    next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
-                                       "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")
-                            .arg(qRound(W * 0.05333333333333334)));
-    // Like a phone's button it takes no focus: a field being typed in ends its editing first.
-    next->setFocusPolicy(Qt::NoFocus);
     connect(next, &QPushButton::clicked, this, &HotelFillInPage::nextController);
 
     back = failImage::initWith(view());
@@ -166,18 +130,7 @@ void HotelFillInPage::setbackImage()
 
 void HotelFillInPage::fillHeader()
 {
-    const HotelFillInModel &record = m_setup->record();
-    header->hotelName->setText(record.Hotel_Name.isEmpty() ? NAME : record.Hotel_Name);
-    const auto day = [](const QString &text) {
-        const QDate date = hotel::stayDate(text);
-        return hotel::headerDayText(date.toString(QStringLiteral("yyyy-MM-dd")));
-    };
-    header->checkTimer->setText(day(record.SDate));
-    header->leaveTimer->setText(day(record.EDate));
-    header->roomType->setText(roomName());
-    header->breakfast->setText(bedType());
-    header->numberDay->setText(QStringLiteral("共%1晚").arg(m_setup->hotelDay));
-    header->layoutHeader();
+    hotel::fillin::fillHeader(header, *m_setup, NAME, roomName(), bedType());
 }
 
 void HotelFillInPage::showTotal()
@@ -199,12 +152,7 @@ void HotelFillInPage::footerPriceImg()
                 footerPrice->setSelected(true);
         });
     }
-    const HotelFillInModel &record = m_setup->record();
-    priceView->startDate = record.SDate;
-    priceView->endDate = record.EDate;
-    priceView->numberRoom = QStringLiteral("X %1间").arg(m_setup->rooms());
-    priceView->day = hotel::nightsOf(record);
-    priceView->price->setText(QStringLiteral("¥ %1").arg(m_setup->totalAmount));
+    hotel::fillin::fillCharges(priceView, *m_setup);
     fillBreakdown(priceView);
     if (footerPrice->isSelected())
         priceView->close();
@@ -262,94 +210,27 @@ qreal HotelFillInPage::heightForRowAtIndexPath(platform::TableView *, const plat
 
 qreal HotelFillInPage::heightForHeaderInSection(platform::TableView *, int section)
 {
-    const booking::FormSection *shown = m_setup->form()->section(section);
-    if (!shown)
-        return 0.6;
-    if (shown->kind == Kind::Rooms)
-        return m_setup->noticeShown()
-            ? HeaderLabelText::ruleHeight(m_setup->isVerificationDB, platform::Screen::width()) + 40
-            : 0.6;
-    if (shown->header == booking::FormSection::Header::Travellers
-        || shown->header == booking::FormSection::Header::Approval)
-        return 44;
-    return 0.6;
+    return hotel::fillin::sectionHeaderHeight(*m_setup, section);
 }
 
 QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int section)
 {
-    const booking::FormSection *shown = m_setup->form()->section(section);
-    if (!shown)
-        return nullptr;
-    if (shown->kind == Kind::Rooms) {
-        if (!m_setup->noticeShown())
-            return nullptr;
-        auto *notice = new HeaderLabelText;
-        notice->setRule(m_setup->isVerificationDB, platform::Screen::width());
-        return notice;
-    }
-    if (shown->header == booking::FormSection::Header::Travellers) {
-        auto *guests = new HotelGuestHeaderView(int(m_setup->form()->travellers().size()), platform::Screen::width());
-        QPointer<HotelFillInPage> self(this);
-        guests->addUserName = [self] {
-            if (self)
-                self->addUserName();
-        };
-        return guests;
-    }
-    if (shown->header == booking::FormSection::Header::Approval)
-        return ui::header();
-    return nullptr;
+    QPointer<HotelFillInPage> self(this);
+    return hotel::fillin::sectionHeader(*m_setup, section, [self] {
+        if (self)
+            self->addUserName();
+    });
 }
 
 platform::TableViewCell *HotelFillInPage::cellForRowAtIndexPath(platform::TableView *tableView,
                                                                 const platform::IndexPath &indexPath)
 {
-    const booking::OrderForm *form = m_setup->form();
-    const booking::FormSection *section = form->section(indexPath.section);
     QPointer<HotelFillInPage> self(this);
-    if (section && section->kind == Kind::Traveller)
-        return hotel::fillin::guestCell(tableView, form->travellers().value(indexPath.row), indexPath.row,
-                                        [self](int row) {
-                                            if (self)
-                                                self->m_setup->form()->removeTraveller(row);
-                                        });
-    const booking::FormRow *row = form->rowAt(indexPath.section, indexPath.row);
-    if (!row)
-        return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
-    const auto made = [self](int tag) {
-        return [self, tag](platform::TextField *field) {
-            if (self)
-                self->attachField(field, tag);
-        };
-    };
-    switch (row->kind) {
-    case Kind::Rooms:
-        return hotel::fillin::roomsCell(tableView, row->value, [self](const QString &count) {
-            if (self)
-                self->roomCountChosen(count);
-        });
-    case Kind::Contact:
-        return hotel::fillin::contactCell(tableView, m_kind == hotel::HotelKind::Agreement, row->title, row->value,
-                                          made(112), [self](const QString &text) {
-                                              if (self)
-                                                  self->m_setup->form()->set(Kind::Contact, 0, text);
-                                          });
-    case Kind::AuthorisationNumber:
-        return hotel::fillin::authorisationCell(
-            tableView, row->value, CustomerRoles::has(m_setup->userNumber, HotelFillInSubmission::authorisationRole()),
-            made(111), [self](const QString &text) {
-                if (!self)
-                    return;
-                self->m_setup->form()->set(Kind::AuthorisationNumber, 0, text);
-                self->mainTableView->reloadData();
-            });
-    default:
-        break;
-    }
-    const bool approval = row->kind == Kind::Department || row->kind == Kind::Approver;
-    return hotel::fillin::valueCell(tableView, approval ? QStringLiteral("kongbai_18x18dp") : row->image,
-                                    approval ? m_levels->rowLabel(indexPath.section, indexPath.row) : row->title,
-                                    row->shown(), row->value.isEmpty() && !row->placeholder.isEmpty());
+    return hotel::fillin::formCell(tableView, m_setup, *m_levels, m_kind == hotel::HotelKind::Agreement, indexPath,
+                                   [self](const QString &count) {
+                                       if (self)
+                                           self->roomCountChosen(count);
+                                   });
 }
 
 // ---------------------------------------------------------------- taps
@@ -398,38 +279,22 @@ void HotelFillInPage::roomCountChosen(const QString &count)
 void HotelFillInPage::openArrival()
 {
     endEditing();
-    if (!m_chooseCover) {
-        m_chooseCover = platform::Cover::show(QColor(0, 0, 0, 128));
-        if (!m_chooseCover)
-            return;
-        m_popView = new paymentView;
-        m_popView->img()->setImageNamed(QStringLiteral("icon_zuiwandaodian"));
-        const QSize size(view()->width() - 40, view()->height() / 2);
-        m_chooseCover->addCentered(m_popView, size);
-        QPointer<HotelFillInPage> self(this);
-        m_popView->popSelectedBlock = [self](const QString &option, int) {
-            if (self)
-                self->arrivalChosen(option);
-        };
-        m_popView->block = [self](const QString &) {
-            if (self && self->m_chooseCover)
-                self->m_chooseCover->hide();
-        };
-    }
-    m_popView->title_1()->setText(QStringLiteral("请选择最晚到店时间"));
-    m_popView->setDataSource(m_setup->arrivalChoices());
-    m_popView->setSeleStr(m_setup->form()->value(Kind::ArrivalTime));
-    m_chooseCover->setVisible(true); // Cover::show would make a second cover
-    m_chooseCover->raise();
-    m_popView->show();
-    m_popView->dataTableView()->reloadData();
+    QPointer<HotelFillInPage> self(this);
+    m_arrival->open(QSize(view()->width() - 40, view()->height() / 2), m_setup->arrivalChoices(),
+                    m_setup->form()->value(Kind::ArrivalTime), [self](const QString &option) {
+                        if (self)
+                            self->m_setup->setArrival(option);
+                    });
 }
 
-void HotelFillInPage::arrivalChosen(const QString &option)
+paymentView *HotelFillInPage::popView() const
 {
-    if (m_chooseCover)
-        m_chooseCover->hide();
-    m_setup->setArrival(option);
+    return m_arrival->sheet();
+}
+
+platform::Cover *HotelFillInPage::chooseBackTableView() const
+{
+    return m_arrival->cover();
 }
 
 void HotelFillInPage::addUserName()
@@ -491,20 +356,6 @@ void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
     reloadTable();
 }
 
-// ---------------------------------------------------------------- fields
-
-void HotelFillInPage::attachField(platform::TextField *field, int tag)
-{
-    QPointer<HotelFillInPage> self(this);
-    QPointer<platform::TextField> guard(field);
-    field->didEndEditing = [self, guard, tag] {
-        if (!self || !guard)
-            return;
-        self->m_setup->form()->set(tag == 112 ? Kind::Contact : Kind::AuthorisationNumber, 0, guard->text());
-    };
-    field->shouldReturn = [] { return true; };
-}
-
 // ---------------------------------------------------------------- 下一步
 
 void HotelFillInPage::nextController()
@@ -539,16 +390,8 @@ void HotelFillInPage::openConfirmPage()
     const auto &make = ui::AppRoutes::shared().makeHotelConfirm;
     if (!make || !navigationController())
         return;
-    ui::HotelConfirmInput input;
-    input.agreement = m_kind == hotel::HotelKind::Agreement;
-    input.X = X;
-    input.Y = Y;
-    input.NAME = NAME;
-    input.GUID = GUID;
-    input.isVerificationDB = m_setup->isVerificationDB;
-    input.tel = m_setup->form()->value(Kind::Contact);
-    input.G_OR_S = m_setup->G_OR_S;
-    input.Is_Check = m_setup->Is_Check;
+    ui::HotelConfirmInput input =
+        hotel::fillin::confirmInput(*m_setup, m_kind == hotel::HotelKind::Agreement, X, Y, NAME, GUID);
     fillConfirmInput(input);
     if (platform::ViewController *page = make(input))
         navigationController()->pushViewController(page, true);

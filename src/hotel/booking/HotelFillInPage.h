@@ -18,6 +18,9 @@
 #include <memory>
 
 class ApproverLevels;
+namespace hotel::fillin {
+class ArrivalChooser;
+}
 namespace booking {
 struct FormRow;
 }
@@ -70,8 +73,8 @@ public:
     void addUserName();
     // The latest-arrival sheet and its cover, made on first use.
     void openArrival();
-    paymentView *popView() const { return m_popView; }
-    platform::Cover *chooseBackTableView() const { return m_chooseCover; }
+    paymentView *popView() const;
+    platform::Cover *chooseBackTableView() const;
     // The guarantee row: the card form, when there is one to open.
     void openGuaranteeForm();
     // What the card form hands back after a valid save.
@@ -111,12 +114,9 @@ private:
     void reloadTable();
     void showTotal();
     void roomCountChosen(const QString &count);
-    void arrivalChosen(const QString &option);
     void editGuest(int row);
     void openTextEditor(int section, int row);
     void approversLoaded(bool afterChoice, bool failed);
-    void departmentTapped(int section);
-    void attachField(platform::TextField *field, int tag);
     void openConfirmPage();
 
     hotel::HotelKind m_kind;
@@ -124,6 +124,5 @@ private:
     ApproverLevels *m_levels;
     HotelFillInSubmission *m_submission;
     std::unique_ptr<ui::LoadingScope> m_loading;
-    QPointer<platform::Cover> m_chooseCover;
-    QPointer<paymentView> m_popView;
+    std::unique_ptr<hotel::fillin::ArrivalChooser> m_arrival;
 };
