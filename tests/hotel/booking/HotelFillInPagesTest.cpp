@@ -231,7 +231,10 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
         page->chooseBackTableView()->hide();
     }
     service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
-    ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("18:00", 0); }));
+    ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
+    const int evening = int(page->popView()->dataSource().indexOf("18:00"));
+    ASSERT_GE(evening, 0);
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, evening}); }));
     EXPECT_EQ(service().last("Right_DB")->params().value("E_TIME"), "18:00");
     EXPECT_EQ(detail(page, 3), "18:00");
     EXPECT_FALSE(page->chooseBackTableView()->isVisible());
@@ -391,7 +394,7 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
 TEST_F(HotelFillInPagesTest, BreakdownOpensOnTheFooterAndClosesByTheCover)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0")));
-    tap(page->footerPrice);
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     ASSERT_TRUE(page->priceView);
     EXPECT_TRUE(page->priceView->isOpen());
     EXPECT_FALSE(page->footerPrice->isSelected());
@@ -404,7 +407,7 @@ TEST_F(HotelFillInPagesTest, BreakdownOpensOnTheFooterAndClosesByTheCover)
     tap(widgetReadAs(page->view(), "关闭费用明细"));
     EXPECT_FALSE(page->priceView->isOpen());
     EXPECT_TRUE(page->footerPrice->isSelected());
-    tap(page->footerPrice);
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     EXPECT_TRUE(page->priceView->isOpen());
 }
 
