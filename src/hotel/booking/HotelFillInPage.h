@@ -64,7 +64,6 @@ public:
     // The nightly price breakdown, made on first opening.
     QPointer<DetailsOfChargesView> priceView;
     QPointer<QPushButton> next;
-    QPointer<failImage> back; // the no-data overlay
 
     void hotelDetails();
     void nextController();
@@ -125,4 +124,5 @@ private:
     HotelFillInSubmission *m_submission;
     std::unique_ptr<ui::LoadingScope> m_loading;
     std::unique_ptr<hotel::fillin::ArrivalChooser> m_arrival;
+    QPointer<failImage> back; // the no-data overlay
 };
