@@ -125,8 +125,8 @@ TEST_F(OrderCompletionTest, aCancelAsksOnceAndTurnsThePageOnItsOk)
     OrderCompletion *page = open();
     service().queue("HotelApp", "Delete_Order_Info", ret(QJsonObject{{"DATA", "取消订单成功！"}}), 300);
     ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] {
-        tap(page->footer->orderDetails);
-        tap(page->footer->orderDetails); // in flight: sends nothing
+        EXPECT_TRUE(tapNamed(page->view(), "取消订单"));
+        tapNamed(page->view(), "取消订单"); // in flight: sends nothing
     }));
     EXPECT_EQ(service().count("Delete_Order_Info"), 1);
     const auto request = service().last("Delete_Order_Info");
@@ -163,7 +163,7 @@ TEST_F(OrderCompletionTest, aFailedCancelSaysSoAndChangesNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.queue(service());
-        ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tap(page->footer->orderDetails); }));
+        ASSERT_TRUE(waitForReplies("Delete_Order_Info", [&] { tapNamed(page->view(), "取消订单"); }));
         EXPECT_EQ(nextAlertTitle(), "取消失败,请稍后重试！");
         platform::Alert::dismissAll();
         EXPECT_TRUE(page->footer->orderDetails->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(OrderCompletionTest, theWaysOnLeaveTheOrderSegmentAsEachSays)
     EXPECT_EQ(posted, 0);
 
     page = open();
-    tap(page->footer->myOrder);
+    ASSERT_TRUE(tapNamed(page->view(), "订单列表"));
     EXPECT_EQ(stackDepth(), 1);
     EXPECT_EQ(ui::orderSegmentIndex(), 1);
     EXPECT_EQ(posted, 1);
