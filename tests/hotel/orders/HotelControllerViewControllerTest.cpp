@@ -307,7 +307,7 @@ TEST_F(HotelControllerViewControllerTest, TheNightsSlideInOnDetailAndOutOnATap)
     ASSERT_TRUE(state);
     EXPECT_EQ(state->price->text(), "¥ 478");
     EXPECT_FALSE(state->describe->text().isEmpty());
-    tap(state->detailed);
+    ASSERT_TRUE(tapNamed(page->view(), "明细"));
     ASSERT_TRUE(waitUntil([&] { return page->priceView() && page->priceView()->isVisible(); }));
     EXPECT_EQ(page->priceView()->mainTableView->numberOfRowsInSection(0), 2);
     EXPECT_EQ(page->priceView()->detailedPrice->text(), "¥ 478");
