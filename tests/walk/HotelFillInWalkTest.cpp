@@ -103,7 +103,8 @@ protected:
         ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
         ASSERT_TRUE(page->popView());
         ASSERT_TRUE(page->popView()->dataSource().contains("21:00"));
-        ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("21:00", 0); }));
+        const int late = int(page->popView()->dataSource().indexOf("21:00"));
+        ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, late}); }));
         ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
     }
 
@@ -161,9 +162,9 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 2604"); // three nights at the list's ¥868
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 3);
     grab("ordinary");
-    tap(page->footerPrice);
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     grab("ordinary-breakdown");
-    tap(page->footerPrice);
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
 
     arriveLate(page);
     grab("ordinary-guarantee");
@@ -172,7 +173,7 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 2);
     grab("ordinary-ready");
 
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tapNamed(page->view(), "下一步"); }));
     auto *confirm = waitForTop<HotelConfirmOrderController>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->title(), "确认订单");
@@ -207,10 +208,11 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
     ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
     grab("agreement-arrival");
-    ASSERT_TRUE(waitForReplies("Right_DB", [&] { page->popView()->popSelectedBlock("次日1点", 0); }));
+    const int night = int(page->popView()->dataSource().indexOf("次日1点"));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, night}); }));
     grab("agreement-ready");
 
-    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tap(page->next); }));
+    ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));
     auto *confirm = waitForTop<Get_ConfirmOrder>();
     ASSERT_TRUE(confirm);
     const QJsonObject order = sample->hotels().cachedOrder(code, true).value_or(QJsonObject{});
