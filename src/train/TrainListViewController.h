@@ -38,8 +38,6 @@ public:
     QList<TrainListModel> trainModelArr;
 
     ui::Button *dateButton() const { return m_dateButton; }
-    ui::Button *timeSortButton() const { return m_timeSort; }
-    ui::Button *priceSortButton() const { return m_priceSort; }
     platform::TableView *table() const { return m_table; }
     platform::ImageView *noDataView() const { return m_noData; }
     CalendarHomeViewController *calendar() const { return m_calendar; }

@@ -32,7 +32,6 @@ public:
     ui::Button *dateButton() const { return m_date; }
     ui::Button *natureButton() const { return m_nature; }
     ui::Button *swapButton() const { return m_swap; }
-    ui::Button *searchButton() const { return m_search; }
     platform::TableView *routesTable() const { return m_table; }
     QList<ui::Button *> cityRows() const { return {m_departure, m_arrival}; }
     ui::Button *dateRow() const { return m_date; }

@@ -77,7 +77,8 @@ TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
     EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "北京");
 
     service().queue("TrainApp", "Query_Tarin_Data", trains("TQ1", {}));
-    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->searchButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "搜索")); }));
     auto *list = waitForTop<TrainListViewController>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title(), "2/6 北京至上海");
@@ -142,10 +143,12 @@ TEST_F(TrainPagesTest, SortPressesQueryInTheCurrentMode)
     auto *page = openList(trains("TQ1", {}));
     ASSERT_NE(page, nullptr);
     service().setDefault("TrainApp", "Query_Tarin_Data", trains("TQ2", {}));
-    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->priceSortButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "价格排序")); }));
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DescType").toString(), "4");
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("Desc").toString(), "1");
-    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { testing_support::tap(page->timeSortButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "时间排序")); }));
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DescType").toString(), "2");
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("Desc").toString(), "2");
 }
@@ -233,7 +236,8 @@ TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
     const QJsonObject filtered{{"CODE", "TQ1"}, {"S_TIME", "2"}, {"E_TIME", ""}, {"TYPE", "动车"}, {"Desc", "1"}};
     EXPECT_EQ(service().last("Get_Tarin_Data")->params(), filtered);
 
-    ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { testing_support::tap(page->priceSortButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Get_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "价格排序")); }));
     EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("Desc").toString(), "3");
     EXPECT_EQ(service().last("Get_Tarin_Data")->params().value("CODE").toString(), "TQ2");
 

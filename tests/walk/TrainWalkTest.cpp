@@ -50,14 +50,16 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
 {
     auto *page = show(new TrainTicketsViewController);
     grab("search");
-    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { tap(page->searchButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "搜索")); }));
     auto *list = waitForTop<TrainListViewController>();
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->trainModelArr.size(), 10);
     EXPECT_TRUE(list->trainModelArr.last().isSoldOut());
     grab("list");
 
-    ASSERT_TRUE(waitForReplies("Query_Tarin_Data", [&] { tap(list->priceSortButton()); }));
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(list->view(), "价格排序")); }));
     ASSERT_FALSE(list->trainModelArr.isEmpty());
     EXPECT_LE(list->trainModelArr.first().price.toDouble(), list->trainModelArr.value(1).price.toDouble());
 
