@@ -10,21 +10,60 @@ namespace {
 constexpr int kRecords = 2000;
 constexpr int kFields = 50;
 
-// clang-format off
-#define ORDER_FIELDS(X) \
-    X(ORDER_F00) X(ORDER_F01) X(ORDER_F02) X(ORDER_F03) X(ORDER_F04) X(ORDER_F05) X(ORDER_F06) X(ORDER_F07) X(ORDER_F08) X(ORDER_F09) \
-    X(ORDER_F10) X(ORDER_F11) X(ORDER_F12) X(ORDER_F13) X(ORDER_F14) X(ORDER_F15) X(ORDER_F16) X(ORDER_F17) X(ORDER_F18) X(ORDER_F19) \
-    X(ORDER_F20) X(ORDER_F21) X(ORDER_F22) X(ORDER_F23) X(ORDER_F24) X(ORDER_F25) X(ORDER_F26) X(ORDER_F27) X(ORDER_F28) X(ORDER_F29) \
-    X(ORDER_F30) X(ORDER_F31) X(ORDER_F32) X(ORDER_F33) X(ORDER_F34) X(ORDER_F35) X(ORDER_F36) X(ORDER_F37) X(ORDER_F38) X(ORDER_F39) \
-    X(ORDER_F40) X(ORDER_F41) X(ORDER_F42) X(ORDER_F43) X(ORDER_F44) X(ORDER_F45) X(ORDER_F46) X(ORDER_F47) X(ORDER_F48) X(ORDER_F49)
-// clang-format on
-
+// Fields stand one to a line, as the record tables number them by line.
 struct OrderModel
 {
     NET_RECORD(OrderModel)
-#define DECLARE(name) NET_FIELD(QString, name);
-    ORDER_FIELDS(DECLARE)
-#undef DECLARE
+    NET_FIELD(QString, ORDER_F00);
+    NET_FIELD(QString, ORDER_F01);
+    NET_FIELD(QString, ORDER_F02);
+    NET_FIELD(QString, ORDER_F03);
+    NET_FIELD(QString, ORDER_F04);
+    NET_FIELD(QString, ORDER_F05);
+    NET_FIELD(QString, ORDER_F06);
+    NET_FIELD(QString, ORDER_F07);
+    NET_FIELD(QString, ORDER_F08);
+    NET_FIELD(QString, ORDER_F09);
+    NET_FIELD(QString, ORDER_F10);
+    NET_FIELD(QString, ORDER_F11);
+    NET_FIELD(QString, ORDER_F12);
+    NET_FIELD(QString, ORDER_F13);
+    NET_FIELD(QString, ORDER_F14);
+    NET_FIELD(QString, ORDER_F15);
+    NET_FIELD(QString, ORDER_F16);
+    NET_FIELD(QString, ORDER_F17);
+    NET_FIELD(QString, ORDER_F18);
+    NET_FIELD(QString, ORDER_F19);
+    NET_FIELD(QString, ORDER_F20);
+    NET_FIELD(QString, ORDER_F21);
+    NET_FIELD(QString, ORDER_F22);
+    NET_FIELD(QString, ORDER_F23);
+    NET_FIELD(QString, ORDER_F24);
+    NET_FIELD(QString, ORDER_F25);
+    NET_FIELD(QString, ORDER_F26);
+    NET_FIELD(QString, ORDER_F27);
+    NET_FIELD(QString, ORDER_F28);
+    NET_FIELD(QString, ORDER_F29);
+    NET_FIELD(QString, ORDER_F30);
+    NET_FIELD(QString, ORDER_F31);
+    NET_FIELD(QString, ORDER_F32);
+    NET_FIELD(QString, ORDER_F33);
+    NET_FIELD(QString, ORDER_F34);
+    NET_FIELD(QString, ORDER_F35);
+    NET_FIELD(QString, ORDER_F36);
+    NET_FIELD(QString, ORDER_F37);
+    NET_FIELD(QString, ORDER_F38);
+    NET_FIELD(QString, ORDER_F39);
+    NET_FIELD(QString, ORDER_F40);
+    NET_FIELD(QString, ORDER_F41);
+    NET_FIELD(QString, ORDER_F42);
+    NET_FIELD(QString, ORDER_F43);
+    NET_FIELD(QString, ORDER_F44);
+    NET_FIELD(QString, ORDER_F45);
+    NET_FIELD(QString, ORDER_F46);
+    NET_FIELD(QString, ORDER_F47);
+    NET_FIELD(QString, ORDER_F48);
+    NET_FIELD(QString, ORDER_F49);
 };
 
 // About 1 MB: 2,000 order records of 50 short texts each.

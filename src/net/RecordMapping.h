@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The one way replies become records and records become request
@@ -41,8 +42,33 @@
 // Two readers share these tables: one over a QJsonObject, and one over a
 // reply's bytes as they stand (ValueCursor, from ReplyBody) that makes each
 // field's value once without building a document first. They mean the same.
+//
+// The table of a record is made the first time fields() is called, so only
+// the sources that map a record build its table: a record's header costs its
+// includers nothing more than its members. Each field declares a netField()
+// numbered by its line, the same in every source, and fields() adds them in
+// the order of their lines, passing the blank and comment lines between.
 #define NET_RECORD(Type)                                                                                               \
     using Self = Type;                                                                                                 \
+    template <int Line, int Gap = 0>                                                                                   \
+    static void netAddFields(::net::Fields<Type> &table)                                                               \
+    {                                                                                                                  \
+        if constexpr (requires { netField(table, ::net::FieldNo<Line>{}); }) {                                         \
+            netField(table, ::net::FieldNo<Line>{});                                                                   \
+            netAddFields<Line + 1>(table);                                                                             \
+        } else if constexpr (Gap < ::net::FieldGap) {                                                                  \
+            netAddFields<Line + 1, Gap + 1>(table);                                                                    \
+        } else {                                                                                                       \
+            static_assert(!netHasFieldAfter<Line>(std::make_integer_sequence<int, 256>{}),                             \
+                          "a record's fields stand at most net::FieldGap lines apart");                                \
+        }                                                                                                              \
+    }                                                                                                                  \
+    template <int Line, int... After>                                                                                  \
+    static constexpr bool netHasFieldAfter(std::integer_sequence<int, After...>)                                       \
+    {                                                                                                                  \
+        return (requires(::net::Fields<Type> & table) { netField(table, ::net::FieldNo<Line + 1 + After>{}); }         \
+                || ...);                                                                                               \
+    }                                                                                                                  \
     static ::net::Fields<Type> &netFieldTable()                                                                        \
     {                                                                                                                  \
         static ::net::Fields<Type> table;                                                                              \
@@ -50,22 +76,39 @@
     }                                                                                                                  \
     static const ::net::Fields<Type> &fields()                                                                         \
     {                                                                                                                  \
+        static const bool made = (netAddFields<__LINE__ + 1>(netFieldTable()), true);                                  \
+        (void)made;                                                                                                    \
         return netFieldTable();                                                                                        \
     }
 
 #define NET_FIELD_KEY(type, name, key)                                                                                 \
     type name{};                                                                                                       \
-    static inline const bool name##NetField = (netFieldTable().field(QString::fromUtf8(key), &Self::name), true)
+    static void netField(::net::Fields<Self> &table, ::net::FieldNo<__LINE__>)                                         \
+    {                                                                                                                  \
+        table.field(QString::fromUtf8(key), &Self::name);                                                              \
+    }                                                                                                                  \
+    static_assert(true)
 
 #define NET_FIELD(type, name) NET_FIELD_KEY(type, name, #name)
 
 // A second key for a field declared above: it fills the field only when the
 // dictionary lacks the field's own key, whatever the order of the keys.
 #define NET_FIELD_ALSO(name, key)                                                                                      \
-    static inline const bool name##NetFieldAlso =                                                                      \
-        (netFieldTable().also(QString::fromUtf8(key), &Self::name, QStringLiteral(#name)), true)
+    static void netField(::net::Fields<Self> &table, ::net::FieldNo<__LINE__>)                                         \
+    {                                                                                                                  \
+        table.also(QString::fromUtf8(key), &Self::name, QStringLiteral(#name));                                        \
+    }                                                                                                                  \
+    static_assert(true)
 
 namespace net {
+
+// The line of a record's field declaration.
+template <int Line>
+struct FieldNo
+{
+};
+// The most lines between two fields of a record, and after NET_RECORD.
+inline constexpr int FieldGap = 16;
 
 // A reply value as text: texts as they are, whole numbers without a
 // fraction, booleans as "1"/"0"; null, lists and dictionaries as no text.

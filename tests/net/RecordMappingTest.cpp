@@ -34,6 +34,24 @@ struct LegModel
     NET_FIELD(CardModel, Sys_Card);
 };
 
+// Fields set apart by comments and blank lines, and a second key.
+struct NoteModel
+{
+    NET_RECORD(NoteModel)
+
+    // Who wrote it.
+    NET_FIELD(QString, NOTE_BY);
+
+    // What it says; older replies name it "NOTE_TEXT".
+    //
+    NET_FIELD(QString, NOTE);
+    NET_FIELD_ALSO(NOTE, "NOTE_TEXT");
+
+    // When it was written,
+    // in the service's own form.
+    NET_FIELD(QString, NOTE_TIME);
+};
+
 QJsonObject json(const char *text)
 {
     return QJsonDocument::fromJson(text).object();
@@ -172,4 +190,13 @@ TEST(RecordMappingTest, FieldsAreWrittenInTheOrderTheyAreDeclared)
     EXPECT_EQ(UserModel::fields().keys(),
               QStringList({"USER_UID", "USER_NAME", "USER_AGE", "USER_RATE", "USER_ISCHECK", "USER_TAGS", "Sys_Cards",
                            "USER_EXTRA"}));
+}
+
+TEST(RecordMappingTest, FieldsApartFromEachOtherAreAllMapped)
+{
+    EXPECT_EQ(NoteModel::fields().keys(), QStringList({"NOTE_BY", "NOTE", "NOTE_TIME"}));
+    const auto note = net::recordFrom<NoteModel>(json(R"({"NOTE_TIME":"09:30","NOTE_TEXT":"改期","NOTE_BY":"李四"})"));
+    EXPECT_EQ(note.NOTE_BY, QStringLiteral("李四"));
+    EXPECT_EQ(note.NOTE, QStringLiteral("改期"));
+    EXPECT_EQ(note.NOTE_TIME, QStringLiteral("09:30"));
 }
