@@ -61,7 +61,6 @@ Footer makeFooter(QWidget *page, int screenWidth)
     footer.view->setAttribute(Qt::WA_StyledBackground, true);
     footer.view->setStyleSheet(QStringLiteral("#hotelFooter { background: white; border-top: 1px solid #ebebeb; }"));
     footer.price = footPriceBtn::inFooter(footer.view);
-    footer.price->setAccessibleName(QStringLiteral("总金额"));
     footer.next = new QPushButton(QStringLiteral("下一步"), footer.view);
     footer.next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
                                               "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")

@@ -10,7 +10,7 @@ footPriceBtn::footPriceBtn(QWidget *parent)
     : ui::Button(parent)
 {
     setObjectName(QStringLiteral("footPriceBtn"));
-    setAccessibleName(QStringLiteral("费用明细"));
+    setAccessibleName(QStringLiteral("总金额"));
     setStyleSheet(QStringLiteral("background:white;border:none;"));
     price = new QLabel(this);
     price->setObjectName(QStringLiteral("price"));

@@ -188,7 +188,7 @@ TEST_F(HotelBookingViewsTest, PriceButtonKeepsItsNameAndTotalAsItOpensAndCloses)
     button->price->setText("总金额 ¥ 2604");
     for (bool selected : {false, true, false}) {
         button->setSelected(selected);
-        EXPECT_EQ(accessibleText(button), "费用明细") << selected;
+        EXPECT_EQ(accessibleText(button), "总金额") << selected;
         EXPECT_TRUE(accessibleNames(&footer).contains("总金额 ¥ 2604")) << selected;
     }
 }

@@ -190,7 +190,7 @@ TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
         SCOPED_TRACE(c.kind.name);
         HotelConfirmOrderController *page = open(c.kind);
         EXPECT_TRUE(page->footerPrice->isSelected());
-        ASSERT_TRUE(tapNamed(page->view(), "费用明细"));
+        ASSERT_TRUE(tapNamed(page->view(), "总金额"));
         ASSERT_TRUE(page->priceView);
         EXPECT_TRUE(page->priceView->isOpen());
         EXPECT_FALSE(page->footerPrice->isSelected());
@@ -204,7 +204,7 @@ TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
         EXPECT_EQ(page->priceView->breakfast, "双早");
         EXPECT_EQ(page->priceView->mainTableView->numberOfRowsInSection(0), 3);
         EXPECT_EQ(page->priceView->geometry().bottom() + 1, page->footerView->y()) << "meets the footer";
-        ASSERT_TRUE(tapNamed(page->view(), "费用明细"));
+        ASSERT_TRUE(tapNamed(page->view(), "总金额"));
         EXPECT_FALSE(page->priceView->isOpen());
         EXPECT_TRUE(page->footerPrice->isSelected());
     }
@@ -214,14 +214,14 @@ TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
 TEST_F(HotelConfirmPageTest, theBreakdownClosesByItsCoverAndWhenThePageLeaves)
 {
     HotelConfirmOrderController *page = open(kKinds[0]);
-    ASSERT_TRUE(tapNamed(page->view(), "费用明细"));
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     ASSERT_TRUE(page->priceView && page->priceView->isOpen());
     QWidget *cover = widgetReadAs(page->view(), "关闭费用明细");
     ASSERT_TRUE(cover);
     tap(cover);
     EXPECT_FALSE(page->priceView->isOpen());
     EXPECT_TRUE(page->footerPrice->isSelected());
-    ASSERT_TRUE(tapNamed(page->view(), "费用明细"));
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     EXPECT_TRUE(page->priceView->isOpen());
 
     ASSERT_TRUE(tapNamed(page->view(), "酒店详情"));
