@@ -11,6 +11,7 @@ PriceDay_View::PriceDay_View(const QRect &frame, QWidget *parent)
     : QWidget(parent)
 {
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("费用明细"));
     const int W = frame.width();
     const int H = frame.height();
     mainTableView = new platform::TableView(platform::TableView::Style::Plain, this);

@@ -311,7 +311,7 @@ TEST_F(HotelControllerViewControllerTest, TheNightsSlideInOnDetailAndOutOnATap)
     ASSERT_TRUE(waitUntil([&] { return page->priceView() && page->priceView()->isVisible(); }));
     EXPECT_EQ(page->priceView()->mainTableView->numberOfRowsInSection(0), 2);
     EXPECT_EQ(page->priceView()->detailedPrice->text(), "¥ 478");
-    tap(page->priceView());
+    ASSERT_TRUE(tapNamed(window.get(), "费用明细"));
     EXPECT_TRUE(waitUntil([&] { return page->priceView() == nullptr; }));
 }
 
