@@ -229,10 +229,11 @@ TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
     EXPECT_EQ(panel->companyDataSource.value(1), "GC-高铁/城际");
     EXPECT_EQ(platform::Preferences::standard().stringForKey("self.footerView"), "0");
     // Reset first, then ticks: the confirmed ticks alone decide the mode.
-    panel->resumeDefault();
-    panel->selectDateDataSource = {"06:00-12:00"};
-    panel->selectCompanyDataSource = {"D-动车"};
-    ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { panel->selectFinishClick(); }));
+    ASSERT_TRUE(testing_support::tapNamed(panel, "重置"));
+    ASSERT_TRUE(testing_support::tapNamed(panel, "06:00-12:00"));
+    ASSERT_TRUE(testing_support::tapNamed(panel, "车次类型"));
+    ASSERT_TRUE(testing_support::tapNamed(panel, "D-动车"));
+    ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(panel, "确定")); }));
     const QJsonObject filtered{{"CODE", "TQ1"}, {"S_TIME", "2"}, {"E_TIME", ""}, {"TYPE", "动车"}, {"Desc", "1"}};
     EXPECT_EQ(service().last("Get_Tarin_Data")->params(), filtered);
 
