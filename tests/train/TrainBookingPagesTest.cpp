@@ -234,16 +234,26 @@ TEST_F(TrainBookingPagesTest, TravellersComeFromThePickerAndTheEditor)
     auto *page = openFillIn();
     ASSERT_NE(page, nullptr);
     chooseSeat(page, 0);
-    EXPECT_TRUE(testing_support::tapNamed(page->view(), "添加乘车人"));
+    service().queue("App", "Get_Customer_CR_ISSELECT", ret(QJsonObject{{"DATA", "0"}}));
+    service().queue(
+        "App", "Get_Passenger_Data",
+        ret(QJsonObject{{"Sys_Link_User_Data",
+                         QJsonArray{QJsonObject{{"USER_UID", "E-2"},
+                                                {"USER_NAME", "韩梅梅"},
+                                                {"USER_ORGNAME", "研发部"},
+                                                {"USER_ORGID", "ORG-1"},
+                                                {"Sys_User_NO", "0,韩梅梅,身份证,110101199202021234,2035-01-01"}}}}}));
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data",
+                               [&] { EXPECT_TRUE(testing_support::tapNamed(page->view(), "添加乘车人")); }));
     auto *picker = waitForTop<AP_User_NameTableViewController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->mainUserArray.size(), 1);
-    picker->block(QJsonArray{picker->mainUserArray.first(), QJsonObject{{"userName", "韩梅梅"}, {"userID", "E-2"}}});
+    ASSERT_TRUE(testing_support::tapNamed(picker->view(), "韩梅梅"));
+    ASSERT_TRUE(testing_support::tapNamed(window.get(), "确定  "));
     EXPECT_EQ(page->fillIn()->form()->travellers().size(), 2);
     EXPECT_EQ(page->amountLabel()->text(), "总金额 ¥1117.0");
 
-    navigation->popViewControllerAnimated(false);
-    ASSERT_EQ(waitForTop<fillInTrain_OrderViewController>(), page);
+    ASSERT_EQ(waitForTop<fillInTrain_OrderViewController>(), page) << "确定 goes back";
     ASSERT_TRUE(testing_support::tapRow(page->tableView(), {2, 1}));
     auto *editor = waitForTop<AP_UserControllerViewController>();
     ASSERT_NE(editor, nullptr);
