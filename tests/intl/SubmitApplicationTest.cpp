@@ -365,17 +365,21 @@ TEST_F(SubmitApplicationTest, AReturnApplicationGoesOutWhole)
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
 
     // The look-up page answers with two employees, the signed-in user again among them.
-    service().setDefault("App", "Get_Org_User_Data", FakeService::reply({{"Sys_Link_User_Data", QJsonArray{}}}));
-    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
+    const QJsonObject lilei{{"USER_UID", "E-0101"},
+                            {"USER_NAME", "LI LEI"},
+                            {"USER_GJ", "中国"},
+                            {"Sys_User_NO", "0,LI LEI,护照,E10203040,2031-06-30,x,y,男,1990-01-01"}};
+    const QJsonObject lookedUpUser{
+        {"USER_UID", "U-1"}, {"USER_NAME", "陈思远"}, {"Sys_User_NO", "0,陈思远,护照,E12345678"}};
+    service().setDefault("App", "Get_Org_User_Data",
+                         FakeService::reply({{"Sys_Link_User_Data", QJsonArray{lilei, lookedUpUser}}}));
+    ASSERT_TRUE(waitForReplies("Get_Org_User_Data",
+                               [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人")); }));
     auto *lookUp = waitForTop<LookUpViewController>();
     ASSERT_NE(lookUp, nullptr);
-    const QJsonObject lookedUpUser{{"IP_UID", "U-1"}, {"IP_PENAME", "陈思远"}, {"IP_PENO", "E12345678"}};
-    const QJsonObject lilei{{"IP_UID", "E-0101"},     {"IP_PENAME", "LI LEI"},       {"IP_PECLASS", "护照"},
-                            {"IP_PENO", "E10203040"}, {"IP_USEDAY", "2031-06-30"},   {"IP_SEX", "男"},
-                            {"IP_COUNTRY", "中国"},   {"IP_BIRTHDAY", "1990-01-01"}, {"IP_GUID", ""}};
-    lookUp->lookUpBlock(QJsonArray{lilei, lookedUpUser});
-    navigation->popViewControllerAnimated(false);
-    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
+    ASSERT_TRUE(testing_support::tapNamed(lookUp->view(), "LI LEI"));
+    ASSERT_TRUE(testing_support::tapNamed(window.get(), "确定"));
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page) << "确定 goes back";
     writeItinerary(page, "东京转大阪");
 
     const QJsonObject body = submitAndTakeBody(page);
