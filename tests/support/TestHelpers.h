@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
@@ -33,6 +34,18 @@ QString accessibleText(QWidget *widget, int kind = 0 /* QAccessible::Name */);
 QStringList accessibleNames(QWidget *root);
 // The first shown widget under root that a screen reader reads by this name; null when none.
 QWidget *widgetReadAs(QWidget *root, const QString &name);
+// The first widget of this kind under root that reads by this name, shown or
+// not (a page under another keeps its state); null when none.
+template <class Widget>
+Widget *partReadAs(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (Widget *widget : root->findChildren<Widget *>())
+        if (accessibleText(widget) == name)
+            return widget;
+    return nullptr;
+}
 // Taps what a screen reader reads by this name as a finger would: a button
 // is clicked, anything else is touched in its middle, where the touch goes to
 // whatever takes touches there. False when nothing under root reads so.
