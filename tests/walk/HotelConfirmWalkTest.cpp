@@ -75,7 +75,7 @@ TEST_F(HotelConfirmWalkTest, ABookingIsConfirmedSubmittedAndCancelled)
     fillIn->setup()->form()->set(booking::Kind::ArrivalTime, 0, "18:00");
 
     // "下一步" caches the order and the confirm page reads it back.
-    ASSERT_TRUE(waitForReplies("Get_Cache_Data", [&] { tap(fillIn->next); }));
+    ASSERT_TRUE(waitForReplies("Get_Cache_Data", [&] { ASSERT_TRUE(tapNamed(fillIn->view(), "下一步")); }));
     auto *confirm = waitForTop<HotelConfirmOrderController>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->title(), "确认订单");

@@ -76,6 +76,22 @@ protected:
                       QDir(dir).filePath(QStringLiteral("hotel-fill-in-%1-%2.png").arg(name).arg(GetParam().width())));
     }
 
+    // The fill-in page's parts as a user finds them.
+    static platform::TableView *table(HotelFillInPage *page)
+    {
+        return partReadAs<platform::TableView>(page->view(), "填写订单表");
+    }
+    static FillHeaderView *header(HotelFillInPage *page) { return page->view()->findChild<FillHeaderView *>(); }
+    static footPriceBtn *total(HotelFillInPage *page) { return partReadAs<footPriceBtn>(page->view(), "总金额"); }
+    // The latest-arrival sheet while it shows.
+    paymentView *arrivalSheet() const
+    {
+        for (auto *sheet : window->findChildren<paymentView *>())
+            if (sheet->isVisible())
+                return sheet;
+        return nullptr;
+    }
+
     template <class Page>
     Page *openHotel(const QString &guid, int type, const QString &detailOperation)
     {
@@ -100,17 +116,17 @@ protected:
     void arriveLate(HotelFillInPage *page)
     {
         const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
-        ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
-        ASSERT_TRUE(page->popView());
-        ASSERT_TRUE(page->popView()->dataSource().contains("21:00"));
-        const int late = int(page->popView()->dataSource().indexOf("21:00"));
-        ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, late}); }));
+        ASSERT_TRUE(tapRow(table(page), {arrival, 0}));
+        ASSERT_TRUE(arrivalSheet());
+        ASSERT_TRUE(arrivalSheet()->dataSource().contains("21:00"));
+        const int late = int(arrivalSheet()->dataSource().indexOf("21:00"));
+        ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(arrivalSheet()->dataTableView(), {0, late}); }));
         ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
     }
 
     void enterCard(HotelFillInPage *page)
     {
-        ASSERT_TRUE(tapRow(page->mainTableView, {page->setup()->form()->sectionOf(Kind::GuaranteeCard), 0}));
+        ASSERT_TRUE(tapRow(table(page), {page->setup()->form()->sectionOf(Kind::GuaranteeCard), 0}));
         auto *form = waitForTop<DBController>();
         ASSERT_TRUE(form);
         const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
@@ -127,7 +143,7 @@ protected:
         ASSERT_GE(approval, 0);
         AP_Org_NameTableViewController *picker = nullptr;
         ASSERT_TRUE(waitForReplies("Get_Org_Data", [&] {
-            ASSERT_TRUE(tapRow(page->mainTableView, {approval, 0}));
+            ASSERT_TRUE(tapRow(table(page), {approval, 0}));
             picker = waitForTop<AP_Org_NameTableViewController>();
         }));
         ASSERT_TRUE(picker);
@@ -157,9 +173,9 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
         page = waitForTop<HotelFillInController>();
     }));
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
-    EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 2604"); // three nights at the list's ¥868
+    ASSERT_TRUE(waitUntil([&] { return table(page)->isVisibleTo(page->view()); }));
+    EXPECT_EQ(header(page)->hotelName->text(), "北京建国饭店");
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 2604"); // three nights at the list's ¥868
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 3);
     grab("ordinary");
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
@@ -196,9 +212,9 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
         page = waitForTop<GetlFillInController>();
     }));
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->mainTableView->isVisibleTo(page->view()); }));
-    EXPECT_EQ(page->header->hotelName->text(), "北京长城饭店");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 4007"); // Saturday night is dearer
+    ASSERT_TRUE(waitUntil([&] { return table(page)->isVisibleTo(page->view()); }));
+    EXPECT_EQ(header(page)->hotelName->text(), "北京长城饭店");
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 4007"); // Saturday night is dearer
     // The agreement data's rule text makes the guarantee row from the start.
     ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
     grab("agreement");
@@ -206,10 +222,10 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     enterCard(page);
     changeDepartment(page);
     const int arrival = page->setup()->form()->sectionOf(Kind::ArrivalTime);
-    ASSERT_TRUE(tapRow(page->mainTableView, {arrival, 0}));
+    ASSERT_TRUE(tapRow(table(page), {arrival, 0}));
     grab("agreement-arrival");
-    const int night = int(page->popView()->dataSource().indexOf("次日1点"));
-    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, night}); }));
+    const int night = int(arrivalSheet()->dataSource().indexOf("次日1点"));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(arrivalSheet()->dataTableView(), {0, night}); }));
     grab("agreement-ready");
 
     ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));

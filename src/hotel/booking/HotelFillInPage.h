@@ -57,28 +57,6 @@ public:
     HotelFillInSubmission *submission() const { return m_submission; }
     ApproverLevels *levels() const { return m_levels; }
 
-    QPointer<platform::TableView> mainTableView;
-    FillHeaderView *header = nullptr;
-    QPointer<QWidget> footerView;
-    QPointer<footPriceBtn> footerPrice;
-    // The nightly price breakdown, made on first opening.
-    QPointer<DetailsOfChargesView> priceView;
-    QPointer<QPushButton> next;
-
-    void hotelDetails();
-    void nextController();
-    // The footer's price: opens or closes the breakdown.
-    void footerPriceImg();
-    void addUserName();
-    // The latest-arrival sheet and its cover, made on first use.
-    void openArrival();
-    paymentView *popView() const;
-    platform::Cover *chooseBackTableView() const;
-    // The guarantee row: the card form, when there is one to open.
-    void openGuaranteeForm();
-    // What the card form hands back after a valid save.
-    void DBuser(const QList<booking::FormRow> &rows);
-
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
@@ -106,6 +84,20 @@ protected:
     hotel::HotelKind kind() const { return m_kind; }
 
 private:
+    void hotelDetails();
+    void nextController();
+    // The footer's price: opens or closes the breakdown.
+    void footerPriceImg();
+    void addUserName();
+    // The latest-arrival sheet and its cover, made on first use.
+    void openArrival();
+    paymentView *popView() const;
+    platform::Cover *chooseBackTableView() const;
+    // The guarantee row: the card form, when there is one to open.
+    void openGuaranteeForm();
+    // What the card form hands back after a valid save.
+    void DBuser(const QList<booking::FormRow> &rows);
+
     void layout(int W, int H);
     void loaded(int outcome);
     void setbackImage();
@@ -124,5 +116,12 @@ private:
     HotelFillInSubmission *m_submission;
     std::unique_ptr<ui::LoadingScope> m_loading;
     std::unique_ptr<hotel::fillin::ArrivalChooser> m_arrival;
+    QPointer<platform::TableView> mainTableView;
+    FillHeaderView *header = nullptr;
+    QPointer<QWidget> footerView;
+    QPointer<footPriceBtn> footerPrice;
+    // The nightly price breakdown, made on first opening.
+    QPointer<DetailsOfChargesView> priceView;
+    QPointer<QPushButton> next;
     QPointer<failImage> back; // the no-data overlay
 };

@@ -17,11 +17,13 @@
 #include "platform/Clock.h"
 #include "platform/Cover.h"
 #include "platform/Preferences.h"
+#include "platform/TableView.h"
 #include "travellers/AP_UITableViewTELCell.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
 #include "ui/LoadAnimation.h"
+#include "ui/paymentView.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -106,14 +108,35 @@ protected:
         return page;
     }
 
+    // The page's parts as a user finds them: by what they read as, or by kind.
+    static platform::TableView *table(HotelFillInPage *page)
+    {
+        return partReadAs<platform::TableView>(page->view(), "填写订单表");
+    }
+    static FillHeaderView *header(HotelFillInPage *page) { return page->view()->findChild<FillHeaderView *>(); }
+    static footPriceBtn *total(HotelFillInPage *page) { return partReadAs<footPriceBtn>(page->view(), "总金额"); }
+    static QPushButton *nextButton(HotelFillInPage *page) { return partReadAs<QPushButton>(page->view(), "下一步"); }
+    static DetailsOfChargesView *breakdown(HotelFillInPage *page)
+    {
+        return page->view()->findChild<DetailsOfChargesView *>();
+    }
+    // The latest-arrival sheet while it shows.
+    paymentView *arrivalSheet() const
+    {
+        for (auto *sheet : window->findChildren<paymentView *>())
+            if (sheet->isVisible())
+                return sheet;
+        return nullptr;
+    }
+
     template <class Cell>
     static Cell *cell(HotelFillInPage *page, int section, int row = 0)
     {
-        return qobject_cast<Cell *>(page->mainTableView->cellForRowAtIndexPath({section, row}));
+        return qobject_cast<Cell *>(table(page)->cellForRowAtIndexPath({section, row}));
     }
     static QString detail(HotelFillInPage *page, int section, int row = 0)
     {
-        platform::TableViewCell *shown = page->mainTableView->cellForRowAtIndexPath({section, row});
+        platform::TableViewCell *shown = table(page)->cellForRowAtIndexPath({section, row});
         return shown ? shown->detailTextLabel()->text() : QString();
     }
 
@@ -130,11 +153,11 @@ TEST_F(HotelFillInPagesTest, OrdinaryPageLoadsItsFormAndApprovers)
     EXPECT_FALSE(init->body.contains("Version"));
     EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-3"}}));
     EXPECT_EQ(page->title(), "填写订单");
-    EXPECT_EQ(page->header->hotelName->text(), "北京建国饭店");
-    EXPECT_EQ(page->header->numberDay->text(), "共3晚");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 898"); // the service's total, cut
-    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
-    EXPECT_EQ(page->mainTableView->numberOfRowsInSection(4), 2); // department and its level-1 default
+    EXPECT_EQ(header(page)->hotelName->text(), "北京建国饭店");
+    EXPECT_EQ(header(page)->numberDay->text(), "共3晚");
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 898"); // the service's total, cut
+    ASSERT_EQ(table(page)->numberOfSections(), 6);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(4), 2); // department and its level-1 default
     EXPECT_EQ(detail(page, 4, 1), "王建国");
     EXPECT_EQ(detail(page, 3), "请选择");
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
@@ -169,8 +192,8 @@ TEST_F(HotelFillInPagesTest, AFailedLoadShowsTheNoDataState)
         ASSERT_TRUE(waitForReplies("Init_Hotel_Page", [&] { show(page); })) << c.name;
         waitUntil([&] { return widgetReadAs(page->view(), "暂无数据"); });
         EXPECT_TRUE(widgetReadAs(page->view(), "暂无数据")) << c.name;
-        EXPECT_FALSE(page->next->isVisibleTo(page->view())) << c.name;
-        EXPECT_EQ(page->mainTableView->numberOfSections(), 0) << c.name;
+        EXPECT_FALSE(nextButton(page)->isVisibleTo(page->view())) << c.name;
+        EXPECT_EQ(table(page)->numberOfSections(), 0) << c.name;
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown()) << c.name;
     }
 }
@@ -189,10 +212,10 @@ TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
     EXPECT_EQ(service().last("Right_DB")->params(),
               (QJsonObject{{"CODE", "HQ9"}, {"ROOM_COUNT", "2"}, {"E_TIME", ""}}));
     EXPECT_EQ(service().last("Right_DB")->body.value("Version"), "2.0.0");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
-    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
-    EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
-    EXPECT_GT(page->heightForHeaderInSection(page->mainTableView, 0), 40);
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
+    ASSERT_EQ(table(page)->numberOfSections(), 6);
+    EXPECT_EQ(table(page)->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    EXPECT_GT(page->heightForHeaderInSection(table(page), 0), 40);
     for (int count = 3; count <= 9; ++count)
         page->setup()->setRooms(count);
     rooms = cell<HotelFillInRoomCell>(page, 0);
@@ -224,20 +247,20 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
     for (const auto &c : cases) {
         platform::Clock::setFixedNow(c.now);
         ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
-        ASSERT_TRUE(page->popView());
-        EXPECT_EQ(page->popView()->dataSource().size(), c.count);
-        EXPECT_EQ(page->popView()->dataSource().first(), c.first.first());
-        EXPECT_EQ(page->popView()->title_1()->text(), "请选择最晚到店时间");
-        page->chooseBackTableView()->hide();
+        ASSERT_TRUE(arrivalSheet());
+        EXPECT_EQ(arrivalSheet()->dataSource().size(), c.count);
+        EXPECT_EQ(arrivalSheet()->dataSource().first(), c.first.first());
+        EXPECT_EQ(arrivalSheet()->title_1()->text(), "请选择最晚到店时间");
+        ASSERT_TRUE(tapNamed(window.get(), "取消"));
     }
     service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
     ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
-    const int evening = int(page->popView()->dataSource().indexOf("18:00"));
+    const int evening = int(arrivalSheet()->dataSource().indexOf("18:00"));
     ASSERT_GE(evening, 0);
-    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(page->popView()->dataTableView(), {0, evening}); }));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(arrivalSheet()->dataTableView(), {0, evening}); }));
     EXPECT_EQ(service().last("Right_DB")->params().value("E_TIME"), "18:00");
     EXPECT_EQ(detail(page, 3), "18:00");
-    EXPECT_FALSE(page->chooseBackTableView()->isVisible());
+    EXPECT_FALSE(arrivalSheet()) << "the sheet is closed";
     // No other cover stays over the page once the sheet is closed.
     for (QWidget *widget : QApplication::allWidgets()) {
         if (auto *cover = qobject_cast<platform::Cover *>(widget)) {
@@ -245,7 +268,7 @@ TEST_F(HotelFillInPagesTest, ArrivalOptionsAtTheirHour)
         }
     }
     ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
-    EXPECT_EQ(page->popView()->seleStr(), "18:00"); // the choice is marked when it opens again
+    EXPECT_EQ(arrivalSheet()->seleStr(), "18:00"); // the choice is marked when it opens again
 }
 
 TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
@@ -271,7 +294,7 @@ TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
             record.insert("DB_Content", "");
             HotelFillInPage *page = agreement ? static_cast<HotelFillInPage *>(open<GetlFillInController>(ret(record)))
                                               : open<HotelFillInController>(ret(record));
-            EXPECT_EQ(page->header->numberDay->text(), QStringLiteral("共%1晚").arg(c.nights)) << name;
+            EXPECT_EQ(header(page)->numberDay->text(), QStringLiteral("共%1晚").arg(c.nights)) << name;
             page->setup()->form()->set(Kind::ArrivalTime, 0, QString::fromUtf8(c.arrival));
             const QString operation = agreement ? "Add_Cache_Data_Sign" : "Add_Cache_Data";
             service().queue("HotelApp", operation, ret(QJsonObject{{"DATA", "HC1"}}));
@@ -288,7 +311,7 @@ TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] {
         tapNamed(page->view(), "下一步");
-        EXPECT_FALSE(page->next->isEnabled());
+        EXPECT_FALSE(nextButton(page)->isEnabled());
         tapNamed(page->view(), "下一步");
         tapNamed(page->view(), "下一步");
     }));
@@ -300,7 +323,7 @@ TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
     EXPECT_FALSE(confirms[0].agreement);
     EXPECT_EQ(confirms[0].dayPriceDataArr.size(), 1);
     EXPECT_EQ(topPage()->title(), "确认订单");
-    EXPECT_TRUE(page->next->isEnabled());
+    EXPECT_TRUE(nextButton(page)->isEnabled());
 }
 
 TEST_F(HotelFillInPagesTest, ATypedPhoneCountsAndARefusalSays)
@@ -372,15 +395,15 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
     auto *page = open<GetlFillInController>(ret(fillInRet("0")));
     const auto init = service().last("Init_Hotel_Page_Sign");
     EXPECT_EQ(init->params(), (QJsonObject{{"CODE", "HQ9"}}));
-    EXPECT_EQ(page->header->roomType->text(), "商务大床房");
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 870");
+    EXPECT_EQ(header(page)->roomType->text(), "商务大床房");
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 870");
     // The notice makes the guarantee row from the start.
-    ASSERT_EQ(page->mainTableView->numberOfSections(), 6);
-    EXPECT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    ASSERT_EQ(table(page)->numberOfSections(), 6);
+    EXPECT_EQ(table(page)->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
     service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
     ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->add); }));
     EXPECT_FALSE(service().last("Right_DB")->body.contains("Version"));
-    EXPECT_EQ(page->footerPrice->price->text(), "总金额 ¥ 1740"); // (420 + 450) × 2
+    EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 1740"); // (420 + 450) × 2
     page->setup()->form()->set(Kind::Rooms, 0, "1");
     page->setup()->form()->set(Kind::ArrivalTime, 0, "次日1点");
     service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
@@ -395,26 +418,26 @@ TEST_F(HotelFillInPagesTest, BreakdownOpensOnTheFooterAndClosesByTheCover)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0")));
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-    ASSERT_TRUE(page->priceView);
-    EXPECT_TRUE(page->priceView->isOpen());
-    EXPECT_FALSE(page->footerPrice->isSelected());
-    EXPECT_EQ(page->priceView->day, 3);
-    EXPECT_EQ(page->priceView->price->text(), "¥ 898");
-    EXPECT_EQ(page->priceView->numberRoom, "X 1间");
+    ASSERT_TRUE(breakdown(page));
+    EXPECT_TRUE(breakdown(page)->isOpen());
+    EXPECT_FALSE(total(page)->isSelected());
+    EXPECT_EQ(breakdown(page)->day, 3);
+    EXPECT_EQ(breakdown(page)->price->text(), "¥ 898");
+    EXPECT_EQ(breakdown(page)->numberRoom, "X 1间");
     // Three nights: 3 × 44 + 134 high, its lower edge on the footer.
-    EXPECT_EQ(page->priceView->height(), 266);
-    EXPECT_EQ(page->priceView->geometry().bottom() + 1, page->footerView->y());
+    EXPECT_EQ(breakdown(page)->height(), 266);
+    EXPECT_EQ(breakdown(page)->geometry().bottom() + 1, total(page)->mapTo(page->view(), QPoint()).y());
     tap(widgetReadAs(page->view(), "关闭费用明细"));
-    EXPECT_FALSE(page->priceView->isOpen());
-    EXPECT_TRUE(page->footerPrice->isSelected());
+    EXPECT_FALSE(breakdown(page)->isOpen());
+    EXPECT_TRUE(total(page)->isSelected());
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-    EXPECT_TRUE(page->priceView->isOpen());
+    EXPECT_TRUE(breakdown(page)->isOpen());
 }
 
 TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0", "1")));
-    ASSERT_EQ(page->mainTableView->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
+    ASSERT_EQ(table(page)->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
     ASSERT_TRUE(tapNamed(page->view(), "担保信息"));
     auto *form = waitForTop<DBController>();
     ASSERT_TRUE(form);
