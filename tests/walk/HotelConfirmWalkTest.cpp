@@ -79,21 +79,28 @@ TEST_F(HotelConfirmWalkTest, ABookingIsConfirmedSubmittedAndCancelled)
     auto *confirm = waitForTop<HotelConfirmOrderController>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->title(), "确认订单");
-    EXPECT_EQ(confirm->fillHeader->hotelName->text(), "北京建国饭店");
-    EXPECT_FALSE(confirm->fillHeader->numberDay->text().isEmpty());
-    EXPECT_TRUE(confirm->footerPrice->price->text().startsWith("总金额¥ "));
-    EXPECT_GT(confirm->mainTableView->numberOfRowsInSection(1), 0) << "the guests";
+    auto *header = confirm->view()->findChild<FillHeaderView *>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->hotelName->text(), "北京建国饭店");
+    EXPECT_FALSE(header->numberDay->text().isEmpty());
+    auto *total = partReadAs<footPriceBtn>(confirm->view(), "总金额");
+    ASSERT_TRUE(total);
+    EXPECT_TRUE(total->price->text().startsWith("总金额¥ "));
+    auto *table = partReadAs<platform::TableView>(confirm->view(), "确认订单表");
+    ASSERT_TRUE(table);
+    EXPECT_GT(table->numberOfRowsInSection(1), 0) << "the guests";
 
     // The breakdown opens and closes.
-    tap(confirm->footerPrice);
-    ASSERT_TRUE(confirm->priceView);
-    EXPECT_TRUE(confirm->priceView->isOpen());
-    EXPECT_GT(confirm->priceView->mainTableView->numberOfRowsInSection(0), 0);
-    tap(confirm->footerPrice);
-    EXPECT_FALSE(confirm->priceView->isOpen());
+    ASSERT_TRUE(tapNamed(confirm->view(), "总金额"));
+    auto *breakdown = confirm->view()->findChild<DetailsOfChargesView *>();
+    ASSERT_TRUE(breakdown);
+    EXPECT_TRUE(breakdown->isOpen());
+    EXPECT_GT(breakdown->mainTableView->numberOfRowsInSection(0), 0);
+    ASSERT_TRUE(tapNamed(confirm->view(), "总金额"));
+    EXPECT_FALSE(breakdown->isOpen());
 
     // "提交订单" makes the order; the submitted page reads it back.
-    ASSERT_TRUE(waitForReplies("Get_Order_Info", [&] { tap(confirm->next); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_Info", [&] { ASSERT_TRUE(tapNamed(confirm->view(), "提交订单")); }));
     auto *done = waitForTop<OrderCompletion>();
     ASSERT_TRUE(done);
     auto *row = qobject_cast<OrderCompletionCell *>(done->mainTableView->cellForRowAtIndexPath({0, 0}));

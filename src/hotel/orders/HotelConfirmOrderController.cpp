@@ -77,6 +77,7 @@ void HotelConfirmOrderController::viewDidLoad()
 
     mainTableView = new platform::TableView(platform::TableView::Style::Grouped, view());
     mainTableView->setObjectName(QStringLiteral("mainTableView"));
+    mainTableView->setAccessibleName(QStringLiteral("确认订单表"));
     mainTableView->setDataSource(this);
     mainTableView->setDelegate(this);
 

@@ -50,25 +50,9 @@ public:
     QJsonArray dayPriceDataArr;         // ordinary hotels
     QList<DaysListModel> daysListArray; // agreement hotels
 
-    platform::TableView *mainTableView = nullptr;
-    QWidget *footerView = nullptr;
-    footPriceBtn *footerPrice = nullptr;
-    ui::Button *next = nullptr;
-    QPointer<DetailsOfChargesView> priceView;
-    failImage *back = nullptr;
-    FillHeaderView *fillHeader = nullptr;
-
     const hotel::ConfirmVariant &variant() const { return m_variant; }
     const hotel::ConfirmSections &sections() const { return m_sections; }
     const hotel::ConfirmStay &stay() const { return m_stay; }
-
-    void httpAddOrderRequest();
-    void setbackImage();
-    void footerPriceImg();
-    void SingleTap();
-    void hotelDetails();
-    void nextController();
-    void examination(const QString &message);
 
     int numberOfSections(platform::TableView *) override;
     int numberOfRowsInSection(platform::TableView *, int section) override;
@@ -88,6 +72,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void httpAddOrderRequest();
+    void setbackImage();
+    void footerPriceImg();
+    void SingleTap();
+    void hotelDetails();
+    void nextController();
+    void examination(const QString &message);
+
     QString searchCode() const;
     void showOrder(const hotel::CachedOrder &cached);
     void buildHeader();
@@ -105,4 +97,12 @@ private:
     QWidget *m_strip = nullptr;
     bool m_creating = false;
     bool m_created = false;
+
+    platform::TableView *mainTableView = nullptr;
+    QWidget *footerView = nullptr;
+    footPriceBtn *footerPrice = nullptr;
+    ui::Button *next = nullptr;
+    QPointer<DetailsOfChargesView> priceView;
+    failImage *back = nullptr;
+    FillHeaderView *fillHeader = nullptr;
 };

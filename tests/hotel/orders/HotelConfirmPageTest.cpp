@@ -20,6 +20,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace testing_support;
 
@@ -97,10 +98,34 @@ protected:
         return page;
     }
 
+    // The page's parts as a user finds them: by what they read as, or by kind.
+    static platform::TableView *table(HotelConfirmOrderController *page)
+    {
+        return partReadAs<platform::TableView>(page->view(), "确认订单表");
+    }
+    static FillHeaderView *header(HotelConfirmOrderController *page)
+    {
+        return page->view()->findChild<FillHeaderView *>();
+    }
+    static footPriceBtn *total(HotelConfirmOrderController *page)
+    {
+        return partReadAs<footPriceBtn>(page->view(), "总金额");
+    }
+    static QPushButton *submit(HotelConfirmOrderController *page)
+    {
+        return partReadAs<QPushButton>(page->view(), "提交订单");
+    }
+    static QWidget *footer(HotelConfirmOrderController *page) { return total(page)->parentWidget(); }
+    static DetailsOfChargesView *breakdown(HotelConfirmOrderController *page)
+    {
+        return page->view()->findChild<DetailsOfChargesView *>();
+    }
+    static failImage *noData(HotelConfirmOrderController *page) { return page->view()->findChild<failImage *>(); }
+
     static platform::TableViewCell *cell(HotelConfirmOrderController *page, int section, int row)
     {
-        page->mainTableView->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::Middle, false);
-        return page->mainTableView->cellForRowAtIndexPath({section, row});
+        table(page)->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::Middle, false);
+        return table(page)->cellForRowAtIndexPath({section, row});
     }
 };
 
@@ -116,12 +141,12 @@ TEST_F(HotelConfirmPageTest, loadsTheCachedOrderUnderTheSearchCode)
         EXPECT_EQ(request->body.value("Version").toString(), "2.0.0");
         EXPECT_EQ(request->params(), (QJsonObject{{"CODE", "HQ9"}}));
         EXPECT_EQ(page->title(), "确认订单");
-        EXPECT_EQ(page->fillHeader->hotelName->text(), "广州花园酒店");
-        EXPECT_EQ(page->fillHeader->roomType->text(), "高级大床房");
-        EXPECT_EQ(page->fillHeader->breakfast->text(), "大床");
-        EXPECT_EQ(page->footerPrice->price->text(), "总金额¥ 1797");
+        EXPECT_EQ(header(page)->hotelName->text(), "广州花园酒店");
+        EXPECT_EQ(header(page)->roomType->text(), "高级大床房");
+        EXPECT_EQ(header(page)->breakfast->text(), "大床");
+        EXPECT_EQ(total(page)->price->text(), "总金额¥ 1797");
         EXPECT_EQ(ui::LoadingScope::openCount(), 0);
-        EXPECT_FALSE(page->back->isVisibleTo(page->view()));
+        EXPECT_FALSE(noData(page)->isVisibleTo(page->view()));
     }
 }
 
@@ -131,32 +156,32 @@ TEST_F(HotelConfirmPageTest, theHeaderShowsCalendarDaysInTheDeviceZone)
         SCOPED_TRACE(zone);
         DeviceTimeZone device(zone);
         HotelConfirmOrderController *page = open(kKinds[0]);
-        EXPECT_EQ(page->fillHeader->checkTimer->text(), "12月30日(周三)");
-        EXPECT_EQ(page->fillHeader->leaveTimer->text(), "1月02日(周六)");
-        EXPECT_EQ(page->fillHeader->numberDay->text(), "共3晚");
+        EXPECT_EQ(header(page)->checkTimer->text(), "12月30日(周三)");
+        EXPECT_EQ(header(page)->leaveTimer->text(), "1月02日(周六)");
+        EXPECT_EQ(header(page)->numberDay->text(), "共3晚");
     }
 }
 
 TEST_F(HotelConfirmPageTest, rowsShowTheOrderGuestsAndApprovers)
 {
     HotelConfirmOrderController *page = open(kKinds[0]);
-    ASSERT_EQ(page->mainTableView->numberOfSections(), 7);
+    ASSERT_EQ(table(page)->numberOfSections(), 7);
     EXPECT_EQ(cell(page, 0, 0)->detailTextLabel()->text(), "2间");
     EXPECT_EQ(cell(page, 2, 0)->detailTextLabel()->text(), "13800138000");
     EXPECT_EQ(cell(page, 3, 0)->detailTextLabel()->text(), "2026-12-30 18:00");
     EXPECT_EQ(cell(page, 4, 0)->textLabel()->text(), "担保信息");
     EXPECT_EQ(cell(page, 5, 1)->textLabel()->text(), "1级审批人");
     EXPECT_EQ(cell(page, 5, 1)->detailTextLabel()->text(), "李经理");
-    EXPECT_EQ(page->mainTableView->numberOfRowsInSection(1), 2);
-    page->mainTableView->setContentOffset(QPointF(0, 0));
-    auto *guests = page->mainTableView->headerViewForSection(1);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(1), 2);
+    table(page)->setContentOffset(QPointF(0, 0));
+    auto *guests = table(page)->headerViewForSection(1);
     ASSERT_TRUE(guests);
     EXPECT_EQ(guests->findChild<QLabel *>("guestCount")->text(), "X 2");
-    auto *rules = qobject_cast<HeaderLabelText *>(page->mainTableView->headerViewForSection(0));
+    auto *rules = qobject_cast<HeaderLabelText *>(table(page)->headerViewForSection(0));
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->header->text(), "担保规则");
     EXPECT_TRUE(rules->header->isVisibleTo(rules));
-    EXPECT_EQ(page->heightForHeaderInSection(page->mainTableView, 5), 44) << "the approval header";
+    EXPECT_EQ(page->heightForHeaderInSection(table(page), 5), 44) << "the approval header";
 }
 
 TEST_F(HotelConfirmPageTest, aFailedLoadShowsNoDataAndHidesWhatTheVariantSays)
@@ -164,18 +189,18 @@ TEST_F(HotelConfirmPageTest, aFailedLoadShowsNoDataAndHidesWhatTheVariantSays)
     for (const Kind &kind : kKinds) {
         SCOPED_TRACE(kind.name);
         HotelConfirmOrderController *page = open(kind, ret(cachedRet(), "1", "缓存已过期"));
-        EXPECT_TRUE(page->back->isVisibleTo(page->view()));
-        EXPECT_FALSE(page->mainTableView->isVisibleTo(page->view()));
-        EXPECT_FALSE(page->next->isVisibleTo(page->view()));
-        EXPECT_FALSE(page->footerPrice->isVisibleTo(page->view()));
-        EXPECT_EQ(page->footerView->isVisibleTo(page->view()), !kind.agreement);
+        EXPECT_TRUE(noData(page)->isVisibleTo(page->view()));
+        EXPECT_FALSE(table(page)->isVisibleTo(page->view()));
+        EXPECT_FALSE(submit(page)->isVisibleTo(page->view()));
+        EXPECT_FALSE(total(page)->isVisibleTo(page->view()));
+        EXPECT_EQ(footer(page)->isVisibleTo(page->view()), !kind.agreement);
         EXPECT_TRUE(alertText().isEmpty()) << "silent";
-        tap(page->footerPrice);
-        EXPECT_FALSE(page->priceView) << "nothing to break down";
+        touch(total(page)); // where the total was
+        EXPECT_FALSE(breakdown(page)) << "nothing to break down";
     }
     // The ordinary page never reads "FAG".
     HotelConfirmOrderController *page = open(kKinds[0], ret(cachedRet(), "0"));
-    EXPECT_FALSE(page->back->isVisibleTo(page->view()));
+    EXPECT_FALSE(noData(page)->isVisibleTo(page->view()));
 }
 
 TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
@@ -189,24 +214,24 @@ TEST_F(HotelConfirmPageTest, thePriceButtonOpensAndClosesTheBreakdown)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind.name);
         HotelConfirmOrderController *page = open(c.kind);
-        EXPECT_TRUE(page->footerPrice->isSelected());
+        EXPECT_TRUE(total(page)->isSelected());
         ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-        ASSERT_TRUE(page->priceView);
-        EXPECT_TRUE(page->priceView->isOpen());
-        EXPECT_FALSE(page->footerPrice->isSelected());
-        EXPECT_EQ(page->priceView->numberPrice, c.numberPrice);
-        EXPECT_EQ(page->priceView->price->text(), c.price);
-        EXPECT_EQ(page->priceView->type, c.type);
-        EXPECT_EQ(page->priceView->day, 3);
-        EXPECT_EQ(page->priceView->numberRoom, "X 2间");
-        EXPECT_EQ(page->priceView->startDate, "2026-12-30");
-        EXPECT_EQ(page->priceView->endDate, "2027-01-02");
-        EXPECT_EQ(page->priceView->breakfast, "双早");
-        EXPECT_EQ(page->priceView->mainTableView->numberOfRowsInSection(0), 3);
-        EXPECT_EQ(page->priceView->geometry().bottom() + 1, page->footerView->y()) << "meets the footer";
+        ASSERT_TRUE(breakdown(page));
+        EXPECT_TRUE(breakdown(page)->isOpen());
+        EXPECT_FALSE(total(page)->isSelected());
+        EXPECT_EQ(breakdown(page)->numberPrice, c.numberPrice);
+        EXPECT_EQ(breakdown(page)->price->text(), c.price);
+        EXPECT_EQ(breakdown(page)->type, c.type);
+        EXPECT_EQ(breakdown(page)->day, 3);
+        EXPECT_EQ(breakdown(page)->numberRoom, "X 2间");
+        EXPECT_EQ(breakdown(page)->startDate, "2026-12-30");
+        EXPECT_EQ(breakdown(page)->endDate, "2027-01-02");
+        EXPECT_EQ(breakdown(page)->breakfast, "双早");
+        EXPECT_EQ(breakdown(page)->mainTableView->numberOfRowsInSection(0), 3);
+        EXPECT_EQ(breakdown(page)->geometry().bottom() + 1, footer(page)->y()) << "meets the footer";
         ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-        EXPECT_FALSE(page->priceView->isOpen());
-        EXPECT_TRUE(page->footerPrice->isSelected());
+        EXPECT_FALSE(breakdown(page)->isOpen());
+        EXPECT_TRUE(total(page)->isSelected());
     }
 }
 
@@ -215,19 +240,19 @@ TEST_F(HotelConfirmPageTest, theBreakdownClosesByItsCoverAndWhenThePageLeaves)
 {
     HotelConfirmOrderController *page = open(kKinds[0]);
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-    ASSERT_TRUE(page->priceView && page->priceView->isOpen());
+    ASSERT_TRUE(breakdown(page) && breakdown(page)->isOpen());
     QWidget *cover = widgetReadAs(page->view(), "关闭费用明细");
     ASSERT_TRUE(cover);
     tap(cover);
-    EXPECT_FALSE(page->priceView->isOpen());
-    EXPECT_TRUE(page->footerPrice->isSelected());
+    EXPECT_FALSE(breakdown(page)->isOpen());
+    EXPECT_TRUE(total(page)->isSelected());
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
-    EXPECT_TRUE(page->priceView->isOpen());
+    EXPECT_TRUE(breakdown(page)->isOpen());
 
     ASSERT_TRUE(tapNamed(page->view(), "酒店详情"));
     ASSERT_TRUE(waitForTop<LocationController>());
-    EXPECT_FALSE(page->priceView->isOpen());
-    EXPECT_TRUE(page->footerPrice->isSelected());
+    EXPECT_FALSE(breakdown(page)->isOpen());
+    EXPECT_TRUE(total(page)->isSelected());
 }
 
 TEST_F(HotelConfirmPageTest, creatingOpensTheSubmittedPageOnceAndNeverAgain)
@@ -251,7 +276,7 @@ TEST_F(HotelConfirmPageTest, creatingOpensTheSubmittedPageOnceAndNeverAgain)
         EXPECT_EQ(done->isSuccess, 1);
         navigation->popViewControllerAnimated(false);
         EXPECT_EQ(topPage(), page);
-        EXPECT_FALSE(page->next->isEnabled());
+        EXPECT_FALSE(submit(page)->isEnabled());
         tapNamed(page->view(), "提交订单");
         EXPECT_EQ(service().count(kind.create), 1);
     }
@@ -277,7 +302,7 @@ TEST_F(HotelConfirmPageTest, aFailedCreationSaysWhyAndLetsTheUserTryAgain)
         ASSERT_TRUE(waitForReplies("Create_Order_Data", [&] { tapNamed(page->view(), "提交订单"); }));
         EXPECT_EQ(nextAlertTitle(), c.alert);
         platform::Alert::dismissAll();
-        EXPECT_TRUE(page->next->isEnabled());
+        EXPECT_TRUE(submit(page)->isEnabled());
         EXPECT_EQ(topPage(), page);
     }
     service().queueDrop("HotelApp", "Create_Order_Data");
@@ -289,10 +314,10 @@ TEST_F(HotelConfirmPageTest, aFailedCreationSaysWhyAndLetsTheUserTryAgain)
 TEST_F(HotelConfirmPageTest, textRowsWithATextOpenReadOnly)
 {
     HotelConfirmOrderController *page = open(kKinds[0]);
-    const int texts = page->mainTableView->numberOfSections() - 1;
-    ASSERT_TRUE(tapRow(page->mainTableView, {texts, 1})); // "差旅授权号"
+    const int texts = table(page)->numberOfSections() - 1;
+    ASSERT_TRUE(tapRow(table(page), {texts, 1})); // "差旅授权号"
     EXPECT_EQ(topPage(), page);
-    ASSERT_TRUE(tapRow(page->mainTableView, {texts, 2}));
+    ASSERT_TRUE(tapRow(table(page), {texts, 2}));
     auto *text = waitForTop<AP_TextEditingTwo>();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->title(), "差旅事项");
