@@ -66,8 +66,11 @@ TEST_F(HotelConfirmWalkTest, ABookingIsConfirmedSubmittedAndCancelled)
     input.endDate = "2027-01-10";
     auto *detail = qobject_cast<HotelDetailsController *>(ui::AppRoutes::shared().makeHotelDetail(input));
     ASSERT_TRUE(waitForReplies("Get_Hotel_And_Room_Data", [&] { push(detail); }));
-    tap(qobject_cast<HotelHeaderView *>(detail->tableView->headerViewForSection(2))->title);
-    auto *plan = qobject_cast<RoomCell *>(detail->tableView->cellForRowAtIndexPath({2, 0}));
+    tap(qobject_cast<HotelHeaderView *>(
+            detail->view()->findChild<platform::TableView *>("hotelDetailTable")->headerViewForSection(2))
+            ->title);
+    auto *plan = qobject_cast<RoomCell *>(
+        detail->view()->findChild<platform::TableView *>("hotelDetailTable")->cellForRowAtIndexPath({2, 0}));
     ASSERT_TRUE(plan);
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { tap(plan->booking); }));
     auto *fillIn = waitForTop<HotelFillInController>();

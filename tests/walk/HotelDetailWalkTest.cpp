@@ -65,6 +65,12 @@ protected:
         return page;
     }
 
+    // The detail page's table, under its pictures.
+    static platform::TableView *table(HotelDetailsController *page)
+    {
+        return page->view()->findChild<platform::TableView *>("hotelDetailTable");
+    }
+
     QString code;
 };
 
@@ -73,14 +79,14 @@ TEST_F(HotelDetailWalkTest, AnOrdinaryHotelToItsOrderPage)
     auto *page = openHotel<HotelDetailsController>("HG0001", 1, "Get_Hotel_And_Room_Data");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "北京建国饭店");
-    ASSERT_EQ(page->tableView->numberOfSections(), 5);
-    auto *second = qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(3));
+    ASSERT_EQ(table(page)->numberOfSections(), 5);
+    auto *second = qobject_cast<HotelHeaderView *>(table(page)->headerViewForSection(3));
     ASSERT_TRUE(second);
-    EXPECT_EQ(qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(2))->lowPrice->text(), "¥ 868起");
+    EXPECT_EQ(qobject_cast<HotelHeaderView *>(table(page)->headerViewForSection(2))->lowPrice->text(), "¥ 868起");
 
     // The guarantee terms.
     tap(second->title);
-    auto *guaranteed = qobject_cast<RoomPriceCell *>(page->tableView->cellForRowAtIndexPath({3, 0}));
+    auto *guaranteed = qobject_cast<RoomPriceCell *>(table(page)->cellForRowAtIndexPath({3, 0}));
     ASSERT_TRUE(guaranteed);
     tap(guaranteed->guarantee);
     EXPECT_EQ(nextAlertTitle(), "担保条件:");
@@ -88,35 +94,35 @@ TEST_F(HotelDetailWalkTest, AnOrdinaryHotelToItsOrderPage)
     platform::Alert::dismissAll();
 
     // The description.
-    tap(qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(3))->details);
+    tap(qobject_cast<HotelHeaderView *>(table(page)->headerViewForSection(3))->details);
     auto *description = waitForTop<DescriptionComments>();
     ASSERT_TRUE(description);
     EXPECT_EQ(description->comments->text(), "无");
     navigation->popViewControllerAnimated(false);
 
     // Map, panorama and the detail page.
-    page->addressClick();
+    ASSERT_TRUE(tapNamed(page->view(), "地图"));
     auto *map = waitForTop<LocationController>();
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->webView->url().path().endsWith("/Map.htm"));
     map->navigationItem().rightBarButtonItems().at(0)->trigger();
     EXPECT_TRUE(map->webView->url().path().endsWith("/MapEx.htm"));
     navigation->popViewControllerAnimated(false);
-    ASSERT_TRUE(tapRow(page->tableView, {0, 1}));
+    ASSERT_TRUE(tapRow(table(page), {0, 1}));
     auto *detailPage = waitForTop<LocationController>();
     ASSERT_TRUE(detailPage);
     EXPECT_EQ(detailPage->webView->url().query(), "ID=HG0001");
     navigation->popViewControllerAnimated(false);
 
     // The full plan is refused and the page stays; then a plan is booked.
-    auto *refused = qobject_cast<RoomCell *>(page->tableView->cellForRowAtIndexPath({3, 1}));
+    auto *refused = qobject_cast<RoomCell *>(table(page)->cellForRowAtIndexPath({3, 1}));
     ASSERT_TRUE(refused);
     ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data", [&] { tap(refused->booking); }));
     EXPECT_EQ(nextAlertTitle(), "该房型已订完，请选择其他房型");
     platform::Alert::dismissAll();
     EXPECT_EQ(topPage(), page);
-    tap(qobject_cast<HotelHeaderView *>(page->tableView->headerViewForSection(2))->title);
-    auto *plan = qobject_cast<RoomCell *>(page->tableView->cellForRowAtIndexPath({2, 0}));
+    tap(qobject_cast<HotelHeaderView *>(table(page)->headerViewForSection(2))->title);
+    auto *plan = qobject_cast<RoomCell *>(table(page)->cellForRowAtIndexPath({2, 0}));
     ASSERT_TRUE(plan);
     ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data", [&] { tap(plan->booking); }));
     auto *fillIn = waitForTop<HotelFillInController>();
@@ -130,12 +136,12 @@ TEST_F(HotelDetailWalkTest, AnAgreementHotelsRoomOneOpensAndBooks)
     auto *page = openHotel<Get_Hotel_And_Room_Data_Sign>("HG0003", 2, "Get_Hotel_And_Room_Data_Sign");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "(自签)北京长城饭店");
-    auto *roomOne = qobject_cast<SelfSignedHotelHeaderView *>(page->tableView->headerViewForSection(2));
+    auto *roomOne = qobject_cast<SelfSignedHotelHeaderView *>(table(page)->headerViewForSection(2));
     ASSERT_TRUE(roomOne);
     EXPECT_EQ(roomOne->model.HR_NO, "1");
     tap(roomOne->roomType);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 2); // its nights of the stay
-    roomOne = qobject_cast<SelfSignedHotelHeaderView *>(page->tableView->headerViewForSection(2));
+    EXPECT_EQ(table(page)->numberOfRowsInSection(2), 2); // its nights of the stay
+    roomOne = qobject_cast<SelfSignedHotelHeaderView *>(table(page)->headerViewForSection(2));
     ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data_Sign", [&] { tap(roomOne->reserved); }));
     auto *fillIn = waitForTop<GetlFillInController>();
     ASSERT_TRUE(fillIn);

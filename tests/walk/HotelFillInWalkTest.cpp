@@ -164,8 +164,11 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
 {
     auto *detail = openHotel<HotelDetailsController>("HG0001", 1, "Get_Hotel_And_Room_Data");
     ASSERT_TRUE(detail);
-    tap(qobject_cast<HotelHeaderView *>(detail->tableView->headerViewForSection(2))->title);
-    auto *plan = qobject_cast<RoomCell *>(detail->tableView->cellForRowAtIndexPath({2, 0}));
+    tap(qobject_cast<HotelHeaderView *>(
+            detail->view()->findChild<platform::TableView *>("hotelDetailTable")->headerViewForSection(2))
+            ->title);
+    auto *plan = qobject_cast<RoomCell *>(
+        detail->view()->findChild<platform::TableView *>("hotelDetailTable")->cellForRowAtIndexPath({2, 0}));
     ASSERT_TRUE(plan);
     HotelFillInController *page = nullptr;
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
@@ -204,7 +207,8 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
 {
     auto *detail = openHotel<Get_Hotel_And_Room_Data_Sign>("HG0003", 2, "Get_Hotel_And_Room_Data_Sign");
     ASSERT_TRUE(detail);
-    auto *roomOne = qobject_cast<SelfSignedHotelHeaderView *>(detail->tableView->headerViewForSection(2));
+    auto *roomOne = qobject_cast<SelfSignedHotelHeaderView *>(
+        detail->view()->findChild<platform::TableView *>("hotelDetailTable")->headerViewForSection(2));
     ASSERT_TRUE(roomOne);
     GetlFillInController *page = nullptr;
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {

@@ -50,24 +50,9 @@ public:
     int HO_XGREAD = 0;
     int numberDay = 0;
 
-    platform::TableView *tableView = nullptr;
-    platform::CarouselView *carousel = nullptr;
-    failImage *noData = nullptr;
-    ui::Button *titleButton = nullptr; // the graded title; null for grade 0
-    // A stay calendar the page can hand its dates to; nothing opens it here.
-    QPointer<ZBJSimpleRangeSelectionController> rangeController;
-
     const hotel::HotelDetail &detail() const { return m_detail.data; }
     bool isExpanded(int group) const { return m_open.value(group); }
     bool isBooking() const { return m_booking != nullptr; }
-
-    void httpRequestData();
-    void httpSelectRoomRequest(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
-    void examination(const QString &title, const QString &message);
-    void addressClick();
-    void setbackImage();
-    void ScroollImage();
-    void toggleGroup(int group);
 
     // The range calendar's answer: the days become the stay and the rooms are asked again.
     void popViewController(ZBJSimpleRangeSelectionController *controller, const QDate &start,
@@ -88,6 +73,8 @@ protected:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    void httpSelectRoomRequest(const QString &roomId, const QString &ratePlanId, const QJsonArray &prices);
 
     // What differs between the two kinds of hotel.
     virtual bool isAgreement() const { return false; }
@@ -111,8 +98,15 @@ protected:
     QString searchCode() const;
 
     QList<bool> m_open;
+    platform::TableView *tableView = nullptr;
 
 private:
+    void httpRequestData();
+    void examination(const QString &title, const QString &message);
+    void addressClick();
+    void setbackImage();
+    void ScroollImage();
+    void toggleGroup(int group);
     void setHotelTitle();
     void placePictures(int slot, const QPixmap &picture);
 
@@ -123,4 +117,10 @@ private:
     // The overlay while the detail, and while a booking, is pending.
     std::unique_ptr<ui::LoadingScope> m_loading;
     std::unique_ptr<ui::LoadingScope> m_booking;
+
+    platform::CarouselView *carousel = nullptr;
+    failImage *noData = nullptr;
+    ui::Button *titleButton = nullptr; // the graded title; null for grade 0
+    // A stay calendar the page can hand its dates to; nothing opens it here.
+    QPointer<ZBJSimpleRangeSelectionController> rangeController;
 };

@@ -119,15 +119,26 @@ protected:
     {
         return open<Get_Hotel_And_Room_Data_Sign>("Get_Hotel_And_Room_Data_Sign", ret(agreementRet()));
     }
+    // The page's parts as a user finds them: the table under the pictures, the
+    // no-data picture, and the graded title the bar shows.
+    static platform::TableView *table(HotelDetailsController *page)
+    {
+        return page->view()->findChild<platform::TableView *>("hotelDetailTable");
+    }
+    static failImage *noData(HotelDetailsController *page) { return page->view()->findChild<failImage *>(); }
+    static ui::Button *titleButton(HotelDetailsController *page)
+    {
+        return qobject_cast<ui::Button *>(page->navigationItem().titleView());
+    }
     template <class View>
     static View *header(HotelDetailsController *page, int section)
     {
-        return qobject_cast<View *>(page->tableView->headerViewForSection(section));
+        return qobject_cast<View *>(table(page)->headerViewForSection(section));
     }
     template <class Cell>
     static Cell *cell(HotelDetailsController *page, int section, int row)
     {
-        return qobject_cast<Cell *>(page->tableView->cellForRowAtIndexPath({section, row}));
+        return qobject_cast<Cell *>(table(page)->cellForRowAtIndexPath({section, row}));
     }
 };
 
@@ -136,17 +147,17 @@ TEST_F(HotelDetailPagesTest, RoomTypesOpenToTheirPlans)
     HotelDetailsController *page = openOrdinary();
     EXPECT_EQ(page->title(), "回复酒店");
     EXPECT_EQ(service().last("Get_Hotel_And_Room_Data")->params(), (QJsonObject{{"CODE", "HQ9"}}));
-    ASSERT_EQ(page->tableView->numberOfSections(), 5);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 0);
+    ASSERT_EQ(table(page)->numberOfSections(), 5);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(2), 0);
     EXPECT_EQ(header<HotelHeaderView>(page, 2)->lowPrice->text(), "¥ 358起"); // the first plan, not the cheapest
     EXPECT_EQ(header<HotelHeaderView>(page, 4)->lowPrice->text(), "");
     EXPECT_EQ(header<HotelHeaderView>(page, 2)->img->imageName(), "icon_log_select");
 
     tap(header<HotelHeaderView>(page, 3)->title);
-    ASSERT_EQ(page->tableView->numberOfRowsInSection(3), 3);
+    ASSERT_EQ(table(page)->numberOfRowsInSection(3), 3);
     EXPECT_EQ(header<HotelHeaderView>(page, 3)->img->imageName(), "icon_expand");
     tap(header<HotelHeaderView>(page, 2)->btn);
-    ASSERT_EQ(page->tableView->numberOfRowsInSection(2), 2);
+    ASSERT_EQ(table(page)->numberOfRowsInSection(2), 2);
     RoomCell *first = cell<RoomCell>(page, 2, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->price->text(), "均¥ 328");
@@ -158,7 +169,7 @@ TEST_F(HotelDetailPagesTest, RoomTypesOpenToTheirPlans)
     EXPECT_EQ(full->booking->currentTitle(), "满房");
     EXPECT_FALSE(full->booking->isEnabled());
     tap(header<HotelHeaderView>(page, 2)->title);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 0);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(2), 0);
 }
 
 // The price and the mark lie over the header's band: a finger on them opens the type.
@@ -166,9 +177,9 @@ TEST_F(HotelDetailPagesTest, ARoomTypeOpensAtItsPriceAndAtItsMark)
 {
     HotelDetailsController *page = openOrdinary();
     touch(widgetReadAs(page->view(), "¥ 358起"));
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 2);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(2), 2);
     touch(header<HotelHeaderView>(page, 3)->img);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(3), 3);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(3), 3);
 }
 
 TEST_F(HotelDetailPagesTest, TheGuaranteeMarkShowsTheTermsAndNeverBooks)
@@ -237,8 +248,8 @@ TEST_F(HotelDetailPagesTest, AFailedBookingKeepsThePageAndSays)
         ASSERT_TRUE(waitForReplies("Add_Hotel_And_Room_Data", [&] { tap(cell<RoomCell>(page, 2, 0)->booking); }));
         EXPECT_EQ(nextAlertTitle(), c.alert) << c.name;
         platform::Alert::dismissAll();
-        EXPECT_TRUE(page->tableView->isVisibleTo(page->view())) << c.name;
-        EXPECT_FALSE(page->noData->isVisibleTo(page->view())) << c.name;
+        EXPECT_TRUE(table(page)->isVisibleTo(page->view())) << c.name;
+        EXPECT_FALSE(noData(page)->isVisibleTo(page->view())) << c.name;
         EXPECT_EQ(topPage(), page);
     }
     // Booking again works.
@@ -259,8 +270,8 @@ TEST_F(HotelDetailPagesTest, AnUnusableDetailShowsNoData)
                                  QJsonObject{{"FAG", "1"}, {"RET", ordinaryRet()}}};
     for (const QJsonObject &reply : cases) {
         HotelDetailsController *page = openOrdinary(reply);
-        EXPECT_TRUE(page->noData->isVisibleTo(page->view()));
-        EXPECT_FALSE(page->tableView->isVisibleTo(page->view()));
+        EXPECT_TRUE(noData(page)->isVisibleTo(page->view()));
+        EXPECT_FALSE(table(page)->isVisibleTo(page->view()));
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     }
 }
@@ -276,10 +287,10 @@ TEST_F(HotelDetailPagesTest, TheTitleCarriesTheGradesStars)
     const Case cases[] = {{0, false, ""}, {1, true, "icon_star"}, {3, true, "icon_star3"}, {6, true, ""}};
     for (const Case &c : cases) {
         HotelDetailsController *page = openOrdinary({}, c.grade);
-        EXPECT_EQ(page->titleButton != nullptr, c.button) << c.grade;
-        if (page->titleButton) {
-            EXPECT_EQ(page->titleButton->property("starImage").toString(), c.star);
-            EXPECT_EQ(page->titleButton->currentImage().isNull(), c.star.isEmpty());
+        EXPECT_EQ(titleButton(page) != nullptr, c.button) << c.grade;
+        if (titleButton(page)) {
+            EXPECT_EQ(titleButton(page)->property("starImage").toString(), c.star);
+            EXPECT_EQ(titleButton(page)->currentImage().isNull(), c.star.isEmpty());
         }
         EXPECT_EQ(page->title(), "回复酒店");
     }
@@ -289,13 +300,13 @@ TEST_F(HotelDetailPagesTest, MarksStandBesideTheirTextsAsDrawn)
 {
     // The grade's stars under the name, centred on it.
     HotelDetailsController *page = openOrdinary({}, 3);
-    ASSERT_NE(page->titleButton, nullptr);
-    const QRect name = page->titleButton->titleRect();
-    const QRect stars = page->titleButton->imageRect();
+    ASSERT_NE(titleButton(page), nullptr);
+    const QRect name = titleButton(page)->titleRect();
+    const QRect stars = titleButton(page)->imageRect();
     EXPECT_EQ(stars.top(), name.bottom() + 1);
     EXPECT_LE(qAbs(stars.center().x() - name.center().x()), 1);
     EXPECT_GE(stars.top(), 0);
-    EXPECT_LE(stars.bottom(), page->titleButton->height());
+    EXPECT_LE(stars.bottom(), titleButton(page)->height());
 
     // The guarantee mark's icon right after "担保".
     tap(header<HotelHeaderView>(page, 3)->title);
@@ -322,18 +333,18 @@ TEST_F(HotelDetailPagesTest, AGradedTitleStaysClearOfTheBarButtons)
     for (int width : {375, 414, 320}) {
         platform::Screen::setSize(width, 667);
         HotelDetailsController *page = openOrdinary(ret(hotel), 5);
-        ASSERT_NE(page->titleButton, nullptr);
+        ASSERT_NE(titleButton(page), nullptr);
         platform::NavigationBar *bar = navigation->navigationBar();
         bar->resize(width, bar->height());
         QCoreApplication::processEvents();
-        const QRect title = page->titleButton->geometry();
-        EXPECT_TRUE(page->titleButton->titleRect().united(page->titleButton->imageRect()).right()
-                    < page->titleButton->width())
+        const QRect title = titleButton(page)->geometry();
+        EXPECT_TRUE(titleButton(page)->titleRect().united(titleButton(page)->imageRect()).right()
+                    < titleButton(page)->width())
             << width;
-        EXPECT_TRUE(page->titleButton->titleRect().left() >= 0) << width;
+        EXPECT_TRUE(titleButton(page)->titleRect().left() >= 0) << width;
         for (QWidget *item : bar->rightWidgets())
             EXPECT_FALSE(title.intersects(item->geometry())) << width;
-        EXPECT_TRUE(page->titleButton->title(ui::Button::Normal).endsWith("…")) << width;
+        EXPECT_TRUE(titleButton(page)->title(ui::Button::Normal).endsWith("…")) << width;
     }
     platform::Screen::setSize(375, 667);
 }
@@ -342,7 +353,7 @@ TEST_F(HotelDetailPagesTest, StayRowReadsCalendarDaysWhateverTheDeviceZone)
 {
     const DeviceTimeZone tokyo("Asia/Tokyo");
     HotelDetailsController *page = openOrdinary({}, 0, "2027-06-17");
-    auto *stay = page->tableView->cellForRowAtIndexPath({1, 0});
+    auto *stay = table(page)->cellForRowAtIndexPath({1, 0});
     ASSERT_TRUE(stay);
     const QList<QLabel *> labels = stay->contentView()->findChildren<QLabel *>();
     QStringList texts;
@@ -396,14 +407,14 @@ TEST_F(HotelDetailPagesTest, AgreementRoomsOpenByNumberAndBookByRoom)
 {
     Get_Hotel_And_Room_Data_Sign *page = openAgreement();
     EXPECT_EQ(page->title(), "(自签)协议酒店");
-    ASSERT_EQ(page->tableView->numberOfSections(), 5);
+    ASSERT_EQ(table(page)->numberOfSections(), 5);
     // The room numbered "1" opens by its name: that is no booking.
     tap(header<SelfSignedHotelHeaderView>(page, 2)->roomType);
     runQueued();
     EXPECT_EQ(service().count("Add_Hotel_And_Room_Data_Sign"), 0);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(2), 3);
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(3), 3); // the same number opens too
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(4), 0);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(2), 3);
+    EXPECT_EQ(table(page)->numberOfRowsInSection(3), 3); // the same number opens too
+    EXPECT_EQ(table(page)->numberOfRowsInSection(4), 0);
     EXPECT_EQ(header<SelfSignedHotelHeaderView>(page, 2)->roomType->property("markImage"), "icon_hotel_selectdate");
     auto *night = cell<SelfSignedHotelCell>(page, 2, 0);
     ASSERT_TRUE(night);
