@@ -119,7 +119,7 @@ protected:
     void payOn(approvalDetailsViewController *detail, QPushButton *button = nullptr)
     {
         if (!button)
-            button = detail->payBtn();
+            button = partReadAs<QPushButton>(detail->view(), "立即支付");
         ASSERT_TRUE(button);
         tap(button);
         auto *pay = waitForTop<OnlinePayViewController>();
@@ -168,11 +168,11 @@ TEST_F(OrderWalkTest, aBookedOrderGoesFromTheResultPageToItsDetailAndIsPaidThere
 
     payOn(detail);
     EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
-    EXPECT_FALSE(detail->payBtn());
+    EXPECT_FALSE(partReadAs<QPushButton>(detail->view(), "立即支付"));
     EXPECT_FALSE(detail->isCountdown());
 
     // Back on the result page the list is asked again and shows the payment.
-    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { detail->returnTopController(); }));
+    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { EXPECT_TRUE(tapNamed(window.get(), "返回")); }));
     ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
     ASSERT_EQ(result->mainDataArray.size(), 1);
     EXPECT_EQ(result->mainDataArray.first().ORDER_PAYSTATIS, "已付款");
@@ -283,13 +283,13 @@ TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere
     ASSERT_TRUE(detail->StatusModel());
     EXPECT_EQ(detail->StatusModel()->ORDER_ID, result->mainDataArray.first().ORDER_ID);
     EXPECT_TRUE(detail->isCountdown());
-    ASSERT_TRUE(detail->cancelBtn());
-    tap(detail->cancelBtn());
+    ASSERT_TRUE(partReadAs<QPushButton>(detail->view(), "取消订单"));
+    tap(partReadAs<QPushButton>(detail->view(), "取消订单"));
     ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
     EXPECT_EQ(nextAlertMessage(), "订单取消成功");
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
     EXPECT_EQ(detail->StatusModel()->ORDER_STATES, "已取消");
-    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { detail->returnTopController(); }));
+    EXPECT_TRUE(waitForReplies("Get_Order_List", [&] { EXPECT_TRUE(tapNamed(window.get(), "返回")); }));
     ASSERT_TRUE(waitUntil([&] { return topPage() == result; }));
     EXPECT_EQ(result->mainDataArray.first().ORDER_STATES, "已取消");
 }
@@ -309,14 +309,14 @@ TEST_F(OrderWalkTest, aSampleOrderAwaitingPaymentIsPaidOrCancelledOnItsDetail)
             EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
             continue;
         }
-        ASSERT_TRUE(detail->cancelBtn());
-        tap(detail->cancelBtn());
+        ASSERT_TRUE(partReadAs<QPushButton>(detail->view(), "取消订单"));
+        tap(partReadAs<QPushButton>(detail->view(), "取消订单"));
         ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
         EXPECT_EQ(nextAlertMessage(), "订单取消成功");
         EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
         EXPECT_EQ(detail->StatusModel()->ORDER_STATES, "已取消");
-        EXPECT_FALSE(detail->cancelBtn());
-        EXPECT_FALSE(detail->payBtn());
+        EXPECT_FALSE(partReadAs<QPushButton>(detail->view(), "取消订单"));
+        EXPECT_FALSE(partReadAs<QPushButton>(detail->view(), "立即支付"));
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesForARefundAndTheirRecordsS
     auto *detail = new approvalDetailsViewController;
     detail->setOrderData(orderId);
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
-    ASSERT_TRUE(detail->refundBtn());
+    ASSERT_TRUE(partReadAs<QPushButton>(detail->view(), "退   票"));
     ASSERT_FALSE(detail->orderDetailsModeArr().isEmpty());
     const passengersModel first = detail->orderDetailsModeArr().first().passengerModelArr.value(0);
     ASSERT_FALSE(first.PE_ID.isEmpty());
@@ -375,7 +375,7 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesForARefundAndTheirRecordsS
     EXPECT_TRUE(
         waitForReplies("Get_Order_Detail", [&] { records->navigationController()->popViewControllerAnimated(false); }));
 
-    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(detail->refundBtn()); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(partReadAs<QPushButton>(detail->view(), "退   票")); }));
     auto *refund = waitForTop<refundOrderViewController>();
     ASSERT_TRUE(refund);
     platform::TableView *table = refund->refundOrderTabelView();
@@ -420,8 +420,8 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesToRebook)
     auto *detail = new approvalDetailsViewController;
     detail->setOrderData("F201612120040");
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
-    ASSERT_TRUE(detail->changeBtn());
-    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(detail->changeBtn()); }));
+    ASSERT_TRUE(partReadAs<QPushButton>(detail->view(), "改   期"));
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(partReadAs<QPushButton>(detail->view(), "改   期")); }));
     auto *change = waitForTop<ChangeOrderViewController>();
     ASSERT_TRUE(change);
 
@@ -510,7 +510,7 @@ TEST_F(OrdersTabWalkTest, anOrderAwaitingPaymentIsPaidFromTheOrdersTab)
     EXPECT_EQ(detail->StatusModel()->ORDER_PAYSTATIS, "已付款");
 
     // Back on the tab the list is asked again and the row says so.
-    EXPECT_TRUE(waitForReplies("Get_Order_DataList", [&] { detail->returnTopController(); }));
+    EXPECT_TRUE(waitForReplies("Get_Order_DataList", [&] { EXPECT_TRUE(tapNamed(window.get(), "返回")); }));
     ASSERT_TRUE(waitUntil([&] { return topPage() == tab; }));
     const int again = sectionOf(tab->list(), tab->list().count(), idAt, orderId);
     ASSERT_GE(again, 0);
@@ -558,16 +558,16 @@ TEST_F(OrdersTabWalkTest, aRebookingFeeIsPaidFromTheRebookedOrdersList)
     ASSERT_EQ(detail->changePayArr().size(), 1);
     const int feeSection = detail->plan().first(flightorders::DetailSection::Fee);
     ASSERT_GE(feeSection, 0);
-    detail->approvalDetailsTabelView()->scrollToRowAtIndexPath({feeSection, 0},
-                                                               platform::TableView::ScrollPosition::Top, false);
+    partReadAs<platform::TableView>(detail->view(), "订单详情")
+        ->scrollToRowAtIndexPath({feeSection, 0}, platform::TableView::ScrollPosition::Top, false);
     QCoreApplication::processEvents();
     auto *fee = qobject_cast<reschedulingTableViewCell *>(
-        detail->approvalDetailsTabelView()->cellForRowAtIndexPath({feeSection, 0}));
+        partReadAs<platform::TableView>(detail->view(), "订单详情")->cellForRowAtIndexPath({feeSection, 0}));
     ASSERT_TRUE(fee);
     payOn(detail, fee->sign_money);
     ASSERT_TRUE(waitUntil([&] { return detail->changePayArr().isEmpty(); }));
 
-    EXPECT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { detail->returnTopController(); }));
+    EXPECT_TRUE(waitForReplies("Get_Sign_DataList_For_Sign", [&] { EXPECT_TRUE(tapNamed(window.get(), "返回")); }));
     ASSERT_TRUE(waitUntil([&] { return topPage() == list; }));
     EXPECT_LT(sectionOf(list->WaitModeArr(), list->WaitModeArr().count(), idAt, orderId), 0);
 }

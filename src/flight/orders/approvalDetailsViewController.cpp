@@ -69,6 +69,7 @@ void approvalDetailsViewController::viewDidLoad()
     m_isRefresh = false;
     m_countdownText = flightorders::countdownPlaceholder();
     m_table = new platform::TableView(platform::TableView::Style::Grouped, view());
+    m_table->setAccessibleName(QStringLiteral("订单详情"));
     m_table->setBackgroundColor(QColor(235, 235, 235));
     m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
     m_table->setShowsVerticalScrollIndicator(false);

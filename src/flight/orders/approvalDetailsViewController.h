@@ -62,23 +62,8 @@ public:
     bool isCountdown() const { return m_isCountdown; }
     qint64 remainingTimer() const { return m_remainingTimer; }
     bool isRefresh() const { return m_isRefresh; }
-    platform::TableView *approvalDetailsTabelView() const { return m_table; }
-    QPushButton *cancelBtn() const { return m_cancelBtn; }
-    QPushButton *payBtn() const { return m_payBtn; }
-    QPushButton *changeBtn() const { return m_changeBtn; }
-    QPushButton *refundBtn() const { return m_refundBtn; }
     QString countdownLabText() const { return m_countdownText; }
-    QLabel *countdownLab() const;
     bool countdownTimerRuns() const;
-
-    void readDetailData();
-    void readChangeData();
-    void countdown();
-    void addTime();
-    void returnTopController();
-    void cancelAct();
-    void chageAct();
-    void refundBtnAct();
 
     // Header, fees, segments, price, contact, [message], reasons, [approval].
     const flightorders::DetailPlan &plan() const { return m_plan; }
@@ -102,6 +87,22 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    platform::TableView *approvalDetailsTabelView() const { return m_table; }
+    QPushButton *cancelBtn() const { return m_cancelBtn; }
+    QPushButton *payBtn() const { return m_payBtn; }
+    QPushButton *changeBtn() const { return m_changeBtn; }
+    QPushButton *refundBtn() const { return m_refundBtn; }
+    QLabel *countdownLab() const;
+
+    void readDetailData();
+    void readChangeData();
+    void countdown();
+    void addTime();
+    void returnTopController();
+    void cancelAct();
+    void chageAct();
+    void refundBtnAct();
+
     void takeDetail(const net::Reply &reply);
     void readStatusAct();
     void requestCancel();

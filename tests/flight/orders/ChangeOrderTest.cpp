@@ -526,11 +526,11 @@ TEST_F(ChangeOrderTest, theDetailsChangeButtonOpensTheApplication)
     auto *detail = new approvalDetailsViewController;
     detail->setOrderData("F1");
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
-    ASSERT_TRUE(waitUntil([&] { return detail->changeBtn() != nullptr; }));
-    EXPECT_EQ(detail->changeBtn()->text(), "改   期");
+    ASSERT_TRUE(waitUntil([&] { return partReadAs<QPushButton>(detail->view(), "改   期") != nullptr; }));
+    EXPECT_EQ(partReadAs<QPushButton>(detail->view(), "改   期")->text(), "改   期");
 
     service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
-    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(detail->changeBtn()); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { tap(partReadAs<QPushButton>(detail->view(), "改   期")); }));
     auto *page = waitForTop<ChangeOrderViewController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->changeOrderData(), "F1");

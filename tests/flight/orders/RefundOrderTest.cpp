@@ -459,13 +459,13 @@ TEST_F(RefundOrderTest, theDetailsRefundButtonOpensThePageAndReturnsToAReloadedD
     auto *detail = new approvalDetailsViewController;
     detail->setOrderData("F1");
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(detail); }));
-    ASSERT_TRUE(detail->refundBtn());
-    EXPECT_EQ(detail->refundBtn()->text(), "退   票");
+    ASSERT_TRUE(partReadAs<QPushButton>(detail->view(), "退   票"));
+    EXPECT_EQ(partReadAs<QPushButton>(detail->view(), "退   票")->text(), "退   票");
 
     service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
     refundOrderViewController *page = nullptr;
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] {
-        tap(detail->refundBtn());
+        tap(partReadAs<QPushButton>(detail->view(), "退   票"));
         page = waitForTop<refundOrderViewController>();
     }));
     ASSERT_TRUE(page);

@@ -424,10 +424,11 @@ TEST_F(UpPassengersTest, aPassengerOnTheOrderDetailOpensTheirPage)
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(order); }));
     QCoreApplication::processEvents();
 
-    order->approvalDetailsTabelView()->scrollToRowAtIndexPath({2, 0}, platform::TableView::ScrollPosition::Top, false);
+    platform::TableView *rows = partReadAs<platform::TableView>(order->view(), "订单详情");
+    ASSERT_TRUE(rows);
+    rows->scrollToRowAtIndexPath({2, 0}, platform::TableView::ScrollPosition::Top, false);
     QCoreApplication::processEvents();
-    auto *card =
-        qobject_cast<detailPathTableViewCell *>(order->approvalDetailsTabelView()->cellForRowAtIndexPath({2, 0}));
+    auto *card = qobject_cast<detailPathTableViewCell *>(rows->cellForRowAtIndexPath({2, 0}));
     ASSERT_TRUE(card);
     ASSERT_EQ(card->passengerButtons().size(), 1);
     service().setDefault("App", "Get_Order_Detail", samples::reply(detail));

@@ -8,6 +8,7 @@
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
+#include "platform/Timer.h"
 #include "support/DeviceTimeZone.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
@@ -49,20 +50,41 @@ protected:
     static QDateTime now() { return QDateTime(QDate(2026, 12, 17), QTime(15, 0, 0), QTimeZone("Asia/Shanghai")); }
     static QString acceptedAgo(qint64 seconds) { return now().addSecs(-seconds).toString("yyyy-MM-dd HH:mm:ss"); }
 
+    // The page's parts as a user finds them.
+    static platform::TableView *table(approvalDetailsViewController *page)
+    {
+        return partReadAs<platform::TableView>(page->view(), "订单详情");
+    }
+    static QPushButton *button(approvalDetailsViewController *page, const QString &name)
+    {
+        return partReadAs<QPushButton>(page->view(), name);
+    }
+    // One second of the payment window going by; false without a running clock.
+    static bool tick(approvalDetailsViewController *page)
+    {
+        for (auto *timer : page->findChildren<platform::Timer *>())
+            if (timer->isValid()) {
+                timer->fire();
+                return true;
+            }
+        return false;
+    }
+    // The bar's back arrow.
+    bool back() { return tapNamed(window.get(), "返回"); }
+
     static QList<Row> kinds(approvalDetailsViewController *page)
     {
         QList<Row> out;
-        for (int s = 0; s < page->numberOfSections(page->approvalDetailsTabelView()); ++s)
+        for (int s = 0; s < page->numberOfSections(table(page)); ++s)
             out << page->plan().at(s)->kind;
         return out;
     }
 
     static platform::TableViewCell *cellAt(approvalDetailsViewController *page, int section)
     {
-        page->approvalDetailsTabelView()->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top,
-                                                                 false);
+        table(page)->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
         QCoreApplication::processEvents();
-        return page->approvalDetailsTabelView()->cellForRowAtIndexPath({section, 0});
+        return table(page)->cellForRowAtIndexPath({section, 0});
     }
 };
 
@@ -74,7 +96,7 @@ TEST_F(ApprovalDetailsTest, sendsTheOrderAndShowsItsSections)
     EXPECT_EQ(service().last("Get_Order_Detail")->endpoint, "App");
     EXPECT_EQ(service().last("Get_Sign_Pay_DataList")->params(), (QJsonObject{{"DATA", "F1"}}));
     EXPECT_EQ(kinds(page), (QList<Row>{Row::Header, Row::Segment, Row::Segment, Row::Price, Row::Contact}));
-    EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalDetailsTabelView(), {1, 0}), 270);
+    EXPECT_EQ(page->heightForRowAtIndexPath(table(page), {1, 0}), 270);
     EXPECT_EQ(page->OL_phone(), "13800138000");
 }
 
@@ -93,7 +115,7 @@ TEST_F(ApprovalDetailsTest, approvalAddsMessageAndStepsAndReasonsKeepTheirOrder)
     EXPECT_EQ(kinds(page),
               (QList<Row>{Row::Header, Row::Fee, Row::Segment, Row::Segment, Row::Price, Row::Contact, Row::Message,
                           Row::Reason, Row::Reason, Row::Approval}));
-    EXPECT_EQ(page->heightForRowAtIndexPath(page->approvalDetailsTabelView(), {9, 0}), 75 + 65 * 2);
+    EXPECT_EQ(page->heightForRowAtIndexPath(table(page), {9, 0}), 75 + 65 * 2);
     auto *reason = cellAt(page, 7);
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->textLabel()->text(), "差旅单号");
@@ -121,8 +143,11 @@ TEST_F(ApprovalDetailsTest, aReplyToAnOlderLoadIsDroppedAndNothingIsAddedTwice)
     QJsonObject older = samples::twoSegments(samples::order("OLD"));
     service().queue("App", "Get_Order_Detail", samples::reply(older), 400);
     service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
-    page->readDetailData();
-    page->readDetailData();
+    // Seen again twice over: two loads, the older answered last.
+    for (int i = 0; i < 2; ++i) {
+        push(new platform::ViewController);
+        navigation->popViewControllerAnimated(false);
+    }
     ASSERT_TRUE(waitForReplyCount("Get_Order_Detail", 3));
     QCoreApplication::processEvents();
     EXPECT_EQ(page->orderDetailsModeArr().size(), 2);
@@ -142,7 +167,7 @@ TEST_F(ApprovalDetailsTest, countdownRunsInsideThePaymentWindowOnly)
     for (const Case &c : cases) {
         auto *page = open(samples::twoSegments(samples::order("F1", "原始", c.payType, "未付款", acceptedAgo(c.ago))));
         EXPECT_EQ(page->isCountdown(), c.runs) << c.payType.toStdString() << c.ago;
-        EXPECT_EQ(page->heightForHeaderInSection(page->approvalDetailsTabelView(), 0), c.runs ? 40 : 2.5);
+        EXPECT_EQ(page->heightForHeaderInSection(table(page), 0), c.runs ? 40 : 2.5);
     }
 }
 
@@ -187,7 +212,7 @@ TEST_F(ApprovalDetailsTest, theLastSecondReloadsTheOrder)
     ASSERT_EQ(page->remainingTimer(), 1);
     EXPECT_EQ(page->countdownLabText(), "    请您在  分  秒之内进行支付，否则此订单将被取消。");
     service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
-    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { page->addTime(); }));
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { EXPECT_TRUE(tick(page)); }));
     EXPECT_EQ(page->countdownLabText(), "    请您在00分00秒之内进行支付，否则此订单将被取消。");
     EXPECT_FALSE(page->isCountdown());
 }
@@ -195,13 +220,13 @@ TEST_F(ApprovalDetailsTest, theLastSecondReloadsTheOrder)
 TEST_F(ApprovalDetailsTest, bottomBarFollowsTheOrder)
 {
     auto *unpaid = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))));
-    ASSERT_TRUE(unpaid->cancelBtn() && unpaid->payBtn());
-    EXPECT_EQ(unpaid->payBtn()->text(), "立即支付");
+    ASSERT_TRUE(button(unpaid, "取消订单") && button(unpaid, "立即支付"));
+    EXPECT_EQ(button(unpaid, "立即支付")->text(), "立即支付");
     auto *issued = open(samples::twoSegments());
-    EXPECT_FALSE(issued->cancelBtn());
-    EXPECT_TRUE(issued->changeBtn() && issued->refundBtn());
+    EXPECT_FALSE(button(issued, "取消订单"));
+    EXPECT_TRUE(button(issued, "改   期") && button(issued, "退   票"));
     auto *cancelled = open(samples::twoSegments(samples::order("F1", "已取消")));
-    EXPECT_FALSE(cancelled->cancelBtn() || cancelled->changeBtn() || cancelled->payBtn());
+    EXPECT_FALSE(button(cancelled, "取消订单") || button(cancelled, "改   期") || button(cancelled, "立即支付"));
 }
 
 TEST_F(ApprovalDetailsTest, aFailedCancelIsNeverSilent)
@@ -216,13 +241,13 @@ TEST_F(ApprovalDetailsTest, aFailedCancelIsNeverSilent)
             service().queue("App", "Set_Cannel_Order", *reply);
         else
             service().queueDrop("App", "Set_Cannel_Order");
-        tap(page->cancelBtn());
+        tap(button(page, "取消订单"));
         EXPECT_EQ(nextAlertTitle(), "确定要取消订单吗?");
         EXPECT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
         EXPECT_EQ(nextAlertTitle(), "取消订单发生错误,请重试");
         platform::Alert::dismissAll();
         EXPECT_EQ(service().last("Set_Cannel_Order")->params(), (QJsonObject{{"Order_ID", "F1"}}));
-        EXPECT_TRUE(page->cancelBtn());
+        EXPECT_TRUE(button(page, "取消订单"));
         EXPECT_FALSE(page->isRefresh());
     }
 }
@@ -231,11 +256,11 @@ TEST_F(ApprovalDetailsTest, aCancelInFlightSendsNothingMoreAndSuccessReloads)
 {
     auto *page = open(samples::twoSegments(samples::order("F1", "原始", "月结", "未付款")));
     service().queue("App", "Set_Cannel_Order", samples::reply(QJsonObject{{"DATA", "1"}}), 300);
-    tap(page->cancelBtn());
+    tap(button(page, "取消订单"));
     platform::Alert::last()->press(1);
     // Asked again while the first cancellation is on its way: no second question.
     platform::Alert::dismissAll();
-    tap(page->cancelBtn());
+    tap(button(page, "取消订单"));
     EXPECT_EQ(platform::Alert::last(), nullptr);
     ASSERT_TRUE(waitForReplyCount("Set_Cannel_Order", 1));
     EXPECT_EQ(nextAlertMessage(), "订单取消成功");
@@ -243,7 +268,7 @@ TEST_F(ApprovalDetailsTest, aCancelInFlightSendsNothingMoreAndSuccessReloads)
     service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments(samples::order("F1", "已取消"))));
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
     EXPECT_TRUE(page->isRefresh());
-    EXPECT_FALSE(page->cancelBtn());
+    EXPECT_FALSE(button(page, "取消订单"));
 }
 
 TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
@@ -272,14 +297,14 @@ TEST_F(ApprovalDetailsTest, closingCallsTheOpenersCallbackOnlyAfterAChange)
         EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
         if (c.changed) {
             service().queue("App", "Set_Cannel_Order", samples::reply(QJsonObject{{"DATA", "1"}}));
-            ASSERT_TRUE(page->cancelBtn());
-            tap(page->cancelBtn());
+            ASSERT_TRUE(button(page, "取消订单"));
+            tap(button(page, "取消订单"));
             EXPECT_TRUE(waitForReplies("Set_Cannel_Order", [&] { platform::Alert::last()->press(1); }));
             ASSERT_EQ(nextAlertMessage(), "订单取消成功");
             service().queue("App", "Get_Order_Detail", samples::reply(samples::twoSegments()));
             EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { platform::Alert::last()->press(0); }));
         }
-        page->returnTopController();
+        ASSERT_TRUE(back());
         waitUntil([&] { return stackDepth() == 1; });
         EXPECT_EQ(refreshes, c.refreshes) << c.tickSuccess.toStdString() << c.changed;
         EXPECT_EQ(pops, c.tickSuccess.isEmpty() ? 0 : 1);
@@ -294,7 +319,7 @@ TEST_F(ApprovalDetailsTest, payButtonsOpenThePaymentPageForTheOrderOrTheFee)
                  {"Sys_Sign",
                   QJsonArray{QJsonObject{{"Sign_CONTENT", "王伟|A改期到B"}, {"Sign_All_Fee", "120"}, {"SSID", ""}}}}}));
     service().setDefault("App", "OnLine_Pay_Ticket", samples::reply(QJsonObject{}, "0"));
-    tap(page->payBtn());
+    tap(button(page, "立即支付"));
     auto *pay = waitForTop<OnlinePayViewController>();
     ASSERT_TRUE(pay);
     EXPECT_EQ(pay->onlinePayOrderData(), "F1");
@@ -387,7 +412,7 @@ TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
     page->setOrderData("F1");
     ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
     ASSERT_EQ(page->plan().at(4)->kind, Row::Contact);
-    auto *table = page->approvalDetailsTabelView();
+    platform::TableView *rows = table(page);
 
     struct Case
     {
@@ -397,7 +422,7 @@ TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
     const Case cases[] = {
         {5, "给审批人留言", "请批准"}, {6, "差旅单号", "TR1"}, {7, "订单备注", "出差开会，需要早班机"}};
     for (const Case &c : cases) {
-        ASSERT_TRUE(tapRow(table, {c.section, 0}));
+        ASSERT_TRUE(tapRow(rows, {c.section, 0}));
         auto *text = waitForTop<readMassageViewController>();
         ASSERT_TRUE(text) << c.section;
         EXPECT_EQ(text->titleStr, c.title);
@@ -406,7 +431,7 @@ TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
                                    [&] { text->navigationController()->popViewControllerAnimated(false); }));
     }
 
-    ASSERT_TRUE(tapRow(table, {4, 0}));
+    ASSERT_TRUE(tapRow(rows, {4, 0}));
     QCoreApplication::processEvents();
     EXPECT_EQ(stackDepth(), 2);
     EXPECT_EQ(topPage(), page);
@@ -445,19 +470,19 @@ TEST_F(ApprovalDetailsTest, theCountdownLivesWithThePage)
     EXPECT_TRUE(page->countdownTimerRuns());
 
     // Closed, it stops at once, nothing changed or not.
-    page->returnTopController();
+    ASSERT_TRUE(back());
     EXPECT_FALSE(page->countdownTimerRuns());
 }
 
 TEST_F(ApprovalDetailsTest, theTickedCountdownShowsMinutesAndSecondsInCourierOrange)
 {
     auto *page = open(samples::twoSegments(samples::order("F1", "原始", "网上支付", "未付款", acceptedAgo(10))));
-    auto *header = qobject_cast<QLabel *>(page->viewForHeaderInSection(page->approvalDetailsTabelView(), 0));
+    auto *header = qobject_cast<QLabel *>(table(page)->headerViewForSection(0));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->text(), "    请您在  分  秒之内进行支付，否则此订单将被取消。");
-    page->addTime();
-    QLabel *label = page->countdownLab();
-    ASSERT_EQ(label, header);
+    ASSERT_TRUE(tick(page));
+    auto *label = qobject_cast<QLabel *>(table(page)->headerViewForSection(0));
+    ASSERT_EQ(label, header) << "the shown header ticks";
     EXPECT_EQ(label->textFormat(), Qt::RichText);
     const QString html = label->text();
     // Drawn as rich text, the four blanks before the sentence still show.
