@@ -73,7 +73,7 @@ TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
     EXPECT_EQ(page->title(), "查询火车票");
     EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "广州");
     EXPECT_EQ(page->dateButton()->title(ui::Button::Normal), "2027年05月08日 周六");
-    page->takeRoute(1);
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "北京--上海"));
     EXPECT_EQ(page->departureButton()->title(ui::Button::Normal), "北京");
 
     service().queue("TrainApp", "Query_Tarin_Data", trains("TQ1", {}));

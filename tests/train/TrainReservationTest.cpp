@@ -225,15 +225,15 @@ TEST_F(TrainReservationTest, TheBarButtonsLeadBackAndTheFooterToTheTrainOrders)
 {
     // "继续订票" without a search page in the stack: nothing.
     auto *page = open(detail(order("原始订单", "未支付", "月结")));
-    page->coutinue();
+    ASSERT_TRUE(tapNamed(window.get(), "继续订票"));
     EXPECT_EQ(topPage(), page);
-    page->back();
+    ASSERT_TRUE(tapNamed(window.get(), "返回首页"));
     EXPECT_EQ(stackDepth(), 1);
 
     auto *search = push(new TrainTicketsViewController);
     push(new platform::ViewController);
     page = open(detail(order("原始订单", "未支付", "月结")));
-    page->coutinue();
+    ASSERT_TRUE(tapNamed(window.get(), "继续订票"));
     EXPECT_EQ(topPage(), search);
 
     page = open(detail(order("原始订单", "未支付", "月结")));
