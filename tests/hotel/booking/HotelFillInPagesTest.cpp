@@ -12,7 +12,10 @@
 #include "support/ScreenTest.h"
 
 #include "booking/OrderForm.h"
+#include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/ApproverLevels.h"
+#include "pickers/YKMultiLevelTableView.h"
+#include "pickers/YKNodeCell.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Cover.h"
@@ -383,10 +386,22 @@ TEST_F(HotelFillInPagesTest, StrictCustomerSeesARedAuthorisationCaption)
 TEST_F(HotelFillInPagesTest, AFailedDepartmentReloadSays)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet()));
-    service().queue("App", "Get_Org_Check_Data", FakeService::reply({}, "0", "失败"));
-    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] {
-        page->levels()->HTTPhierarchyPOP({{"ORG_CHECKUSER", "二部"}, {"ORG_ID", "ORG-9"}}, 4);
+    // The department row opens the tree; its one department is chosen.
+    service().queue(
+        "App", "Get_Org_Data",
+        ret(QJsonObject{{"Sys_Org", QJsonArray{QJsonObject{{"O_ID", "ORG-9"}, {"O_NAME", "二部"}, {"O_PID", "-1"}}}}}));
+    AP_Org_NameTableViewController *tree = nullptr;
+    ASSERT_TRUE(waitForReplies("Get_Org_Data", [&] {
+        ASSERT_TRUE(tapRow(table(page), {4, 0}));
+        tree = waitForTop<AP_Org_NameTableViewController>();
     }));
+    ASSERT_TRUE(tree);
+    QCoreApplication::processEvents();
+    auto *department = qobject_cast<YKNodeCell *>(tree->treeView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(department);
+    service().queue("App", "Get_Org_Check_Data", FakeService::reply({}, "0", "失败"));
+    ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { tap(department->rightBtn); }));
+    EXPECT_EQ(service().last("Get_Org_Check_Data")->params(), (QJsonObject{{"DATA", "ORG-9"}}));
     EXPECT_EQ(nextAlertTitle(), "数据异常，请稍后重试");
 }
 
