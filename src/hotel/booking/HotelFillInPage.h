@@ -54,8 +54,6 @@ public:
     QString X, Y, GUID, NAME;
 
     HotelFillInSetup *setup() const { return m_setup; }
-    HotelFillInSubmission *submission() const { return m_submission; }
-    ApproverLevels *levels() const { return m_levels; }
 
     int numberOfSections(platform::TableView *tableView) override;
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
