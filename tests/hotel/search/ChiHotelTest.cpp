@@ -247,17 +247,18 @@ TEST_F(ChiHotelTest, PickingACity)
         QString code;
         QString keyword;
     };
+    // Hot cities of the picker, the last one no hotel city.
     const Case cases[] = {
         {"北京", "北京", "110100", "王府井"}, // the city shown: the keyword stays
         {"上海", "上海", "310100", ""},
-        {"拉萨", "拉萨", "310100", ""}, // no such hotel city: the search keeps its city
+        {"广州", "广州", "310100", ""}, // no such hotel city: the search keeps its city
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(tapNamed(page->view(), "城市"));
         auto *picker = waitForTop<AddressPickerDemo>();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->isInteger, "2");
-        picker->addressPicker(nullptr, c.picked);
+        ASSERT_TRUE(tapNamed(picker->view(), c.picked));
         ASSERT_EQ(waitForTop<ChiHotel>(), page);
         EXPECT_EQ(page->headerView->cityName->text(), c.shown);
         EXPECT_EQ(page->form.cityCode(), c.code);
