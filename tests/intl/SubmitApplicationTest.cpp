@@ -28,7 +28,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
@@ -62,21 +61,10 @@ QJsonObject userReply(const QJsonArray &documents)
                                {"Sys_Org", QJsonObject{{"O_NAME", "市场部"}, {"O_ID", "ORG-3"}}}});
 }
 
-// Types as a person does: Latin letters key by key, Chinese through the input method.
 void typeText(QWidget *field, const QString &text)
 {
     ASSERT_NE(field, nullptr);
-    bool latin = true;
-    for (QChar c : text)
-        latin = latin && c.unicode() < 0x80;
-    if (latin) {
-        testing_support::type(field, text);
-        return;
-    }
-    field->setFocus();
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QCoreApplication::sendEvent(field, &typed);
+    testing_support::type(field, text);
 }
 
 // The button a screen reader reads by the name, where a label above it reads the same ("申请人").

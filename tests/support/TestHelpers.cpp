@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -32,7 +33,14 @@ void type(QWidget *field, const QString &text)
     if (!field)
         return;
     field->setFocus();
-    QTest::keyClicks(field, text);
+    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (latin) {
+        QTest::keyClicks(field, text);
+        return;
+    }
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QCoreApplication::sendEvent(field, &typed);
 }
 
 bool tapRow(platform::TableView *table, const platform::IndexPath &indexPath)

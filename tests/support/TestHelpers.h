@@ -21,6 +21,8 @@ struct IndexPath;
 namespace testing_support {
 
 void tap(QWidget *widget);
+// Types as a person does: Latin letters key by key, anything else as an
+// input method commits it.
 void type(QWidget *field, const QString &text);
 
 // Scrolls the row into view and clicks the real widget under its middle, as

@@ -12,7 +12,6 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
-#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -194,12 +193,7 @@ TEST_F(KeywordPageTest, OnlyTheLatestLiveSearchApplies)
     auto *field = qobject_cast<QLineEdit *>(widgetReadAs(navigation->view(), "关键字/酒店/地址"));
     ASSERT_NE(field, nullptr);
     // Chinese comes in as an input method commits it.
-    const auto commit = [field](const QString &text) {
-        field->setFocus();
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(field, &event);
-    };
+    const auto commit = [field](const QString &text) { type(field, text); };
     const auto clear = [field] {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
