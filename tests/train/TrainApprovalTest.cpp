@@ -5,6 +5,7 @@
 #include "train/confirm_OrderTwoTableViewCell.h"
 #include "train/train_OrderThreeTableViewCell.h"
 
+#include "platform/TextView.h"
 #include "support/ScreenTest.h"
 #include "ui/Button.h"
 #include "ui/writeViewController.h"
@@ -115,8 +116,10 @@ TEST_F(TrainApprovalTest, TheChoiceAndTheRemarkMakeTheDecision)
         ASSERT_TRUE(write);
         EXPECT_EQ(write->titleStr, "审批备注");
         EXPECT_EQ(write->seleString, "请填写备注");
-        write->writeBlock(c.remark);
-        navigation->popViewControllerAnimated(false);
+        write->textView()->clear();
+        type(write->textView(), c.remark);
+        ASSERT_TRUE(tapNamed(window.get(), "确定"));
+        ASSERT_EQ(waitForTop<AP_Train_OrderViewController>(), page);
         EXPECT_EQ(page->remarkText(), c.remark.isEmpty() ? QString("请填写备注") : c.remark);
         service().queue("TrainApp", "Get_Check_Ops", QJsonObject{{"FAG", "0"}, {"Error", "x"}});
         ASSERT_TRUE(waitForReplies("Get_Check_Ops", [&] { EXPECT_TRUE(tapNamed(page->view(), "提交审批")); }));

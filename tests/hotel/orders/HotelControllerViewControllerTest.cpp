@@ -9,6 +9,7 @@
 #include "hotel/booking/LocationController.h"
 #include "platform/Alert.h"
 #include "platform/TableView.h"
+#include "platform/TextView.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
 #include "ui/writeViewController.h"
@@ -398,9 +399,17 @@ TEST_F(HotelControllerViewControllerTest, TheRemarkIsWrittenOnItsOwnPage)
     ASSERT_TRUE(write);
     EXPECT_EQ(write->titleStr, "审批备注");
     EXPECT_EQ(write->seleString, "请填写备注");
-    write->writeBlock("行程合理");
+    type(write->textView(), "行程合理");
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
+    ASSERT_EQ(waitForTop<HotelControllerViewController>(), page);
     EXPECT_EQ(page->approTabBtn()->remarkShown(), "行程合理");
-    write->writeBlock("");
+    // Written again and emptied, the row asks for a remark again.
+    ASSERT_TRUE(tapNamed(page->view(), "审批备注"));
+    write = waitForTop<writeViewController>();
+    ASSERT_TRUE(write);
+    write->textView()->clear();
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
+    ASSERT_EQ(waitForTop<HotelControllerViewController>(), page);
     EXPECT_EQ(page->approTabBtn()->remarkShown(), "请填写备注");
 }
 
