@@ -217,7 +217,7 @@ TEST_F(ChiHotelTest, AKeywordBackFromTheKeywordPage)
 {
     storeHistory({QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "上海"}, {"CITYCODE", "310100"}},
                   QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "北京"}, {"CITYCODE", "110100"}}});
-    fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", ""}}));
+    fake->setDefault("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", "国贸"}}));
     fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{}));
     auto *page = show(new ChiHotel);
     ASSERT_TRUE(tapNamed(page->view(), "关键字"));
@@ -225,8 +225,11 @@ TEST_F(ChiHotelTest, AKeywordBackFromTheKeywordPage)
     ASSERT_NE(keywordPage, nullptr);
     // Opened with no city yet: 北京 of the table.
     EXPECT_EQ(keywordPage->topDict->value("CITYCODE").toString(), "110100");
-    keywordPage->brandAreaBlock("国贸");
-    navigation->popViewControllerAnimated(false); // as the keyword page closes on a choice
+    ASSERT_TRUE(waitForIdleNetwork());
+    // The brand chosen, the keyword page closes.
+    ASSERT_TRUE(tapNamed(keywordPage->view(), "热门品牌"));
+    ASSERT_TRUE(tapRow(keywordPage->view()->findChild<platform::TableView *>("brandTableView"), {0, 0}));
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
     // The oldest entry of the keyword gives the city.
     EXPECT_EQ(page->headerView->cityName->text(), "上海");
     EXPECT_EQ(page->form.params().value("GJZ_TXT").toString(), "国贸");
