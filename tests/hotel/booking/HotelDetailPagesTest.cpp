@@ -493,7 +493,7 @@ TEST_F(HotelDetailPagesTest, WebPagesLoadEscapedAddressesAndSwap)
     ASSERT_EQ(page->navigationItem().rightBarButtonItems().size(), 1);
     EXPECT_EQ(page->navigationItem().rightBarButtonItems()[0]->title(), "全景图");
     EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
-    page->Panorama();
+    ASSERT_TRUE(tapNamed(window.get(), "全景图"));
     EXPECT_EQ(page->webView->url().toString(),
               base + "/BizFunction/Hotel/Map/Html/MapEx.htm?X=121.47&Y=31.23&NAME=&ID=H1");
     EXPECT_EQ(page->navigationItem().rightBarButtonItems()[0]->title(), "地图");
