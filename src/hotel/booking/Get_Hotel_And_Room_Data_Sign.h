@@ -11,10 +11,6 @@ public:
     using HotelDetailsController::HotelDetailsController;
 
     const hotel::AgreementDetail &agreement() const { return m_agreement.data; }
-    // Rooms sharing a number open and close together.
-    void toggleRoomNumber(const QString &roomNo);
-    // Books the room (HR_GUID, HR_NO).
-    void httpSelectRoomRequest(const QString &roomGuid, const QString &roomNo);
 
 protected:
     bool isAgreement() const override { return true; }
@@ -31,5 +27,10 @@ protected:
     QWidget *groupHeader(int group) override;
 
 private:
+    // Rooms sharing a number open and close together.
+    void toggleRoomNumber(const QString &roomNo);
+    // Books the room (HR_GUID, HR_NO).
+    void httpSelectRoomRequest(const QString &roomGuid, const QString &roomNo);
+
     net::Result<hotel::AgreementDetail> m_agreement;
 };
