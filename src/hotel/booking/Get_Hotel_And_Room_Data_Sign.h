@@ -10,8 +10,6 @@ class Get_Hotel_And_Room_Data_Sign : public HotelDetailsController
 public:
     using HotelDetailsController::HotelDetailsController;
 
-    const hotel::AgreementDetail &agreement() const { return m_agreement.data; }
-
 protected:
     bool isAgreement() const override { return true; }
     void sendDetail() override;

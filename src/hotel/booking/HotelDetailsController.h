@@ -50,10 +50,6 @@ public:
     int HO_XGREAD = 0;
     int numberDay = 0;
 
-    const hotel::HotelDetail &detail() const { return m_detail.data; }
-    bool isExpanded(int group) const { return m_open.value(group); }
-    bool isBooking() const { return m_booking != nullptr; }
-
     // The range calendar's answer: the days become the stay and the rooms are asked again.
     void popViewController(ZBJSimpleRangeSelectionController *controller, const QDate &start,
                            const QDate &end) override;

@@ -50,10 +50,6 @@ public:
     QJsonArray dayPriceDataArr;         // ordinary hotels
     QList<DaysListModel> daysListArray; // agreement hotels
 
-    const hotel::ConfirmVariant &variant() const { return m_variant; }
-    const hotel::ConfirmSections &sections() const { return m_sections; }
-    const hotel::ConfirmStay &stay() const { return m_stay; }
-
     int numberOfSections(platform::TableView *) override;
     int numberOfRowsInSection(platform::TableView *, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
