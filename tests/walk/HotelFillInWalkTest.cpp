@@ -1,3 +1,4 @@
+#include "hotel/booking/GuaranteeCardEntry.h"
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
@@ -129,10 +130,9 @@ protected:
         ASSERT_TRUE(tapRow(table(page), {page->setup()->form()->sectionOf(Kind::GuaranteeCard), 0}));
         auto *form = waitForTop<DBController>();
         ASSERT_TRUE(form);
-        const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
-        for (int row = 0; row < values.size(); ++row)
-            form->mainDataArray[row].value = values[row];
-        form->save();
+        card_entry::fill(window.get(), form,
+                         {"陈思远", "身份证", "110101198805120017", "622202020011223344", "2029年", 4, "123"});
+        ASSERT_TRUE(tapNamed(window.get(), "确定"));
         ASSERT_EQ(topPage(), page);
     }
 

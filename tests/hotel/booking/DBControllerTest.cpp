@@ -1,3 +1,5 @@
+#include "GuaranteeCardEntry.h"
+
 #include "hotel/booking/DBController.h"
 #include "hotel/booking/GuaranteeCard.h"
 
@@ -48,14 +50,7 @@ protected:
         return push(form);
     }
 
-    platform::TextField *field(const QString &title) const
-    {
-        // The row reads as its title too; the field is the part that edits.
-        for (auto *field : form->view()->findChildren<platform::TextField *>())
-            if (field->isVisible() && accessibleText(field) == title)
-                return field;
-        return nullptr;
-    }
+    platform::TextField *field(const QString &title) const { return card_entry::field(form, title); }
     QString detailOf(int row) const
     {
         platform::TableViewCell *cell = form->mainTableView->cellForRowAtIndexPath({0, row});
@@ -63,43 +58,12 @@ protected:
     }
     QString value(int row) const { return form->mainDataArray.value(row).value; }
 
-    void chooseType(const QString &type)
-    {
-        ASSERT_TRUE(tapRow(form->mainTableView, {0, hotel::card::DocumentType}));
-        PopTableView *pop = nullptr; // a closed one may linger until deleted
-        for (PopTableView *each : window->findChildren<PopTableView *>())
-            if (each->dataTableView())
-                pop = each;
-        ASSERT_NE(pop, nullptr);
-        const int index = int(pop->dataSource().indexOf(type));
-        ASSERT_GE(index, 0);
-        ASSERT_TRUE(tapRow(pop->dataTableView(), {0, index}));
-    }
-    QPushButton *pickerButton(const QString &text) const
-    {
-        for (QPushButton *button : window->findChildren<QPushButton *>())
-            if (button->text() == text && button->isVisible())
-                return button;
-        return nullptr;
-    }
-    void pickExpiry(std::optional<int> monthIndex = {})
-    {
-        ASSERT_TRUE(tapRow(form->mainTableView, {0, hotel::card::Expiry}));
-        if (monthIndex) {
-            auto *months = qobject_cast<ui::WheelColumn *>(widgetReadAs(window.get(), "月"));
-            ASSERT_NE(months, nullptr);
-            months->setCurrentIndex(*monthIndex);
-        }
-        tap(pickerButton("确定"));
-    }
+    void chooseType(const QString &type) { card_entry::chooseType(window.get(), form, type); }
+    QPushButton *pickerButton(const QString &text) const { return card_entry::shownButton(window.get(), text); }
+    void pickExpiry(std::optional<int> monthIndex = {}) { card_entry::pickExpiry(window.get(), form, monthIndex); }
     void fillAll(const QString &type, const QString &number, const QString &ccv)
     {
-        type_(field("持卡人"), "Zhang San");
-        chooseType(type);
-        type_(field("证件号码"), number);
-        type_(field("信用卡号"), "6222021234567890");
-        pickExpiry();
-        type_(field("CCV码"), ccv);
+        card_entry::fill(window.get(), form, {"Zhang San", type, number, "6222021234567890", {}, {}, ccv});
     }
     static void type_(QWidget *w, const QString &text) { testing_support::type(w, text); }
     void tapSave() { form->navigationItem().rightBarButtonItems().value(0)->trigger(); }

@@ -1,3 +1,5 @@
+#include "GuaranteeCardEntry.h"
+
 #include "hotel/booking/AuthorizationCell.h"
 #include "hotel/booking/DBController.h"
 #include "hotel/booking/DetailsOfChargesView.h"
@@ -457,10 +459,10 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     auto *form = waitForTop<DBController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DBprice, "300");
-    const QStringList values{"陈思远", "身份证", "110101198805120017", "6222020200112233445", "2029年05月", "123"};
-    for (int row = 0; row < values.size(); ++row)
-        form->mainDataArray[row].value = values[row];
-    form->save();
+    // A card number of the most digits the field takes.
+    card_entry::fill(window.get(), form,
+                     {"陈思远", "身份证", "110101198805120017", "622202020011223344", "2029年", 4, "123"});
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     ASSERT_EQ(waitForTop<HotelFillInController>(), page);
     EXPECT_EQ(detail(page, 4), "陈思远");
     // Reopened, the form shows the saved rows first.
@@ -468,7 +470,7 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     form = waitForTop<DBController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->mainDataArray.size(), 14);
-    EXPECT_EQ(form->mainDataArray[3].value, "6222020200112233445");
+    EXPECT_EQ(form->mainDataArray[3].value, "622202020011223344");
     navigation->popViewControllerAnimated(false);
     page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}));
