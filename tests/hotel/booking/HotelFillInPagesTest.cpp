@@ -221,8 +221,10 @@ TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
     ASSERT_EQ(table(page)->numberOfSections(), 6);
     EXPECT_EQ(table(page)->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
     EXPECT_GT(page->heightForHeaderInSection(table(page), 0), 40);
+    // Up to nine rooms, each asking again whether a guarantee is needed; a tenth is refused.
+    service().setDefault("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
     for (int count = 3; count <= 9; ++count)
-        page->setup()->setRooms(count);
+        ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->add); })) << count;
     rooms = cell<HotelFillInRoomCell>(page, 0);
     tap(rooms->add);
     EXPECT_EQ(nextAlertTitle(), "您选择的房间数大于规定数量，请重新选择！");
