@@ -134,6 +134,18 @@ protected:
         return nullptr;
     }
 
+    // The latest arrival chosen on its sheet; the choice asks for the guarantee rule again.
+    void chooseArrival(HotelFillInPage *page, const QString &option,
+                       const QJsonObject &rule = ret(QJsonObject{{"Is_DB", "0"}}))
+    {
+        ASSERT_TRUE(tapNamed(page->view(), "最晚到店(必选)"));
+        ASSERT_TRUE(arrivalSheet());
+        const int index = int(arrivalSheet()->dataSource().indexOf(option));
+        ASSERT_GE(index, 0) << option.toStdString();
+        service().queue("HotelApp", "Right_DB", rule);
+        ASSERT_TRUE(waitForReplies("Right_DB", [&] { tapRow(arrivalSheet()->dataTableView(), {0, index}); }));
+    }
+
     template <class Cell>
     static Cell *cell(HotelFillInPage *page, int section, int row = 0)
     {
@@ -302,7 +314,7 @@ TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
             HotelFillInPage *page = agreement ? static_cast<HotelFillInPage *>(open<GetlFillInController>(ret(record)))
                                               : open<HotelFillInController>(ret(record));
             EXPECT_EQ(header(page)->numberDay->text(), QStringLiteral("共%1晚").arg(c.nights)) << name;
-            page->setup()->form()->set(Kind::ArrivalTime, 0, QString::fromUtf8(c.arrival));
+            chooseArrival(page, QString::fromUtf8(c.arrival));
             const QString operation = agreement ? "Add_Cache_Data_Sign" : "Add_Cache_Data";
             service().queue("HotelApp", operation, ret(QJsonObject{{"DATA", "HC1"}}));
             ASSERT_TRUE(waitForReplies(operation, [&] { tapNamed(page->view(), "下一步"); })) << name;
@@ -314,7 +326,7 @@ TEST_F(HotelFillInPagesTest, StayDatesAreCalendarDatesWestOfUtc)
 TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0")));
-    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    chooseArrival(page, "18:00");
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] {
         tapNamed(page->view(), "下一步");
@@ -336,7 +348,7 @@ TEST_F(HotelFillInPagesTest, NextSendsOnceAndOpensOneConfirmPage)
 TEST_F(HotelFillInPagesTest, ATypedPhoneCountsAndARefusalSays)
 {
     auto *page = open<HotelFillInController>(ret(fillInRet("0")));
-    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    chooseArrival(page, "18:00");
     auto *contact = cell<ContactPhoneCell>(page, 2);
     ASSERT_TRUE(contact);
     platform::TextField *phone = contact->textFileRight();
@@ -354,7 +366,7 @@ TEST_F(HotelFillInPagesTest, AgreementPhoneRowIsTheTravellersEntryRow)
     QJsonObject record = fillInRet("0");
     record.insert("DB_Content", "");
     auto *page = open<GetlFillInController>(ret(record));
-    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    chooseArrival(page, "18:00");
     EXPECT_FALSE(cell<ContactPhoneCell>(page, 2));
     auto *contact = cell<AP_UITableViewTELCell>(page, 2);
     ASSERT_TRUE(contact);
@@ -423,8 +435,9 @@ TEST_F(HotelFillInPagesTest, AgreementPageLoadsItsRoomAndCachesItsWay)
     ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->add); }));
     EXPECT_FALSE(service().last("Right_DB")->body.contains("Version"));
     EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 1740"); // (420 + 450) × 2
-    page->setup()->form()->set(Kind::Rooms, 0, "1");
-    page->setup()->form()->set(Kind::ArrivalTime, 0, "次日1点");
+    service().queue("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { tap(cell<HotelFillInRoomCell>(page, 0)->reduce); }));
+    chooseArrival(page, "次日1点");
     service().queue("HotelApp", "Add_Cache_Data_Sign", ret(QJsonObject{{"DATA", "HC2"}}));
     ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));
     EXPECT_EQ(service().last("Add_Cache_Data_Sign")->params().value("E_Time"), "2027-05-21 01:00");
@@ -474,7 +487,8 @@ TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
     EXPECT_EQ(form->mainDataArray.size(), 14);
     EXPECT_EQ(form->mainDataArray[3].value, "622202020011223344");
     navigation->popViewControllerAnimated(false);
-    page->setup()->form()->set(Kind::ArrivalTime, 0, "18:00");
+    chooseArrival(page, "18:00",
+                  ret(QJsonObject{{"Is_DB", "1"}, {"DB_FEE", "300"}, {"DB_Content", "担保条件:首晚担保须知<br />"}}));
     service().queue("HotelApp", "Add_Cache_Data", ret(QJsonObject{{"DATA", "HC1"}}));
     ASSERT_TRUE(waitForReplies("Add_Cache_Data", [&] { tapNamed(page->view(), "下一步"); }));
     const QJsonObject params = service().last("Add_Cache_Data")->params();
