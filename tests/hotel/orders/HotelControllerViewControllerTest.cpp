@@ -312,6 +312,7 @@ TEST_F(HotelControllerViewControllerTest, TheNightsSlideInOnDetailAndOutOnATap)
     ASSERT_TRUE(waitUntil([&] { return page->priceView() && page->priceView()->isVisible(); }));
     EXPECT_EQ(page->priceView()->mainTableView->numberOfRowsInSection(0), 2);
     EXPECT_EQ(page->priceView()->detailedPrice->text(), "¥ 478");
+    EXPECT_EQ(widgetReadAs(window.get(), "费用明细"), page->priceView()) << "the panel reads as its title";
     ASSERT_TRUE(tapNamed(window.get(), "费用明细"));
     EXPECT_TRUE(waitUntil([&] { return page->priceView() == nullptr; }));
 }
