@@ -7,19 +7,9 @@
 #include "support/ScreenTest.h"
 
 using namespace testing_support;
+using namespace train_replies;
 
 namespace {
-
-const QString kPage = "http://127.0.0.1:9/pay/page?train=TR-1";
-const QString kBack = "http://127.0.0.1:9/pay/return?train=TR-1";
-
-QJsonObject payPage(const QString &address = kPage, const QString &callback = kBack, const QString &fag = "1")
-{
-    QJsonObject ret{{"Fag", fag}, {"RETVALUE", address}};
-    if (!callback.isNull())
-        ret.insert("CallbackUrl", callback);
-    return {{"FAG", "1"}, {"Error", ""}, {"RET", ret}};
-}
 
 class TrainOnlinePayTest : public ScreenTest
 {

@@ -12,6 +12,7 @@
 #include "orders/detailsOneTableViewCell.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
+#include "platform/WebView.h"
 #include "support/ScreenTest.h"
 #include "ui/Button.h"
 #include "ui/readMassageViewController.h"
@@ -285,12 +286,16 @@ TEST_F(TrainOrderDetailTest, TapsWhileAChangeIsOnItsWaySendNothing)
 TEST_F(TrainOrderDetailTest, WebPaymentAndRefundMarkTheOrderChanged)
 {
     auto *page = open(detail(order("原始订单", "未支付", "网上支付")));
-    EXPECT_TRUE(tapNamed(page->view(), "立即支付"));
+    service().queue("TrainApp", "Set_Web_Pay_Ops", payPage());
+    EXPECT_TRUE(waitForReplies("Set_Web_Pay_Ops", [&] { EXPECT_TRUE(tapNamed(page->view(), "立即支付")); }));
     auto *pay = waitForTop<Train_OnlinePayViewController>();
     ASSERT_TRUE(pay);
     EXPECT_EQ(pay->trainPayID(), "TR-1");
     EXPECT_FALSE(page->isPayResult());
-    pay->Train_Order_Block()("火车票");
+    // The payment page goes on to its return address: paid, and the order is read again.
+    service().queue("TrainApp", "Get_Order_Detail", detail(order("原始订单", "已支付", "网上支付")));
+    EXPECT_TRUE(waitForReplies("Get_Order_Detail",
+                               [&] { EXPECT_FALSE(pay->OnelineWebView()->navigationRequested(QUrl(kBack))); }));
     EXPECT_TRUE(page->isPayResult());
     EXPECT_EQ(service().count("Pay_Order_Data"), 0);
     navigation->popToRootViewControllerAnimated(false);

@@ -7,6 +7,18 @@
 // Replies of the placed-order operations for the train order page tests.
 namespace train_replies {
 
+inline const QString kPage = "http://127.0.0.1:9/pay/page?train=TR-1";
+inline const QString kBack = "http://127.0.0.1:9/pay/return?train=TR-1";
+
+// The web payment page of the order and the address it returns to.
+inline QJsonObject payPage(const QString &address = kPage, const QString &callback = kBack, const QString &fag = "1")
+{
+    QJsonObject ret{{"Fag", fag}, {"RETVALUE", address}};
+    if (!callback.isNull())
+        ret.insert("CallbackUrl", callback);
+    return {{"FAG", "1"}, {"Error", ""}, {"RET", ret}};
+}
+
 inline QJsonObject order(const QString &states, const QString &payStates, const QString &payMentt,
                          const QJsonObject &more = {})
 {

@@ -8,6 +8,7 @@
 #include "train/Train_ReservationSuccessViewController.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/WebView.h"
 #include "support/ScreenTest.h"
 #include "ui/Button.h"
 #include "ui/OrderFinishedNotification.h"
@@ -131,14 +132,16 @@ TEST_F(TrainReservationTest, AnyOtherMethodOpensTheWebPaymentWhichReloadsOnItsEn
 {
     for (const QString &method : {QString("月结"), QString("网上支付"), QString("预付款 ")}) {
         auto *page = open(detail(order("原始订单", "未支付", method)));
-        tap(card(page)->payBtn);
+        service().queue("TrainApp", "Set_Web_Pay_Ops", payPage());
+        EXPECT_TRUE(waitForReplies("Set_Web_Pay_Ops", [&] { tap(card(page)->payBtn); })) << method.toStdString();
         auto *pay = waitForTop<Train_OnlinePayViewController>();
         ASSERT_TRUE(pay) << method.toStdString();
         EXPECT_EQ(pay->trainPayID(), "TR-1");
         EXPECT_EQ(service().count("Pay_Order_Data"), 0);
         service().queue("TrainApp", "Get_Order_Detail", detail(order("原始订单", "已支付", method)));
         const int loads = service().count("Get_Order_Detail");
-        pay->Train_Order_Block()("火车票");
+        // The payment page goes on to its return address.
+        EXPECT_FALSE(pay->OnelineWebView()->navigationRequested(QUrl(kBack)));
         EXPECT_TRUE(waitForReplyCount("Get_Order_Detail", loads + 1));
         navigation->popToRootViewControllerAnimated(false);
     }
