@@ -30,6 +30,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace testing_support;
 
@@ -70,44 +72,48 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     ChiHotelHeaderView *form = page->headerView;
 
     // Located in Shenzhen, then Beijing picked.
-    tap(form->locateButton);
+    ASSERT_TRUE(tapNamed(page->view(), "定位"));
     ASSERT_TRUE(waitUntil([&] { return form->cityName->text() == "深圳"; }));
-    tap(page->cityRow());
+    ASSERT_TRUE(tapNamed(page->view(), "城市"));
     auto *picker = waitForTop<AddressPickerDemo>();
     ASSERT_NE(picker, nullptr);
-    picker->addressPicker(nullptr, "北京");
+    ASSERT_TRUE(tapNamed(picker->view(), "北京"));
     ASSERT_EQ(waitForTop<ChiHotel>(), page);
     EXPECT_EQ(form->cityName->text(), "北京");
 
     // The keyword page: its tabs, a live search, a result chosen.
-    tap(form->keywordButton);
+    ASSERT_TRUE(tapNamed(page->view(), "关键字"));
     auto *keywords = waitForTop<KeywordHotelAddressController>();
     ASSERT_NE(keywords, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Districts_Data", 1));
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(keywords->tabs.size(), 3);
     EXPECT_GE(keywords->tradingAreaArr.size(), 5);
-    keywords->selectTab(2);
-    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { keywords->searchTextChanged("国贸"); }));
+    ASSERT_TRUE(tapNamed(keywords->view(), "行政区"));
+    auto *search = qobject_cast<QLineEdit *>(widgetReadAs(navigation->view(), "关键字/酒店/地址"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { type(search, "国贸"); }));
     ASSERT_FALSE(keywords->searchBarTableView->mainDataArr.isEmpty());
     EXPECT_TRUE(keywords->searchBarTableView->mainDataArr.contains("国贸CBD"));
-    keywords->searchTextChanged(""); // back to the lists; choose a trading area instead
-    keywords->selectTab(0);
+    // Back to the lists; a trading area chosen instead.
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Backspace);
+    ASSERT_TRUE(tapNamed(keywords->view(), "热门商圈"));
     ASSERT_TRUE(tapRow(keywords->tradingAreaTableView, {0, 1}));
     ASSERT_EQ(waitForTop<ChiHotel>(), page);
     EXPECT_EQ(form->keyword->text(), "王府井");
 
     // The sheet: four stars and up.
-    tap(form->priceButton);
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
     PriceStarBackFooterView *sheet = page->backFooterView();
-    tap(sheet->starButtons.at(4));
-    tap(sheet->determine);
+    ASSERT_TRUE(tapNamed(sheet, "五星级/豪华"));
+    ASSERT_TRUE(tapNamed(sheet, "确定"));
     EXPECT_EQ(form->priceStar->text(), "五星级/豪华");
-    tap(form->priceClear);
-    tap(form->keywordClear);
+    ASSERT_TRUE(tapNamed(page->view(), "清除价格星级"));
+    ASSERT_TRUE(tapNamed(page->view(), "清除关键字"));
 
-    tap(form->business);
-    tap(page->queryButton());
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
+    ASSERT_TRUE(tapNamed(page->view(), "查      询"));
     auto *list = waitForTop<HotelListController>();
     ASSERT_NE(list, nullptr);
     auto *table = list->view()->findChild<platform::TableView *>(QStringLiteral("tableView"));
@@ -133,10 +139,10 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
     ASSERT_TRUE(waitForIdleNetwork());
-    filter->chooseGroup(1);
+    ASSERT_TRUE(tapNamed(filter->view(), "行政区"));
     EXPECT_GE(filter->rightTableView->numberOfRowsInSection(0), 10);
     ASSERT_TRUE(tapRow(filter->rightTableView, {0, 4})); // 海淀区
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(filter->determineButton); }));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(filter->view(), "确定")); }));
     ASSERT_EQ(waitForTop<HotelListController>(), list);
     EXPECT_EQ(list->title(), "北京(4家)");
 
