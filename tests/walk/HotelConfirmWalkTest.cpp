@@ -2,12 +2,10 @@
 #include "support/TestHelpers.h"
 
 #include "app/AppDelegate.h"
-#include "booking/OrderForm.h"
 #include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/FillHeaderView.h"
 #include "hotel/booking/HotelDetailsController.h"
 #include "hotel/booking/HotelFillInController.h"
-#include "hotel/booking/HotelFillInSetup.h"
 #include "hotel/booking/HotelHeaderView.h"
 #include "hotel/booking/RoomPriceCell.h"
 #include "hotel/booking/footPriceBtn.h"
@@ -26,6 +24,7 @@
 #include "ui/Button.h"
 #include "ui/OrderCompletionHeaderView.h"
 #include "ui/OrderSegmentIndex.h"
+#include "ui/paymentView.h"
 
 #include <QLabel>
 
@@ -75,7 +74,16 @@ TEST_F(HotelConfirmWalkTest, ABookingIsConfirmedSubmittedAndCancelled)
     ASSERT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { tap(plan->booking); }));
     auto *fillIn = waitForTop<HotelFillInController>();
     ASSERT_TRUE(fillIn);
-    fillIn->setup()->form()->set(booking::Kind::ArrivalTime, 0, "18:00");
+    // 18:00 on the arrival sheet.
+    ASSERT_TRUE(tapNamed(fillIn->view(), "最晚到店(必选)"));
+    paymentView *arrival = nullptr;
+    for (auto *sheet : window->findChildren<paymentView *>())
+        if (sheet->isVisible())
+            arrival = sheet;
+    ASSERT_TRUE(arrival);
+    const int evening = int(arrival->dataSource().indexOf("18:00"));
+    ASSERT_GE(evening, 0);
+    ASSERT_TRUE(waitForReplies("Right_DB", [&] { ASSERT_TRUE(tapRow(arrival->dataTableView(), {0, evening})); }));
 
     // "下一步" caches the order and the confirm page reads it back.
     ASSERT_TRUE(waitForReplies("Get_Cache_Data", [&] { ASSERT_TRUE(tapNamed(fillIn->view(), "下一步")); }));
