@@ -67,21 +67,6 @@ void typeText(QWidget *field, const QString &text)
     testing_support::type(field, text);
 }
 
-// The button a screen reader reads by the name, where a label above it reads the same ("申请人").
-ui::Button *buttonReadAs(QWidget *root, const QString &name)
-{
-    for (ui::Button *button : root->findChildren<ui::Button *>())
-        if (button->isVisible() && button->accessibleName() == name)
-            return button;
-    return nullptr;
-}
-
-void confirm(platform::ViewController *page)
-{
-    ASSERT_FALSE(page->navigationItem().rightBarButtonItems().isEmpty());
-    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
-}
-
 platform::TextField *fieldReadAs(QWidget *root, const QString &name)
 {
     for (auto *field : root->findChildren<platform::TextField *>())
@@ -165,7 +150,7 @@ protected:
         editor->textView()->setFocus();
         editor->textView()->clear();
         typeText(editor->textView(), text);
-        confirm(editor);
+        ASSERT_TRUE(testing_support::tapRightBarButton(editor));
         ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     }
     // One day of the editor's date wheel.
@@ -194,7 +179,7 @@ protected:
             chooseInEditor(adder, 1, "护照");
             testing_support::type(fieldReadAs(adder->mainTableView, "证件编号"), passport);
         }
-        confirm(adder);
+        ASSERT_TRUE(testing_support::tapRightBarButton(adder));
         ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     }
     QJsonObject submitAndTakeBody(SubmitApplication *page)
@@ -336,7 +321,7 @@ TEST_F(SubmitApplicationTest, AReturnApplicationGoesOutWhole)
     auto *number = fieldReadAs(editor->mainTableView, "证件编号");
     number->clear();
     testing_support::type(number, "E99990000");
-    confirm(editor);
+    ASSERT_TRUE(testing_support::tapRightBarButton(editor));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
 
     ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
@@ -349,7 +334,7 @@ TEST_F(SubmitApplicationTest, AReturnApplicationGoesOutWhole)
     chooseInEditor(adder, 6, "女");
     pickWheelDay(adder, 7, QDate(1991, 3, 21));
     typeText(fieldReadAs(adder->mainTableView, "国籍"), "中国");
-    confirm(adder);
+    ASSERT_TRUE(testing_support::tapRightBarButton(adder));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
 
     // The look-up page answers with two employees, the signed-in user again among them.
@@ -494,7 +479,7 @@ TEST_F(SubmitApplicationTest, TheTravellerHeaderCountsTheTravellersAndReportsIts
     auto *adder = waitForTop<AddUserViewController>();
     ASSERT_NE(adder, nullptr);
     testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
-    confirm(adder);
+    ASSERT_TRUE(testing_support::tapRightBarButton(adder));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     EXPECT_EQ(header->number->text(), "2");
     testing_support::tap(cells(page)[1]->deleteButton);
@@ -527,18 +512,18 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
     ASSERT_NE(phone, nullptr);
     phone->clear();
     testing_support::type(phone, "13911112222");
-    confirm(editor);
+    ASSERT_TRUE(testing_support::tapRightBarButton(editor));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     EXPECT_EQ(page->currentUser().value("user_Phone").toString(), "13911112222");
     EXPECT_EQ(page->mainDataArray()[0].value("user_Phone").toString(), "13911112222");
     EXPECT_EQ(page->mainDataArray()[0].value("IP_UID").toString(), "U-1");
 
     // The applicant page hands back a dictionary of its own.
-    testing_support::tap(buttonReadAs(page->view(), "申请人"));
+    testing_support::tap(testing_support::shownReadAs<ui::Button>(page->view(), "申请人"));
     auto *applicant = waitForTop<CurrentUserInformation>();
     ASSERT_NE(applicant, nullptr);
     EXPECT_EQ(applicant->currentUserDic.value("user_Phone").toString(), "13911112222");
-    confirm(applicant);
+    ASSERT_TRUE(testing_support::tapRightBarButton(applicant));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     EXPECT_NE(page->currentUser(), page->mainDataArray()[0]);
     EXPECT_EQ(page->currentUser().size(), 7);
@@ -549,7 +534,7 @@ TEST_F(SubmitApplicationTest, TheApplicantIsTheFirstTravellerUntilTheApplicantPa
     auto *name = fieldReadAs(editor->mainTableView, "姓名");
     name->clear();
     testing_support::type(name, "CHEN JR");
-    confirm(editor);
+    ASSERT_TRUE(testing_support::tapRightBarButton(editor));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     EXPECT_EQ(page->mainDataArray()[0].value("IP_PENAME").toString(), "CHEN JR");
     EXPECT_EQ(page->currentUser().value("IP_PENAME").toString(), "CHEN SIYUAN");
@@ -566,7 +551,7 @@ TEST_F(SubmitApplicationTest, AddedTravellersGoAfterTheListedOnes)
     auto *adder = waitForTop<AddUserViewController>();
     ASSERT_NE(adder, nullptr);
     testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
-    confirm(adder);
+    ASSERT_TRUE(testing_support::tapRightBarButton(adder));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     ASSERT_EQ(page->mainDataArray().size(), 2);
     EXPECT_EQ(page->mainDataArray()[1].value("IP_PENAME").toString(), "WANG FANG");
@@ -582,7 +567,7 @@ TEST_F(SubmitApplicationTest, TheRightBarButtonOpensTheApplicationList)
     auto *page = open(userReply({}));
     ASSERT_EQ(page->navigationItem().rightBarButtonItems().size(), 1);
     EXPECT_EQ(page->navigationItem().rightBarButtonItems().constFirst()->title(), "申请单列表");
-    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { confirm(page); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { ASSERT_TRUE(testing_support::tapRightBarButton(page)); }));
     EXPECT_NE(waitForTop<IntTicketViewController>(), nullptr);
 }
 
@@ -591,11 +576,11 @@ TEST_F(SubmitApplicationTest, AnOverflowingFormKeepsItsRowsFullWidth)
 {
     auto *page = open(userReply({document("护照", "E1")}));
     for (const QString name : {"WANG FANG", "LI LEI"}) {
-        testing_support::tap(buttonReadAs(page->view(), "添加乘机人"));
+        testing_support::tap(testing_support::shownReadAs<ui::Button>(page->view(), "添加乘机人"));
         auto *adder = waitForTop<AddUserViewController>();
         ASSERT_NE(adder, nullptr);
         testing_support::type(fieldReadAs(adder->mainTableView, "姓名"), name);
-        confirm(adder);
+        ASSERT_TRUE(testing_support::tapRightBarButton(adder));
         ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     }
     const auto shown = cells(page);

@@ -216,7 +216,7 @@ TEST_F(SuccessfulApplicationTest, TheButtonsLeadOn)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->IntTickOrderNumStr, "G-9");
     navigation->popViewControllerAnimated(false);
-    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
+    EXPECT_TRUE(testing_support::tapRightBarButton(page));
     EXPECT_TRUE(testing_support::waitUntil([&] { return stackDepth() == 2; }));
 
     page = open(detail(apply("1"), {}));

@@ -1,8 +1,11 @@
 #include "TestHelpers.h"
 
 #include "platform/Alert.h"
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationItem.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/ViewController.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,12 +88,15 @@ void collectNames(QAccessibleInterface *node, QStringList &names, int depth)
 
 QWidget *widgetReadAs(QWidget *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    for (QWidget *widget : root->findChildren<QWidget *>())
-        if (widget->isVisible() && accessibleText(widget) == name)
-            return widget;
-    return nullptr;
+    return shownReadAs<QWidget>(root, name);
+}
+
+bool tapRightBarButton(platform::ViewController *page)
+{
+    if (!page || page->navigationItem().rightBarButtonItems().isEmpty())
+        return false;
+    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
+    return true;
 }
 
 bool tapNamed(QWidget *root, const QString &name)

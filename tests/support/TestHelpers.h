@@ -15,6 +15,7 @@ class QRect;
 namespace platform {
 class Alert;
 class TableView;
+class ViewController;
 struct IndexPath;
 }
 
@@ -48,6 +49,21 @@ Widget *partReadAs(QWidget *root, const QString &name)
             return widget;
     return nullptr;
 }
+// The first shown widget of this kind under root that reads by this name,
+// where a label beside it reads the same; null when none.
+template <class Widget>
+Widget *shownReadAs(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (Widget *widget : root->findChildren<Widget *>())
+        if (widget->isVisible() && accessibleText(widget) == name)
+            return widget;
+    return nullptr;
+}
+// Taps the first button at the right of the page's navigation bar; false
+// when it has none.
+bool tapRightBarButton(platform::ViewController *page);
 // Taps what a screen reader reads by this name as a finger would: a button
 // is clicked, anything else is touched in its middle, where the touch goes to
 // whatever takes touches there. False when nothing under root reads so.

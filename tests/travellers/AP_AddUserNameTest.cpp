@@ -160,8 +160,7 @@ TEST_F(AddTravellerTest, aTravellerTypedInFullIsSaved)
     type(form->view()->findChild<platform::TextField *>("field102"), "110101198805120017");
     type(form->view()->findChild<platform::TextField *>("field106"), "13800138000");
     service().queue("App", "Add_TempUser", FakeService::reply());
-    ASSERT_TRUE(
-        waitForReplies("Add_TempUser", [&] { form->navigationItem().rightBarButtonItems().constFirst()->trigger(); }));
+    ASSERT_TRUE(waitForReplies("Add_TempUser", [&] { EXPECT_TRUE(tapRightBarButton(form)); }));
     const QJsonObject params = awaited("Add_TempUser").params();
     EXPECT_EQ(params.value("Sys_User_NO").toObject().value("USERNO_NO").toString(), "110101198805120017");
     EXPECT_EQ(params.value("Sys_User_NO").toObject().value("USERNO_TYPE").toString(), "身份证");

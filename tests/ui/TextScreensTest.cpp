@@ -69,10 +69,7 @@ protected:
         page->navigationItem().leftBarButtonItems().constFirst()->trigger();
     }
 
-    static void pressRight(platform::ViewController *page)
-    {
-        page->navigationItem().rightBarButtonItems().constFirst()->trigger();
-    }
+    static void pressRight(platform::ViewController *page) { EXPECT_TRUE(testing_support::tapRightBarButton(page)); }
 
     // The colour the text area's text is drawn in, and the one its page gives text.
     static QColor drawnIn(platform::TextView *text) { return text->palette().color(QPalette::Text); }

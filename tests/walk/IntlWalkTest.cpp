@@ -46,20 +46,6 @@ platform::TextField *fieldReadAs(QWidget *root, const QString &name)
     return nullptr;
 }
 
-ui::Button *buttonReadAs(QWidget *root, const QString &name)
-{
-    for (ui::Button *button : root->findChildren<ui::Button *>())
-        if (button->isVisible() && button->accessibleName() == name)
-            return button;
-    return nullptr;
-}
-
-void confirm(platform::ViewController *page)
-{
-    ASSERT_FALSE(page->navigationItem().rightBarButtonItems().isEmpty());
-    page->navigationItem().rightBarButtonItems().constFirst()->trigger();
-}
-
 // An international application from the form to the list, against the
 // sample service, as scripts/run shows it.
 class IntlWalkTest : public SampleServiceScreenTest, public testing::WithParamInterface<QSize>
@@ -149,16 +135,16 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     grab("route");
 
     // The applicant's telephone.
-    tap(buttonReadAs(form->view(), "申请人"));
+    tap(shownReadAs<ui::Button>(form->view(), "申请人"));
     auto *applicant = waitForTop<CurrentUserInformation>();
     ASSERT_NE(applicant, nullptr);
     type(fieldReadAs(applicant->mainTableView, "申请人电话"), "01065550000");
     grab("applicant");
-    confirm(applicant);
+    ASSERT_TRUE(tapRightBarButton(applicant));
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
 
     // 张晓燕 from the look-up, beside the signed-in user.
-    ASSERT_TRUE(waitForReplies("Get_Org_User_Data", [&] { tap(buttonReadAs(form->view(), "查找乘机人")); }));
+    ASSERT_TRUE(waitForReplies("Get_Org_User_Data", [&] { tap(shownReadAs<ui::Button>(form->view(), "查找乘机人")); }));
     auto *lookUp = waitForTop<LookUpViewController>();
     ASSERT_NE(lookUp, nullptr);
     int zhang = -1;
@@ -168,13 +154,13 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     ASSERT_GE(zhang, 0);
     ASSERT_TRUE(tapRow(lookUp->mainTableView, {zhang, 0}));
     grab("lookup");
-    confirm(lookUp);
+    ASSERT_TRUE(tapRightBarButton(lookUp));
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
     ASSERT_GE(form->mainDataArray().size(), 1);
     EXPECT_EQ(form->mainDataArray().last().value("IP_PENAME").toString(), "张晓燕");
 
     // One typed by hand, with a passport.
-    tap(buttonReadAs(form->view(), "添加乘机人"));
+    tap(shownReadAs<ui::Button>(form->view(), "添加乘机人"));
     auto *adder = waitForTop<AddUserViewController>();
     ASSERT_NE(adder, nullptr);
     type(fieldReadAs(adder->mainTableView, "姓名"), "WANG FANG");
@@ -183,13 +169,13 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     ASSERT_TRUE(tapRow(adder->popView->dataTableView(), {0, 1})); // 护照
     type(fieldReadAs(adder->mainTableView, "证件编号"), "G12345678");
     grab("traveller");
-    confirm(adder);
+    ASSERT_TRUE(tapRightBarButton(adder));
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));
     const int travellers = int(form->mainDataArray().size());
     EXPECT_EQ(form->mainDataArray().last().value("IP_PENO").toString(), "G12345678");
 
     // The itinerary.
-    tap(buttonReadAs(form->view(), "复杂行程"));
+    tap(shownReadAs<ui::Button>(form->view(), "复杂行程"));
     auto *itinerary = waitForTop<AP_TextEditingTwo>();
     ASSERT_NE(itinerary, nullptr);
     itinerary->textView()->setFocus();

@@ -37,9 +37,8 @@ TEST_F(TravellerWalkTest, aTemporaryTravellerTypedInThePickerJoinsItsList)
     type(form->view()->findChild<platform::TextField *>("field101"), "LI LEI");
     type(form->view()->findChild<platform::TextField *>("field102"), "110101199003071234");
     type(form->view()->findChild<platform::TextField *>("field106"), "13912345678");
-    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] {
-        form->navigationItem().rightBarButtonItems().constFirst()->trigger();
-    })) << alertText().toStdString();
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] { EXPECT_TRUE(tapRightBarButton(form)); }))
+        << alertText().toStdString();
     EXPECT_EQ(alertText(), "");
     ASSERT_TRUE(waitUntil([&] { return topPage() == picker; }));
     ASSERT_TRUE(waitUntil([&] { return picker->tableView->numberOfRowsInSection(0) == before + 1; }));
