@@ -69,6 +69,10 @@ orders::OrderCard applicationCard(const Sys_InternationalApply &apply)
     if (isReturn(apply))
         card.lines << orders::OrderCard::Line{QString(), returnLine(apply), QStringLiteral("icon_fancheng")};
     card.lines << orders::OrderCard::Line{QString(), passengerNames(apply.passengerModel_Arr)};
+    // The card keeps its height on every screen, so its lines keep their
+    // places: 10 below the number's 18-point line, 28 apart.
+    card.linesTop = 15 + 18 + 10;
+    card.iconSpacing = 10;
     card.height = isReturn(apply) ? 132 : 104;
     return card;
 }

@@ -37,7 +37,8 @@ QString submittedAt(const QString &opsTime);
 
 // The list's card of an application: the number with the time and the state
 // at the head, the outbound and (for a return) the return line with their
-// icons, then the travellers; 104 points high, 132 with the return line.
+// icons, then the travellers, each at a fixed place on every screen; 104
+// points high, 132 with the return line.
 orders::OrderCard applicationCard(const Sys_InternationalApply &apply);
 
 // "护照: E12345678" masked whole, so a short number masks part of the class.

@@ -49,6 +49,11 @@ struct OrderCard
     qreal amountPoints = 16;
     std::optional<QColor> amountColor; // orange unless the kind says otherwise
     QList<Line> lines;
+    // Lines sit under a separator, which comes lower as the screen grows
+    // taller; a card of a fixed height gives its first line a fixed place
+    // instead and draws no separator, so its lines stay inside it.
+    std::optional<int> linesTop;
+    int iconSpacing = 5;   // from a line's icon to its text
     QList<Action> actions; // side by side, ending at the right
     int height = 0;
 };

@@ -59,15 +59,22 @@ void OrderCardCell::draw()
     if (c.amountColor)
         setTextColor(amountLabel, *c.amountColor);
 
-    const int separatorTop = qRound(35 + usableHeight(7.5));
-    separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));
+    int top = 0;
+    if (c.linesTop) {
+        top = *c.linesTop;
+    } else {
+        const int separatorTop = qRound(35 + usableHeight(7.5));
+        separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));
+        top = separatorTop + 10;
+    }
 
     int captionWidth = 0;
     for (const orders::OrderCard::Line &line : c.lines)
-        captionWidth = qMax(captionWidth, textWidth(line.caption, 14) + 2);
-    const int valueLeft = 15 + captionWidth + 5;
+        if (!line.caption.isEmpty())
+            captionWidth = qMax(captionWidth, textWidth(line.caption, 14) + 2);
+    // Lines without captions start at the head's left edge.
+    const int valueLeft = captionWidth > 0 ? 15 + captionWidth + 5 : 15;
     const int asideWidth = W * 2 / 5;
-    int top = separatorTop + 10;
     for (const orders::OrderCard::Line &line : c.lines) {
         LineView view;
         view.row = new QWidget(content);
@@ -76,7 +83,7 @@ void OrderCardCell::draw()
         int left = valueLeft;
         if (line.icon) {
             view.icon = icon(view.row, QRect(left, 2, 14, 14), *line.icon);
-            left += 19;
+            left += 14 + c.iconSpacing;
         }
         if (line.lead) {
             const int leadWidth = textWidth(*line.lead, 14) + 4;

@@ -11,9 +11,10 @@ namespace platform {
 class ImageView;
 }
 
-// A list row drawn from an order card: the head, a separator, the lines at
-// 28 points apart and the actions under the last line. The kinds' cells name
-// the parts their lists and tests use.
+// A list row drawn from an order card: the head, a separator (or the card's
+// fixed place for its lines), the lines at 28 points apart and the actions
+// under the last line. The kinds' cells name the parts their lists and tests
+// use.
 class OrderCardCell : public platform::TableViewCell
 {
     Q_OBJECT

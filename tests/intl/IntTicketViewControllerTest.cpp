@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 
 #include <QJsonArray>
@@ -200,6 +201,46 @@ TEST_F(IntTicketViewControllerTest, AFullApplicationNumberFitsBesideTheTimeAndTh
     for (QLabel *label : {card->requestOrderLabel, card->specificTimeLab, card->StateLab})
         EXPECT_TRUE(testing_support::textFits(label)) << label->text().toStdString();
     EXPECT_EQ(card->requestOrderLabel->text(), "申请单号: GJ261219001");
+}
+
+TEST_F(IntTicketViewControllerTest, EveryLineStaysInsideItsCardOnEveryScreen)
+{
+    const QJsonArray two{QJsonObject{{"IP_PENAME", "LI LEI"}}, QJsonObject{{"IP_PENAME", "ZHANG XIAOYAN"}}};
+    struct Card
+    {
+        platform::IndexPath row;
+        int height;
+        int lastBottom; // where the travellers' line ends
+    };
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        auto *list = open(FakeService::reply(
+            {{"Record_Count", 2},
+             {"Sys_InternationalApply", QJsonArray{application(1, "2", two), application(2, "1", two)}}}));
+        for (const Card &c : {Card{{0, 0}, 132, 117}, Card{{1, 0}, 104, 89}}) {
+            const std::string what = QStringLiteral("%1 wide, %2 high").arg(screen.width()).arg(c.height).toStdString();
+            auto *card = qobject_cast<InternationalTickOrderCell *>(list->mainTableView->cellForRowAtIndexPath(c.row));
+            ASSERT_NE(card, nullptr) << what;
+            EXPECT_EQ(card->height(), c.height) << what;
+            QList<QWidget *> parts{card->requestOrderLabel, card->specificTimeLab, card->StateLab,
+                                   card->goImageView,       card->dateWithPathLab, card->UpPassengersLabel};
+            if (auto *back = qobject_cast<InternationalTowTickOrderCell *>(card))
+                parts << back->toImagheView << back->toDateWithPathLab;
+            const auto inCard = [card](QWidget *part) { return QRect(part->mapTo(card, QPoint()), part->size()); };
+            for (QWidget *part : parts) {
+                EXPECT_TRUE(card->rect().contains(inCard(part))) << what << " " << part->metaObject()->className();
+                EXPECT_EQ(testing_support::unclippedRect(part), part->rect()) << what;
+            }
+            // Where the lines stand on a 375-point screen, on every screen.
+            EXPECT_EQ(inCard(card->dateWithPathLab).top(), 43) << what;
+            EXPECT_EQ(inCard(card->goImageView).topLeft(), QPoint(15, 45)) << what;
+            EXPECT_EQ(inCard(card->dateWithPathLab).left(), 39) << what;
+            EXPECT_EQ(inCard(card->UpPassengersLabel).left(), 15) << what;
+            EXPECT_EQ(inCard(card->UpPassengersLabel).bottom() + 1, c.lastBottom) << what;
+            EXPECT_TRUE(testing_support::textFits(card->UpPassengersLabel)) << what;
+        }
+    }
 }
 
 TEST_F(IntTicketViewControllerTest, CardsShowTheRouteTravellersAndState)
