@@ -1,4 +1,5 @@
 #include "hotel/booking/GuaranteeCardEntry.h"
+#include "hotel/booking/GuaranteeRulesLayout.h"
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
@@ -7,6 +8,7 @@
 #include "hotel/booking/FillHeaderView.h"
 #include "hotel/booking/Get_Hotel_And_Room_Data_Sign.h"
 #include "hotel/booking/GetlFillInController.h"
+#include "hotel/booking/HeaderLabelText.h"
 #include "hotel/booking/HotelDetailsController.h"
 #include "hotel/booking/HotelFillInController.h"
 #include "hotel/booking/HotelFillInSetup.h"
@@ -136,6 +138,23 @@ protected:
         ASSERT_EQ(topPage(), page);
     }
 
+    // The guarantee rules heading the table's section, once the page has drawn them.
+    void expectRulesClear(platform::TableView *table, int section, const std::string &what)
+    {
+        ASSERT_TRUE(table) << what;
+        table->setContentOffset(QPointF(0, 0));
+        HeaderLabelText *rules = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            rules = qobject_cast<HeaderLabelText *>(table->headerViewForSection(section));
+            return rules && !rules->header->text().isEmpty();
+        })) << what;
+        rules_layout::expectRuleClear(rules, GetParam().width(), what);
+    }
+    static platform::TableView *confirmTable(HotelConfirmOrderController *page)
+    {
+        return partReadAs<platform::TableView>(page->view(), "确认订单表");
+    }
+
     // The department tree's top department, whose approvers replace the rows.
     void changeDepartment(HotelFillInPage *page)
     {
@@ -187,6 +206,7 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
 
     arriveLate(page);
     grab("ordinary-guarantee");
+    expectRulesClear(table(page), page->setup()->form()->sectionOf(Kind::Rooms), "ordinary fill-in");
     enterCard(page);
     changeDepartment(page);
     EXPECT_EQ(page->setup()->form()->rows(Kind::Approver).size(), 2);
@@ -196,6 +216,8 @@ TEST_P(HotelFillInWalkTest, AnOrdinaryHotelOrderToTheConfirmPage)
     auto *confirm = waitForTop<HotelConfirmOrderController>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->title(), "确认订单");
+    expectRulesClear(confirmTable(confirm), 0, "ordinary confirm");
+    grab("ordinary-confirm");
     const QJsonObject order = sample->hotels().cachedOrder(code, false).value_or(QJsonObject{});
     EXPECT_EQ(order.value("E_Time"), "2026-12-18 21:00");
     EXPECT_EQ(order.value("Is_DB"), "1");
@@ -222,6 +244,7 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     // The agreement data's rule text makes the guarantee row from the start.
     ASSERT_TRUE(page->setup()->form()->has(Kind::GuaranteeCard));
     grab("agreement");
+    expectRulesClear(table(page), page->setup()->form()->sectionOf(Kind::Rooms), "agreement fill-in");
 
     enterCard(page);
     changeDepartment(page);
@@ -235,6 +258,8 @@ TEST_P(HotelFillInWalkTest, AnAgreementHotelOrderToTheConfirmPage)
     ASSERT_TRUE(waitForReplies("Add_Cache_Data_Sign", [&] { tapNamed(page->view(), "下一步"); }));
     auto *confirm = waitForTop<Get_ConfirmOrder>();
     ASSERT_TRUE(confirm);
+    expectRulesClear(confirmTable(confirm), 0, "agreement confirm");
+    grab("agreement-confirm");
     const QJsonObject order = sample->hotels().cachedOrder(code, true).value_or(QJsonObject{});
     EXPECT_EQ(order.value("E_Time"), "2026-12-19 01:00");
     // The five-star agreement hotel holds every booking with a card.

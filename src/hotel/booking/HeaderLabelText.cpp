@@ -24,7 +24,9 @@ HeaderLabelText::HeaderLabelText(QWidget *parent)
     header->setFont(platform::Fonts::system(12));
     header->setStyleSheet(QStringLiteral("color:#6d6d6d;background:transparent;"));
     header->setWordWrap(true);
-    header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The owner makes the frame 10 higher than the text and lets it begin
+    // just above the caption's foot: centred, the text starts clear of it.
+    header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Neither depends on the view's size; the owner frames `header`.
     title->setGeometry(15, 15, 120, 14);
     img->setGeometry(15, title->geometry().bottom() + 1 + 5, 15, 15);

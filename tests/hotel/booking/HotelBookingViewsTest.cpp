@@ -3,6 +3,7 @@
 #include "hotel/booking/DetailedViewCell.h"
 #include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/DetailsOfChargesViewCell.h"
+#include "hotel/booking/GuaranteeRulesLayout.h"
 #include "hotel/booking/HeaderLabelText.h"
 #include "hotel/booking/footPriceBtn.h"
 
@@ -211,6 +212,19 @@ TEST_F(HotelBookingViewsTest, GuaranteeRulesTakeTheHeightTheirTextNeeds)
     EXPECT_TRUE(rules.title->isHidden());
     EXPECT_TRUE(rules.img->isHidden());
     EXPECT_TRUE(rules.header->isHidden());
+}
+
+TEST_F(HotelBookingViewsTest, GuaranteeRulesStartClearOfTheirCaptionAndMark)
+{
+    const QString oneLine = "到店担保";
+    const QString twoLines = "晚于20:00到店或预订3间及以上，需提供信用卡担保；未入住将扣除首晚房费。";
+    for (const int width : {375, 414})
+        for (const QString &rule : {oneLine, twoLines}) {
+            HeaderLabelText rules;
+            rules.setRule(rule, width);
+            EXPECT_EQ(rules.height(), HeaderLabelText::ruleHeight(rule, width) + 35);
+            rules_layout::expectRuleClear(&rules, width, QStringLiteral("%1 at %2").arg(rule).arg(width).toStdString());
+        }
 }
 
 TEST_F(HotelBookingViewsTest, CardRowClearPassesItsTitleAndIndex)
