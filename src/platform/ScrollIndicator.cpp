@@ -1,10 +1,16 @@
 #include "ScrollIndicator.h"
 
+#include "Animations.h"
 #include "AppFilter.h"
+#include "Timer.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace platform {
 
@@ -12,6 +18,9 @@ namespace {
 
 constexpr int EdgeGap = 2;
 constexpr int MinimumLength = 20;
+// Content over by a point at most (the rounding of a layout's heights) fits:
+// there is nothing to scroll to.
+constexpr qreal FitSlack = 1.01;
 
 class ScrollBarsOff : public QObject
 {
@@ -36,10 +45,10 @@ ScrollIndicator::ScrollIndicator(QWidget *viewport)
     : QWidget(viewport)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    setPalette(colours);
+    // Drawn in paintEvent alone: a page's style sheet fills no background here.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
     hide();
 }
 
@@ -47,14 +56,19 @@ void ScrollIndicator::follow(qreal offset, qreal maximumOffset, qreal contentHei
 {
     QWidget *viewport = parentWidget();
     const int height = viewport->height();
-    const bool shown = contentHeight > height && height > 0;
-    setVisible(shown);
-    if (!shown)
+    const bool moved = std::abs(offset - m_offset) >= 0.5;
+    m_offset = offset;
+    if (height <= 0 || contentHeight - height < FitSlack || maximumOffset < FitSlack) {
+        vanish();
         return;
+    }
     const int length = qMax(MinimumLength, int(height * height / contentHeight));
-    const qreal fraction = qBound<qreal>(0, offset / qMax<qreal>(1, maximumOffset), 1);
+    const qreal fraction = qBound<qreal>(0, offset / maximumOffset, 1);
     setGeometry(viewport->width() - Width - EdgeGap, int((height - length) * fraction), Width, length);
-    raise();
+    if (moved)
+        flash();
+    else if (!isHidden())
+        raise(); // over rows and section views placed since
 }
 
 void ScrollIndicator::follow(QScrollBar *bar)
@@ -62,23 +76,82 @@ void ScrollIndicator::follow(QScrollBar *bar)
     if (m_bar || !bar)
         return;
     m_bar = bar;
-    connect(bar, &QScrollBar::valueChanged, this, &ScrollIndicator::followBar);
-    connect(bar, &QScrollBar::rangeChanged, this, &ScrollIndicator::followBar);
-    parentWidget()->installEventFilter(this); // a wider view moves the bar to its new edge
-    followBar();
+    m_offset = bar->value() - bar->minimum();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { followBar(true); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { followBar(false); });
+    parentWidget()->installEventFilter(this); // a wider view moves the thumb to its new edge
+    followBar(false);
 }
 
-void ScrollIndicator::followBar()
+void ScrollIndicator::followBar(bool scrolled)
 {
-    if (m_bar)
-        follow(m_bar->value() - m_bar->minimum(), m_bar->maximum() - m_bar->minimum(),
-               m_bar->maximum() - m_bar->minimum() + parentWidget()->height());
+    if (!m_bar)
+        return;
+    const qreal range = m_bar->maximum() - m_bar->minimum();
+    const qreal offset = m_bar->value() - m_bar->minimum();
+    if (!scrolled)
+        m_offset = offset; // a new range or size moves nothing under the finger
+    follow(offset, range, range + parentWidget()->height());
+}
+
+void ScrollIndicator::setOpacity(qreal opacity)
+{
+    m_opacity = qBound<qreal>(0, opacity, 1);
+    update();
+}
+
+void ScrollIndicator::stopFading()
+{
+    if (m_fade)
+        m_fade->stop(); // deleted later; forgotten now, so a new fade can start
+    m_fade = nullptr;
+}
+
+void ScrollIndicator::flash()
+{
+    stopFading();
+    setOpacity(1);
+    show();
+    raise();
+    if (m_linger)
+        m_linger->invalidate();
+    m_linger = Timer::scheduled(LingerSeconds, false, this, [this] { fade(); });
+}
+
+void ScrollIndicator::fade()
+{
+    if (isHidden() || m_fade)
+        return;
+    m_fade = Animations::animate(
+        true, this, "opacity", 0.0, [this] { hide(); }, FadeMs);
+}
+
+void ScrollIndicator::vanish()
+{
+    if (m_linger)
+        m_linger->invalidate();
+    stopFading();
+    setOpacity(0);
+    hide();
+}
+
+void ScrollIndicator::paintEvent(QPaintEvent *)
+{
+    if (m_opacity <= 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour());
+    const qreal radius = width() / 2.0;
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }
 
 bool ScrollIndicator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        followBar();
+        followBar(false);
     return QWidget::eventFilter(watched, event);
 }
 
