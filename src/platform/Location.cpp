@@ -2,6 +2,7 @@
 
 #include "MainQueue.h"
 #include "Settings.h"
+#include "Timer.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 bool g_enabled = true;
 Location::SourceFactory g_sourceFactory;
 Location::Geocoder g_geocoder;
+double g_fixTimeLimit = Location::DefaultFixTimeLimitSeconds;
 
 // "latitude,longitude,city,district" from the setting "fixedPlace", for
 // machines without location services; empty when unset or unreadable.
@@ -118,6 +120,16 @@ void Location::setGeocoder(Geocoder geocoder)
     g_geocoder = std::move(geocoder);
 }
 
+double Location::fixTimeLimit()
+{
+    return g_fixTimeLimit;
+}
+
+void Location::setFixTimeLimit(double seconds)
+{
+    g_fixTimeLimit = seconds;
+}
+
 void Location::startUpdatingLocation()
 {
     if (m_updating)
@@ -125,6 +137,15 @@ void Location::startUpdatingLocation()
     if (!m_source && !(m_source = createSource()))
         return fail(QStringLiteral("no position source"));
     m_updating = true;
+    // A source that never answers (no fix indoors, a service that hangs) must not keep anyone waiting.
+    m_limit = Timer::scheduled(g_fixTimeLimit, false, this, [this] {
+        m_limit = nullptr; // spent: it goes by itself
+        if (!m_updating)
+            return;
+        if (m_source)
+            m_source->stopUpdates();
+        fail(QStringLiteral("no position within %1 s").arg(g_fixTimeLimit));
+    });
     m_source->startUpdates();
 }
 
@@ -134,7 +155,10 @@ QGeoPositionInfoSource *Location::createSource()
     if (!source)
         return nullptr;
     connect(source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
-        if (m_updating && didUpdateLocations)
+        if (!m_updating)
+            return; // a fix after a stop or a failure is nobody's
+        stopWaiting();
+        if (didUpdateLocations)
             didUpdateLocations({info});
     });
     connect(source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
@@ -144,8 +168,16 @@ QGeoPositionInfoSource *Location::createSource()
     return source;
 }
 
+void Location::stopWaiting()
+{
+    if (m_limit)
+        m_limit->invalidate();
+    m_limit = nullptr;
+}
+
 void Location::stopUpdatingLocation()
 {
+    stopWaiting();
     if (!m_updating)
         return;
     m_updating = false;
@@ -171,6 +203,7 @@ void Location::reverseGeocodeLocation(const QGeoCoordinate &coordinate, GeocodeA
 
 void Location::fail(const QString &error)
 {
+    stopWaiting();
     m_updating = false;
     // Reported later, so a caller never hears of failure inside its own start.
     MainQueue::async(this, [this, error] {

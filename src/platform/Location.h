@@ -13,6 +13,8 @@ class QGeoPositionInfoSource;
 
 namespace platform {
 
+class Timer;
+
 // A place found for a position.
 struct Placemark
 {
@@ -26,7 +28,9 @@ struct Placemark
 
 // The device's position and the place it stands for. Updates come from a
 // position source (the system's, or one a test puts in); places come from
-// a geocoder, for which this machine has no service of its own.
+// a geocoder, for which this machine has no service of its own. As on the
+// phone, locating that cannot succeed ends in a failure: no source, an
+// error of the source, or no fix within the time limit.
 class Location : public QObject
 {
     Q_OBJECT
@@ -46,6 +50,11 @@ public:
     static void setSourceFactory(SourceFactory factory);
     static void setGeocoder(Geocoder geocoder);
 
+    // How long a start waits for its first fix before it fails.
+    static constexpr double DefaultFixTimeLimitSeconds = 20;
+    static double fixTimeLimit();
+    static void setFixTimeLimit(double seconds);
+
     void startUpdatingLocation();
     void stopUpdatingLocation();
     bool isUpdating() const { return m_updating; }
@@ -59,8 +68,10 @@ public:
 private:
     QGeoPositionInfoSource *createSource();
     void fail(const QString &error);
+    void stopWaiting();
 
     QPointer<QGeoPositionInfoSource> m_source;
+    QPointer<Timer> m_limit;
     bool m_updating = false;
 };
 
