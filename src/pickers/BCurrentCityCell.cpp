@@ -10,6 +10,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+const QString kFailed = QStringLiteral("定位失败");
+
+} // namespace
+
 BCurrentCityCell::BCurrentCityCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : platform::TableViewCell(style, reuseIdentifier, parent)
 {
@@ -58,15 +64,21 @@ void BCurrentCityCell::locate()
                 return;
             searchManager->startReverseGeocode(
                 *location, [this](const std::optional<LNLocationGeocoder> &place, const QString &error) {
-                    // A failure, or no place at all, keeps the row locating.
                     if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
-                        return;
-                    activityIndicatorView->stopAnimating();
-                    activityIndicatorView->hide();
-                    label->hide();
+                        return stopLocating(kFailed);
+                    stopLocating({});
                     GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
                     GPSButton->show();
                 });
         },
-        [](const std::optional<QGeoCoordinate> &, const QString &) {});
+        [this](const std::optional<QGeoCoordinate> &, const QString &) { stopLocating(kFailed); });
+}
+
+void BCurrentCityCell::stopLocating(const QString &failure)
+{
+    // The row stops turning either way: with the city's button, or with the failure in words.
+    activityIndicatorView->stopAnimating();
+    activityIndicatorView->hide();
+    label->setText(failure);
+    label->setVisible(!failure.isEmpty());
 }

@@ -38,5 +38,7 @@ protected:
 
 private:
     void locate();
+    // An empty failure hides the label, for the city's button to show.
+    void stopLocating(const QString &failure);
     void layout(int SW);
 };

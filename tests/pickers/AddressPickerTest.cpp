@@ -5,6 +5,7 @@
 #include "pickers/BRecentCityCell.h"
 #include "pickers/LNLocationManager.h"
 #include "pickers/LNSearchManager.h"
+#include "platform/ActivityIndicator.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Documents.h"
 #include "platform/Location.h"
@@ -31,13 +32,15 @@ QVariantMap city(const QString &name, const QString &pinyin)
     return {{"CY_NAME", name}, {"CY_PINYINALL", pinyin}, {"CY_CODE", "X"}};
 }
 
-// A position source that answers every start with one fix, or with an error.
+// A position source that answers every start with one fix or with an error,
+// or a silent one that never answers.
 class FixedSource : public QGeoPositionInfoSource
 {
 public:
-    FixedSource(QObject *parent, bool fails)
+    FixedSource(QObject *parent, bool fails, bool silent = false)
         : QGeoPositionInfoSource(parent)
         , m_fails(fails)
+        , m_silent(silent)
     {
     }
     void setUpdateInterval(int) override {}
@@ -47,6 +50,8 @@ public:
     Error error() const override { return NoError; }
     void startUpdates() override
     {
+        if (m_silent)
+            return;
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -62,6 +67,7 @@ public:
 
 private:
     bool m_fails;
+    bool m_silent;
 };
 
 class AddressPickerTest : public ScreenTest
@@ -71,12 +77,7 @@ protected:
     {
         ScreenTest::SetUp();
         LNLocationManager::resetLastLocation();
-        platform::Location::setSourceFactory([this](QObject *parent) { return new FixedSource(parent, locateFails); });
-        platform::Location::setGeocoder([this](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) {
-            platform::Placemark place;
-            place.city = located;
-            answer({place}, {});
-        });
+        locateAsSet();
         platform::Documents::writePropertyList(
             "CityData.sql",
             QVariantList{city("北京", "BEIJING"), city("上海", "SHANGHAI"), city("深圳", "SHENZHEN"),
@@ -98,7 +99,19 @@ protected:
     {
         platform::Location::setSourceFactory({});
         platform::Location::setGeocoder({});
+        platform::Location::setFixTimeLimit(platform::Location::DefaultFixTimeLimitSeconds);
         ScreenTest::TearDown();
+    }
+
+    // Locating answers as locateFails and located say.
+    void locateAsSet()
+    {
+        platform::Location::setSourceFactory([this](QObject *parent) { return new FixedSource(parent, locateFails); });
+        platform::Location::setGeocoder([this](const QGeoCoordinate &, platform::Location::GeocodeAnswer answer) {
+            platform::Placemark place;
+            place.city = located;
+            answer({place}, {});
+        });
     }
 
     AddressPickerDemo *open(const QString &mode)
@@ -342,17 +355,40 @@ TEST_F(AddressPickerTest, CurrentCityIsLocatedWithoutShi)
     EXPECT_EQ(chosen, QStringList({"深圳"}));
 }
 
-TEST_F(AddressPickerTest, FailedLocatingKeepsLocating)
+TEST_F(AddressPickerTest, LocatingThatFindsNoCityEndsWithTheFailure)
 {
-    locateFails = true;
-    auto *picker = open({});
-    auto *cell =
-        qobject_cast<BCurrentCityCell *>(picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_NE(cell, nullptr);
-    testing_support::runQueued();
-    EXPECT_EQ(cell->label->text(), "定位中...");
-    EXPECT_FALSE(cell->label->isHidden());
-    EXPECT_TRUE(cell->GPSButton->isHidden());
+    const struct
+    {
+        const char *how;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the location service fails", [this] { locateFails = true; }},
+        {"no position source",
+         [] { platform::Location::setSourceFactory([](QObject *) -> QGeoPositionInfoSource * { return nullptr; }); }},
+        {"no fix within the time limit",
+         [] {
+             platform::Location::setFixTimeLimit(0); // the limit runs out at the next turn of the event loop
+             platform::Location::setSourceFactory([](QObject *parent) { return new FixedSource(parent, false, true); });
+         }},
+        {"no city at the place", [this] { located.clear(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        c.arrange();
+        auto *picker = open({});
+        auto *cell = qobject_cast<BCurrentCityCell *>(
+            picker->addressPickerController()->tableView()->cellForRowAtIndexPath({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(testing_support::waitUntil(
+            [&] { return testing_support::widgetReadAs(cell, QStringLiteral("定位失败")) == cell->label; }));
+        EXPECT_FALSE(cell->activityIndicatorView->isVisible());
+        EXPECT_FALSE(cell->activityIndicatorView->isAnimating());
+        EXPECT_TRUE(cell->GPSButton->isHidden());
+        locateFails = false;
+        located = QStringLiteral("深圳市");
+        platform::Location::setFixTimeLimit(platform::Location::DefaultFixTimeLimitSeconds);
+        locateAsSet();
+    }
 }
 
 TEST(Pinyin, PlaceNamesAndCharacters)
