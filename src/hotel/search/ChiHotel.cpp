@@ -18,7 +18,6 @@
 #include "platform/RoundedCorners.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
-#include "platform/Timer.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
@@ -29,9 +28,6 @@
 
 using hotel::HotelHistory;
 using hotel::HotelSearchForm;
-
-// How long a locator may stay silent before locating counts as failed.
-constexpr double kLocateSeconds = 20;
 
 ChiHotel::ChiHotel(QObject *parent)
     : NoNavViewController(parent)
@@ -262,10 +258,8 @@ void ChiHotel::startLocator()
             locations.last().coordinate(),
             [this](const QList<platform::Placemark> &places, const QString &) { located(places); });
     };
+    // Also a locator that never answers: the location service gives up after its time limit.
     loactionManager->didFailWithError = [this](const QString &) { stopLocating(QStringLiteral("定位失败")); };
-    // A locator that never answers (services still off, no fix) would leave the spinner turning.
-    platform::Timer::scheduled(kLocateSeconds, false, loactionManager,
-                               [this] { stopLocating(QStringLiteral("定位失败")); });
     loactionManager->startUpdatingLocation();
 }
 
