@@ -136,10 +136,12 @@ void TrainTicketsViewController::layout(int W, int V)
         m_captions[i]->setGeometry(x(15), y(5 + 44 * i), x(75), y(34));
         m_rules[i]->setGeometry(x(15), y(44 * (i + 1)), x(i < 2 ? 286 : 335), 1);
     }
+    // A value button spans its whole row over the caption, which shows through
+    // it, so a tap anywhere on the row, the caption too, opens the row's picker.
     const QList<ui::Button *> values{m_departure, m_arrival, m_date, m_nature};
     for (int i = 0; i < values.size(); ++i) {
         values[i]->setFont(valueFont);
-        values[i]->setGeometry(x(90), y(5 + 44 * i), x((i < 2 ? 301 : 350) - 90), y(34));
+        values[i]->setGeometry(x(15), y(5 + 44 * i), x(15 + (i < 2 ? 286 : 335)) - x(15), y(34));
     }
     m_swap->setGeometry(x(315), 0, x(40), y(88));
     showForm();

@@ -5,8 +5,13 @@
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/Clock.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
 #include "support/ScreenTest.h"
 #include "train/TrainTicketsViewController.h"
+#include "ui/TableViewPop.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -66,6 +71,58 @@ TEST_F(LeastPagesTest, TrainAndInternationalModes)
     testing_support::tap(intl->cityRows()[1]);
     ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
     EXPECT_EQ(topPageAs<AddressPickerDemo>()->isInteger, "4");
+}
+
+// As on the hotel search, a row of the train search takes a tap anywhere on
+// it, on its caption too, and still draws its caption.
+TEST_F(LeastPagesTest, TrainSearchRowsOpenTheirPickersFromTheirCaptions)
+{
+    using testing_support::waitUntil;
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        auto *train = show(new TrainTicketsViewController);
+        const auto stationPicker = [&] {
+            auto *picker = waitForTop<AddressPickerDemo>();
+            return picker && picker->isInteger == "1";
+        };
+        const struct
+        {
+            QString caption;
+            std::function<bool()> opened;
+        } rows[] = {
+            {"出        发", stationPicker},
+            {"到        达", stationPicker},
+            {"出发日期", [&] { return waitForTop<CalendarHomeViewController>() != nullptr; }},
+            {"订票性质",
+             [&] {
+                 // The open pop-up (one closed before may wait for its deletion).
+                 const auto openPop = [&]() -> TableViewPop * {
+                     for (TableViewPop *pop : window->findChildren<TableViewPop *>())
+                         if (pop->dataTableView())
+                             return pop;
+                     return nullptr;
+                 };
+                 if (!waitUntil([&] { return openPop() != nullptr; }))
+                     return false;
+                 // Choosing closes the pop-up and shows the choice on the row.
+                 return testing_support::tapRow(openPop()->dataTableView(), {0, 1})
+                     && train->natureButton()->title(ui::Button::Normal) == "因私";
+             }},
+        };
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.caption.toStdString());
+            auto *caption = testing_support::shownReadAs<QLabel>(train->view(), row.caption);
+            ASSERT_NE(caption, nullptr);
+            const QImage drawn = window->grab(QRect(caption->mapTo(window.get(), QPoint()), caption->size())).toImage();
+            EXPECT_FALSE(testing_support::isBlank(drawn)) << "the caption is drawn";
+            testing_support::touch(caption);
+            EXPECT_TRUE(row.opened());
+            navigation->popToRootViewControllerAnimated(false);
+            ASSERT_TRUE(waitUntil([&] { return topPage() == train; }));
+        }
+    }
 }
 
 TEST_F(LeastPagesTest, HotelStayThroughTheRangeCalendar)
