@@ -280,13 +280,16 @@ void AP_User_NameTableViewController::makeHeader()
     const int w = int((W - 6 * g) / 5);
     const int rows = int(std::ceil(array.size() / 5.0));
     auto *strip = new QWidget;
+    // Inside the list it would fill with the list's base colour (white, like
+    // its chips): it fills with its own grey instead.
+    strip->setBackgroundRole(QPalette::Window);
     strip->setAutoFillBackground(true);
     strip->setPalette(QPalette(QColor(235, 235, 235)));
     strip->resize(W, int(W * 0.08 * rows + g * (rows + 1)));
     for (int i = 0; i < array.size(); ++i) {
         auto *button = new ui::Button(strip);
         button->setGeometry(QRectF(g + (i % 5) * (g + w), g + (i / 5) * (g + h), w, h).toRect());
-        button->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(H * 5 / 667));
+        button->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(H * 5.0 / 667));
         button->setTitle(array.at(i).value("otherName").toString());
         button->setTitleColor(Qt::black);
         button->setProperty("tag", i);

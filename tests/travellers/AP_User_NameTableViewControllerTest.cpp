@@ -6,6 +6,7 @@
 #include "travellers/TravellerDictionary.h"
 
 #include "platform/ImageView.h"
+#include "platform/Screen.h"
 #include "platform/SearchBar.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TextField.h"
@@ -127,6 +128,53 @@ TEST_F(PickerTest, aChipShowsItsWholeDeleteMarkAndATapOnItRemovesTheChip)
     const QPoint onChip = mark->mapTo(window.get(), QPoint(mark->width() / 4, mark->height() * 3 / 4));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onChip);
     EXPECT_TRUE(waitUntil([&] { return picker->stripTitles().isEmpty(); }));
+}
+
+// The strip stands out grey from the list, and its chips white from the strip,
+// each with its traveller's name, at every screen size.
+TEST_F(PickerTest, theStripIsGreyUnderWhiteChipsThatShowTheirNames)
+{
+    const QJsonArray opener{QJsonObject{{"otherName", "甲"}, {"userID", "F1"}},
+                            QJsonObject{{"otherName", "乙"}, {"userID", "F2"}}};
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        AP_User_NameTableViewController *picker = open(flag("1"), Frequent, opener);
+        QWidget *strip = picker->tableView->tableHeaderView();
+        ASSERT_NE(strip, nullptr);
+        const QImage drawn = strip->grab().toImage();
+        const auto colourAt = [&](int x, int y) { return drawn.pixelColor(x, y).name(); };
+        const QString grey = "#ebebeb"; // 235/255
+        EXPECT_EQ(colourAt(1, 1), grey);
+        EXPECT_EQ(colourAt(1, strip->height() - 1), grey);
+
+        const auto chips = strip->findChildren<ui::Button *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(chips.size(), 2);
+        const qreal g = screen.height() * 7.5 / 667;
+        for (int i = 0; i < chips.size(); ++i) {
+            const ui::Button *chip = chips.at(i);
+            const QRect frame = chip->geometry();
+            EXPECT_NEAR(frame.x(), g + i * (g + frame.width()), 1);
+            EXPECT_NEAR(frame.y(), g, 1);
+            EXPECT_EQ(frame.height(), int(screen.width() * 0.08));
+            // Inside its rounded corners the chip is white; just outside it, the
+            // strip (low on the chip's side, below the delete mark of the chip before).
+            const int low = frame.bottom() - 5;
+            EXPECT_EQ(colourAt(frame.left() + 1, low), "#ffffff");
+            EXPECT_EQ(colourAt(frame.left() - 1, low), grey);
+            EXPECT_EQ(colourAt(frame.left() + 1, frame.bottom()), grey) << "a rounded corner";
+            // The name in black where the chip draws its title.
+            const QRect title = chip->titleRect().translated(frame.topLeft()) & frame;
+            bool inked = false;
+            for (int x = title.left(); x <= title.right() && !inked; ++x)
+                for (int y = title.top(); y <= title.bottom() && !inked; ++y)
+                    inked = qGray(drawn.pixel(x, y)) < 64;
+            EXPECT_TRUE(inked);
+        }
+        EXPECT_EQ(accessibleText(chips.at(0)), "甲");
+        EXPECT_EQ(accessibleText(chips.at(1)), "乙");
+    }
 }
 
 TEST_F(PickerTest, elevenChosenMakeThreeStripRows)
