@@ -8,6 +8,7 @@
 #include "train/fillInTrain_OrderViewController.h"
 #include "train/train_OrderTwoTableViewCell.h"
 #include "train/train_numViewController.h"
+#include "travellers/AP_User_NameTableViewController.h"
 
 #include "platform/Clock.h"
 #include "platform/NavigationController.h"
@@ -114,6 +115,31 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->contentStr.isEmpty());
     grab("result");
+}
+
+// The booker, on the fill-in page from the start, comes to the traveller
+// picker chosen: a chip on the strip with the booker's name.
+TEST_P(TrainWalkTest, TheBookerShowsByNameInTheTravellerPicker)
+{
+    auto *page = show(new TrainTicketsViewController);
+    ASSERT_TRUE(
+        waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "搜索")); }));
+    auto *list = waitForTop<TrainListViewController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->trainModelArr.isEmpty());
+    list->didSelectRowAtIndexPath(list->table(), {0, 0});
+    auto *fill = waitForTop<fillInTrain_OrderViewController>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_TRUE(waitForIdleNetwork());
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data",
+                               [&] { EXPECT_TRUE(testing_support::tapNamed(fill->view(), "添加乘车人")); }));
+    auto *picker = waitForTop<AP_User_NameTableViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->stripTitles(), QStringList{"李雷"});
+    QWidget *strip = picker->tableView->tableHeaderView();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(widgetReadAs(strip, "李雷"), nullptr);
+    grab("picker");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrainWalkTest, testing::Values(QSize(375, 667), QSize(414, 896)),
