@@ -2,6 +2,7 @@
 
 #include "OrderCellKit.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 
@@ -84,9 +85,11 @@ QPushButton *ApprovalPanel::choice(QWidget *row, const QString &title, const QRe
     button->setChecked(selected);
     button->setFont(platform::Fonts::system(14));
     button->setStyleSheet(QStringLiteral("QPushButton { color:#333333; border:none; background:transparent; }"));
+    // Read as one of two radios, as the mark it shows draws it.
     auto paint = [button] {
         button->setIcon(platform::Images::icon(button->isChecked() ? QStringLiteral("icon_radio_checked")
                                                                    : QStringLiteral("icon_radio_unchecked")));
+        platform::Accessibility::setChoice(button, platform::Accessibility::Choice{button->isChecked(), true});
     };
     paint();
     connect(button, &QPushButton::toggled, button, paint);
