@@ -1,5 +1,6 @@
 #include "YKNodeCell.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -28,6 +29,11 @@ YKNodeCell::YKNodeCell(Style style, const QString &reuseIdentifier, QWidget *par
     icon.addPixmap(platform::Images::named(QStringLiteral("icon_radio_checked")), QIcon::Normal, QIcon::On);
     rightBtn->setIcon(icon);
     rightBtn->setIconSize(QSize(20, 20));
+    // The department's radio, and so its row, read as chosen or not.
+    setChecked(false);
+    connect(rightBtn, &QPushButton::toggled, this, [this](bool checked) {
+        platform::Accessibility::setChoice(rightBtn, platform::Accessibility::Choice{checked, true});
+    });
     connect(rightBtn, &QPushButton::clicked, this, [this] { isSelectCell(rightBtn); });
 }
 
@@ -35,6 +41,7 @@ void YKNodeCell::setChecked(bool checked)
 {
     const QSignalBlocker blocker(rightBtn);
     rightBtn->setChecked(checked);
+    platform::Accessibility::setChoice(rightBtn, platform::Accessibility::Choice{checked, true});
 }
 
 void YKNodeCell::isSelectCell(QPushButton *button)
