@@ -45,7 +45,6 @@ platform::TableViewCell *ScreenRightTableView::cellForRowAtIndexPath(platform::T
     mark->setImageNamed(single
                             ? (chosen ? QStringLiteral("icon_radio_checked") : QStringLiteral("icon_radio_unchecked"))
                             : (chosen ? QStringLiteral("remember") : QStringLiteral("icon_log_unremeber")));
-    cell->setAccessibleName(cell->textLabel()->text() + (chosen ? QStringLiteral(" 已选") : QString()));
     return cell;
 }
 
