@@ -44,8 +44,8 @@ void Train_SeleRefundPressengersTableViewCell::loadUI(bool chosen)
     button->setContentHorizontalAlignment(Qt::AlignRight);
     button->setImage(platform::Images::named(markImage));
     seleBtn = button;
+    // Read by the traveller, as a check box whose state is the mark's.
     seleBtn->setAccessibleName(m_model.TP_PE_NAME);
-    seleBtn->setAccessibleDescription(markImage);
     if (open)
         connect(seleBtn, &QPushButton::clicked, this, [this] { refundBtn(); });
 }

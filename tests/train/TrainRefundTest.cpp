@@ -9,6 +9,7 @@
 #include "support/ScreenTest.h"
 #include "ui/Button.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -79,9 +80,17 @@ TEST_F(TrainRefundTest, OnlyTheTwoWholeStatesTakeNoChoice)
         Train_SeleRefundPressengersTableViewCell *cell = row(page, i);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->markImage, cases[i].choosable ? "icon_log_unremeber" : "icon_bukexuan");
+        // A reader hears the traveller and the mark's state, never its image's name.
+        QAccessibleInterface *mark = QAccessible::queryAccessibleInterface(cell->seleBtn);
+        EXPECT_EQ(mark->role(), QAccessible::CheckBox);
+        EXPECT_EQ(mark->text(QAccessible::Name), "乘客");
+        EXPECT_EQ(mark->text(QAccessible::Description), "");
+        EXPECT_TRUE(mark->state().checkable);
+        EXPECT_FALSE(mark->state().checked);
         tap(cell->seleBtn);
         EXPECT_EQ(page->chosenTicket().has_value() && *page->chosenTicket() == "TP-" + cases[i].state,
                   cases[i].choosable);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(row(page, i)->seleBtn)->state().checked, cases[i].choosable);
         if (cases[i].choosable) {
             EXPECT_EQ(row(page, i)->markImage, "remember");
         }
