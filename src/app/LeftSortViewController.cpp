@@ -44,6 +44,7 @@ void LeftSortViewController::viewDidLoad()
     m_headView = new QPushButton(view());
     m_headView->setFlat(true);
     m_headView->setIcon(platform::Images::icon(QStringLiteral("ico_user_logo")));
+    m_headView->setAccessibleName(QStringLiteral("个人信息")); // it opens the personal data page
     connect(m_headView, &QPushButton::clicked, this, &LeftSortViewController::HeadAct);
 
     m_nameLabel = whiteLabel(view(), 0.0426667 * w);

@@ -203,7 +203,8 @@ TEST_F(SideMenuTest, TheHeadButtonPresentsWhatTheRouteMakes)
         ++made;
         return new NoNavViewController;
     };
-    menu()->HeadView()->click();
+    // Read by what it opens, and pressed as a reader would.
+    ASSERT_TRUE(testing_support::tapNamed(menu()->view(), "个人信息"));
     EXPECT_EQ(made, 1);
     auto *presented = qobject_cast<platform::NavigationController *>(menu()->presentedViewController());
     ASSERT_NE(presented, nullptr);
