@@ -27,6 +27,7 @@ TableViewTELCell::TableViewTELCell(const QString &reuseIdentifier, QWidget *pare
     delectImg = new QToolButton(content);
     delectImg->setIcon(QWidget::style()->standardIcon(QStyle::SP_LineEditClearButton));
     delectImg->setAutoRaise(true);
+    delectImg->setAccessibleName(QStringLiteral("清除")); // it empties the field, as a field's own clear button
     connect(delectImg, &QToolButton::clicked, this, [this] { HiderDelectImg(); });
 }
 

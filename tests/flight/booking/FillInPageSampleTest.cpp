@@ -8,6 +8,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/TableView.h"
 
 using namespace testing_support;
 
@@ -51,6 +52,13 @@ TEST_F(FillInPageSampleTest, aBusinessTripAsksEveryReasonAndShowsTheDefaultAppro
     EXPECT_EQ(departmentSubTitles(), (QStringList{"市场部", "王建国", "赵志强", "周文博"}));
     EXPECT_EQ(page->approverLevels()->levelNames(1), (QStringList{"王建国", "李晓梅"}));
     EXPECT_EQ(page->setup()->form()->sections().last().rows[0].value, "网上支付");
+    // Every row reads well, those below the first screen too.
+    platform::TableView *rows = page->tableView();
+    for (int section = 0; section < rows->numberOfSections(); ++section) {
+        rows->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(accessibilityProblems(page->view()), QStringList()) << "section " << section;
+    }
     const QVariantMap me = page->setup()->travellers().value(0);
     EXPECT_EQ(me.value("userNo").toString(), "110101198805120017");
     EXPECT_EQ(me.value("costName").toString(), "市场中心");

@@ -264,6 +264,9 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
     ASSERT_NE(authorisation, nullptr);
     EXPECT_EQ(authorisation->textFild->property("tag").toInt(), 111);
+    authorisation->textFild->setText("SQ2027");
+    ASSERT_TRUE(tapNamed(authorisation, "清除"));
+    EXPECT_EQ(authorisation->textFild->text(), "");
 }
 
 TEST_F(FillInPageTest, theKeyCustomersTravellersGetTheirOwnRowAndNoAuthorisationNumber)
