@@ -2,6 +2,7 @@
 
 #include "Alert.h"
 #include "CollectionView.h"
+#include "TabBar.h"
 #include "TableViewCell.h"
 
 #include <QAbstractButton>
@@ -129,8 +130,44 @@ public:
     }
 };
 
+// A tab of the bar at the bottom: a page tab, selected while its page is the
+// one shown. Its name and description (the badge) are the tab's own.
+class AccessibleTab : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTab(QAbstractButton *tab)
+        : QAccessibleWidget(tab, QAccessible::PageTab)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            tab()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton *tab() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
+    if (auto *bar = qobject_cast<TabBar *>(object))
+        return new QAccessibleWidget(bar, QAccessible::PageTabList);
+    if (auto *tab = qobject_cast<QAbstractButton *>(object); tab && qobject_cast<TabBar *>(tab->parentWidget()))
+        return new AccessibleTab(tab);
     if (auto *row = qobject_cast<TableViewCell *>(object))
         return new AccessibleRow(row);
     if (auto *item = qobject_cast<CollectionViewCell *>(object))

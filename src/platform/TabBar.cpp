@@ -1,8 +1,10 @@
 #include "TabBar.h"
 
+#include "Accessibility.h"
 #include "TabBarItem.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,6 +30,10 @@ public:
     QColor tint;
 
 protected:
+    // The bar alone says which tab is chosen: a tap only asks for it, and
+    // may be refused, or be a second tap on the chosen one.
+    void nextCheckState() override {}
+
     void paintEvent(QPaintEvent *) override
     {
         if (!m_item)
@@ -78,6 +84,8 @@ TabBar::TabBar(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Read as a list of page tabs, the chosen one selected.
+    Accessibility::install();
 }
 
 void TabBar::setItems(const QList<TabBarItem *> &items)
@@ -99,8 +107,17 @@ QList<TabBarItem *> TabBar::items() const
 void TabBar::setSelectedIndex(int index)
 {
     m_selected = index;
-    for (int i = 0; i < m_buttons.size(); ++i)
-        static_cast<TabButton *>(m_buttons[i])->setChecked(i == index);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        auto *button = static_cast<TabButton *>(m_buttons[i]);
+        const bool changed = button->isChecked() != (i == index);
+        button->setChecked(i == index);
+        if (changed && button->isVisible()) {
+            QAccessible::State selected;
+            selected.selected = true;
+            QAccessibleStateChangeEvent event(button, selected);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TabBar::setSelectedTintColor(const QColor &color)

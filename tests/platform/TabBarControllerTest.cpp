@@ -7,6 +7,7 @@
 #include "platform/TabBarItem.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 using namespace platform;
 using namespace platform::testing;
@@ -126,6 +127,40 @@ TEST_F(TabBarControllerTest, ReplacingTheControllersDropsTheOldOnes)
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(tabs->viewControllers().size(), 2);
     EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+// How a screen reader finds the bar after each tap: a list of page tabs
+// named by their titles, the chosen one alone selected, a refused tap and a
+// second tap on the chosen one changing nothing.
+TEST_F(TabBarControllerTest, TabsReadAsPageTabsWithTheChosenOneSelected)
+{
+    const QStringList titles = {"首页", "审批", "订单", "我的"};
+    for (int i = 0; i < navigations.size(); ++i)
+        navigations[i]->tabBarItem().setTitle(titles[i]);
+    tabs->shouldSelectViewController = [&](ViewController *c) { return c != navigations[3]; };
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::PageTabList);
+
+    struct Step
+    {
+        int tap;
+        int selected;
+    };
+    for (const Step step : {Step{-1, 0}, Step{2, 2}, Step{3, 2}, Step{2, 2}, Step{0, 0}}) {
+        if (step.tap >= 0)
+            tapTab(step.tap);
+        for (int i = 0; i < titles.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("tap %1, tab %2").arg(step.tap).arg(i).toStdString());
+            QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(tabs->tabBar()->buttonAt(i));
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->text(QAccessible::Name), titles[i]);
+            EXPECT_TRUE(tab->state().selectable);
+            EXPECT_EQ(tab->state().selected, i == step.selected);
+        }
+        EXPECT_EQ(tabs->selectedIndex(), step.selected);
+    }
 }
 
 } // namespace
