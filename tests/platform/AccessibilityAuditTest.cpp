@@ -3,8 +3,12 @@
 #include "support/AccessibilityAudit.h"
 
 #include "platform/ImageView.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarItem.h"
 #include "platform/TableViewCell.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -65,6 +69,62 @@ TEST_F(AccessibilityAuditTest, findsWhatAReaderStumblesOn)
     EXPECT_TRUE(problems[2].startsWith("label read as \"headerTitle\", not its text \"G101\""));
     EXPECT_TRUE(problems[3].startsWith("label read as \"担保规则\", not its text \"到店担保\""));
     EXPECT_TRUE(problems[4].startsWith("choice mark without a state: QWidget > platform::ImageView"));
+}
+
+// A state said in words is not a state: a row is read by its text and
+// reports the state of the mark it shows.
+TEST_F(AccessibilityAuditTest, findsAStateSaidInAName)
+{
+    QWidget *root = page();
+    auto *chosen = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+    chosen->textLabel()->setText("不限");
+    chosen->setAccessibleName("不限 已选");
+    auto *shown = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+    shown->textLabel()->setText("已选乘客"); // shown, so read as it stands
+    placed(new QPushButton("未选中", root));
+    auto *marked = placed(new QPushButton("王强", root));
+    marked->setAccessibleName("王强 未选");
+
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("state \"已选\" in the name \"不限 已选\": platform::TableViewCell"));
+    EXPECT_TRUE(problems[1].startsWith("state \"未选\" in the name \"王强 未选\": QPushButton"));
+}
+
+// Reads the tabs of a bar as push buttons, as a bar would without the
+// platform's reading of it.
+QAccessibleInterface *tabsAsPushButtons(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (button && qobject_cast<TabBar *>(button->parentWidget()))
+        return new QAccessibleWidget(button, QAccessible::Button);
+    return nullptr;
+}
+
+TEST_F(AccessibilityAuditTest, findsATabOfTheBarNotReadAsAPageTab)
+{
+    TabBarItem home, mine;
+    home.setTitle("首页");
+    mine.setTitle("我的");
+    const auto bar = [&](QWidget *root) {
+        auto *bar = new TabBar(root);
+        bar->setGeometry(0, 551, 375, TabBar::Height);
+        bar->setItems({&home, &mine});
+        bar->setSelectedIndex(0);
+        bar->show();
+        return bar;
+    };
+    QWidget *read = page();
+    bar(read);
+    EXPECT_EQ(accessibilityProblems(read), QStringList());
+
+    QWidget *pushLike = page();
+    QAccessible::installFactory(tabsAsPushButtons);
+    bar(pushLike);
+    const QStringList problems = accessibilityProblems(pushLike);
+    QAccessible::removeFactory(tabsAsPushButtons);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("tab not read as a page tab: platform::TabBar > QAbstractButton"));
 }
 
 } // namespace

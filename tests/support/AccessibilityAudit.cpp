@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 #include "platform/CollectionView.h"
 #include "platform/ImageView.h"
+#include "platform/TabBar.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,36 @@ bool showsMark(const QWidget *widget)
     return false;
 }
 
+// Words that say whether a choice is made; a control reports that as its state.
+const QStringList StateWords = {QStringLiteral("已选"), QStringLiteral("未选"), QStringLiteral("选中")};
+
+// The state word a row or button carries in its name without showing it.
+QString stateWordInName(QWidget *widget, const QString &name)
+{
+    const bool row =
+        qobject_cast<platform::TableViewCell *>(widget) || qobject_cast<platform::CollectionViewCell *>(widget);
+    if (!row && !qobject_cast<QAbstractButton *>(widget))
+        return QString();
+    QStringList shown{shownText(widget)};
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        if (label->isVisibleTo(widget))
+            shown << shownText(label);
+    for (const QString &word : StateWords)
+        if (name.contains(word)
+            && std::none_of(shown.cbegin(), shown.cend(), [&](const QString &text) { return text.contains(word); }))
+            return word;
+    return QString();
+}
+
+// A tab of the bar at the bottom that a reader does not take for a page tab.
+bool isTabReadOtherwise(QWidget *widget)
+{
+    if (!qobject_cast<QAbstractButton *>(widget) || !qobject_cast<platform::TabBar *>(widget->parentWidget()))
+        return false;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return !read || read->role() != QAccessible::PageTab;
+}
+
 } // namespace
 
 QStringList accessibilityProblems(QWidget *page)
@@ -138,6 +169,10 @@ QStringList accessibilityProblems(QWidget *page)
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && platform::Accessibility::choiceOf(button) && !reportsChoice(button))
             problems << QStringLiteral("choice mark without a state: %1").arg(where);
+        if (const QString word = stateWordInName(widget, name); !word.isEmpty())
+            problems << QStringLiteral("state \"%1\" in the name \"%2\": %3").arg(word, name, where);
+        if (isTabReadOtherwise(widget))
+            problems << QStringLiteral("tab not read as a page tab: %1").arg(where);
     }
     problems.removeIf([](const QString &problem) {
         return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),
