@@ -10,6 +10,7 @@
 #include "train/train_numViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 
+#include "pickers/AddressPickerDemo.h"
 #include "platform/Clock.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
@@ -51,6 +52,12 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
 {
     auto *page = show(new TrainTicketsViewController);
     grab("search");
+    // The station picker, left as it came (the audit reads it as it goes).
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "出发站"));
+    auto *stations = waitForTop<AddressPickerDemo>();
+    ASSERT_NE(stations, nullptr);
+    navigation->popViewControllerAnimated(false);
+    ASSERT_EQ(waitForTop<TrainTicketsViewController>(), page);
     ASSERT_TRUE(
         waitForReplies("Query_Tarin_Data", [&] { ASSERT_TRUE(testing_support::tapNamed(page->view(), "搜索")); }));
     auto *list = waitForTop<TrainListViewController>();

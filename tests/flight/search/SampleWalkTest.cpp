@@ -1,4 +1,5 @@
 #include "support/SampleServiceScreenTest.h"
+#include "support/TestHelpers.h"
 
 #include "SampleService.h"
 
@@ -16,10 +17,12 @@
 
 #include "platform/Settings.h"
 #include "platform/TableView.h"
+#include "platform/TableViewCell.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/servseView.h"
 
+#include <QAccessible>
 #include <QPushButton>
 
 using namespace testing_support;
@@ -69,8 +72,18 @@ TEST_F(SampleWalkTest, oneWaySearchSortFilterStopsCabinsRulesFillIn)
     ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->threeBtn); }));
     EXPECT_EQ(list->SearchTableView->numberOfSections(), flights);
     ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
-    list->footerView()->selectDateDataSource = {"上午(06-12点)"};
-    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->footerView()->certainButton); }));
+    // The panel's rows read as ticked or not, and the panel reads well while it is up.
+    AP_MZSiftTableView *panel = list->footerView();
+    const auto morning = [&] { return shownReadAs<platform::TableViewCell>(panel, "上午(06-12点)"); };
+    ASSERT_NE(morning(), nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(morning())->state().checkable);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(morning())->state().checked);
+    touch(morning());
+    ASSERT_NE(morning(), nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(morning())->state().checked);
+    EXPECT_EQ(panel->selectDateDataSource, QStringList{"上午(06-12点)"});
+    EXPECT_EQ(accessibilityProblems(panel), QStringList());
+    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(panel->certainButton); }));
     EXPECT_GT(list->SearchTableView->numberOfSections(), 0);
     EXPECT_LT(list->SearchTableView->numberOfSections(), flights);
 
