@@ -23,6 +23,8 @@ const char *const PlaceholderName = "platform_placeholderName";
 // -1 no choice; otherwise bit 0 checked, bit 1 single. Present on a widget
 // that may show a choice, so the interface made for it follows its state.
 const char *const ChoiceKey = "platform_choice";
+// Present on a value button: the caption it is named by, empty for none.
+const char *const ValueCaptionKey = "platform_valueCaption";
 
 // The state of the first shown mark inside the row, when it shows one.
 std::optional<Choice> markInside(const QWidget *row)
@@ -40,6 +42,35 @@ void reportChoice(QAccessible::State &state, const std::optional<Choice> &choice
         return;
     state.checkable = true;
     state.checked = choice->checked;
+}
+
+// Words a reader says; a lone mark such as "›" is drawn, not read.
+bool hasWords(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// What a value button shows: its title, or else the texts of the labels
+// inside it, top to bottom and left to right, its caption left out.
+QString valueShown(const QAbstractButton *button, const QString &caption)
+{
+    const QString title = button->text().remove(QLatin1Char('&')).simplified();
+    if (!title.isEmpty())
+        return title;
+    QList<QLabel *> labels = button->findChildren<QLabel *>();
+    labels.removeIf([button](const QLabel *label) { return !label->isVisibleTo(button); });
+    std::stable_sort(labels.begin(), labels.end(), [button](const QLabel *a, const QLabel *b) {
+        const QPoint pa = a->mapTo(button, QPoint()), pb = b->mapTo(button, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList texts;
+    for (QLabel *label : std::as_const(labels)) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        const QString text = (read ? read->text(QAccessible::Name) : label->text()).simplified();
+        if (hasWords(text) && text != caption)
+            texts << text;
+    }
+    return texts.join(QLatin1Char(' '));
 }
 
 // A row reads as the texts it shows, top to bottom and left to right.
@@ -111,6 +142,12 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        // A value button showing nothing yet keeps the usual name.
+        if (const QVariant caption = widget()->property(ValueCaptionKey);
+            caption.isValid() && (kind == QAccessible::Name || kind == QAccessible::Description))
+            if (const QString value = valueText(kind, caption.toString());
+                !value.isEmpty() || kind == QAccessible::Description)
+                return value;
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
             if (auto *button = qobject_cast<QAbstractButton *>(widget()))
@@ -119,6 +156,16 @@ public:
     }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    // A value button: the caption as its name, what it shows as its description.
+    QString valueText(QAccessible::Text kind, const QString &caption) const
+    {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget());
+        const QString shown = button ? valueShown(button, caption) : QString();
+        if (caption.isEmpty())
+            return kind == QAccessible::Name ? shown : QString();
+        return kind == QAccessible::Name ? caption : shown;
+    }
 
     void doAction(const QString &action) override
     {
@@ -240,6 +287,26 @@ std::optional<Choice> choiceOf(const QWidget *widget)
     if (!value.isValid() || value.toInt() < 0)
         return std::nullopt;
     return Choice{bool(value.toInt() & 1), bool(value.toInt() & 2)};
+}
+
+void setValueCaption(QWidget *button, const QString &caption)
+{
+    if (!button)
+        return;
+    button->setProperty(ValueCaptionKey, caption);
+    // Kept for what reads the widget itself; the reader asks the property.
+    button->setAccessibleName(caption);
+    button->setAccessibleDescription(QString());
+}
+
+void valueShownChanged(QWidget *button)
+{
+    if (!button || !button->property(ValueCaptionKey).isValid())
+        return;
+    QAccessibleEvent event(button,
+                           button->property(ValueCaptionKey).toString().isEmpty() ? QAccessible::NameChanged
+                                                                                  : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace platform::Accessibility

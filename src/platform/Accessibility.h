@@ -2,6 +2,8 @@
 
 #include <optional>
 
+class QString;
+
 class QWidget;
 
 namespace platform {
@@ -28,6 +30,14 @@ struct Choice
 // a mark it shows is.
 void setChoice(QWidget *widget, std::optional<Choice> choice);
 std::optional<Choice> choiceOf(const QWidget *widget);
+
+// Makes the button read as a value control: named by its caption and
+// described by what it shows (its title, or else the labels inside it other
+// than the caption), read afresh each time, so a new value is heard without
+// the screen naming it again. Without a caption it is named by what it shows.
+void setValueCaption(QWidget *button, const QString &caption);
+// Tells screen readers that what a value button shows has changed.
+void valueShownChanged(QWidget *button);
 
 } // namespace Accessibility
 } // namespace platform

@@ -23,7 +23,7 @@ void Button::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    setText(currentTitle());
+    showCurrentTitle();
     nameForReaders();
     update();
     emit selectedChanged(selected);
@@ -32,7 +32,7 @@ void Button::setSelected(bool selected)
 void Button::setTitle(const QString &title, State state)
 {
     m_titles.insert(state, title);
-    setText(currentTitle()); // keeps text() and accessibility in step
+    showCurrentTitle();
     nameForReaders();
     updateGeometry();
     update();
@@ -56,6 +56,15 @@ void Button::setImage(const QPixmap &image, State state)
     nameForReaders();
     updateGeometry(); // a bar holding the button places it anew
     update();
+}
+
+void Button::showCurrentTitle()
+{
+    if (text() == currentTitle())
+        return;
+    setText(currentTitle()); // keeps text() and accessibility in step
+    // A value button's reader hears the new value.
+    platform::Accessibility::valueShownChanged(this);
 }
 
 void Button::nameForReaders()

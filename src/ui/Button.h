@@ -72,6 +72,7 @@ private:
         return m_selected && values.contains(Selected) ? values.value(Selected) : values.value(Normal);
     }
     QSize imageSize() const;
+    void showCurrentTitle();
     void nameForReaders();
     QSize contentSize() const;
     QPoint insetShift(const QMargins &insets) const;

@@ -251,6 +251,37 @@ TEST_F(AccessibilityTest, backTagIsDrawnAtItsOwnSizeAndReadAsBack)
     EXPECT_FALSE(allNames(window.get()).contains("单程"));
 }
 
+// A value button is read by its caption, then by what it shows now: its
+// title, or the labels inside it other than the caption; without a caption,
+// by what it shows.
+TEST_F(AccessibilityTest, valueButtonsAreNamedByTheirCaptionAndDescribedByTheirValue)
+{
+    auto *station = new Head("北京", window.get());
+    Accessibility::setValueCaption(station, "出发站");
+    auto *city = new Head(window.get());
+    Accessibility::setValueCaption(city, "城市");
+    auto *caption = new QLabel("城市", city);
+    caption->setGeometry(15, 0, 45, 44);
+    auto *value = new QLabel("北京", city);
+    value->setGeometry(60, 0, 200, 44);
+    auto *cabin = new Head("不限舱位", window.get());
+    Accessibility::setValueCaption(cabin, QString());
+    window->show();
+    const auto heard = [](QWidget *button) {
+        return accessibleText(button) + " / " + accessibleText(button, QAccessible::Description);
+    };
+    EXPECT_EQ(heard(station), "出发站 / 北京");
+    EXPECT_EQ(heard(city), "城市 / 北京");
+    EXPECT_EQ(heard(cabin), "不限舱位 / ");
+
+    station->setText("上海");
+    value->setText("<b>上海</b>");
+    cabin->setText("经济舱");
+    EXPECT_EQ(heard(station), "出发站 / 上海");
+    EXPECT_EQ(heard(city), "城市 / 上海");
+    EXPECT_EQ(heard(cabin), "经济舱 / ");
+}
+
 } // namespace
 } // namespace platform::testing
 
