@@ -1,5 +1,6 @@
 #include "ApplicationFormRows.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -42,7 +43,7 @@ ui::Button *formRow(QWidget *parent, const QString &name, const QString &title, 
                     GivesWay givesWay)
 {
     auto *button = new ui::Button(parent);
-    button->setAccessibleName(name);
+    platform::Accessibility::setValueCaption(button, name);
     button->setFixedHeight(44);
     button->setAttribute(Qt::WA_StyledBackground);
     button->setStyleSheet(QStringLiteral("background:white;border:none;"));

@@ -1,5 +1,6 @@
 #include "IntTicketHeaderView.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Images.h"
 #include "platform/RichText.h"
 #include "platform/Screen.h"
@@ -48,19 +49,19 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     // The tab of the current trip stays plain; the other is filled.
     twoWay->setSelected(true);
     frontAddress = button(From, QStringLiteral("北京"));
-    frontAddress->setAccessibleName(QStringLiteral("出发城市"));
+    platform::Accessibility::setValueCaption(frontAddress, QStringLiteral("出发城市"));
     imageView = new SwapCitiesButton(this);
     report(imageView, Swap);
     imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
     imageView->setAccessibleName(QStringLiteral("交换城市"));
     backAddress = button(To, QStringLiteral("洛杉矶"));
-    backAddress->setAccessibleName(QStringLiteral("到达城市"));
+    platform::Accessibility::setValueCaption(backAddress, QStringLiteral("到达城市"));
     startDataButton = button(Departure, QString());
-    startDataButton->setAccessibleName(QStringLiteral("出发日期"));
+    platform::Accessibility::setValueCaption(startDataButton, QStringLiteral("出发日期"));
     endDataButton = button(Back, QString());
-    endDataButton->setAccessibleName(QStringLiteral("返回日期"));
+    platform::Accessibility::setValueCaption(endDataButton, QStringLiteral("返回日期"));
     seatButton = button(Cabin, QStringLiteral("不限舱位"));
-    seatButton->setAccessibleName(QStringLiteral("舱位"));
+    platform::Accessibility::setValueCaption(seatButton, QStringLiteral("舱位"));
     for (ui::Button *b : {frontAddress.data(), backAddress.data()})
         b->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
     for (ui::Button *b : {startDataButton.data(), endDataButton.data(), seatButton.data()})
@@ -100,10 +101,7 @@ void IntTicketHeaderView::report(ui::Button *button, int tag)
 
 void IntTicketHeaderView::setValue(ui::Button *button, const QString &value)
 {
-    const QString name = button->accessibleName();
     button->setTitle(value);
-    button->setAccessibleName(name);
-    button->setAccessibleDescription(value);
 }
 
 void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, const QString &word)
@@ -126,12 +124,9 @@ void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, c
     platform::RichText::apply(title,
                               {{monthDay + QLatin1Char(' '), {}, 0, false, {}},
                                {word, ui::colorWithHexString(QStringLiteral("#fd8231")), 14 * w, true, {}}});
-    // The label draws the title; the button keeps the name it was given.
-    const QString name = button->accessibleName();
+    // The label draws the title; the button reads the day from it.
     button->setTitle(QString());
-    button->setAccessibleName(name);
-    // The button is read by what it is for, then by the day it shows.
-    button->setAccessibleDescription(monthDay + QLatin1Char(' ') + word);
+    platform::Accessibility::valueShownChanged(button);
 }
 
 void IntTicketHeaderView::show(const intl::RouteForm &route, const QDate &today)

@@ -58,7 +58,7 @@ ApprovalPanel::ApprovalPanel(int W, const Look &look, QWidget *parent)
     line(this, QRect(15, 44, W - 30, 1), QColor(QStringLiteral("#c7c7c7")));
 
     remarkRow = new QPushButton(this);
-    remarkRow->setAccessibleName(QStringLiteral("审批备注"));
+    platform::Accessibility::setValueCaption(remarkRow, QStringLiteral("审批备注"));
     remarkRow->setGeometry(0, 45, W, 43);
     remarkRow->setStyleSheet(QStringLiteral("QPushButton { border:none; background:transparent; }"));
     rowTitle(remarkRow, QStringLiteral("审批备注"));
@@ -119,6 +119,7 @@ QString ApprovalPanel::remark() const
 void ApprovalPanel::setRemark(const QString &text)
 {
     m_remark->setText(text.isEmpty() ? Placeholder : text);
+    platform::Accessibility::valueShownChanged(remarkRow);
 }
 
 } // namespace orders

@@ -5,6 +5,7 @@
 #include "train_numViewController.h"
 
 #include "pickers/PickerLaunch.h"
+#include "platform/Accessibility.h"
 #include "platform/Alert.h"
 #include "platform/Animations.h"
 #include "platform/Clock.h"
@@ -60,6 +61,7 @@ void TrainListViewController::viewDidLoad()
     m_previous = barButton(m_header, QStringLiteral("前一天"), QStringLiteral("前一天"));
     m_next = barButton(m_header, QStringLiteral("后一天"), QStringLiteral("后一天"));
     m_dateButton = barButton(m_header, QStringLiteral("出发日期"));
+    platform::Accessibility::setValueCaption(m_dateButton, QStringLiteral("出发日期"));
     m_dateButton->setTitleColor(QColor(0x6d, 0x6d, 0x6d));
     m_dateButton->setImage(platform::Images::named(QStringLiteral("ico_calendar_min")));
     m_dateButton->setStyleSheet(QStringLiteral("QPushButton{background:white;border-radius:5px;}"));

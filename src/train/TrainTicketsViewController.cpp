@@ -5,6 +5,7 @@
 
 #include "pickers/CHTicketCommonlyUsedCityCell.h"
 #include "pickers/PickerLaunch.h"
+#include "platform/Accessibility.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/ImageView.h"
@@ -37,7 +38,7 @@ ui::Button *TrainTicketsViewController::valueButton(const QString &name, QWidget
 {
     auto *button = new ui::Button(parent);
     button->setObjectName(name);
-    button->setAccessibleName(name);
+    platform::Accessibility::setValueCaption(button, name);
     button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
     button->setContentHorizontalAlignment(Qt::AlignRight);
     button->setImage(platform::Images::named(QStringLiteral("icon_log_select")));

@@ -6,6 +6,9 @@
 
 #include "support/ScreenTest.h"
 
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/CalendarHomeViewController.h"
+
 #include "platform/Clock.h"
 #include "platform/Documents.h"
 #include "platform/ImageView.h"
@@ -14,7 +17,9 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
+#include "ui/TableViewPop.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 
@@ -91,6 +96,56 @@ TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
     EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ1");
 }
 
+// Each value button is read by its caption, then by the value just picked.
+TEST_F(TrainPagesTest, SearchButtonsAreReadByTheirCaptionThenByTheirValue)
+{
+    auto *page = show(new TrainTicketsViewController);
+    const auto backOnPage = [&] { return testing_support::waitUntil([&] { return topPage() == page; }); };
+    struct Case
+    {
+        QString caption;
+        std::function<void()> pick;
+        QString heard;
+    };
+    const Case cases[] = {
+        {"出发站",
+         [&] {
+             auto *picker = waitForTop<AddressPickerDemo>();
+             ASSERT_NE(picker, nullptr);
+             picker->addressPicker(nullptr, "广州");
+             ASSERT_TRUE(backOnPage());
+         },
+         "广州"},
+        {"出发日期",
+         [&] {
+             auto *calendar = waitForTop<CalendarHomeViewController>();
+             ASSERT_NE(calendar, nullptr);
+             for (int s = 0; s < calendar->calendarMonth.size(); ++s)
+                 for (int i = 0; i < calendar->calendarMonth[s].size(); ++i)
+                     if (calendar->calendarMonth[s][i]->style != DayStyleEmpty
+                         && calendar->calendarMonth[s][i]->date() == QDate(2027, 5, 10))
+                         calendar->didSelectItemAtIndexPath(calendar->collectionView(), {s, i});
+             ASSERT_TRUE(backOnPage());
+         },
+         "2027年05月10日 周一"},
+        {"订票性质",
+         [&] {
+             auto *pop = window->findChild<TableViewPop *>();
+             ASSERT_NE(pop, nullptr);
+             ASSERT_TRUE(testing_support::tapRow(pop->dataTableView(), {0, int(pop->dataSource().indexOf("因私"))}));
+         },
+         "因私"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        auto *button = testing_support::shownReadAs<ui::Button>(page->view(), c.caption);
+        ASSERT_NE(button, nullptr);
+        testing_support::tap(button);
+        c.pick();
+        EXPECT_EQ(testing_support::accessibleText(button, QAccessible::Description), c.heard);
+    }
+}
+
 TEST_F(TrainPagesTest, ListPutsSoldOutLastAndRefusesThem)
 {
     auto *page = openList(trains("TQ1", {train("G1", "二等座"), train("G3"), train("G5", "一等座")}));
@@ -134,6 +189,8 @@ TEST_F(TrainPagesTest, OnlyTheLatestDaysReplyCounts)
         2));
     EXPECT_EQ(service().last("Query_Tarin_Data")->params().value("DATE").toString(), "2027-05-10");
     EXPECT_EQ(page->dateButton()->title(ui::Button::Normal), "05月10日 周一");
+    EXPECT_EQ(testing_support::widgetReadAs(page->view(), "出发日期"), page->dateButton());
+    EXPECT_EQ(testing_support::accessibleText(page->dateButton(), QAccessible::Description), "05月10日 周一");
     EXPECT_EQ(numbers(page), QStringList{"G1"});
     EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ3");
 }

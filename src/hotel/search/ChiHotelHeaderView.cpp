@@ -1,5 +1,6 @@
 #include "ChiHotelHeaderView.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -24,6 +25,14 @@ ui::Button *plainButton(QWidget *parent, int tag, const QString &spoken)
     button->setAccessibleName(spoken);
     button->setFlat(true);
     button->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    return button;
+}
+
+// A row that shows a value: read by its caption, then by what it shows.
+ui::Button *valueRow(QWidget *parent, int tag, const QString &caption)
+{
+    ui::Button *button = plainButton(parent, tag, caption);
+    platform::Accessibility::setValueCaption(button, caption);
     return button;
 }
 
@@ -98,7 +107,7 @@ void ChiHotelHeaderView::handToPage(ui::Button *button)
 
 void ChiHotelHeaderView::buildCityRow()
 {
-    cityButton = plainButton(this, 10001, QStringLiteral("城市"));
+    cityButton = valueRow(this, 10001, QStringLiteral("城市"));
     caption(cityButton, QStringLiteral("城市"))->setObjectName(QStringLiteral("caption"));
     cityName = ui::UILabelAP::initWithFrame({}, QStringLiteral("北京"), kDark, 16, cityButton);
     cityName->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -113,7 +122,7 @@ void ChiHotelHeaderView::buildCityRow()
 
 void ChiHotelHeaderView::buildStayRow()
 {
-    stayButton = plainButton(this, 10003, QStringLiteral("日期"));
+    stayButton = valueRow(this, 10003, QStringLiteral("日期"));
     caption(stayButton, QStringLiteral("日期"))->setObjectName(QStringLiteral("caption"));
     checkIn = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
     checkOut = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
@@ -133,12 +142,12 @@ void ChiHotelHeaderView::buildStayRow()
 
 void ChiHotelHeaderView::buildKeywordAndPriceRows()
 {
-    keywordButton = plainButton(this, 10004, QStringLiteral("关键字"));
+    keywordButton = valueRow(this, 10004, QStringLiteral("关键字"));
     keyword = rowText(keywordButton, KeywordPlaceholder);
     keywordArrow = arrow(keywordButton);
     keywordClear = clearButton(this, 10005, QStringLiteral("清除关键字"));
 
-    priceButton = plainButton(this, 10006, QStringLiteral("价格/星级"));
+    priceButton = valueRow(this, 10006, QStringLiteral("价格/星级"));
     priceStar = rowText(priceButton, PricePlaceholder);
     priceArrow = arrow(priceButton);
     priceClear = clearButton(this, 10007, QStringLiteral("清除价格星级"));
@@ -192,6 +201,7 @@ void ChiHotelHeaderView::showStay(const QString &checkInLine, const QString &che
     checkIn->setText(stayLineHtml(checkInLine, wordStart));
     checkOut->setText(stayLineHtml(checkOutLine, wordStart));
     nights->setText(nightsText);
+    platform::Accessibility::valueShownChanged(stayButton);
 }
 
 void ChiHotelHeaderView::setLocating(bool locating)
@@ -220,6 +230,7 @@ void ChiHotelHeaderView::showText(QLabel *label, const QString &text, const QStr
     label->setFont(platform::Fonts::system(chosen ? 18 : 14));
     // A style sheet of an ancestor would override a palette.
     label->setStyleSheet(QStringLiteral("color:%1;").arg(chosen ? kDark : kGrey));
+    platform::Accessibility::valueShownChanged(label->parentWidget());
 }
 
 void ChiHotelHeaderView::setNature(int tag, bool on)
