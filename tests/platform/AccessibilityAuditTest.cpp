@@ -2,6 +2,7 @@
 
 #include "support/AccessibilityAudit.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ImageView.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarItem.h"
@@ -16,6 +17,15 @@ using testing_support::accessibilityProblems;
 
 namespace platform::testing {
 namespace {
+
+// A button of the app's own, as the value buttons are.
+class ValueButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
 
 class AccessibilityAuditTest : public PlatformTest
 {
@@ -127,5 +137,41 @@ TEST_F(AccessibilityAuditTest, findsATabOfTheBarNotReadAsAPageTab)
     EXPECT_TRUE(problems[0].startsWith("tab not read as a page tab: platform::TabBar > QAbstractButton"));
 }
 
+// A value button named as the caption beside it or inside it must also be
+// described by the value it shows; a button showing nothing but that name is
+// read well by it.
+TEST_F(AccessibilityAuditTest, findsAValueButtonReadByItsCaptionAlone)
+{
+    QWidget *root = page();
+    const auto row = [&](int y) {
+        auto *row = placed(new QWidget(root));
+        row->setGeometry(0, y, 375, 44);
+        return row;
+    };
+    QWidget *dateRow = row(0);
+    placed(new QLabel("出发日期", dateRow));
+    auto *date = placed(new ValueButton("05月08日 周六", dateRow));
+    date->setAccessibleName("出发日期");
+    auto *city = placed(new ValueButton(row(50)));
+    city->setAccessibleName("城市");
+    placed(new QLabel("城市", city));
+    placed(new QLabel("北京", city))->move(60, 0);
+    QWidget *addRow = row(100);
+    placed(new QLabel("添加乘机人", addRow));
+    placed(new ValueButton(addRow))->setAccessibleName("添加乘机人");
+
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith(
+        "value button read as its caption \"出发日期\" without what it shows \"05月08日 周六\""));
+    EXPECT_TRUE(problems[1].startsWith("value button read as its caption \"城市\" without what it shows \"北京\""));
+
+    Accessibility::setValueCaption(date, "出发日期");
+    Accessibility::setValueCaption(city, "城市");
+    EXPECT_EQ(accessibilityProblems(root), QStringList());
+}
+
 } // namespace
 } // namespace platform::testing
+
+#include "AccessibilityAuditTest.moc"

@@ -135,6 +135,44 @@ bool isTabReadOtherwise(QWidget *widget)
     return !read || read->role() != QAccessible::PageTab;
 }
 
+// The labels a button shows inside it and those beside it (shown, in the same
+// parent): where a value button's caption and value are found.
+QList<QLabel *> labelsInAndBeside(QAbstractButton *button)
+{
+    QList<QLabel *> inside = button->findChildren<QLabel *>();
+    inside.removeIf([button](QLabel *label) { return !label->isVisibleTo(button); });
+    QList<QLabel *> beside;
+    if (QWidget *parent = button->parentWidget())
+        beside = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    beside.removeIf([button](QLabel *label) { return !label->isVisibleTo(button->parentWidget()); });
+    return inside + beside;
+}
+
+// A value button read by its caption alone: its name is the text of a label
+// in or beside it, it shows words besides (its title, or labels inside it),
+// and it has no description to carry them. Names what it shows, else empty.
+QString valueUnheard(QAbstractButton *button, const QString &name)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+    if (name.isEmpty() || !read || !read->text(QAccessible::Description).trimmed().isEmpty())
+        return {};
+    const QList<QLabel *> labels = labelsInAndBeside(button);
+    const bool captioned = std::any_of(labels.cbegin(), labels.cend(),
+                                       [&](const QLabel *label) { return shownText(label) == name.simplified(); });
+    if (!captioned)
+        return {};
+    QStringList shown{shownText(button)};
+    for (const QLabel *label : labels)
+        if (button->isAncestorOf(label))
+            shown << shownText(label);
+    // A lone mark such as "›" is drawn, not read.
+    shown.removeIf([&](const QString &text) {
+        return text == name.simplified()
+            || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    });
+    return shown.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QStringList accessibilityProblems(QWidget *page)
@@ -161,6 +199,10 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("read like code \"%1\": %2").arg(name, where);
         if (qobject_cast<QLabel *>(widget) && !shown.isEmpty() && !given.isEmpty() && !readsAsShown(given, shown))
             problems << QStringLiteral("label read as \"%1\", not its text \"%2\": %3").arg(given, shown, where);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            if (const QString value = valueUnheard(button, name); !value.isEmpty())
+                problems << QStringLiteral("value button read as its caption \"%1\" without what it shows \"%2\": %3")
+                                .arg(name, value, where);
         if (showsMark(widget)) {
             QWidget *control = controlOfMark(widget, page);
             if (!control || !reportsChoice(control))
