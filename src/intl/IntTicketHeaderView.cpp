@@ -48,6 +48,8 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     }
     // The tab of the current trip stays plain; the other is filled.
     twoWay->setSelected(true);
+    platform::Accessibility::setTab(oneWay, true);
+    platform::Accessibility::setTab(twoWay, false);
     frontAddress = button(From, QStringLiteral("北京"));
     platform::Accessibility::setValueCaption(frontAddress, QStringLiteral("出发城市"));
     imageView = new SwapCitiesButton(this);
@@ -149,6 +151,9 @@ void IntTicketHeaderView::showReturn(bool on)
     m_returnShown = on;
     oneWay->setSelected(on);
     twoWay->setSelected(!on);
+    // Drawn plain, the current trip's tab is the chosen one.
+    platform::Accessibility::setTab(oneWay, !on);
+    platform::Accessibility::setTab(twoWay, on);
     layout();
 }
 

@@ -2,11 +2,13 @@
 
 #include "AP_MZSiftTableViewCell.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
+#include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 #include "ui/UIColorHex.h"
 
@@ -43,9 +45,10 @@ AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
     palette.setColor(QPalette::Window, kGrey);
     setPalette(palette);
 
-    datebtnone = plainButton(QStringLiteral("起飞时段"), this);
-    datebtntwo = plainButton(QStringLiteral("舱位"), this);
-    datebtnthree = plainButton(QStringLiteral("航空公司"), this);
+    // The columns switch the list beside them, as tabs do.
+    datebtnone = new platform::SegmentButton(QStringLiteral("起飞时段"), this);
+    datebtntwo = new platform::SegmentButton(QStringLiteral("舱位"), this);
+    datebtnthree = new platform::SegmentButton(QStringLiteral("航空公司"), this);
     datebtnone->setProperty("tag", 0);
     datebtntwo->setProperty("tag", 1);
     datebtnthree->setProperty("tag", 2);
@@ -130,8 +133,10 @@ void AP_MZSiftTableView::setTableViewType(int type)
 void AP_MZSiftTableView::paintColumnButtons(int shown)
 {
     const QPointer<QPushButton> buttons[] = {datebtnone, datebtntwo, datebtnthree};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         paint(buttons[i], i == shown ? QColor(Qt::white) : kGrey);
+        platform::Accessibility::setTab(buttons[i], i == shown);
+    }
 }
 
 void AP_MZSiftTableView::leftButtonClickCutTbaleViewDataSource(QPushButton *button)

@@ -2,6 +2,7 @@
 
 #include "Alert.h"
 #include "CollectionView.h"
+#include "SegmentedControl.h"
 #include "TabBar.h"
 #include "TableViewCell.h"
 
@@ -25,6 +26,8 @@ const char *const PlaceholderName = "platform_placeholderName";
 const char *const ChoiceKey = "platform_choice";
 // Present on a value button: the caption it is named by, empty for none.
 const char *const ValueCaptionKey = "platform_valueCaption";
+// Present on a button that reads as a page tab: true while it is selected.
+const char *const TabKey = "platform_tab";
 
 // The state of the first shown mark inside the row, when it shows one.
 std::optional<Choice> markInside(const QWidget *row)
@@ -122,6 +125,8 @@ public:
 
     QAccessible::Role role() const override
     {
+        if (tabOf(widget()))
+            return QAccessible::PageTab;
         const auto choice = choiceOf(widget());
         if (!choice)
             return QAccessibleWidget::role();
@@ -137,6 +142,10 @@ public:
             state.checked = button->isChecked();
         }
         reportChoice(state, choiceOf(widget()));
+        if (const auto tab = tabOf(widget())) {
+            state.selectable = true;
+            state.selected = *tab;
+        }
         return state;
     }
 
@@ -213,6 +222,8 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
     if (auto *bar = qobject_cast<TabBar *>(object))
         return new QAccessibleWidget(bar, QAccessible::PageTabList);
+    if (auto *segments = qobject_cast<SegmentedControl *>(object))
+        return new QAccessibleWidget(segments, QAccessible::PageTabList);
     if (auto *tab = qobject_cast<QAbstractButton *>(object); tab && qobject_cast<TabBar *>(tab->parentWidget()))
         return new AccessibleTab(tab);
     if (auto *row = qobject_cast<TableViewCell *>(object))
@@ -253,6 +264,20 @@ protected:
     }
 };
 
+// Keeps the state under key and, when it changed and is worth saying, tells
+// the readers of a shown widget.
+void keepState(QWidget *widget, const char *key, const QVariant &value, QAccessible::State changed, bool say)
+{
+    const QVariant had = widget->property(key);
+    if (had.isValid() && had == value)
+        return;
+    widget->setProperty(key, value);
+    if (say && widget->isVisible()) {
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 } // namespace
 
 void install()
@@ -269,16 +294,10 @@ void setChoice(QWidget *widget, std::optional<Choice> choice)
 {
     if (!widget)
         return;
-    const int value = choice ? int(choice->checked) | int(choice->single) << 1 : -1;
-    if (widget->property(ChoiceKey).toInt() == value && widget->property(ChoiceKey).isValid())
-        return;
-    widget->setProperty(ChoiceKey, value);
-    if (choice && widget->isVisible()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State changed;
+    changed.checked = true;
+    keepState(widget, ChoiceKey, choice ? int(choice->checked) | int(choice->single) << 1 : -1, changed,
+              choice.has_value());
 }
 
 std::optional<Choice> choiceOf(const QWidget *widget)
@@ -307,6 +326,23 @@ void valueShownChanged(QWidget *button)
                            button->property(ValueCaptionKey).toString().isEmpty() ? QAccessible::NameChanged
                                                                                   : QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void setTab(QWidget *button, bool selected)
+{
+    if (!button)
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    keepState(button, TabKey, selected, changed, true);
+}
+
+std::optional<bool> tabOf(const QWidget *button)
+{
+    const QVariant value = button ? button->property(TabKey) : QVariant();
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toBool();
 }
 
 } // namespace platform::Accessibility

@@ -39,5 +39,10 @@ void setValueCaption(QWidget *button, const QString &caption);
 // Tells screen readers that what a value button shows has changed.
 void valueShownChanged(QWidget *button);
 
+// Makes a button of the app's own classes read as a page tab, selected or
+// not, as the segments of a segmented control do.
+void setTab(QWidget *button, bool selected);
+std::optional<bool> tabOf(const QWidget *button);
+
 } // namespace Accessibility
 } // namespace platform

@@ -1,16 +1,23 @@
 #include "SegmentedControl.h"
 
-#include <QPushButton>
+#include "Accessibility.h"
 
 namespace platform {
+
+SegmentButton::SegmentButton(const QString &title, QWidget *parent)
+    : QPushButton(title, parent)
+{
+    Accessibility::install();
+    setFlat(true);
+    setFocusPolicy(Qt::NoFocus);
+    Accessibility::setTab(this, false);
+}
 
 SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
     : QWidget(parent)
 {
     for (int i = 0; i < titles.size(); ++i) {
-        auto *segment = new QPushButton(titles.at(i), this);
-        segment->setFlat(true);
-        segment->setFocusPolicy(Qt::NoFocus);
+        auto *segment = new SegmentButton(titles.at(i), this);
         connect(segment, &QPushButton::clicked, this, [this, i] {
             if (i == m_selected)
                 return;
@@ -66,6 +73,7 @@ void SegmentedControl::restyle()
     for (int i = 0; i < m_segments.size(); ++i) {
         const bool selected = i == m_selected;
         QPushButton *segment = m_segments[i];
+        Accessibility::setTab(segment, selected);
         if (m_titlesOnly) {
             segment->setFont(selected ? m_selectedFont : m_normalFont);
             segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")

@@ -3,14 +3,23 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
-class QPushButton;
-
 namespace platform {
+
+// A flat segment of a switch between lists or pages: read as a page tab,
+// selected as Accessibility::setTab last said (unselected at first).
+class SegmentButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit SegmentButton(const QString &title, QWidget *parent = nullptr);
+};
 
 // A row of titled segments of equal width, at most one selected; a tap on
 // another segment selects it and reports the new index. Drawn as joined

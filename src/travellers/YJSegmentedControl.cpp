@@ -1,5 +1,6 @@
 #include "YJSegmentedControl.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
@@ -59,6 +60,7 @@ void YJSegmentedControl::AddSegumentArray(const QStringList &titles)
         button->setProperty("tag", i + 1);
         button->setStyleSheet(QStringLiteral("border: 0.6px solid #a4a4a4; background: transparent;"));
         connect(button, &QPushButton::clicked, this, [this, button] { changeSegumentAction(button); });
+        platform::Accessibility::setTab(button, i == 0);
         btnTitleSource.append(button);
     }
     if (m_buttonDownView)
@@ -77,6 +79,8 @@ void YJSegmentedControl::selectTheSegument(int index)
         return;
     btnTitleSource.at(selectSeugment)->setSelected(false);
     btnTitleSource.at(index)->setSelected(true);
+    platform::Accessibility::setTab(btnTitleSource.at(selectSeugment), false);
+    platform::Accessibility::setTab(btnTitleSource.at(index), true);
     if (m_buttonDownView)
         platform::Animations::animate(true, m_buttonDownView, "geometry",
                                       QRectF(index * witdthFloat, height() - 2, witdthFloat, 2).toRect(), {}, 200);

@@ -257,6 +257,29 @@ TEST_F(SubmitApplicationTest, AMovedDayShowsItsWeekdayAndAChosenOneTheCalendarsW
     EXPECT_EQ(dayShown(page, "出发日期"), "03月11日 周四");
 }
 
+// The trip tabs read as page tabs, the current trip's selected, though it is
+// the one drawn plain.
+TEST_F(SubmitApplicationTest, TheCurrentTripsTabReadsAsTheSelectedPageTab)
+{
+    auto *page = open(userReply({}));
+    const auto selectedTrip = [page] {
+        QStringList selected;
+        for (const QString &name : {QStringLiteral("单程"), QStringLiteral("往返")}) {
+            QAccessibleInterface *tab =
+                QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(page->view(), name));
+            EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
+            if (tab->state().selected)
+                selected << name;
+        }
+        return selected;
+    };
+    EXPECT_EQ(selectedTrip(), QStringList{"单程"});
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "往返"));
+    EXPECT_EQ(selectedTrip(), QStringList{"往返"});
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "单程"));
+    EXPECT_EQ(selectedTrip(), QStringList{"单程"});
+}
+
 TEST_F(SubmitApplicationTest, EverySwapTurnsTheIconHalfATurn)
 {
     auto *page = open(userReply({}));

@@ -6,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
+#include "platform/SegmentedControl.h"
 #include "platform/TabBarController.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
@@ -280,6 +281,33 @@ TEST_F(AccessibilityTest, valueButtonsAreNamedByTheirCaptionAndDescribedByTheirV
     EXPECT_EQ(heard(station), "出发站 / 上海");
     EXPECT_EQ(heard(city), "城市 / 上海");
     EXPECT_EQ(heard(cabin), "经济舱 / ");
+}
+// A segmented control is a list of page tabs: the chosen segment alone
+// selected, whether the user or the screen chose it, none when none is.
+TEST_F(AccessibilityTest, segmentsReadAsPageTabsWithTheChosenOneSelected)
+{
+    auto *segments = new SegmentedControl({"机票", "酒店"}, window.get());
+    segments->setGeometry(0, 0, 375, 40);
+    segments->setSelectedSegmentIndex(0);
+    window->show();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(segments)->role(), QAccessible::PageTabList);
+    const auto selectedTabs = [&] {
+        QStringList selected;
+        for (int i = 0; i < segments->numberOfSegments(); ++i) {
+            QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(segments->segment(i));
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_TRUE(tab->state().selectable);
+            if (tab->state().selected)
+                selected << tab->text(QAccessible::Name);
+        }
+        return selected;
+    };
+    EXPECT_EQ(selectedTabs(), QStringList{"机票"});
+    testing_support::tap(segments->segment(1));
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_EQ(selectedTabs(), QStringList{"酒店"});
+    segments->setSelectedSegmentIndex(SegmentedControl::NoSegment);
+    EXPECT_EQ(selectedTabs(), QStringList{});
 }
 
 } // namespace

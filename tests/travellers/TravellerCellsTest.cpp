@@ -14,6 +14,8 @@
 #include "platform/TextField.h"
 #include "ui/Button.h"
 
+#include <QAccessible>
+
 using namespace testing_support;
 
 namespace {
@@ -114,6 +116,11 @@ TEST_F(CellsTest, theUnderlinedControlReportsOnlyAChange)
     tap(control->btnTitleSource.at(1));
     EXPECT_EQ(spy.changes, QList<int>{1});
     EXPECT_EQ(control->selectedSegmentIndex(), 1);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(control->btnTitleSource.at(i));
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->state().selected, i == 1) << i;
+    }
     EXPECT_EQ(control->buttonDownView()->x(), 188);
     EXPECT_EQ(control->buttonDownView()->y(), 42);
     EXPECT_EQ(control->buttonDownView()->height(), 2);

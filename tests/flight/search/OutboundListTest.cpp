@@ -22,6 +22,7 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QTimer>
@@ -279,6 +280,29 @@ TEST_F(OutboundListTest, theFormsAirChinaIsTickedNowhereAndBecomesItsCode)
     confirm();
     EXPECT_EQ(lastParams("Get_Where_Data").value("CA").toString(), "CA");
     EXPECT_EQ(lastParams("Get_Where_Data").value("SEAT").toString(), "C");
+}
+
+// The panel's columns switch the list beside them and read as page tabs, the
+// shown one selected.
+TEST_F(OutboundListTest, thePanelsColumnsReadAsPageTabsTheShownOneSelected)
+{
+    open();
+    openPanel();
+    AP_MZSiftTableView *panel = list->footerView();
+    const auto selectedColumns = [panel] {
+        QStringList selected;
+        for (const QString &name : {QStringLiteral("起飞时段"), QStringLiteral("舱位"), QStringLiteral("航空公司")}) {
+            QAccessibleInterface *tab =
+                QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(panel, name));
+            EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
+            if (tab->state().selected)
+                selected << name;
+        }
+        return selected;
+    };
+    EXPECT_EQ(selectedColumns(), QStringList{"起飞时段"});
+    ASSERT_TRUE(testing_support::tapNamed(panel, "航空公司"));
+    EXPECT_EQ(selectedColumns(), QStringList{"航空公司"});
 }
 
 TEST_F(OutboundListTest, resetThenConfirmClearsEverything)
