@@ -1,5 +1,6 @@
 #include "OrderCellKit.h"
 
+#include "platform/ColorView.h"
 #include "platform/ElidingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -74,10 +75,8 @@ platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &im
 
 QWidget *separator(QWidget *parent, const QRect &frame)
 {
-    auto *line = new QWidget(parent);
+    auto *line = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#c7c7c7")), parent);
     line->setGeometry(frame);
-    line->setAutoFillBackground(true);
-    line->setPalette(QPalette(ui::colorWithHexString(QStringLiteral("#c7c7c7"))));
     return line;
 }
 

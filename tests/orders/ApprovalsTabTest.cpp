@@ -4,6 +4,7 @@
 #include "orders/ApprovalOneTableViewCell.h"
 #include "orders/Hotel_ApprovalTableViewCell.h"
 
+#include "platform/Screen.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 #include "ui/LoadAnimation.h"
@@ -87,6 +88,25 @@ TEST_F(ApprovalsTabTest, opensOnPendingFlightsAndPagesToTheEnd)
     EXPECT_EQ(tab->recordCount(), 25);
     EXPECT_EQ(tab->RefreshView()->loadMoreFooter()->state(), LoadMoreFooter::State::NoMoreData);
     EXPECT_EQ(tab->flightRecords().last().ORDER_ID, "A025");
+}
+
+TEST_F(ApprovalsTabTest, flightAndHotelCardsDrawTheHairlineUnderTheirHead)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        auto *tab = open();
+        auto *flight = cellAt<OrderCardCell>(tab, 0);
+        ASSERT_TRUE(flight);
+        EXPECT_TRUE(drawsHairlineUnderHead(flight));
+
+        service().queue("HotelApp", "Get_Check_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+        ASSERT_TRUE(waitForReplies("Get_Check_DataList", [&] { tap(tab->ApprovalSegment()->segment(1)); }));
+        auto *hotel = cellAt<OrderCardCell>(tab, 0);
+        ASSERT_TRUE(hotel);
+        EXPECT_TRUE(drawsHairlineUnderHead(hotel));
+    }
 }
 
 TEST_F(ApprovalsTabTest, approvedHotelsAskTheHotelEndpointWithTheirFilters)

@@ -2,12 +2,16 @@
 
 #include "support/ScreenTest.h"
 
+#include "orders/OrderCardCell.h"
+
 #include "platform/Clock.h"
 #include "ui/AppRoutes.h"
 #include "ui/OrderSegmentIndex.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 
 // A signed-in user of the sample company, every route empty, no list asked for.
 class OrdersTest : public ScreenTest
@@ -32,6 +36,25 @@ protected:
     static inline const QDateTime Now{QDate(2027, 3, 1), QTime(10, 0)};
     static inline const QString Today = QStringLiteral("2027-03-01");
     static inline const QString HalfYearAgo = QStringLiteral("2026-09-02");
+
+    // True when the card, as drawn, has its grey hairline across the gap
+    // between its head and its first line.
+    static bool drawsHairlineUnderHead(OrderCardCell *card)
+    {
+        const QColor grey(0xc7, 0xc7, 0xc7);
+        const QImage image = card->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const int from = card->stateLabel->mapTo(card, QPoint(0, card->stateLabel->height())).y();
+        const int to = card->lineViews.first().row->mapTo(card, QPoint()).y();
+        for (int y = from; y < to; ++y) {
+            bool across = true;
+            for (int x : {card->width() / 4, card->width() / 2, card->width() * 3 / 4})
+                across = across && QColor(image.pixel(QPoint(x, y) * scale)) == grey;
+            if (across)
+                return true;
+        }
+        return false;
+    }
 
     static QString segment(const QString &from = "北京", const QString &to = "上海",
                            const QString &when = "2016-05-12 08:00", const QString &flight = "CA1234",

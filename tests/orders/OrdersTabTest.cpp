@@ -505,6 +505,40 @@ INSTANTIATE_TEST_SUITE_P(Widths, TrainOrderRowHead,
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
+// Every kind of order card draws the hairline under its head on every phone width.
+class OrderCardHairline : public OrdersTabTest, public ::testing::WithParamInterface<QSize>
+{};
+
+TEST_P(OrderCardHairline, showsBetweenTheHeadAndTheLines)
+{
+    platform::Screen::setSize(GetParam().width(), GetParam().height());
+    window->resize(GetParam());
+    const struct
+    {
+        const char *kind;
+        int segment;
+        QString endpoint, funName;
+        QJsonObject reply;
+    } kinds[] = {
+        {"flight", 0, "App", Flights, page("Sys_Order", flights(1, 1), "1")},
+        {"hotel", 1, "HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1")},
+        {"train", 2, "TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1")},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ui::setOrderSegmentIndex(k.segment);
+        auto *tab = open(k.endpoint, k.funName, k.reply);
+        auto *card = cellAt<OrderCardCell>(tab, 0);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(drawsHairlineUnderHead(card));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, OrderCardHairline, ::testing::Values(QSize(375, 667), QSize(414, 896)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
 TEST_F(OrdersTabTest, anOnlineTrainOrderOpensTheTrainPaymentPage)
 {
     ui::setOrderSegmentIndex(2);
