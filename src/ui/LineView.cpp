@@ -1,15 +1,15 @@
 #include "LineView.h"
 
-#include <QLabel>
+#include "platform/ColorView.h"
 
 namespace ui {
 
-QLabel *lineView(const QRect &frame, QWidget *parent)
+QWidget *lineView(const QRect &frame, QWidget *parent)
 {
-    auto *line = new QLabel(parent);
+    auto *line = new platform::ColorView(QColor(199, 199, 199), parent);
     line->setGeometry(frame.x(), frame.y(), frame.width(), qMax(1, frame.height()));
-    line->setAutoFillBackground(true);
-    line->setPalette(QPalette(QColor(199, 199, 199)));
+    // A hairline takes no touches: they reach what lies under it.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }
 

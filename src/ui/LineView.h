@@ -2,12 +2,11 @@
 
 #include <QRect>
 
-class QLabel;
 class QWidget;
 
 namespace ui {
 
 // The thin grey line under a row.
-QLabel *lineView(const QRect &frame, QWidget *parent);
+QWidget *lineView(const QRect &frame, QWidget *parent);
 
 } // namespace ui

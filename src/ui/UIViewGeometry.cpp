@@ -2,6 +2,7 @@
 
 #include "UIColorHex.h"
 
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -148,10 +149,8 @@ QWidget *header(QWidget *parent)
     view->setAutoFillBackground(true);
     view->setPalette(QPalette(Qt::white));
 
-    auto *line = new QWidget(view);
+    auto *line = new platform::ColorView(QColor(199, 199, 199), view);
     line->setObjectName(QStringLiteral("line"));
-    line->setAutoFillBackground(true);
-    line->setPalette(QPalette(QColor(199, 199, 199)));
 
     auto *icon = new platform::ImageView(view);
     icon->setObjectName(QStringLiteral("icon"));

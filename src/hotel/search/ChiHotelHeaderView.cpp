@@ -251,7 +251,7 @@ void ChiHotelHeaderView::layout(int W)
     const int rowTops[] = {0, 45, 125, 175, 225};
     const int rowHeights[] = {45, 80, 50, 50, 50};
     for (int i = 0; i < 4; ++i)
-        findChild<QLabel *>(QStringLiteral("hairline%1").arg(i))->setGeometry(left, rowTops[i + 1], W - 2 * left, 1);
+        findChild<QWidget *>(QStringLiteral("hairline%1").arg(i))->setGeometry(left, rowTops[i + 1], W - 2 * left, 1);
 
     cityButton->setGeometry(0, 0, W - 50, rowHeights[0]);
     cityButton->findChild<QLabel *>(QStringLiteral("caption"))->setGeometry(left, 0, captionWidth, 45);

@@ -219,7 +219,7 @@ void PriceStarBackFooterView::layout()
         m_markLabels.at(i)->setGeometry(qBound(0, x - 21, W - 42), y + 8, 42, 16);
     }
     y += 30;
-    findChild<QLabel *>(QStringLiteral("hairline"))->setGeometry(0, y, W, 1);
+    findChild<QWidget *>(QStringLiteral("hairline"))->setGeometry(0, y, W, 1);
     y += 8;
     findChild<QLabel *>(QStringLiteral("starCaption"))->setGeometry(20, y, 120, 24);
     y += 30;
