@@ -48,8 +48,7 @@ void OrderCompletion::viewDidLoad()
     mainTableView->setTableHeaderView(tableHeaderView);
 
     footer = new OrderCompletionFooterView;
-    footer->setAutoFillBackground(true);
-    footer->setPalette(QPalette(QColor(235, 235, 235)));
+    footer->setColor(QColor(235, 235, 235));
     footer->resize(view()->width(), 44);
     footer->block = [this](int button) {
         if (button == 1)

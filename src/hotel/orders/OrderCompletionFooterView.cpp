@@ -4,7 +4,7 @@
 #include "ui/Button.h"
 
 OrderCompletionFooterView::OrderCompletionFooterView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::transparent, parent)
 {
     setObjectName(QStringLiteral("OrderCompletionFooterView"));
     orderDetails = new ui::Button(this);
@@ -55,7 +55,7 @@ void OrderCompletionFooterView::setCancelBusy(bool busy)
 // Two buttons side by side with a margin of 15 around and between them.
 void OrderCompletionFooterView::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    platform::ColorView::resizeEvent(event);
     const int gap = 15;
     const int w = (width() - 3 * gap) / 2;
     orderDetails->setGeometry(gap, 0, w, height());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -10,7 +11,7 @@ class Button;
 }
 
 // The submitted page's two buttons: "取消订单" tells the page 1, "订单列表" 2.
-class OrderCompletionFooterView : public QWidget
+class OrderCompletionFooterView : public platform::ColorView
 {
     Q_OBJECT
 public:

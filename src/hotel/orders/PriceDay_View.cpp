@@ -3,9 +3,10 @@
 #include "hotel/booking/BookingWidgets.h"
 #include "hotel/booking/DetailedViewCell.h"
 
+#include "platform/ColorView.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPalette>
 
 PriceDay_View::PriceDay_View(const QRect &frame, QWidget *parent)
     : QWidget(parent)
@@ -28,11 +29,9 @@ PriceDay_View::PriceDay_View(const QRect &frame, QWidget *parent)
     title->setGeometry(15, 0, W, 44);
     mainTableView->setTableHeaderView(header);
 
-    auto *footer = new QWidget;
-    footer->resize(W, 44);
     // Its own dark band: nothing of the page shows through behind the total.
-    footer->setAutoFillBackground(true);
-    footer->setPalette(QPalette(QColor(25, 25, 25)));
+    auto *footer = new platform::ColorView(QColor(25, 25, 25));
+    footer->resize(W, 44);
     QLabel *pay = hotel::detailLabel(footer, QStringLiteral("pay"), QStringLiteral("white"), 16);
     pay->setText(QStringLiteral("前台现付"));
     pay->setGeometry(15, 0, W / 2, 44);

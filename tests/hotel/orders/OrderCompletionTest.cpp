@@ -18,6 +18,7 @@
 #include "ui/OrderFinishedNotification.h"
 #include "ui/OrderSegmentIndex.h"
 
+#include <QImage>
 #include <QLabel>
 
 using namespace testing_support;
@@ -96,6 +97,21 @@ TEST_F(OrderCompletionTest, loadsTheOrderWithoutVersionAndShowsItsRow)
     EXPECT_EQ(page->tableHeaderView->headerTitle->text(), "恭喜您,订单提交成功!");
     EXPECT_EQ(page->footer->orderDetails->title(ui::Button::Normal), "取消订单");
     EXPECT_EQ(page->footer->myOrder->title(ui::Button::Normal), "订单列表");
+}
+
+TEST_F(OrderCompletionTest, theButtonsStandOnThePagesGrey)
+{
+    OrderCompletion *page = open();
+    const QImage drawn = page->view()->grab().toImage();
+    const QColor grey(235, 235, 235);
+    // Left of, between and right of the two buttons.
+    QWidget *buttons[] = {page->footer->orderDetails, page->footer->myOrder};
+    const QPoint middle(0, buttons[0]->height() / 2);
+    const QPoint points[] = {buttons[0]->mapTo(page->view(), middle) - QPoint(5, 0),
+                             buttons[1]->mapTo(page->view(), middle) - QPoint(5, 0),
+                             buttons[1]->mapTo(page->view(), middle + QPoint(buttons[1]->width() + 5, 0))};
+    for (const QPoint &at : points)
+        EXPECT_EQ(QColor(drawn.pixel(at * drawn.devicePixelRatio())), grey) << at.x();
 }
 
 TEST_F(OrderCompletionTest, anOrderTheServiceCancelledKeepsItsCancelButton)
