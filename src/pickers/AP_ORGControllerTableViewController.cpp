@@ -4,6 +4,7 @@
 #include "PickersReaders.h"
 #include "PickersRequests.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -97,12 +98,8 @@ qreal AP_ORGControllerTableViewController::heightForHeaderInSection(platform::Ta
 QWidget *AP_ORGControllerTableViewController::viewForHeaderInSection(platform::TableView *, int)
 {
     const int SW = platform::Screen::width();
-    auto *header = new QWidget;
+    auto *header = new platform::ColorView(Grey);
     header->resize(m_tableView ? m_tableView->width() : SW, int(headerHeight()));
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, Grey);
-    header->setPalette(palette);
     if (oneArray.isEmpty())
         return header;
     const AP_SysModel &top = oneArray.first();

@@ -4,6 +4,7 @@
 #include "BHotCityCell.h"
 #include "BRecentCityCell.h"
 #include "PickerView.h"
+#include "platform/ColorView.h"
 #include "platform/Documents.h"
 #include "platform/Fonts.h"
 #include "platform/NotificationCenter.h"
@@ -325,9 +326,8 @@ QWidget *BAddressPickerController::viewForHeaderInSection(platform::TableView *t
     if (section == 1 && title.isEmpty())
         return new QWidget;
     const int SW = platform::Screen::width();
-    auto *header = new QWidget;
+    auto *header = new platform::ColorView(QColor(235, 235, 235));
     header->resize(SW, 28);
-    fillBackground(header, QColor(235, 235, 235));
     auto *label = new QLabel(title, header);
     label->setObjectName(QStringLiteral("sectionTitle"));
     label->setFont(platform::Fonts::system(14));

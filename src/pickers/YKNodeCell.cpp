@@ -1,6 +1,7 @@
 #include "YKNodeCell.h"
 
 #include "platform/Accessibility.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -15,11 +16,7 @@ YKNodeCell::YKNodeCell(Style style, const QString &reuseIdentifier, QWidget *par
     leftImage = new platform::ImageView(contentView());
     nodeLabel = new QLabel(contentView());
     nodeLabel->setFont(platform::Fonts::system(16));
-    line = new QWidget(contentView());
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(235, 235, 235));
-    line->setPalette(palette);
+    line = new platform::ColorView(QColor(235, 235, 235), contentView());
     rightBtn = new QPushButton(contentView());
     rightBtn->setCheckable(true);
     rightBtn->setFlat(true);

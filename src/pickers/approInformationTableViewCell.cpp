@@ -1,5 +1,6 @@
 #include "approInformationTableViewCell.h"
 
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -45,12 +46,8 @@ void approInformationTableViewCell::build(int W, int H)
     palette.setColor(QPalette::WindowText, caption);
     header->setPalette(palette);
 
-    auto *rule = new QWidget(content);
+    auto *rule = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#c7c7c7")), content);
     rule->setGeometry(iconLeft, iconBottom + 10, W - 2 * iconLeft, 1);
-    rule->setAutoFillBackground(true);
-    QPalette rulePalette = rule->palette();
-    rulePalette.setColor(QPalette::Window, ui::colorWithHexString(QStringLiteral("#c7c7c7")));
-    rule->setPalette(rulePalette);
     const qreal ruleBottom = iconBottom + 10 + 0.6;
 
     approTitle = new QLabel(QStringLiteral("审批部门"), content);

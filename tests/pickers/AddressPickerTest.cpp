@@ -158,6 +158,20 @@ TEST_F(AddressPickerTest, DomesticIndexWithBuiltInHotCities)
     EXPECT_EQ(list->sectionIndexTitles(table), QStringList({"当前", "最近", "热门", "    B", "    C", "    S"}));
 }
 
+// The section heads stand out grey from the white rows they head.
+TEST_F(AddressPickerTest, SectionHeadsAreDrawnGrey)
+{
+    auto *picker = open({});
+    TableView *table = picker->addressPickerController()->tableView();
+    QLabel *title = nullptr;
+    for (QLabel *label : table->findChildren<QLabel *>("sectionTitle"))
+        if (label->text() == "热门城市" && label->isVisibleTo(table))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    const QImage drawn = title->parentWidget()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(5, drawn.height() / 2), QColor(235, 235, 235));
+}
+
 TEST_F(AddressPickerTest, ChoosingALetterRowAnswersAndRemembers)
 {
     auto *picker = open({});
