@@ -45,6 +45,8 @@ void reportChoice(QAccessible::State &state, const std::optional<Choice> &choice
         return;
     state.checkable = true;
     state.checked = choice->checked;
+    if (!choice->available)
+        state.disabled = true;
 }
 
 // Words a reader says; a lone mark such as "›" is drawn, not read.
@@ -296,8 +298,8 @@ void setChoice(QWidget *widget, std::optional<Choice> choice)
         return;
     QAccessible::State changed;
     changed.checked = true;
-    keepState(widget, ChoiceKey, choice ? int(choice->checked) | int(choice->single) << 1 : -1, changed,
-              choice.has_value());
+    const int value = choice ? int(choice->checked) | int(choice->single) << 1 | int(!choice->available) << 2 : -1;
+    keepState(widget, ChoiceKey, value, changed, choice.has_value());
 }
 
 std::optional<Choice> choiceOf(const QWidget *widget)
@@ -305,7 +307,7 @@ std::optional<Choice> choiceOf(const QWidget *widget)
     const QVariant value = widget ? widget->property(ChoiceKey) : QVariant();
     if (!value.isValid() || value.toInt() < 0)
         return std::nullopt;
-    return Choice{bool(value.toInt() & 1), bool(value.toInt() & 2)};
+    return Choice{bool(value.toInt() & 1), bool(value.toInt() & 2), !(value.toInt() & 4)};
 }
 
 void setValueCaption(QWidget *button, const QString &caption)

@@ -16,12 +16,14 @@ namespace Accessibility {
 
 void install();
 
-// The state a choice mark shows: ticked or not, and whether it is one of a
-// group of which one is chosen (a radio) or stands alone (a check box).
+// The state a choice mark shows: ticked or not, whether it is one of a
+// group of which one is chosen (a radio) or stands alone (a check box), and
+// whether it can be chosen at all (a mark drawn greyed cannot).
 struct Choice
 {
     bool checked = false;
     bool single = false;
+    bool available = true;
 };
 
 // Makes the widget report a choice in this state to screen readers, or no

@@ -193,9 +193,10 @@ std::optional<Accessibility::Choice> Images::choiceShown(const QString &name)
         if (svg.readNextStartElement()) {
             const auto role = svg.attributes().value(QLatin1String("role"));
             if (role == QLatin1String("radio") || role == QLatin1String("checkbox"))
-                choice = Accessibility::Choice{svg.attributes().value(QLatin1String("aria-checked"))
-                                                   == QLatin1String("true"),
-                                               role == QLatin1String("radio")};
+                choice = Accessibility::Choice{
+                    svg.attributes().value(QLatin1String("aria-checked")) == QLatin1String("true"),
+                    role == QLatin1String("radio"),
+                    svg.attributes().value(QLatin1String("aria-disabled")) != QLatin1String("true")};
         }
     }
     known.insert(name, choice);

@@ -178,6 +178,8 @@ TEST(ChoiceImages, markImagesSayWhatTheyShow)
     EXPECT_FALSE(shown("remember")->single);
     EXPECT_FALSE(shown("icon_log_unremeber")->checked);
     EXPECT_FALSE(shown("icon_bukexuan")->checked);
+    EXPECT_FALSE(shown("icon_bukexuan")->available);
+    EXPECT_TRUE(shown("icon_log_unremeber")->available);
     EXPECT_FALSE(shown("icon_log_delete").has_value());
     EXPECT_FALSE(shown("no-such-image").has_value());
 }

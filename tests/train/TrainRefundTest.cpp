@@ -87,6 +87,8 @@ TEST_F(TrainRefundTest, OnlyTheTwoWholeStatesTakeNoChoice)
         EXPECT_EQ(mark->text(QAccessible::Description), "");
         EXPECT_TRUE(mark->state().checkable);
         EXPECT_FALSE(mark->state().checked);
+        // A ticket that cannot be refunded is heard as unavailable.
+        EXPECT_EQ(mark->state().disabled, !cases[i].choosable);
         tap(cell->seleBtn);
         EXPECT_EQ(page->chosenTicket().has_value() && *page->chosenTicket() == "TP-" + cases[i].state,
                   cases[i].choosable);
