@@ -122,9 +122,15 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
     for (auto it = booked.begin(); it != booked.end(); ++it)
         if (!plainText(it.value()).isEmpty() || (roomBooked && it.key() == QLatin1String("HO_PRODUCT_ID")))
             order.insert(it.key(), it.value());
-    // The approvers by name, from the department's approver list.
+    // The approvers by name, from the department's approver list; the
+    // department is the one they were chosen from, not the booker's own.
     QJsonArray steps;
     QString department;
+    const QJsonArray departments = m_sources.reply(QStringLiteral("App"), QStringLiteral("Get_Org_Data"), {})
+                                       .value("RET")
+                                       .toObject()
+                                       .value("Sys_Org")
+                                       .toArray();
     for (const QJsonValue &entry : cached->value("Sys_Org_Check").toArray()) {
         const QJsonObject chosen = entry.toObject();
         if (chosen.isEmpty())
@@ -144,9 +150,9 @@ std::optional<QJsonObject> HotelConfirmSamples::orderOf(const QString &code, boo
         steps.append(QJsonObject{{"CHECKEX_INDEX", chosen.value("ORG_CHECK_NO")},
                                  {"CHECKEX_USER", chosen.value("ORG_CHECKUSER")},
                                  {"CHECKEX_USER_NAME", name}});
-        const QJsonObject org = fillIn.value("Sys_Org").toObject();
-        department =
-            org.value("O_ID").toString() == orgId || department.isEmpty() ? plainText(org.value("O_NAME")) : department;
+        for (const QJsonValue &org : departments)
+            if (department.isEmpty() && plainText(org.toObject().value("O_ID")) == orgId)
+                department = plainText(org.toObject().value("O_NAME"));
     }
     QJsonArray guests;
     for (const QJsonValue &guest : cached->value("Sys_Hotel_Passengers").toArray())

@@ -18,7 +18,7 @@ protected:
     static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
 
     // A search, a chosen hotel and the order its fill-in page cached.
-    QString cacheOrder(bool agreement, bool approval)
+    QString cacheOrder(bool agreement, bool approval, const QString &department = "ORG-0061-03")
     {
         const QString code = ret(call("Add_Hotel_Query_Cache",
                                       {{"CITYCODE", "110100"},
@@ -31,7 +31,7 @@ protected:
              {{"CODE", code}, {"GUID", agreement ? "HG0003" : "HG0001"}, {"TYPE", agreement ? "2" : "1"}});
         const QJsonArray approvers = approval ? QJsonArray{QJsonObject{{"ORG_CHECKUSER", "U-0061-101"},
                                                                        {"ORG_CHECK_NO", "1"},
-                                                                       {"ORG_ID", "ORG-0061-03"},
+                                                                       {"ORG_ID", department},
                                                                        {"ORG_ISDEFAULT", ""},
                                                                        {"ORG_RUL", ""}}}
                                               : QJsonArray{""};
@@ -102,6 +102,30 @@ TEST_F(HotelConfirmSamplesTest, theCacheComesBackWithoutItsCard)
     const QString code = cacheOrder(false, false);
     EXPECT_EQ(call("Get_Cache_Data_Sign", {{"CODE", code}}).value("FAG").toString(), "0");
     EXPECT_EQ(call("Get_Cache_Data", {{"CODE", "nope"}}).value("FAG").toString(), "0");
+}
+
+// The department the booker picked for the approvers, not the booker's own,
+// is the one the confirm page and the placed order's detail name.
+TEST_F(HotelConfirmSamplesTest, theChosenDepartmentComesBack)
+{
+    struct Case
+    {
+        const char *department, *name;
+    };
+    for (const bool agreement : {false, true})
+        for (const Case &c : {Case{"ORG-0061-03", "市场部"}, Case{"ORG-0061-04", "品牌推广组"}}) {
+            SCOPED_TRACE(std::string(agreement ? "agreement " : "ordinary ") + c.department);
+            const QString code = cacheOrder(agreement, true, c.department);
+            const QJsonObject loaded = call(agreement ? "Get_Cache_Data_Sign" : "Get_Cache_Data", {{"CODE", code}});
+            EXPECT_EQ(ret(loaded).value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString().toStdString(),
+                      c.name);
+            const QString guid = ret(call(agreement ? "Create_Order_Data_Sign" : "Create_Order_Data", {{"CODE", code}}))
+                                     .value("DATA")
+                                     .toString();
+            const QJsonObject info = call("Get_Order_Info", {{"ORDER_ID", guid}});
+            EXPECT_EQ(ret(info).value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString().toStdString(),
+                      c.name);
+        }
 }
 
 TEST_F(HotelConfirmSamplesTest, aCreatedOrderLeadsTheListsAndOpens)
