@@ -1,6 +1,7 @@
 #include "ChiTicketHeaderView.h"
 
 #include "platform/Animations.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
@@ -53,12 +54,7 @@ QLabel *label(QWidget *parent, const QString &text, const QColor &color, qreal s
 
 QWidget *line(QWidget *parent)
 {
-    auto *w = new QWidget(parent);
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, QColor(199, 199, 199));
-    w->setPalette(palette);
-    return w;
+    return new platform::ColorView(QColor(199, 199, 199), parent);
 }
 
 void fill(QWidget *w, const QColor &color)
@@ -79,6 +75,11 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChiTicketHeaderView"));
+    // As the list's header the form would take the list's text and base
+    // roles, drawing the weekdays black and the hair lines white; its own
+    // roles let every label and line inside it draw the colour it asks for.
+    setForegroundRole(QPalette::WindowText);
+    setBackgroundRole(QPalette::Window);
     fill(this, Qt::white);
     const QString blue = QStringLiteral("#079ceb");
 
@@ -242,6 +243,7 @@ QWidget *ChiTicketHeaderView::recentRoutesTitle(int width, int height)
 {
     auto *label = new QLabel(QStringLiteral("——————  最近常用城市  ——————"));
     label->setAlignment(Qt::AlignCenter);
+    label->setForegroundRole(QPalette::WindowText); // not the list's text role: it draws its own blue
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#079ceb")));
     label->setPalette(palette);

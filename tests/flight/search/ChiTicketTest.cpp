@@ -22,6 +22,7 @@
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
 
+#include <QImage>
 #include <QLabel>
 
 using namespace testing_support;
@@ -231,6 +232,36 @@ TEST_F(ChiTicketTest, theReturnDateShowsWholeBesideItsWeekday)
         EXPECT_LE(week.right(), card.right()) << screen.width();
     }
     platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
+}
+
+// The form's hair lines, its orange weekday and the blue title of the recent
+// routes keep their own colours inside the white form and the list.
+TEST_F(ChiTicketTest, theFormDrawsItsLinesAndTextsInTheirColours)
+{
+    open();
+    const QImage drawn = page->view()->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const auto colourAt = [&](QWidget *w, QPoint at) {
+        return QColor(drawn.pixel(w->mapTo(page->view(), at) * ratio));
+    };
+    const auto shows = [&](QWidget *w, const QColor &ink) {
+        for (int y = 0; y < w->height(); ++y)
+            for (int x = 0; x < w->width(); ++x)
+                if (colourAt(w, {x, y}) == ink)
+                    return true;
+        return false;
+    };
+    for (QWidget *line : {form->view2, form->view3, form->view7})
+        EXPECT_EQ(colourAt(line, {line->width() / 2, 0}), QColor(199, 199, 199));
+    EXPECT_TRUE(shows(form->startWeek, QColor(255, 128, 0)));
+    auto *table = page->view()->findChild<platform::TableView *>("planeTicketTableView");
+    ASSERT_TRUE(table);
+    QLabel *routes = nullptr;
+    for (QLabel *label : table->findChildren<QLabel *>())
+        if (label->text().contains("最近常用城市") && label->isVisible())
+            routes = label;
+    ASSERT_TRUE(routes);
+    EXPECT_TRUE(shows(routes, QColor(0x07, 0x9c, 0xeb)));
 }
 
 TEST_F(ChiTicketTest, returnDateRules)
