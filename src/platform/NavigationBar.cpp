@@ -207,6 +207,10 @@ void NavigationBar::applyColors()
 {
     QColor disabled = m_tintColor;
     disabled.setAlphaF(0.4f);
+    // A sheet set again before the bar was first polished did not reach its
+    // title, which kept the first sheet's black (a stack presented on its own
+    // is coloured before it is shown): polish first, so the new sheet is read.
+    ensurePolished();
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1;"
                                  " font-size: 16px; padding: 0 6px; }"
                                  "QToolButton:disabled { color: %2; }"

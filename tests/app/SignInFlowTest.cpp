@@ -7,10 +7,14 @@
 #include "app/LeftSlideViewController.h"
 #include "app/LeftSortViewController.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 #include "platform/SecureStore.h"
 #include "platform/TabBarController.h"
 #include "ui/AppRoutes.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -122,6 +126,24 @@ TEST_F(SignInFlowTest, TheMenuHeadPresentsThePersonalDataPage)
     EXPECT_EQ(page->leftViewPersent, "头像");
     // The first page of a freshly presented stack is on screen.
     EXPECT_TRUE(page->view()->isVisible());
+    // Its title is white on the blue bar, as on every other page.
+    platform::NavigationBar *bar = presented->navigationBar();
+    auto *title = bar->findChild<QLabel *>("navigationTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "修改个人信息");
+    const QImage drawn = bar->grab().toImage();
+    int white = 0;
+    int dark = 0;
+    const QRect area(title->geometry().topLeft() * drawn.devicePixelRatio(), title->size() * drawn.devicePixelRatio());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            white += c == Qt::white;
+            dark += c.lightness() < 60;
+        }
+    }
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(dark, 0);
 }
 
 } // namespace
