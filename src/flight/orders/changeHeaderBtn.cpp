@@ -48,6 +48,11 @@ changeHeaderBtn::changeHeaderBtn(const QRect &frame, const passengersModel &mode
     // The mark only shows the choice; a tap anywhere on the head makes it.
     selectBtn->setAttribute(Qt::WA_TransparentForMouseEvents);
     selectBtn->setAccessibleName(model.PE_NAME);
+    // The head grows with the screen and on a wide one its mark reaches below
+    // the 86 points the cell gives; the phone does not clip it, so neither do we.
+    const int markBottom = selectBtn->geometry().bottom() + 1;
+    if (markBottom > height())
+        resize(width(), markBottom);
     setMarked(false);
 }
 

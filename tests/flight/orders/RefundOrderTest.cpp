@@ -8,6 +8,7 @@
 #include "orders/detailsOneTableViewCell.h"
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TextView.h"
 #include "support/ScreenTest.h"
@@ -168,6 +169,24 @@ TEST_F(RefundOrderTest, segmentRowsGrowByNinetySixPerRowOfFour)
     refundPathTableViewCell empty(platform::TableViewCell::Style::Default, "refundPathCell", {});
     EXPECT_TRUE(empty.heads().isEmpty());
     EXPECT_EQ(empty.hintLabel->text(), "请点击头像选择");
+}
+
+// The head grows with the screen; its choice mark stays whole inside it and
+// the head inside its row of 96 points, on the small and the large phone.
+TEST_F(RefundOrderTest, aHeadShowsItsWholeChoiceMarkAtEveryWidth)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        QList<passengersModel> five;
+        for (int i = 0; i < 5; ++i)
+            five << net::recordFrom<passengersModel>(samples::passenger(QString("P%1").arg(i), "S1"));
+        refundPathTableViewCell row(platform::TableViewCell::Style::Default, "refundPathCell", five);
+        for (changeHeaderBtn *head : row.heads()) {
+            EXPECT_TRUE(head->rect().contains(head->selectBtn->geometry())) << screen.width();
+            EXPECT_LE(head->height(), 96) << screen.width();
+        }
+    }
+    platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
 }
 
 TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
