@@ -87,7 +87,10 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
                             QStringLiteral("#333333"), 14, Qt::AlignRight | Qt::AlignVCenter);
     separator(c, QRect(0, airportsTop + 18 + 10, W, 1));
 
-    rulesButton = SegmentLabels::rulesButton(c, QRect(W - qRound(0.3813 * W), airportsTop + 18, qRound(0.2667 * W), 18),
+    // 18 points below the airport's bottom, level with the hint: just under
+    // the airport the title ran through the rule beneath the route.
+    const int rulesTop = ChangetoAirport->geometry().bottom() + 1 + 18;
+    rulesButton = SegmentLabels::rulesButton(c, QRect(W - qRound(0.3813 * W), rulesTop, qRound(0.2667 * W), 18),
                                              platform::Fonts::system(scaled(14)));
     connect(rulesButton, &QPushButton::clicked, this, [this] {
         if (onRules)

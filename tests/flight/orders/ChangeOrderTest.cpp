@@ -13,6 +13,7 @@
 #include "platform/CollectionView.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TextView.h"
 #include "support/ScreenTest.h"
@@ -188,6 +189,28 @@ TEST_F(ChangeOrderTest, fivePassengersTakeTwoRowsOfHeads)
     ASSERT_EQ(row->heads().size(), 5);
     EXPECT_EQ(row->heads()[4]->y() - row->heads()[0]->y(), 96);
     EXPECT_EQ(row->heads()[4]->x(), row->heads()[0]->x());
+}
+
+// The rules button stands clear of the arrival airport and of the rule under
+// the route, level with the hint, on the small and the large phone.
+TEST_F(ChangeOrderTest, theRulesButtonStandsClearOfTheAirportAndTheRule)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        QList<passengersModel> one{net::recordFrom<passengersModel>(samples::passenger("P1", "S1"))};
+        changePathTableViewCell row(platform::TableViewCell::Style::Value1, "pathCellID", one);
+        const QRect rules = row.rulesButton->geometry();
+        EXPECT_GT(rules.top(), row.ChangetoAirport->geometry().bottom()) << screen.width();
+        for (QWidget *child : row.rulesButton->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool rule = child->height() == 1 && child->width() == screen.width();
+            if (rule && child != row.wireView) {
+                EXPECT_FALSE(child->geometry().intersects(rules)) << screen.width();
+            }
+        }
+        const QRect hint = row.hintLabel->geometry();
+        EXPECT_TRUE(rules.top() < hint.bottom() && rules.bottom() > hint.top()) << screen.width();
+    }
+    platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
 }
 
 TEST_F(ChangeOrderTest, headsFollowTheRefundAndRebookingStates)
