@@ -76,11 +76,16 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
 {
     setObjectName(QStringLiteral("ChiTicketHeaderView"));
     // As the list's header the form would take the list's text and base
-    // roles, drawing the weekdays black and the hair lines white; its own
-    // roles let every label and line inside it draw the colour it asks for.
+    // roles, drawing the weekdays black; its own roles let every label inside
+    // it draw the colour it asks for. It is filled through its palette, not a
+    // sheet, which would paint the background of every label in it as well
+    // and hide the hair lines behind the weekdays.
     setForegroundRole(QPalette::WindowText);
     setBackgroundRole(QPalette::Window);
-    fill(this, Qt::white);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
     const QString blue = QStringLiteral("#079ceb");
 
     ChiTicketbackView = new QWidget(this);

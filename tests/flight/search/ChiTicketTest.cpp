@@ -253,6 +253,10 @@ TEST_F(ChiTicketTest, theFormDrawsItsLinesAndTextsInTheirColours)
     };
     for (QWidget *line : {form->view2, form->view3, form->view7})
         EXPECT_EQ(colourAt(line, {line->width() / 2, 0}), QColor(199, 199, 199));
+    // The weekday's frame reaches over the rule under the dates; it shows through.
+    const QPoint weekday = form->startWeek->mapTo(form, QPoint(form->startWeek->width() / 2, 0));
+    const QPoint underWeekday = form->view3->mapFrom(form, weekday);
+    EXPECT_EQ(colourAt(form->view3, {underWeekday.x(), 0}), QColor(199, 199, 199));
     EXPECT_TRUE(shows(form->startWeek, QColor(255, 128, 0)));
     auto *table = page->view()->findChild<platform::TableView *>("planeTicketTableView");
     ASSERT_TRUE(table);
