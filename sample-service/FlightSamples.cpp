@@ -218,6 +218,29 @@ QJsonObject FlightSamples::listFlights(const QString &funName, const QJsonObject
     return answer({{listKey, list}});
 }
 
+// The list shows each flight at one cabin and price; a traveller who picks
+// it by that price finds the same cabin among the flight's cabins, in the
+// place of any economy fare at its discount, the cabins still dearest first.
+void FlightSamples::offerListedCabin(QJsonArray &cabins, const QJsonObject &flight, const QString &day)
+{
+    QJsonObject listed = flight;
+    listed.insert(QStringLiteral("起飞日期"), day);
+    listed.insert(QStringLiteral("到达日期"), day);
+    const double percent = percentOf(text(flight.value("h1")));
+    const double price = text(flight.value(QStringLiteral("价格"))).toDouble();
+    for (qsizetype i = cabins.size() - 1; i >= 0; --i) {
+        const QJsonObject cabin = cabins.at(i).toObject();
+        const QString cabinClass = cabin.value("h7").toString().left(1);
+        if (cabin.value("h7") == listed.value("h7")
+            || (cabinClass != "F" && cabinClass != "C" && percentOf(cabin.value("h1").toString()) == percent))
+            cabins.removeAt(i);
+    }
+    qsizetype at = 0;
+    while (at < cabins.size() && text(cabins.at(at).toObject().value(QStringLiteral("价格"))).toDouble() >= price)
+        ++at;
+    cabins.insert(at, listed);
+}
+
 QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObject &fileReply,
                                       const QJsonObject &flightTable)
 {
@@ -260,6 +283,7 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
             cabin.insert(QStringLiteral("到达日期"), day);
             cabins.append(cabin);
         }
+        offerListedCabin(cabins, flight, day);
     }
     return answer({{"Seat_Data", cabins}});
 }

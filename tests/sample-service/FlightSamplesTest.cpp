@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QJsonObject envelope(const QString &fun, const QJsonObject &params)
@@ -130,6 +132,36 @@ TEST_F(FlightSamplesTest, theCabinsAndTheBookingFollowTheDayTheListShows)
         call("Get_Order", {{"CODE", code}}).value("RET").toObject().value("Obj_H_SeatList").toArray();
     ASSERT_EQ(legs.size(), 1);
     EXPECT_EQ(legs.first().toObject().value("起飞日期").toString(), later);
+}
+
+// A flight picked by its listed price offers that cabin at that price, once,
+// among cabins dearest first.
+TEST_F(FlightSamplesTest, everyFlightOffersTheCabinItIsListedAt)
+{
+    const QString code = search("PEK", "SHA", "1");
+    const QString later = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+    const QJsonArray flights = list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", later}}), "Air_Data");
+    ASSERT_GE(flights.size(), 3);
+    for (const QJsonValue &value : flights) {
+        const QJsonObject flight = value.toObject();
+        SCOPED_TRACE(flight.value("KEY").toString().toStdString());
+        const QJsonArray cabins =
+            list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", flight.value("KEY")}}), "Seat_Data");
+        int listed = 0;
+        double last = std::numeric_limits<double>::max();
+        for (const QJsonValue &c : cabins) {
+            const QJsonObject cabin = c.toObject();
+            if (cabin.value("h7") == flight.value("h7")) {
+                ++listed;
+                EXPECT_EQ(cabin.value("价格"), flight.value("价格"));
+                EXPECT_EQ(cabin.value("起飞日期").toString(), later);
+            }
+            const double price = cabin.value("价格").toString().toDouble();
+            EXPECT_LE(price, last);
+            last = price;
+        }
+        EXPECT_EQ(listed, 1);
+    }
 }
 
 TEST_F(FlightSamplesTest, noFlightThatHasLeftIsListed)
