@@ -69,7 +69,6 @@ std::optional<QJsonObject> TrainOrderSamples::detail(const QString &orderId) con
     QJsonObject ret;
     if (const std::optional<QJsonObject> placed = m_placed(orderId)) {
         ret = *placed;
-        ret.insert("Is_Check", "0");
     } else {
         const QJsonObject file =
             m_files(QStringLiteral("Get_Order_Detail"), {{"Params", QJsonObject{{"DATA", orderId}}}});

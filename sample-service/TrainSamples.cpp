@@ -316,6 +316,11 @@ QJsonObject TrainSamples::placeOrder(const QJsonObject &params)
         tickets.append(passenger);
     }
     m_placedTickets.insert(id, tickets);
+    const QJsonObject cached = cachedOrder(code).value("RET").toObject();
+    QJsonObject approval;
+    for (const char *key : {"Is_Check", "Sys_Order_Check", "Sys_Order_Check_Ex"})
+        approval.insert(QLatin1String(key), cached.value(QLatin1String(key)));
+    m_placedApprovals.insert(id, approval);
     return answer({{"Fag", "1"}, {"Content", id}});
 }
 
@@ -323,8 +328,12 @@ std::optional<QJsonObject> TrainSamples::placedOrder(const QString &orderId) con
 {
     for (const QJsonValue &value : m_placed) {
         const QJsonObject order = value.toObject();
-        if (text(order.value("TR_ID")) == orderId)
-            return QJsonObject{{"Sys_Train_Order", order}, {"Sys_Train_Passengers", m_placedTickets.value(orderId)}};
+        if (text(order.value("TR_ID")) == orderId) {
+            QJsonObject placed = m_placedApprovals.value(orderId);
+            placed.insert("Sys_Train_Order", order);
+            placed.insert("Sys_Train_Passengers", m_placedTickets.value(orderId));
+            return placed;
+        }
     }
     return std::nullopt;
 }

@@ -68,5 +68,7 @@ private:
     QHash<QString, QJsonObject> m_cached;
     QJsonArray m_placed;
     QHash<QString, QJsonArray> m_placedTickets;
+    // The approval each placed order was booked with: "Is_Check" and its steps.
+    QHash<QString, QJsonObject> m_placedApprovals;
     int m_next = 1;
 };

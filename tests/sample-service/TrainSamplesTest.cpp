@@ -132,6 +132,28 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
     EXPECT_EQ(orders.first().toObject().value("TR_STATES").toString(), "原始订单");
     EXPECT_EQ(orders.first().toObject().value("TR_PAY_STATES").toString(), "未支付");
     EXPECT_EQ(ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", "nope"}})).value("Fag").toString(), "0");
+
+    // The placed order keeps the approval it was booked with, so its detail shows the chosen approvers.
+    const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", placed.value("Content").toString()}}));
+    EXPECT_EQ(detail.value("Is_Check").toString(), "1");
+    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
+    const QJsonArray placedSteps = detail.value("Sys_Order_Check_Ex").toArray();
+    ASSERT_EQ(placedSteps.size(), 2);
+    EXPECT_EQ(placedSteps.at(0).toObject().value("CHECKEX_USER_NAME").toString(), "韩梅梅");
+}
+
+TEST_F(TrainSamplesTest, APrivateOrderIsPlacedWithoutApproval)
+{
+    const QString search = code(plain("北京", "上海"));
+    call("Add_Cache_Data",
+         {{"CODE", search},
+          {"Sys_Train_Order", QJsonObject{{"TR_NUMBER", "G1"}}},
+          {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}}}},
+          {"Is_Check", "0"}});
+    const QString id = ret(call("Add_Order_Data", {{"TYPE", "2"}, {"CODE", search}})).value("Content").toString();
+    const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", id}}));
+    EXPECT_EQ(detail.value("Sys_Train_Order").toObject().value("TR_ID").toString(), id);
+    EXPECT_EQ(detail.value("Is_Check").toString(), "0");
 }
 
 } // namespace
