@@ -94,9 +94,10 @@ std::optional<QJsonObject> TrainOrderSamples::detail(const QString &orderId) con
         QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
         for (qsizetype i = 0; i < steps.size(); ++i) {
             QJsonObject step = steps.at(i).toObject();
-            if (text(step.value("CHECKEX_STATES")) != QStringLiteral("待审批"))
+            if (text(step.value("CHECKEX_STATES")) != QLatin1String("0"))
                 continue;
-            step.insert("CHECKEX_STATES", *decided == QLatin1String("1") ? "已同意" : "不同意");
+            step.insert("CHECKEX_STATES", "1");
+            step.insert("CHECKEX_HF_CONTENT", *decided == QLatin1String("1") ? "1" : "0");
             step.insert("CHECKEX_HF_TIME", m_decidedAt.value(orderId));
             step.insert("CHECKEX_HF_CHECK_CONTENT", m_remarks.value(orderId));
             steps.replace(i, step);

@@ -274,7 +274,8 @@ QJsonObject TrainSamples::cachedOrder(const QString &code) const
         {"Is_Check", text(found->value("Is_Check"))},
         {"Sys_Order_Check",
          QJsonObject{{"CHECK_CONTENT", found->value("Check_Content")}, {"CHECK_ORG_NAME", bookerDepartment()}}}};
-    // Each level's approver as an approval step; a bare level number has no one named yet.
+    // Each level's approver as an approval step, not decided yet ("0"); a bare level number has no one
+    // named yet.
     QJsonArray steps;
     int level = 0;
     for (const QJsonValue &value : found->value("Sys_Org_Check").toArray()) {
@@ -284,7 +285,7 @@ QJsonObject TrainSamples::cachedOrder(const QString &code) const
             QJsonObject{{"CHECKEX_INDEX", QString::number(level)},
                         {"CHECKEX_USER_NAME",
                          approver.isEmpty() ? QStringLiteral("待指定") : text(approver.value("ORG_CHECKUSER_NAME"))},
-                        {"CHECKEX_STATES", "未审批"}});
+                        {"CHECKEX_STATES", "0"}});
     }
     ret.insert("Sys_Order_Check_Ex", steps);
     return answer(ret);

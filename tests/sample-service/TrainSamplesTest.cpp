@@ -140,6 +140,26 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
     const QJsonArray placedSteps = detail.value("Sys_Order_Check_Ex").toArray();
     ASSERT_EQ(placedSteps.size(), 2);
     EXPECT_EQ(placedSteps.at(0).toObject().value("CHECKEX_USER_NAME").toString(), "韩梅梅");
+    // Not decided yet, in the code the approval views read ("0": "未审批").
+    EXPECT_EQ(placedSteps.at(0).toObject().value("CHECKEX_STATES").toString(), "0");
+}
+
+TEST_F(TrainSamplesTest, ApprovalStepsReadAsPassedPendingAndThenDecided)
+{
+    const QString orderId = "7E3A0009-2B1C-4D5E-8F90-A1B2C3D40009";
+    const auto steps = [&] {
+        return ret(call("Get_Order_Detail", {{"DATA", orderId}})).value("Sys_Order_Check_Ex").toArray();
+    };
+    const auto state = [](const QJsonArray &all, int i) {
+        const QJsonObject step = all.at(i).toObject();
+        return step.value("CHECKEX_STATES").toString() + "/" + step.value("CHECKEX_HF_CONTENT").toString();
+    };
+    ASSERT_EQ(steps().size(), 2);
+    EXPECT_EQ(state(steps(), 0), "1/1"); // passed
+    EXPECT_EQ(state(steps(), 1), "0/");  // waiting
+    EXPECT_EQ(call("Get_Check_Ops", {{"ORDER_ID", orderId}, {"FAG", "0"}, {"CONTENT", "超标"}}).value("FAG").toString(),
+              "1");
+    EXPECT_EQ(state(steps(), 1), "1/0"); // refused
 }
 
 TEST_F(TrainSamplesTest, APrivateOrderIsPlacedWithoutApproval)
