@@ -13,9 +13,9 @@ CHTicketCommonlyUsedCityCell::CHTicketCommonlyUsedCityCell(Style style, const QS
     CommonlyUsedCityLabelCenter = new QLabel(this);
     CommonlyUsedCityLabelCenter->setAlignment(Qt::AlignCenter);
     CommonlyUsedCityLabelCenter->setFont(platform::Fonts::system(SW * 14.0 / 375));
-    QPalette palette = CommonlyUsedCityLabelCenter->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(QStringLiteral("#6d6d6d")));
-    CommonlyUsedCityLabelCenter->setPalette(palette);
+    // A rule of its own: a style sheet above the list would otherwise draw the text black.
+    CommonlyUsedCityLabelCenter->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(ui::colorWithHexString("#6d6d6d").name()));
     // As high as a new cell is: 44.
     layout(SW, 44);
 }

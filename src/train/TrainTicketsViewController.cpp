@@ -231,8 +231,10 @@ platform::TableViewCell *TrainTicketsViewController::cellForRowAtIndexPath(platf
                                                                            const platform::IndexPath &indexPath)
 {
     auto *cell = static_cast<CHTicketCommonlyUsedCityCell *>(table->dequeueReusableCellWithIdentifier(kCellId));
-    if (!cell)
+    if (!cell) {
         cell = new CHTicketCommonlyUsedCityCell(platform::TableViewCell::Style::Default, kCellId);
+        cell->setBackgroundColor(Qt::transparent);
+    }
     cell->CommonlyUsedCityLabelCenter->setText(form.routes().value(indexPath.row));
     cell->setAccessibleName(form.routes().value(indexPath.row));
     return cell;

@@ -96,6 +96,29 @@ TEST_F(TrainPagesTest, SearchOpensTheDaysListAndRecordsTheSearch)
     EXPECT_EQ(platform::Documents::readText("trainStrCode.sql"), "TQ1");
 }
 
+// A recent route is grey text straight on the page's gradient, not a white bar of black text.
+TEST_F(TrainPagesTest, RecentRoutesShowGreyOnTheBackground)
+{
+    platform::Documents::writePropertyList("trainTicketsCity.plist", QVariantList{"北京--上海"});
+    auto *page = show(new TrainTicketsViewController);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : page->view()->findChildren<QLabel *>())
+        if (candidate->text() == "北京--上海" && candidate->isVisible())
+            label = candidate;
+    ASSERT_NE(label, nullptr);
+    const QImage shot = window->grab().toImage();
+    const QRect row(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+    int darkest = 255;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_NEAR(darkest, 0x6d, 8);
+    // Beside the text the gradient shows through.
+    const QColor beside = shot.pixelColor(row.left() + 4, row.center().y());
+    EXPECT_LT(beside.red(), 230) << beside.name().toStdString();
+    EXPECT_GT(beside.blue(), beside.red() + 30) << beside.name().toStdString();
+}
+
 // Each value button is read by its caption, then by the value just picked.
 TEST_F(TrainPagesTest, SearchButtonsAreReadByTheirCaptionThenByTheirValue)
 {
