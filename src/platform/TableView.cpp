@@ -1173,8 +1173,10 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
     setPressedHighlight(false);
     const Press press = *m_press;
     if (press.dragging) {
-        endDrag(); // still dragging: the snap back must not end a refresh
+        // Read before the snap back: a list shorter than the view only moves
+        // while it is pulled up past its end, and that pull loads more too.
         const bool scrolledDown = m_offset > press.offset;
+        endDrag(); // still dragging: the snap back must not end a refresh
         m_press.reset();
         emit didEndDragging();
         if (scrolledDown)

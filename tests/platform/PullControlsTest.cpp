@@ -133,6 +133,17 @@ TEST_F(PullControlsTest, NoLoadMoreWhileRefreshing)
     EXPECT_EQ(refreshes, 1);
 }
 
+// A list shorter than the screen still pulls up past its end, as on the phone.
+TEST_F(PullControlsTest, PullingUpAShortListLoadsMore)
+{
+    load({2});
+
+    drag(QPoint(100, 400), QPoint(100, 200));
+
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(refreshes, 0);
+}
+
 TEST_F(PullControlsTest, PullingDownAShortListDoesNotLoadMore)
 {
     load({2});
