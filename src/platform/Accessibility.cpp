@@ -21,7 +21,7 @@ namespace platform::Accessibility {
 namespace {
 
 const char *const PlaceholderName = "platform_placeholderName";
-// -1 no choice; otherwise bit 0 checked, bit 1 single. Present on a widget
+// -1 no choice; otherwise bit 0 checked, bit 1 single, bit 2 unavailable. Present on a widget
 // that may show a choice, so the interface made for it follows its state.
 const char *const ChoiceKey = "platform_choice";
 // Present on a value button: the caption it is named by, empty for none.
@@ -55,26 +55,35 @@ bool hasWords(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// What a value button shows: its title, or else the texts of the labels
-// inside it, top to bottom and left to right, its caption left out.
-QString valueShown(const QAbstractButton *button, const QString &caption)
+// The texts of the labels shown inside root, as a reader takes them, top to
+// bottom and left to right.
+QStringList labelTexts(const QWidget *root)
 {
-    const QString title = button->text().remove(QLatin1Char('&')).simplified();
-    if (!title.isEmpty())
-        return title;
-    QList<QLabel *> labels = button->findChildren<QLabel *>();
-    labels.removeIf([button](const QLabel *label) { return !label->isVisibleTo(button); });
-    std::stable_sort(labels.begin(), labels.end(), [button](const QLabel *a, const QLabel *b) {
-        const QPoint pa = a->mapTo(button, QPoint()), pb = b->mapTo(button, QPoint());
+    QList<QLabel *> labels = root->findChildren<QLabel *>();
+    labels.removeIf([root](const QLabel *label) { return !label->isVisibleTo(root) || label->text().isEmpty(); });
+    std::stable_sort(labels.begin(), labels.end(), [root](const QLabel *a, const QLabel *b) {
+        const QPoint pa = a->mapTo(root, QPoint()), pb = b->mapTo(root, QPoint());
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     QStringList texts;
     for (QLabel *label : std::as_const(labels)) {
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
         const QString text = (read ? read->text(QAccessible::Name) : label->text()).simplified();
-        if (hasWords(text) && text != caption)
+        if (!text.isEmpty())
             texts << text;
     }
+    return texts;
+}
+
+// What a value button shows: its title, or else the texts of the labels
+// inside it, its caption left out.
+QString valueShown(const QAbstractButton *button, const QString &caption)
+{
+    const QString title = button->text().remove(QLatin1Char('&')).simplified();
+    if (!title.isEmpty())
+        return title;
+    QStringList texts = labelTexts(button);
+    texts.removeIf([&caption](const QString &text) { return !hasWords(text) || text == caption; });
     return texts.join(QLatin1Char(' '));
 }
 
@@ -91,20 +100,7 @@ public:
     {
         if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(kind);
-        QList<QLabel *> labels = widget()->findChildren<QLabel *>();
-        labels.removeIf([this](QLabel *label) { return !label->isVisibleTo(widget()) || label->text().isEmpty(); });
-        std::stable_sort(labels.begin(), labels.end(), [this](QLabel *a, QLabel *b) {
-            const QPoint pa = a->mapTo(widget(), QPoint()), pb = b->mapTo(widget(), QPoint());
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
-        QStringList texts;
-        for (QLabel *label : labels) {
-            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
-            const QString text = read ? read->text(QAccessible::Name).simplified() : label->text();
-            if (!text.isEmpty())
-                texts << text;
-        }
-        return texts.join(QStringLiteral(", "));
+        return labelTexts(widget()).join(QStringLiteral(", "));
     }
 
     QAccessible::State state() const override
@@ -202,7 +198,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.selectable = true;
-        state.selected = tab()->isChecked();
+        state.selected = tabOf(tab()).value_or(tab()->isChecked());
         return state;
     }
 

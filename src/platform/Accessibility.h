@@ -3,7 +3,6 @@
 #include <optional>
 
 class QString;
-
 class QWidget;
 
 namespace platform {
@@ -42,7 +41,8 @@ void setValueCaption(QWidget *button, const QString &caption);
 void valueShownChanged(QWidget *button);
 
 // Makes a button of the app's own classes read as a page tab, selected or
-// not, as the segments of a segmented control do.
+// not, as the segments of a segmented control do; the tab bar's tabs say
+// with it which one is chosen.
 void setTab(QWidget *button, bool selected);
 std::optional<bool> tabOf(const QWidget *button);
 

@@ -4,7 +4,6 @@
 #include "TabBarItem.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -108,15 +107,8 @@ void TabBar::setSelectedIndex(int index)
 {
     m_selected = index;
     for (int i = 0; i < m_buttons.size(); ++i) {
-        auto *button = static_cast<TabButton *>(m_buttons[i]);
-        const bool changed = button->isChecked() != (i == index);
-        button->setChecked(i == index);
-        if (changed && button->isVisible()) {
-            QAccessible::State selected;
-            selected.selected = true;
-            QAccessibleStateChangeEvent event(button, selected);
-            QAccessible::updateAccessibility(&event);
-        }
+        static_cast<TabButton *>(m_buttons[i])->setChecked(i == index);
+        Accessibility::setTab(m_buttons[i], i == index);
     }
 }
 
