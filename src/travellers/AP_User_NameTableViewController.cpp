@@ -9,6 +9,7 @@
 
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -279,12 +280,9 @@ void AP_User_NameTableViewController::makeHeader()
     const int h = int(W * 0.08);
     const int w = int((W - 6 * g) / 5);
     const int rows = int(std::ceil(array.size() / 5.0));
-    auto *strip = new QWidget;
-    // Inside the list it would fill with the list's base colour (white, like
-    // its chips): it fills with its own grey instead.
-    strip->setBackgroundRole(QPalette::Window);
-    strip->setAutoFillBackground(true);
-    strip->setPalette(QPalette(QColor(235, 235, 235)));
+    // Its own grey: filled through a palette inside the list, it drew the
+    // list's white, like its chips.
+    auto *strip = new platform::ColorView(QColor(235, 235, 235));
     strip->resize(W, int(W * 0.08 * rows + g * (rows + 1)));
     for (int i = 0; i < array.size(); ++i) {
         auto *button = new ui::Button(strip);
