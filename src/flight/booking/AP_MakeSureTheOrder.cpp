@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kWaitingTitle = QStringLiteral("您的订单已生成，请尽快支付。");
@@ -114,6 +116,8 @@ void AP_MakeSureTheOrder::showOrders(const QList<AP_SccessfulModel> &orders)
     orderNO = orders.first().ORDER_ID;
     payType = orders.last().ORDER_SUBPMTYPE;
     bool waiting = false;
+    const bool anyWaits =
+        std::any_of(orders.cbegin(), orders.cend(), [](const AP_SccessfulModel &o) { return o.waitsForPayment(); });
     for (const AP_SccessfulModel &order : orders) {
         if (order.waitsForPayment()) {
             if (!waiting)
@@ -124,6 +128,9 @@ void AP_MakeSureTheOrder::showOrders(const QList<AP_SccessfulModel> &orders)
         }
         if (order.isCancelled())
             rebuildList(5, QStringLiteral("您的订单已取消。"));
+        // A paid order says what it is now, not that it waits for payment.
+        if (order.isTicketed() && !anyWaits)
+            rebuildList(5, order.ORDER_STATES, HeaderImage::None);
     }
     if (waiting) {
         mainTableView->reloadData();
@@ -145,7 +152,7 @@ CountDownHeaderView *AP_MakeSureTheOrder::countDown()
     return countView;
 }
 
-platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &title)
+platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &title, HeaderImage image)
 {
     if (mainTableView) {
         if (header)
@@ -178,7 +185,9 @@ platform::TableView *AP_MakeSureTheOrder::rebuildList(int top, const QString &ti
     }
     if (!title.isEmpty()) {
         headerTitle->setTitle(title);
-        if (title != kWaitingTitle)
+        if (image == HeaderImage::None)
+            headerImage.clear();
+        else if (title != kWaitingTitle)
             headerImage = QStringLiteral("icon_pay_wrong");
     }
     header->setImageName(headerImage);

@@ -82,7 +82,9 @@ protected:
 
 private:
     void showOrders(const QList<AP_SccessfulModel> &orders);
-    platform::TableView *rebuildList(int top, const QString &title);
+    // ByTitle: the warning image beside every title but the waiting one.
+    enum class HeaderImage { ByTitle, None };
+    platform::TableView *rebuildList(int top, const QString &title, HeaderImage image = HeaderImage::ByTitle);
     CountDownHeaderView *countDown();
     void examination(const QString &text);
     void enableCancelButtons();

@@ -39,6 +39,8 @@ struct AP_SccessfulModel
             && ORDER_PAYSTATIS != QStringLiteral("已付款");
     }
     bool isCancelled() const { return ORDER_STATES == QStringLiteral("已取消"); }
+    // Paid and ticketed: nothing is left to pay or to cancel here.
+    bool isTicketed() const { return ORDER_STATES.contains(QStringLiteral("已出票")); }
     // Both legs of a return trip in one order.
     bool holdsTwoLegs() const { return ORDER_SAIL.split(QLatin1Char('|')).size() == 2; }
 };

@@ -50,6 +50,7 @@ void ReturnTicketCell::setModel(const AP_SccessfulModel &order)
     m_payShown = order.ORDER_SUBPMTYPE != QStringLiteral("月结") && order.ORDER_PAYSTATIS != QStringLiteral("已付款")
         && order.ORDER_STATES == QStringLiteral("原始");
     m_cancelled = order.isCancelled();
+    m_ticketed = order.isTicketed();
     cancel->setEnabled(true);
     layoutSubviews();
 }
@@ -94,7 +95,7 @@ void ReturnTicketCell::layoutSubviews()
     } else {
         cancel->setGeometry(right - 80, buttonTop, 80, buttonHeight);
     }
-    cancel->setVisible(!m_cancelled);
+    cancel->setVisible(!m_cancelled && !m_ticketed);
     line_2->setVisible(!m_cancelled);
     const QSize arrow = arrowImg->image().deviceIndependentSize().toSize();
     arrowImg->setGeometry(right - arrow.width(), (h - arrow.height()) / 2, arrow.width(), arrow.height());

@@ -52,4 +52,5 @@ private:
     AP_SccessfulModel m_model;
     bool m_payShown = false;
     bool m_cancelled = false;
+    bool m_ticketed = false;
 };

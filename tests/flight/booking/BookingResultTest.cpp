@@ -129,11 +129,23 @@ QList<Widget *> shown(QWidget *list, const QString &text)
     return out;
 }
 
-TEST_F(BookingResultTest, aFinishedPaymentReloadsTheOrdersAndTheRowFollows)
+struct PaidCase
 {
-    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
-    EXPECT_EQ(shown<QLabel>(page->mainTableView, "未付款").size()
-                  + shown<QPushButton>(page->mainTableView, "未付款").size(),
+    const char *name;
+    QString sail;
+    // What the row's state line reads before the payment.
+    QString waitingState;
+};
+
+class PaidOrderTest : public BookingResultTest, public testing::WithParamInterface<PaidCase>
+{};
+
+TEST_P(PaidOrderTest, aFinishedPaymentReloadsTheOrdersAndTheRowFollows)
+{
+    auto *page = open({anOrder("F-1", "原始", "网上支付", GetParam().sail)});
+    EXPECT_EQ(shown<QPushButton>(page->mainTableView, "取消订单").size(), 1);
+    EXPECT_EQ(shown<QLabel>(page->mainTableView, GetParam().waitingState).size()
+                  + shown<QPushButton>(page->mainTableView, GetParam().waitingState).size(),
               1);
     const QList<QPushButton *> pay = shown<QPushButton>(page->mainTableView, "立即支付");
     ASSERT_EQ(pay.size(), 1);
@@ -146,7 +158,7 @@ TEST_F(BookingResultTest, aFinishedPaymentReloadsTheOrdersAndTheRowFollows)
     ASSERT_NE(payment, nullptr);
     ASSERT_TRUE(waitForReplyCount("OnLine_Pay_Ticket", 1));
 
-    QJsonObject paid = anOrder("F-1", "已出票", "网上支付", kOneLeg);
+    QJsonObject paid = anOrder("F-1", "已出票", "网上支付", GetParam().sail);
     paid.insert("ORDER_PAYSTATIS", "已付款");
     service().queue("App", "Get_Order_List", ret(QJsonObject{{"Sys_Order", QJsonArray{paid}}}));
     ASSERT_TRUE(waitForReplies("Get_Order_List", [&] {
@@ -159,7 +171,16 @@ TEST_F(BookingResultTest, aFinishedPaymentReloadsTheOrdersAndTheRowFollows)
     EXPECT_EQ(page->mainTableView->geometry().top(), 5);
     EXPECT_TRUE(shown<QPushButton>(page->mainTableView, "立即支付").isEmpty());
     EXPECT_EQ(shown<QLabel>(page->mainTableView, "已出票").size(), 1);
+    // Ticketed: nothing to pay or cancel, and the header no longer asks for payment.
+    EXPECT_TRUE(shown<QPushButton>(page->mainTableView, "取消订单").isEmpty());
+    EXPECT_EQ(page->headerTitle->text(), "已出票");
+    EXPECT_EQ(page->headerImage, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Trips, PaidOrderTest,
+                         testing::Values(PaidCase{"oneWay", kOneLeg, "未付款"},
+                                         PaidCase{"returnTrip", kTwoLegs, "原始"}),
+                         [](const testing::TestParamInfo<PaidCase> &info) { return std::string(info.param.name); });
 
 TEST_F(BookingResultTest, aPaidOrderStillOriginalWaitsForNothing)
 {

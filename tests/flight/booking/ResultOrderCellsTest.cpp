@@ -41,13 +41,15 @@ TEST_F(ResultOrderCellsTest, aReturnTripRowShowsBothRoutesAndTheButtonsItsStateA
         AP_SccessfulModel order;
         bool pay;
         bool cancel;
+        bool line2;
     };
     const QList<Case> cases{
-        {"waiting", anOrder("原始", "网上支付", kTwoLegs), true, true},
-        {"monthly", anOrder("原始", "月结", kTwoLegs), false, true},
-        {"paid", anOrder("原始", "网上支付", kTwoLegs, "已付款"), false, true},
-        {"ticketed", anOrder("已出票", "网上支付", kTwoLegs), false, true},
-        {"cancelled", anOrder("已取消", "网上支付", kTwoLegs), false, false},
+        {"waiting", anOrder("原始", "网上支付", kTwoLegs), true, true, true},
+        {"monthly", anOrder("原始", "月结", kTwoLegs), false, true, true},
+        {"paid", anOrder("原始", "网上支付", kTwoLegs, "已付款"), false, true, true},
+        {"issuing", anOrder("出票中", "网上支付", kTwoLegs), false, true, true},
+        {"ticketed", anOrder("已出票", "网上支付", kTwoLegs, "已付款"), false, false, true},
+        {"cancelled", anOrder("已取消", "网上支付", kTwoLegs), false, false, false},
     };
     ReturnTicketCell cell;
     cell.resize(365, 200);
@@ -60,9 +62,11 @@ TEST_F(ResultOrderCellsTest, aReturnTripRowShowsBothRoutesAndTheButtonsItsStateA
         EXPECT_EQ(cell.orderNumber->text(), "F-1");
         EXPECT_EQ(cell.payButton->isHidden(), !c.pay);
         EXPECT_EQ(cell.cancel->isHidden(), !c.cancel);
-        EXPECT_EQ(cell.line_2->isHidden(), !c.cancel);
+        EXPECT_EQ(cell.line_2->isHidden(), !c.line2);
         const int rightEdge = cell.contentView()->width() - 15;
-        EXPECT_EQ((c.pay ? cell.payButton : cell.cancel)->geometry().right() + 1, rightEdge);
+        if (c.pay || c.cancel) {
+            EXPECT_EQ((c.pay ? cell.payButton : cell.cancel)->geometry().right() + 1, rightEdge);
+        }
     }
     // Fewer legs than the row expects: the missing parts are empty.
     cell.setModel(anOrder("原始", "网上支付", "1,北京"));
