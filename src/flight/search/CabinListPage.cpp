@@ -204,6 +204,7 @@ QVariantMap CabinListPage::outboundSummary(const CabinChoice &choice)
         {"date",
          QStringLiteral("%1 %2 | %3%4 %5舱 机型%6")
              .arg(FlightDate::monthDay(r.startDate), FlightDate::weekday(r.startDate), r.a2, r.KEY, r.h7, r.f7)},
+        {"outboundDate", r.startDate},
         {"f9", r.f9},
         {"H9", choice.H9},
         {"NO", choice.NO},

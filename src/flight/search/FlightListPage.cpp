@@ -241,6 +241,10 @@ void FlightListPage::dataDayAndbackDay(int tag)
         examination(QStringLiteral("无法选择当前日期的前一天数据"), QString());
     } else if (tag == 6101 || tag == 6103) {
         const QString moved = FlightDate::moved(current, tag == 6101 ? -1 : 1);
+        if (const QString refusal = refusedDay(moved); !refusal.isEmpty()) {
+            examination(refusal, QString());
+            return;
+        }
         setShownDate(moved);
         setDay(moved);
         if (tag == 6101)
@@ -262,6 +266,10 @@ void FlightListPage::dataDayAndbackDay(int tag)
 
 void FlightListPage::calendarPicked(const QString &dayText)
 {
+    if (const QString refusal = refusedDay(dayText); !refusal.isEmpty()) {
+        examination(refusal, QString());
+        return;
+    }
     holdLoading();
     backImage->hide();
     setShownDate(dayText);

@@ -140,6 +140,8 @@ protected:
     virtual bool selectionOffWhileLoading() const { return true; }
     // The date a day move starts from.
     virtual QString dayMoveStart() const { return shownDate(); }
+    // The alert title that refuses a day the list may not move to; empty when allowed.
+    virtual QString refusedDay(const QString &) const { return {}; }
     virtual void previousDayMoved(const QString &) {}
     virtual void calendarDayTaken(const QString &) {}
     // Views between the date bar and the table.

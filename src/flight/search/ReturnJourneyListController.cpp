@@ -81,6 +81,16 @@ QString ReturnJourneyListController::dayMoveStart() const
     return shown.size() < 6 ? goDataString : shown;
 }
 
+QString ReturnJourneyListController::refusedDay(const QString &text) const
+{
+    // A return that leaves before the outbound would still be booked and ticketed.
+    const QDate outbound = FlightDate::parse(pushDict.value(QStringLiteral("outboundDate")).toString());
+    const QDate day = FlightDate::parse(text);
+    if (outbound.isValid() && day.isValid() && day < outbound)
+        return QStringLiteral("返程日期不能早于去程日期");
+    return {};
+}
+
 void ReturnJourneyListController::previousDayMoved(const QString &text)
 {
     parameterDict->insert("SD", text);

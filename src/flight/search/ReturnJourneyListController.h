@@ -32,6 +32,7 @@ protected:
     bool emptyStopsAlert() const override { return true; }
     bool selectionOffWhileLoading() const override { return false; }
     QString dayMoveStart() const override;
+    QString refusedDay(const QString &text) const override;
     void previousDayMoved(const QString &text) override;
     void calendarDayTaken(const QString &text) override;
     void rowTapped(int section, const AP_SearchTableViewCell *cell) override;

@@ -190,6 +190,7 @@ TEST_F(CabinListTest, returnTripRegistersTheOutboundLegOnceAndHandsOverTheReturn
     EXPECT_EQ(handed.value("price").toString(), "¥980");
     EXPECT_EQ(handed.value("startCity").toString(), "首都T3");
     EXPECT_EQ(handed.value("H9").toString(), "R-CA1501");
+    EXPECT_EQ(handed.value("outboundDate").toString(), "2027-03-01");
     EXPECT_EQ(returnList->goDataString, "2027-03-05");
 }
 

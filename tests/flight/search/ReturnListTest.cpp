@@ -118,6 +118,52 @@ TEST_F(ReturnListTest, previousDayOnTodayInEitherFormIsRefused)
     EXPECT_EQ(service().count("Get_Air_DB"), 1);
 }
 
+TEST_F(ReturnListTest, aReturnDayBeforeTheOutboundsIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QString returnDate;
+        // The calendar's day, or the previous day when empty.
+        QString picked;
+        // The date the list then asks for; empty when refused.
+        QString sent;
+    };
+    const QList<Case> cases{
+        {"previousDayOnTheOutboundsDay", "2016-06-13", "", ""},
+        {"calendarBeforeTheOutbound", "2016-06-15", "2016年06月12日", ""},
+        {"previousDayToTheOutboundsDay", "2016-06-14", "", "2016-06-13"},
+        {"calendarOnTheOutboundsDay", "2016-06-15", "2016年06月13日", "2016年06月13日"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open({{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", c.returnDate}, {"outboundDate", "2016-06-13"}});
+        const QString title = list->headerTitle->currentTitle();
+        const int sent = service().count("Get_Air_DB");
+        const auto move = [&] {
+            if (c.picked.isEmpty())
+                tap(list->previousDay);
+            else
+                list->calendarPicked(c.picked);
+        };
+        if (!c.sent.isEmpty()) {
+            service().queue("App", "Get_Air_DB", flights("Air_Data", {"C1"}));
+            ASSERT_TRUE(waitForReplies("Get_Air_DB", move));
+            EXPECT_EQ(lastParams("Get_Air_DB").value("DAY").toString(), c.sent);
+            EXPECT_EQ(list->shownDate(), c.sent);
+            continue;
+        }
+        move();
+        EXPECT_EQ(nextAlertTitle(), "返程日期不能早于去程日期");
+        EXPECT_EQ(platform::Alert::last()->buttons(), QStringList{"确定"});
+        platform::Alert::last()->press(0);
+        EXPECT_EQ(service().count("Get_Air_DB"), sent);
+        EXPECT_EQ(list->headerTitle->currentTitle(), title);
+        EXPECT_EQ(list->shownDate(), c.returnDate);
+        EXPECT_EQ(list->goDataString, c.returnDate);
+    }
+}
+
 TEST_F(ReturnListTest, sortsAndAirlinesAskForLegTwoAndRowsStayTappable)
 {
     open();
