@@ -4,9 +4,9 @@
 #include "OneShotUpload.h"
 #include "ServiceAddress.h"
 #include "platform/Settings.h"
+#include "platform/WebAddress.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -20,20 +20,6 @@ std::function<bool()> g_reachableCheck;
 bool reachableNow()
 {
     return g_reachableCheck ? g_reachableCheck() : NetworkStatus::shared().isReachable();
-}
-
-// Secrets (passwords, card data) travel in request bodies: plain http only to this machine.
-bool isSafeToSend(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 bool isValidFag(const QJsonValue &fag)
@@ -180,7 +166,8 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
 
     auto deliver = std::make_shared<const Delivery>(context, std::move(completion));
 
-    if (!isSafeToSend(address)) {
+    // Secrets (passwords, card data) travel in request bodies: plain http only to this machine.
+    if (!platform::isSafeWebAddress(address)) {
         QTimer::singleShot(0, this, [deliver, url] {
             deliver->fail(RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
                                        QStringLiteral("refused to send to %1 without encryption").arg(url)});
