@@ -1,6 +1,10 @@
 #include "WebView.h"
 
+#include "Dialler.h"
+#include "WebAddress.h"
 #include "WebEngineView.h"
+
+#include <QTimer>
 
 namespace platform {
 
@@ -31,6 +35,11 @@ WebView::WebView(QWidget *parent)
 
 void WebView::loadRequest(const QUrl &url)
 {
+    if (m_webPagesOnly && !isSafeWebAddress(url)) {
+        // Told as the engine tells a failure: after the call.
+        QTimer::singleShot(0, this, [this, url] { reportFailure(url, QStringLiteral("not a web page")); });
+        return;
+    }
     m_url = url;
     m_html.clear();
     m_requested.append(url);
@@ -47,7 +56,12 @@ void WebView::loadHTMLString(const QString &html, const QUrl &baseURL)
 
 bool WebView::navigationRequested(const QUrl &url)
 {
-    return !shouldStartLoadWithRequest || shouldStartLoadWithRequest(url);
+    if (shouldStartLoadWithRequest && !shouldStartLoadWithRequest(url))
+        return false;
+    if (!m_webPagesOnly || isSafeWebAddress(url))
+        return true;
+    Dialler::open(url);
+    return false;
 }
 
 void WebView::reportFinished(const QUrl &url)

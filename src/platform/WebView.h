@@ -32,6 +32,12 @@ public:
     std::function<void(const QUrl &url)> webViewDidFinishLoad;
     std::function<void(const QUrl &url, const QString &error)> didFailLoadWithError;
 
+    // Web pages only (isSafeWebAddress), for a view that opens an address it
+    // was given: an address of another kind loads nothing, and as the first
+    // address it ends as a load failure. A navigation to one is refused
+    // after the delegate has seen it; a "tel:" one goes to the dialler.
+    void setWebPagesOnly(bool only) { m_webPagesOnly = only; }
+
     void loadRequest(const QUrl &url);
     // Shows the text as a page at baseURL (links and resources resolve against it).
     void loadHTMLString(const QString &html, const QUrl &baseURL);
@@ -60,6 +66,7 @@ private:
     QUrl m_url;
     QList<QUrl> m_requested;
     QString m_html;
+    bool m_webPagesOnly = false;
 };
 
 } // namespace platform

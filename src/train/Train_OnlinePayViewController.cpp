@@ -19,6 +19,8 @@ void Train_OnlinePayViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     m_OnelineWebView = platform::WebView::create(view());
     m_OnelineWebView->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 64);
+    // The address comes from a reply: only a web page opens, and only web pages follow.
+    m_OnelineWebView->setWebPagesOnly(true);
 }
 
 void Train_OnlinePayViewController::viewWillAppear(bool animated)

@@ -3,6 +3,7 @@
 #include "train/Train_OnlinePayViewController.h"
 
 #include "platform/Alert.h"
+#include "platform/Dialler.h"
 #include "platform/WebView.h"
 #include "support/ScreenTest.h"
 
@@ -110,6 +111,38 @@ TEST_F(TrainOnlinePayTest, ALoadFailureSaysSoAndLeavesOnce)
     platform::Alert::last()->press(0);
     expectLeftOnce();
     EXPECT_EQ(told, QStringList{"火车票"});
+}
+
+TEST_F(TrainOnlinePayTest, AnAddressThatIsNoWebPageLoadsNothingAndEndsAsALoadFailure)
+{
+    for (const QString &address : {QString("file:///etc/passwd"), QString("javascript:alert(1)"),
+                                   QString("http://pay.example.com/page"), QString("")}) {
+        SCOPED_TRACE(address.toStdString());
+        auto *page = open(payPage(address));
+        EXPECT_EQ(nextAlertTitle(), "未知错误!");
+        EXPECT_EQ(nextAlertMessage(), "请重试!");
+        EXPECT_TRUE(page->OnelineWebView()->requestedUrls().isEmpty());
+        platform::Alert::last()->press(0);
+        expectLeftOnce();
+    }
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(TrainOnlinePayTest, InsideThePageOnlyWebPagesOpenAndATelephoneLinkDials)
+{
+    QStringList dialled;
+    platform::Dialler::setHandler([&](const QString &address) { dialled << address; });
+    auto *page = open(payPage());
+    platform::WebView *web = page->OnelineWebView();
+    EXPECT_TRUE(web->navigationRequested(QUrl("https://bank.test/pay?train=TR-1")));
+    EXPECT_FALSE(web->navigationRequested(QUrl("file:///etc/passwd")));
+    EXPECT_FALSE(web->navigationRequested(QUrl("http://bank.test/pay")));
+    EXPECT_FALSE(web->navigationRequested(QUrl("tel:12306")));
+    EXPECT_EQ(dialled, QStringList{"tel:12306"});
+    EXPECT_EQ(web->requestedUrls(), QList<QUrl>{QUrl(kPage)});
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(TrainOnlinePayTest, NoUsableReplyLeavesThePageEmpty)

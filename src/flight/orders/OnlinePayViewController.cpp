@@ -21,6 +21,8 @@ void OnlinePayViewController::viewDidLoad()
     setTitle(QStringLiteral("支付"));
     m_OnelineWebView = platform::WebView::create(view());
     m_OnelineWebView->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 64);
+    // The address comes from a reply: only a web page opens, and only web pages follow.
+    m_OnelineWebView->setWebPagesOnly(true);
     if (m_changePaySSid)
         readChangePay();
     else

@@ -3,6 +3,7 @@
 #include "flight/orders/OnlinePayViewController.h"
 
 #include "platform/Alert.h"
+#include "platform/Dialler.h"
 #include "platform/WebView.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
@@ -32,10 +33,18 @@ protected:
         return page;
     }
 
-    static QJsonObject payPage(const QString &callback, const QString &fag = "1")
+    static QJsonObject payPage(const QString &callback, const QString &fag = "1",
+                               const QString &address = "http://127.0.0.1:9/pay?order=F1")
     {
-        return samples::reply(
-            QJsonObject{{"Fag", fag}, {"RETVALUE", "http://127.0.0.1:9/pay?order=F1"}, {"CallbackUrl", callback}});
+        return samples::reply(QJsonObject{{"Fag", fag}, {"RETVALUE", address}, {"CallbackUrl", callback}});
+    }
+
+    OnlinePayViewController *openOrderPayment(const QJsonObject &reply)
+    {
+        return open("OnLine_Pay_Ticket", reply, [](OnlinePayViewController *p) {
+            p->setOnlinePayOrderData("F1");
+            p->setOnlinePayType("网上支付");
+        });
     }
 
     QStringList told;
@@ -73,7 +82,7 @@ TEST_F(OnlinePayTest, theReturnAddressClosesThePageOnceAndIsNeverLoaded)
         p->setOnlinePayType("网上支付");
     });
     platform::WebView *web = page->OnelineWebView();
-    EXPECT_TRUE(web->navigationRequested(QUrl("http://pay.test/next?to=http://shop.test/back")));
+    EXPECT_TRUE(web->navigationRequested(QUrl("https://pay.test/next?to=http://shop.test/back")));
     EXPECT_TRUE(told.isEmpty());
     EXPECT_FALSE(web->navigationRequested(QUrl("http://shop.test/back?paid=1")));
     EXPECT_FALSE(web->navigationRequested(QUrl("http://shop.test/back")));
@@ -105,7 +114,7 @@ TEST_F(OnlinePayTest, anEmptyReturnAddressMatchesNothing)
     EXPECT_TRUE(ui::isCallbackAddress(QUrl("http://shop.test/b%C3%A4ck?x"), "http://shop.test/bäck"));
     auto *page =
         open("OnLine_Pay_Ticket", payPage(""), [](OnlinePayViewController *p) { p->setOnlinePayType("网上支付"); });
-    EXPECT_TRUE(page->OnelineWebView()->navigationRequested(QUrl("http://anything.test/")));
+    EXPECT_TRUE(page->OnelineWebView()->navigationRequested(QUrl("https://anything.test/")));
     EXPECT_TRUE(told.isEmpty());
 }
 
@@ -154,4 +163,49 @@ TEST_F(OnlinePayTest, aRefusedFeePaymentIsTitledAsNothingFound)
         EXPECT_EQ(stackDepth(), 1);
         EXPECT_TRUE(told.isEmpty());
     }
+}
+
+TEST_F(OnlinePayTest, anAddressThatIsNoWebPageLoadsNothingAndEndsAsALoadFailure)
+{
+    const char *addresses[] = {"file:///etc/passwd",
+                               "javascript:alert(document.cookie)",
+                               "data:text/html,<h1>pay</h1>",
+                               "qrc:/images/logo.png",
+                               "http://pay.example.com/gateway",
+                               "",
+                               "%%%:::"};
+    for (const char *address : addresses) {
+        SCOPED_TRACE(address);
+        auto *page = openOrderPayment(payPage("https://shop.test/back", "1", address));
+        EXPECT_EQ(nextAlertTitle(), "未知错误!");
+        EXPECT_EQ(nextAlertMessage(), "请重试!");
+        EXPECT_TRUE(page->OnelineWebView()->requestedUrls().isEmpty());
+        platform::Alert::last()->press(0);
+        waitUntil([&] { return stackDepth() == 1; });
+        EXPECT_EQ(stackDepth(), 1);
+    }
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(OnlinePayTest, insideThePageOnlyWebPagesOpenAndATelephoneLinkDials)
+{
+    QStringList dialled;
+    platform::Dialler::setHandler([&](const QString &address) { dialled << address; });
+    auto *page = openOrderPayment(payPage("https://shop.test/back"));
+    platform::WebView *web = page->OnelineWebView();
+    EXPECT_TRUE(web->navigationRequested(QUrl("https://bank.test/3ds?order=F1")));
+    EXPECT_TRUE(web->navigationRequested(QUrl("http://127.0.0.1:9/pay/confirm")));
+    for (const char *address :
+         {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,x", "qrc:/x", "http://bank.test/3ds"})
+        EXPECT_FALSE(web->navigationRequested(QUrl(address))) << address;
+    EXPECT_TRUE(dialled.isEmpty());
+    EXPECT_FALSE(web->navigationRequested(QUrl("tel:400-800-1234")));
+    EXPECT_EQ(dialled, QStringList{"tel:4008001234"});
+    EXPECT_EQ(web->requestedUrls(), QList<QUrl>{QUrl("http://127.0.0.1:9/pay?order=F1")});
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_TRUE(told.isEmpty());
+    // The return address still ends the payment.
+    EXPECT_FALSE(web->navigationRequested(QUrl("https://shop.test/back?paid=1")));
+    EXPECT_EQ(told, QStringList{"刷新"});
 }
