@@ -2,6 +2,7 @@
 
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/UIColorHex.h"
 
 #include <QLabel>
 
@@ -19,6 +20,8 @@ CertificateListParts CertificateListParts::build(QWidget *owner, platform::Table
     parts.table->setDelegate(delegate);
     parts.cancel = new ui::Button(owner);
     parts.cancel->setTitle(QStringLiteral("取消"));
+    // The only way out when there are no documents: drawn in the sheets' blue, not white on white.
+    parts.cancel->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")));
     QObject::connect(parts.cancel, &QPushButton::clicked, owner, std::move(dismiss));
     return parts;
 }

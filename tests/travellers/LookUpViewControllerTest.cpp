@@ -60,14 +60,7 @@ TEST_F(LookUpTest, theSearchButtonsWordShowsOnItsWhiteGround)
     open(listReply("Sys_Link_User_Data", Everyone));
     QWidget *button = widgetReadAs(window.get(), "搜索");
     ASSERT_NE(button, nullptr);
-    const QImage image = button->grab().toImage();
-    int blue = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            blue += c.blue() > 200 && c.red() < 90 && c.green() > 120 && c.green() < 190;
-        }
-    EXPECT_GT(blue, 20);
+    EXPECT_GT(bluePixels(button->grab().toImage()), 20);
 }
 
 TEST_F(LookUpTest, loadsEveryoneAndMarksTheChosenByEitherKey)

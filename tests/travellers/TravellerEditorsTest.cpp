@@ -3,10 +3,12 @@
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_UserHeaderView.h"
 #include "travellers/CertificatesView.h"
+#include "travellers/Certificates_Temp.h"
 #include "travellers/HotelUserController.h"
 
 #include "pickers/AP_ORGControllerTableViewController.h"
 #include "platform/TextField.h"
+#include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
 #include <QLabel>
@@ -238,6 +240,20 @@ TEST(CertificatesViewRows, showMaskedEntriesAndReturnThemWhole)
     view.show();
     ASSERT_TRUE(testing_support::tapRow(view.dataTableView, {0, 0}));
     EXPECT_EQ(chosen, "身份证/110101199001011234");
+}
+
+// With no documents "取消" is the only way out: it must show on the panel's white.
+TEST(DocumentPanels, drawTheirCancelInTheSheetsBlue)
+{
+    CertificatesView traveller;
+    Certificates_Temp guest;
+    const QList<std::pair<QWidget *, ui::Button *>> panels{{&traveller, traveller.cancel}, {&guest, guest.cancelBtn}};
+    for (const auto &[panel, cancel] : panels) {
+        SCOPED_TRACE(panel->metaObject()->className());
+        panel->resize(335, 180);
+        panel->show();
+        EXPECT_GT(bluePixels(panel->grab(cancel->geometry()).toImage()), 20);
+    }
 }
 
 } // namespace

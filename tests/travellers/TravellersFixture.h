@@ -6,6 +6,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -93,4 +94,16 @@ inline QJsonObject employee(const QString &uid, const QString &name, const QStri
     if (!subtype.isEmpty())
         entry.insert("USER_SUBTYPE", subtype);
     return entry;
+}
+
+// The pixels drawn in the app's blue ("#079ceb" and its anti-aliased edges).
+inline int bluePixels(const QImage &image)
+{
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 90 && c.green() > 120 && c.green() < 190;
+        }
+    return blue;
 }
