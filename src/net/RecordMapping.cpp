@@ -1,5 +1,7 @@
 #include "RecordMapping.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <tuple>
 
@@ -10,6 +12,15 @@ QString textOfNumber(double d)
     if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15)
         return QString::number(qint64(d));
     return QString::number(d, 'g', 15);
+}
+
+QString textOfUtf8(std::string_view utf8)
+{
+    if (!utf8.starts_with("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }
 
 QString textOf(const QJsonValue &value)
@@ -76,12 +87,9 @@ namespace {
 // arrives): the short texts of a record go several times faster than
 // through a general converter's set-up for each. A sequence cut short by
 // the end (never in checked bytes) ends the text with U+FFFD rather than
-// reading past it. A leading byte order mark is dropped, as
-// QString::fromUtf8 (and so Qt's reader) drops it.
+// reading past it.
 char16_t *fromCheckedUtf8(std::string_view utf8, char16_t *out)
 {
-    if (utf8.starts_with("\xEF\xBB\xBF"))
-        utf8.remove_prefix(3);
     const auto *s = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *const e = s + utf8.size();
     while (s < e) {

@@ -120,6 +120,9 @@ QStringList textsOf(const QJsonValue &value);
 QStringList textsOf(ValueCursor &value);
 // A number as textOf writes it.
 QString textOfNumber(double number);
+// UTF-8 bytes of a reply as text. A U+FEFF that opens them is a character
+// of the text, which QString::fromUtf8 would drop.
+QString textOfUtf8(std::string_view utf8);
 
 // The texts of one record read in place, made in one allocation when the
 // record is complete rather than one per field: a reply of thousands of
@@ -167,10 +170,7 @@ struct SecondValue
     bool isText = false;
     std::string_view utf8; // a text's bytes
     QJsonValue value;      // anything else
-    QJsonValue json() const
-    {
-        return isText ? QJsonValue(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))) : value;
-    }
+    QJsonValue json() const { return isText ? QJsonValue(textOfUtf8(utf8)) : value; }
 };
 
 // What a record's field table tells about its keys without its type: the

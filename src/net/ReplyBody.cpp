@@ -131,7 +131,7 @@ ValueCursor::Kind kindOf(ondemand::json_type type)
 
 QJsonValue containerOf(std::string_view raw, bool object)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(raw.data(), qsizetype(raw.size())));
+    const QJsonDocument document = ReplyBody::documentOf(QByteArray::fromRawData(raw.data(), qsizetype(raw.size())));
     return object ? QJsonValue(document.object()) : QJsonValue(document.array());
 }
 
@@ -165,7 +165,7 @@ public:
             std::string_view s;
             if (!utf8Text(s))
                 return {};
-            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+            return textOfUtf8(s);
         }
         case Kind::Number: {
             // Whole numbers the way they were written; no double in between.
@@ -341,7 +341,7 @@ public:
                 return e;
             if (const auto e = field.value().get(value))
                 return e;
-            const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+            const QString name = textOfUtf8(key);
             ondemand::json_type type{};
             if (const auto e = value.type().get(type))
                 return e;
@@ -457,7 +457,7 @@ public:
         if (const auto e = parser.parse(bytes, size, false).get_object().get(object))
             return e;
         for (const auto field : object) {
-            const QString name = QString::fromUtf8(field.key.data(), qsizetype(field.key.size()));
+            const QString name = textOfUtf8(field.key);
             switch (field.value.type()) {
             case simdjson::dom::element_type::ARRAY:
                 plain.remove(name); // the last of duplicate keys counts
@@ -518,7 +518,7 @@ private:
         }
         case simdjson::dom::element_type::STRING: {
             const std::string_view s = element.get_string().value_unsafe();
-            return QJsonValue(QString::fromUtf8(s.data(), qsizetype(s.size())));
+            return QJsonValue(textOfUtf8(s));
         }
         case simdjson::dom::element_type::BOOL:
             return QJsonValue(element.get_bool().value_unsafe());
@@ -533,6 +533,25 @@ private:
 const QByteArray kBom("\xEF\xBB\xBF");
 
 } // namespace
+
+QJsonDocument ReplyBody::documentOf(const QByteArray &bytes)
+{
+    // Qt passes over a byte order mark before the reply. Anywhere else the
+    // bytes stand inside a text, or the reply is unreadable either way.
+    const qsizetype from = bytes.startsWith(kBom) ? kBom.size() : 0;
+    qsizetype at = bytes.indexOf(kBom, from);
+    if (at < 0)
+        return QJsonDocument::fromJson(bytes);
+    QByteArray escaped;
+    escaped.reserve(bytes.size() + bytes.size() / 8);
+    qsizetype done = 0;
+    for (; at >= 0; at = bytes.indexOf(kBom, done)) {
+        escaped.append(bytes.constData() + done, at - done).append("\\uFEFF");
+        done = at + kBom.size();
+    }
+    escaped.append(bytes.constData() + done, bytes.size() - done);
+    return QJsonDocument::fromJson(escaped);
+}
 
 std::shared_ptr<const ReplyBody> ReplyBody::read(QByteArray bytes)
 {
@@ -564,7 +583,7 @@ std::shared_ptr<const ReplyBody> ReplyBody::read(QByteArray bytes)
         }
     }
     bytes.chop(simdjson::SIMDJSON_PADDING);
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = documentOf(bytes);
     if (!document.isObject())
         return nullptr;
     return fromDictionary(document.object());
@@ -592,7 +611,7 @@ QJsonValue ReplyBody::value(const QString &key) const
 const QJsonObject &ReplyBody::dictionary() const
 {
     if (!m_dictionary)
-        m_dictionary = QJsonDocument::fromJson(QByteArray::fromRawData(m_bytes.constData() + m_begin, m_size)).object();
+        m_dictionary = documentOf(QByteArray::fromRawData(m_bytes.constData() + m_begin, m_size)).object();
     return *m_dictionary;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -26,6 +27,11 @@ namespace net {
 class ReplyBody
 {
 public:
+    // Qt's reading of a reply's bytes, wherever the app reads them through Qt.
+    // Qt drops a U+FEFF that opens a key or text written without escapes as
+    // it makes the QString (its look-ups still see it); a U+FEFF is a
+    // character of the text, so such bytes reach Qt escaped.
+    static QJsonDocument documentOf(const QByteArray &bytes);
     // Null unless the bytes are one JSON dictionary.
     static std::shared_ptr<const ReplyBody> read(QByteArray bytes);
     // A body made from a dictionary at hand.

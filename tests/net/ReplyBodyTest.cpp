@@ -52,6 +52,12 @@ QByteArray rows(const QByteArray &items)
     return R"({"FAG":"1","Error":"","RET":{"DATA":"1","Rows":[)" + items + "]}}";
 }
 
+// Each '@' stands for the bytes of U+FEFF, the byte order mark.
+QByteArray marked(QByteArray bytes)
+{
+    return bytes.replace('@', "\xEF\xBB\xBF");
+}
+
 QByteArray nested(int depth)
 {
     return rows(R"({"NAME":"deep","EXTRA":{"a":)" + QByteArray(depth, '[') + "1" + QByteArray(depth, ']') + "}}");
@@ -61,7 +67,7 @@ QByteArray nested(int depth)
 // mapping over a QJsonObject make of the bytes; none when unreadable.
 std::optional<QJsonArray> throughQt(const QByteArray &bytes, const QStringList &path, const net::FieldTable &table)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = net::ReplyBody::documentOf(bytes);
     if (!document.isObject())
         return std::nullopt;
     QJsonValue value = document.object();
@@ -76,6 +82,23 @@ std::optional<QJsonArray> throughBody(const QByteArray &bytes, const QStringList
     if (!body)
         return std::nullopt;
     return body->dictionariesAt(path, table);
+}
+
+// What a screen reads of two replies, the same.
+void expectSameReading(const net::Reply &read, const net::Reply &qt)
+{
+    EXPECT_EQ(read.outcome(), qt.outcome());
+    EXPECT_EQ(read.fag(), qt.fag());
+    EXPECT_EQ(read.error(), qt.error());
+    EXPECT_EQ(read.retData(), qt.retData());
+    EXPECT_EQ(read.ret(), qt.ret());
+    EXPECT_EQ(read.dictionary(), qt.dictionary());
+    EXPECT_EQ(read.retHoldsSomething(), qt.retHoldsSomething());
+    const auto a = read.list<RowModel>("Rows");
+    const auto b = qt.list<RowModel>("Rows");
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        EXPECT_EQ(net::dictionaryFrom(a[i]), net::dictionaryFrom(b[i]));
 }
 
 class OddInputTest : public testing::TestWithParam<OddInput>
@@ -110,22 +133,10 @@ TEST_P(OddInputTest, BothReadersMakeTheSameRecordsOrBothFindItUnreadable)
                                  << "\nin place: " << QJsonDocument(*inPlace).toJson().toStdString();
     }
 
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = net::ReplyBody::documentOf(bytes);
     const net::Reply qt = document.isObject() ? net::Reply::answered(document.object())
                                               : net::Reply::failed(net::Reply::Outcome::Unreadable);
-    const net::Reply read = net::Reply::read(bytes);
-    EXPECT_EQ(read.outcome(), qt.outcome());
-    EXPECT_EQ(read.fag(), qt.fag());
-    EXPECT_EQ(read.error(), qt.error());
-    EXPECT_EQ(read.retData(), qt.retData());
-    EXPECT_EQ(read.ret(), qt.ret());
-    EXPECT_EQ(read.dictionary(), qt.dictionary());
-    EXPECT_EQ(read.retHoldsSomething(), qt.retHoldsSomething());
-    const auto a = read.list<RowModel>("Rows");
-    const auto b = qt.list<RowModel>("Rows");
-    ASSERT_EQ(a.size(), b.size());
-    for (qsizetype i = 0; i < a.size(); ++i)
-        EXPECT_EQ(net::dictionaryFrom(a[i]), net::dictionaryFrom(b[i]));
+    expectSameReading(net::Reply::read(bytes), qt);
 }
 
 const QByteArray longText(100000, 'x');
@@ -166,6 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
                  rows("{\"NAME\":\"\xEF\xBB\xBF"
                       "a\",\"价格\":\"\xEF\xBB\xBF\"}"),
                  Reader::InPlace},
+        OddInput{"byteOrderMarkOpeningKeys",
+                 marked(rows(R"({"@NAME":"Y","@舱位":"F","Card":{"@UM_NO":"1"}},{"@":"a","NA@ME":"b","@@AGE":3})")),
+                 Reader::InPlace},
+        OddInput{"byteOrderMarkOpeningATopKey",
+                 marked(R"({"@FAG":"1","FAG":"0","@RET":{"Rows":[{"NAME":"a"}]},"Error":"@"})"), Reader::InPlace},
+        OddInput{"byteOrderMarksWithEscapes",
+                 marked(rows(R"({"NAME":"@a\n","价格":"\n@","space":"\ufeffb","\uFEFFAGE":1,"@\u0041GE":2,
+                                 "TAGS":["\ufeff","@\t"]})")),
+                 Reader::InPlace},
+        OddInput{"byteOrderMarksDeeper",
+                 marked(rows(R"({"NAME":"@@a","TAGS":["@","@b"],"Cards":[{"UM_NAME":"@c"}],"EXTRA":{"@d":"@"},
+                                 "ITEMS":["@e",{"@":1}]})")),
+                 Reader::InPlace},
+        OddInput{"byteOrderMarkInATextQtReads", marked(rows("{\"NAME\":\"@a\x01\",\"@AGE\":1,\"价格\":\"@\"}")),
+                 Reader::Qt},
+        OddInput{"byteOrderMarkCutShort", rows("{\"NAME\":\"\xEF\xBB\"}"), Reader::Unreadable},
+        OddInput{"byteOrderMarkBetweenValues", marked(rows(R"({"NAME":@"a"})")), Reader::Unreadable},
+        OddInput{"byteOrderMarkAfterWhiteSpace", marked(" @" + rows("{}")), Reader::Unreadable},
         OddInput{"duplicateKeys",
                  R"({"FAG":"0","FAG":"1","Error":"x","Error":"","RET":{"Rows":[{"NAME":"a","NAME":"b",
                      "Card":{"UM_NO":"1"},"Card":{"UM_NAME":"2"}}]},"RET":{"DATA":"2","Rows":[{"NAME":"c"}]}})",
@@ -186,9 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"rawControlCharacters", rows("{\"NAME\":\"a\tb\x01\"}"), Reader::Qt},
         OddInput{"unknownEscape", rows(R"({"NAME":"a\qb"})"), Reader::Qt},
         OddInput{"loneSurrogate", rows(R"({"NAME":"a\ud800b","价格":"\udc00"})"), Reader::Qt},
+        OddInput{"loneSurrogatesInKeys", rows(R"({"\ud800":"a","\udc00NAME":"b","NAME\ud83d":"c","NAME":"d"})"),
+                 Reader::Qt},
+        OddInput{"surrogatesOutOfOrder", rows(R"({"NAME":"\udc00\ud800","价格":"\ud83dx","space":"\ud83d\u0041"})"),
+                 Reader::Qt},
+        OddInput{"surrogatePairInAKey", rows(R"({"\ud83d\ude00":"a","NAME":"\uD83D\uDE00"})"), Reader::InPlace},
+        OddInput{"nonCharactersWithEscapes", rows("{\"NAME\":\"\xef\xbf\xbe\\n\xef\xbf\xbf\",\"\xef\xbf\xbe\":1}"),
+                 Reader::InPlace},
         OddInput{"numberEndingInADot", rows(R"({"NAME":1.,"AGE":2.})"), Reader::Qt},
         OddInput{"invalidUtf8", rows("{\"NAME\":\"\xff\xfe\"}"), Reader::Unreadable},
         OddInput{"overlongUtf8", rows("{\"NAME\":\"\xc0\xaf\"}"), Reader::Unreadable},
+        OddInput{"overlongUtf8OfThreeBytes", rows("{\"NAME\":\"\xe0\x80\xaf\"}"), Reader::Unreadable},
+        OddInput{"surrogateWrittenAsUtf8", rows("{\"NAME\":\"\xed\xa0\x80\"}"), Reader::Unreadable},
+        OddInput{"beyondUnicode", rows("{\"NAME\":\"\xf4\x90\x80\x80\"}"), Reader::Unreadable},
+        OddInput{"utf8CutShort", rows("{\"NAME\":\"\xe4\xb8\"}"), Reader::Unreadable},
+        OddInput{"invalidUtf8WithEscapes", rows("{\"NAME\":\"\\n\xff\"}"), Reader::Unreadable},
         OddInput{"invalidUtf8InAKey", rows("{\"\xff\":1}"), Reader::Unreadable},
         OddInput{"truncated", rows(R"({"NAME":"a"})").chopped(3), Reader::Unreadable},
         OddInput{"truncatedInAText", R"({"FAG":"1","RET":{"Rows":[{"NAME":"ab)", Reader::Unreadable},
@@ -231,6 +272,31 @@ TEST(ReplyBodyTest, TextsOfARecordOutliveTheReplyAndChangeAlone)
     EXPECT_EQ(kept, "980");
     kept.append(QStringLiteral("元"));
     EXPECT_EQ(kept, "980元");
+}
+
+// U+FEFF inside a key or text is a character of it, written raw or escaped;
+// only one before the reply is passed over.
+TEST(ReplyBodyTest, AByteOrderMarkInsideAReplyReadsAsItsEscape)
+{
+    const QByteArray cases[] = {
+        rows(R"({"@NAME":"Y","AGE":1})"),
+        R"({"@FAG":"1","Error":"@","RET":{"Rows":[{"NAME":"@@a","TAGS":["@b"],"Card":{"UM_NO":"@"},
+            "EXTRA":{"@k":"@v"}},{"@舱位":"Y","价格":"x@"}]}})",
+        rows("{\"NAME\":\"@a\x01\",\"@AGE\":1}"),
+    };
+    for (const QByteArray &written : cases) {
+        SCOPED_TRACE(written.toStdString());
+        const net::Reply raw = net::Reply::read(marked(written));
+        ASSERT_TRUE(raw.isAnswered());
+        expectSameReading(raw, net::Reply::read(QByteArray(written).replace('@', "\\uFEFF")));
+    }
+
+    const net::Reply keyed = net::Reply::read(marked(rows(R"({"@NAME":"Y"})")));
+    const auto records = keyed.list<RowModel>("Rows");
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].NAME.isNull());
+    EXPECT_EQ(net::Reply::read(marked(R"({"FAG":"@1"})")).fag(), QStringLiteral("\uFEFF1"));
+    EXPECT_EQ(net::Reply::read(marked(R"(@{"FAG":"1"})")).fag(), "1");
 }
 
 TEST(ReplyBodyTest, TopValuesAreReadWithoutTheWholeDictionary)
