@@ -33,16 +33,19 @@ void SearchDisplayController::setActive(bool active)
     if (willEndSearch)
         willEndSearch();
     m_searchBar->setShowsCancelButton(false);
-    {
-        const QSignalBlocker blocker(m_searchBar->textField());
-        m_searchBar->setText({});
-    }
+    // Not by blocking the field's signals: its clear mark and its edit base
+    // follow the text through them.
+    m_ending = true;
+    m_searchBar->setText({});
+    m_ending = false;
     m_searchBar->textField()->resignFirstResponder();
     m_results->hide();
 }
 
 void SearchDisplayController::textChanged(const QString &text)
 {
+    if (m_ending)
+        return; // the search is over; its results go with it
     if (!m_active && !text.isEmpty())
         setActive(true);
     if (!shouldReloadTableForSearchString || shouldReloadTableForSearchString(text))

@@ -37,6 +37,7 @@ private:
     QPointer<QWidget> m_contents;
     QPointer<TableView> m_results;
     bool m_active = false;
+    bool m_ending = false;
 };
 
 } // namespace platform

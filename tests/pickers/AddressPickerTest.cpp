@@ -355,6 +355,34 @@ TEST_F(AddressPickerTest, CancelEndsTheSearch)
     EXPECT_TRUE(list->searchBar()->text().isEmpty());
 }
 
+namespace {
+
+// The field's "×" is drawn at its right end, where nothing else is.
+bool showsClearMark(QWidget *field)
+{
+    const QImage drawn = field->grab().toImage();
+    return !testing_support::isBlank(drawn.copy(drawn.width() - 30, 4, 24, drawn.height() - 8));
+}
+
+} // namespace
+
+TEST_F(AddressPickerTest, TheClearMarkShowsOnlyWhileThereIsText)
+{
+    for (const char *mode : {"", "1"}) { // cities, stations
+        SCOPED_TRACE(mode);
+        BAddressPickerController *list = open(QString::fromLatin1(mode))->addressPickerController();
+        platform::TextField *field = list->searchBar()->textField();
+        EXPECT_FALSE(showsClearMark(field));
+        testing_support::tap(field);
+        testing_support::type(field, "sh");
+        EXPECT_TRUE(testing_support::waitUntil([&] { return showsClearMark(field); }));
+        testing_support::tap(list->searchBar()->cancelButton());
+        EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_TRUE(testing_support::waitUntil([&] { return !showsClearMark(field); }));
+        navigation->popToRootViewControllerAnimated(false);
+    }
+}
+
 TEST_F(AddressPickerTest, CurrentCityIsLocatedWithoutShi)
 {
     auto *picker = open({});
