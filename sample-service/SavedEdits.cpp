@@ -44,9 +44,13 @@ QJsonObject SavedEdits::apply(const QString &endpoint, const QString &funName, Q
     reply = applyTraveller(funName, reply, envelope);
     QJsonObject ret = reply.value("RET").toObject();
     const bool isUser = funName == QLatin1String("Get_User");
+    // The signed-in user's own data as a traveller: the lists the account pages saved.
+    const QString traveller = envelope.value("Params").toObject().value("DATA").toString();
+    const bool isOwnData = funName == QLatin1String("Get_User_Data") && !traveller.isEmpty()
+        && traveller == envelope.value("Right_ID").toString() && !m_travellerDocuments.contains(traveller);
     for (const SavedList &list : kLists) {
         const auto saved = m_lists.constFind(QLatin1String(list.key));
-        if (saved != m_lists.constEnd() && (isUser || funName == QLatin1String(list.read)))
+        if (saved != m_lists.constEnd() && (isUser || isOwnData || funName == QLatin1String(list.read)))
             ret.insert(QLatin1String(list.key), *saved);
     }
     if (isUser && !m_userFields.isEmpty()) {
@@ -156,8 +160,10 @@ QJsonObject SavedEdits::applyTraveller(const QString &funName, QJsonObject reply
                 if (value.toObject().value("USER_UID").toString() == uid)
                     list.append(value);
         ret.insert("Sys_Link_User_Data", list);
-    } else if (funName == QLatin1String("Get_Sys_User_NO_List_By_UserID")) {
-        const QString uid = params.value("UserID").toString();
+    } else if (funName == QLatin1String("Get_Sys_User_NO_List_By_UserID")
+               || funName == QLatin1String("Get_User_Data")) {
+        // The documents saved for a traveller, on the documents page and in the traveller's editor alike.
+        const QString uid = params.value(funName == QLatin1String("Get_User_Data") ? "DATA" : "UserID").toString();
         if (m_travellerDocuments.contains(uid))
             ret.insert("Sys_User_NO", m_travellerDocuments.value(uid));
     } else {

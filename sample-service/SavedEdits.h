@@ -10,7 +10,9 @@
 
 // What the app saved during this run, so a walk through it sees its own
 // edits: a saved list of documents or mileage cards comes back from the
-// list operations and from "Get_User", and the user fields saved with
+// list operations, from "Get_User" and from "Get_User_Data" of the user
+// themself; the documents saved for a traveller come back in that
+// traveller's "Get_User_Data" too; the user fields saved with
 // "Save_Sys_User" come back in "Get_User". Nothing is written to the data
 // files; a restart starts from the samples again.
 class SavedEdits

@@ -490,6 +490,59 @@ TEST_F(SampleServiceTest, travellerEditsComeBackForTheRestOfTheRun)
               QStringList{"张晓燕"});
 }
 
+// The document chooser lists what each traveller's row carries: the booker's
+// own documents, an employee's, a temporary traveller's, and those saved in the run.
+TEST_F(SampleServiceTest, everyTravellersDocumentsReachTheirEditor)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const QString booker = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
+    const auto ask = [&](const QString &fun, const QJsonObject &params, const QString &version = {}) {
+        QJsonObject envelope{{"Right_ID", booker}, {"FunName", fun}, {"Params", params}};
+        if (!version.isEmpty())
+            envelope.insert("Version", version);
+        return call("App", envelope).value("RET").toObject();
+    };
+    const auto documents = [&](const QString &uid) {
+        QStringList shown;
+        for (const QJsonValue &v : ask("Get_User_Data", {{"DATA", uid}}).value("Sys_User_NO").toArray())
+            shown << v.toObject().value("USERNO_TYPE").toString() + u'/' + v.toObject().value("USERNO_NO").toString();
+        return shown;
+    };
+    const auto travellers = [&](const QString &fun) {
+        return ask(fun, {}, "2.0.0").value("Sys_Link_User_Data").toArray();
+    };
+
+    int checked = 0;
+    for (const QString fun : {"Get_Passenger_Data", "Get_Org_User_Data", "Get_Temp_Passenger_Data"}) {
+        for (const QJsonValue &value : travellers(fun)) {
+            const QJsonObject traveller = value.toObject();
+            SCOPED_TRACE((fun + u' ' + traveller.value("USER_NAME").toString()).toStdString());
+            QStringList packed;
+            for (const QString &document : traveller.value("Sys_User_NO").toString().split(u'|', Qt::SkipEmptyParts))
+                packed << document.section(u',', 2, 2) + u'/' + document.section(u',', 3, 3);
+            EXPECT_EQ(documents(traveller.value("USER_UID").toString()), packed);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_EQ(documents(booker), (QStringList{"身份证/110101198805120017", "护照/E12345678"}));
+
+    // Saved in the run: the booker's own list, a new temporary traveller's document, an employee's.
+    const QJsonArray own{QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E000001"}}};
+    ask("Save_Sys_User_NO", {{"Sys_User_NO", own}});
+    EXPECT_EQ(documents(booker), QStringList{"护照/E000001"});
+    ask("Add_TempUser",
+        {{"Sys_User", QJsonObject{{"USER_NAME", "新人"}}},
+         {"Sys_User_NO", QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E1"}}}});
+    const QJsonArray temporary = travellers("Get_Temp_Passenger_Data");
+    ASSERT_FALSE(temporary.isEmpty());
+    EXPECT_EQ(documents(temporary.last().toObject().value("USER_UID").toString()), QStringList{"护照/E1"});
+    ask("Save_Sys_User_NO_UserID",
+        {{"UserID", "E-0061-0105"},
+         {"Sys_User_NO", QJsonArray{QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NO", "440301199104044567"}}}}});
+    EXPECT_EQ(documents("E-0061-0105"), QStringList{"身份证/440301199104044567"});
+}
+
 } // namespace
 
 namespace {
