@@ -2,7 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +223,65 @@ TEST_F(FlightSamplesTest, theBookingShowsTheFlightAndCabinRegistered)
     // Another search code keeps the file's booking.
     EXPECT_EQ(list(call("Get_Order", {{"CODE", "S-OTHER"}}), "Obj_H_SeatList").at(0).toObject().value("KEY").toString(),
               "CA1501");
+}
+
+} // namespace
+
+namespace {
+
+// "40分钟", "1小时10分", "2小时" as minutes; -1 for anything else.
+int stayMinutes(const QString &stay)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d+)小时)?(?:(\\d+)分钟?)?$"));
+    const QRegularExpressionMatch match = form.match(stay);
+    if (stay.isEmpty() || !match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 60 + match.captured(2).toInt();
+}
+
+int minutesOf(const QString &time)
+{
+    return time.left(2).toInt() * 60 + time.mid(3, 2).toInt();
+}
+
+// Every flight that stops on the way tells a stay that runs from its arrival
+// there to its departure, within its own flight.
+TEST_F(FlightSamplesTest, everyStopOverStaysFromItsArrivalToItsDeparture)
+{
+    QFile file(QStringLiteral(SAMPLE_DATA_DIR "/App/Get_Air_DB.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray table = QJsonDocument::fromJson(file.readAll())["RET"]["Air_Data"].toArray();
+    int stops = 0;
+    for (const QJsonValue &value : table) {
+        const QJsonObject flight = value.toObject();
+        if (flight.value("f9").toString() != "1")
+            continue;
+        const QString number = flight.value("KEY").toString();
+        SCOPED_TRACE(number.toStdString());
+        const QString message = call("Get_Flight_Stop", {{"FlightNo", number}, {"FlightDate", today}})
+                                    .value("RET")
+                                    .toObject()
+                                    .value("Message")
+                                    .toString();
+        QHash<QString, QString> lines;
+        for (const QString &line : message.split(u','))
+            lines.insert(line.section(u'&', 0, 0), line.section(u'&', 1));
+        const int arrives = minutesOf(lines.value(QStringLiteral("到达时间")));
+        const int leaves = minutesOf(lines.value(QStringLiteral("起飞时间")));
+        EXPECT_EQ(stayMinutes(lines.value(QStringLiteral("停留时间"))), leaves - arrives) << message.toStdString();
+        const int departs = minutesOf(flight.value("f3").toString());
+        const int lands = minutesOf(flight.value("f5").toString());
+        EXPECT_GT(arrives, departs);
+        EXPECT_LT(leaves, lands < departs ? lands + 1440 : lands); // past midnight it lands the next day
+        ++stops;
+    }
+    EXPECT_GE(stops, 10);
+    EXPECT_EQ(call("Get_Flight_Stop", {{"FlightNo", "HU6769"}, {"FlightDate", today}})
+                  .value("RET")
+                  .toObject()
+                  .value("Message")
+                  .toString(),
+              QStringLiteral("经停城市&济南,到达时间&12:15,起飞时间&13:25,停留时间&1小时10分,经停机场&济南机场"));
 }
 
 } // namespace
