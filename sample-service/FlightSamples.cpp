@@ -220,14 +220,16 @@ QJsonObject FlightSamples::listFlights(const QString &funName, const QJsonObject
 
 // The list shows each flight at one cabin and price; a traveller who picks
 // it by that price finds the same cabin among the flight's cabins, in the
-// place of any economy fare at its discount, the cabins still dearest first.
-void FlightSamples::offerListedCabin(QJsonArray &cabins, const QJsonObject &flight, const QString &day)
+// place of any economy fare at its discount, the cabins still dearest first,
+// saving what it saves on the full fare the others show.
+void FlightSamples::offerListedCabin(QJsonArray &cabins, const QJsonObject &flight, const QString &day, int fullFare)
 {
     QJsonObject listed = flight;
     listed.insert(QStringLiteral("起飞日期"), day);
     listed.insert(QStringLiteral("到达日期"), day);
     const double percent = percentOf(text(flight.value("h1")));
     const double price = text(flight.value(QStringLiteral("价格"))).toDouble();
+    listed.insert(QStringLiteral("节省"), QString::number(percent < 100 ? fullFare - int(price) : 0));
     for (qsizetype i = cabins.size() - 1; i >= 0; --i) {
         const QJsonObject cabin = cabins.at(i).toObject();
         const QString cabinClass = cabin.value("h7").toString().left(1);
@@ -258,6 +260,8 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
                                 .toString("yyyy-MM-dd");
         const double shown = text(flight.value(QStringLiteral("价格"))).toDouble();
         const double full = shown * 100 / percentOf(text(flight.value("h1")));
+        // What the economy cabin costs here, the fare every saving is told against.
+        const int fullFare = int(qRound(full / 10) * 10);
         const QJsonArray fares = fileReply.value("RET").toObject().value("Seat_Data").toArray();
         int count = 4;
         for (QChar c : key)
@@ -278,12 +282,12 @@ QJsonObject FlightSamples::listCabins(const QJsonObject &params, const QJsonObje
             const int price = int(qRound(full * percent / 100 / 10) * 10);
             cabin.insert(QStringLiteral("价格"), QString::number(price));
             if (percent < 100)
-                cabin.insert(QStringLiteral("节省"), QString::number(int(full) - price));
+                cabin.insert(QStringLiteral("节省"), QString::number(fullFare - price));
             cabin.insert(QStringLiteral("起飞日期"), day);
             cabin.insert(QStringLiteral("到达日期"), day);
             cabins.append(cabin);
         }
-        offerListedCabin(cabins, flight, day);
+        offerListedCabin(cabins, flight, day, fullFare);
     }
     return answer({{"Seat_Data", cabins}});
 }

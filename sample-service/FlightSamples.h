@@ -44,7 +44,7 @@ private:
 
     QJsonObject addSearch(const QJsonObject &params, const QJsonObject &fileReply);
     QJsonObject listFlights(const QString &funName, const QJsonObject &params, const QJsonObject &flightTable);
-    static void offerListedCabin(QJsonArray &cabins, const QJsonObject &flight, const QString &day);
+    static void offerListedCabin(QJsonArray &cabins, const QJsonObject &flight, const QString &day, int fullFare);
     QJsonObject listCabins(const QJsonObject &params, const QJsonObject &fileReply, const QJsonObject &flightTable);
     QJsonObject registerLeg(const QJsonObject &params, const QJsonObject &fileReply);
     void rememberLeg(const QJsonObject &params, const QJsonObject &seatFares, const QJsonObject &flightTable);

@@ -285,3 +285,57 @@ TEST_F(FlightSamplesTest, everyStopOverStaysFromItsArrivalToItsDeparture)
 }
 
 } // namespace
+
+namespace {
+
+// Every cabin saves what it costs less than the economy fare the list shows;
+// the cabin a flight is listed at too, and by the saving its list row carries.
+TEST_F(FlightSamplesTest, everyCabinSavesAgainstTheFullFareShown)
+{
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+    const std::pair<const char *, const char *> routes[] = {{"PEK", "SHA"}, {"SHA", "PEK"}, {"PEK", "CAN"},
+                                                            {"CAN", "PEK"}, {"SHA", "CTU"}, {"CTU", "SHA"}};
+    int flights = 0;
+    for (const auto &[from, to] : routes) {
+        const QString code = search(from, to, "1");
+        for (const QJsonValue &value :
+             list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", tomorrow}}), "Air_Data")) {
+            const QJsonObject flight = value.toObject();
+            SCOPED_TRACE(flight.value("KEY").toString().toStdString());
+            const QJsonArray cabins =
+                list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", flight.value("KEY")}}), "Seat_Data");
+            int full = 0;
+            for (const QJsonValue &cabin : cabins)
+                if (cabin.toObject().value("舱位") == "经济舱"
+                    && cabin.toObject().value("h1").toString().toDouble() >= 100)
+                    full = cabin.toObject().value("价格").toString().toInt();
+            ASSERT_GT(full, 0) << "an economy cabin at full fare";
+            for (const QJsonValue &c : cabins) {
+                const QJsonObject cabin = c.toObject();
+                const double discount = cabin.value("h1").toString().toDouble();
+                if (discount >= 100)
+                    continue;
+                EXPECT_EQ(cabin.value("节省").toString().toInt(), full - cabin.value("价格").toString().toInt())
+                    << cabin.value("h7").toString().toStdString();
+                if (cabin.value("h7") == flight.value("h7")) {
+                    EXPECT_EQ(cabin.value("节省"), flight.value("节省"));
+                }
+            }
+            ++flights;
+        }
+    }
+    EXPECT_GT(flights, 40);
+
+    // CA1976's K at ¥600 beside Y at ¥1250.
+    const QString code = search("PEK", "SHA", "1");
+    list(call("Get_Air_DB", {{"CODE", code}, {"NO", "1"}, {"DAY", tomorrow}}), "Air_Data");
+    QHash<QString, QJsonObject> byClass;
+    for (const QJsonValue &c :
+         list(call("Get_Seat_Data", {{"CODE", code}, {"NO", "1"}, {"CANO", "CA1976"}}), "Seat_Data"))
+        byClass.insert(c.toObject().value("h7").toString(), c.toObject());
+    EXPECT_EQ(byClass.value("Y").value("价格").toString(), "1250");
+    EXPECT_EQ(byClass.value("K").value("价格").toString(), "600");
+    EXPECT_EQ(byClass.value("K").value("节省").toString(), "650");
+}
+
+} // namespace
