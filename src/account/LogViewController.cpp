@@ -127,16 +127,16 @@ void LogViewController::buildFields(const Layout &frames, QWidget *panel)
             return true;
         };
         // The password's clear button shows only while it is being edited.
-        field->didBeginEditing = [this, field] {
+        connect(field, &platform::TextField::didBeginEditing, this, [this, field] {
             m_keyboardAvoidance->fieldBeganEditing(field);
             if (field == pswField)
                 field->setClearButtonEnabled(true);
-        };
-        field->didEndEditing = [this, field] {
+        });
+        connect(field, &platform::TextField::didEndEditing, this, [this, field] {
             m_keyboardAvoidance->editingEnded();
             if (field == pswField)
                 field->setClearButtonEnabled(false);
-        };
+        });
         ui::lineView(frames.lines[i], panel);
     }
 }

@@ -83,8 +83,12 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     }
     const QString identifier = QStringLiteral("PersonalCell");
     auto *cell = qobject_cast<PersonalCell *>(table->dequeueReusableCellWithIdentifier(identifier));
-    if (!cell)
+    if (!cell) {
         cell = new PersonalCell(identifier);
+        platform::TextField *made = cell->textFild;
+        connect(made, &platform::TextField::didEndEditing, this,
+                [this, made] { m_rows.setValue(made->property("tag").toInt() - kFirstTag, made->text()); });
+    }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->title->setText(label);
     platform::TextField *field = cell->textFild;
@@ -98,9 +102,6 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     QPalette palette = field->palette();
     palette.setColor(QPalette::PlaceholderText, ui::placeholderColor());
     field->setPalette(palette);
-    field->didEndEditing = [this, field] {
-        m_rows.setValue(field->property("tag").toInt() - kFirstTag, field->text());
-    };
     cell->delectImg->setAccessibleName(QStringLiteral("清除%1").arg(label));
     cell->per_Block = [this, row](const QString &) {
         m_rows.setValue(row, QString());

@@ -124,8 +124,16 @@ platform::TableViewCell *EditUserInformation::textCell(platform::TableView *tabl
     const QString identifier =
         mode() == Mode::Add ? QStringLiteral("EditUserInformationCell") : QStringLiteral("EditUserInformation_Cell");
     auto *cell = qobject_cast<AP_UITableViewTELCell *>(table->dequeueReusableCellWithIdentifier(identifier));
-    if (!cell)
+    if (!cell) {
         cell = new AP_UITableViewTELCell(identifier);
+        platform::TextField *made = cell->textFileRight;
+        connect(made, &platform::TextField::didEndEditing, this, [this, made] {
+            const int edited = made->property("tag").toInt() - kFirstTag;
+            m_rows.setValue(edited, made->text());
+            if (edited == intl::TravellerRows::Name && header)
+                header->name->setText(made->text());
+        });
+    }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->leftLabel->setText(entry.label);
     cell->leftImg->setImageNamed(mode() == Mode::Add ? entry.addImage : entry.editImage);
@@ -138,12 +146,6 @@ platform::TableViewCell *EditUserInformation::textCell(platform::TableView *tabl
     field->setCursorPosition(0);
     field->setPlaceholderText(QStringLiteral("请输入%1").arg(entry.label));
     field->setInputMethodHints(Qt::ImhPreferNumbers);
-    field->didEndEditing = [this, field] {
-        const int edited = field->property("tag").toInt() - kFirstTag;
-        m_rows.setValue(edited, field->text());
-        if (edited == intl::TravellerRows::Name && header)
-            header->name->setText(field->text());
-    };
     cell->rightBtnImage->setAccessibleName(QStringLiteral("清除%1").arg(entry.label));
     cell->blockTEL = [this, row](const QString &) {
         m_rows.setValue(row, QString());

@@ -149,10 +149,12 @@ platform::TableViewCell *OrderFilterViewController::cellForRowAtIndexPath(platfo
         if (row.ascii)
             field->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
         const QString key = row.key;
-        field->didChange = [this, key](const QString &text) { m_form.setText(key, text); };
+        connect(field, &platform::TextField::didChange, this,
+                [this, key](const QString &text) { m_form.setText(key, text); });
         if (m_keyboard) {
-            field->didBeginEditing = [this, field] { m_keyboard->fieldBeganEditing(field); };
-            field->didEndEditing = [this] { m_keyboard->editingEnded(); };
+            connect(field, &platform::TextField::didBeginEditing, this,
+                    [this, field] { m_keyboard->fieldBeganEditing(field); });
+            connect(field, &platform::TextField::didEndEditing, this, [this] { m_keyboard->editingEnded(); });
             field->shouldReturn = [this] {
                 endEditing();
                 return false;

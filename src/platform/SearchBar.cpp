@@ -22,10 +22,10 @@ SearchBar::SearchBar(QWidget *parent)
     m_cancel->setFlat(true);
     m_cancel->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #079ceb; }"));
     m_cancel->hide();
-    m_field->didBeginEditing = [this] {
+    connect(m_field, &TextField::didBeginEditing, this, [this] {
         if (didBeginEditing)
             didBeginEditing();
-    };
+    });
     // Every change, typed or cleared with the clear button.
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (textDidChange)

@@ -37,15 +37,13 @@ void TextField::focusInEvent(QFocusEvent *event)
     }
     QLineEdit::focusInEvent(event);
     m_last = text();
-    if (didBeginEditing)
-        didBeginEditing();
+    emit didBeginEditing();
 }
 
 void TextField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (didEndEditing)
-        didEndEditing();
+    emit didEndEditing();
 }
 
 void TextField::keyPressEvent(QKeyEvent *event)
@@ -98,8 +96,7 @@ void TextField::onEdited(const QString &edited)
     if (result == old)
         return;
     m_last = result;
-    if (didChange)
-        didChange(result);
+    emit didChange(result);
 }
 
 } // namespace platform

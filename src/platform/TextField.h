@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// A one-line text field with the hooks the forms use: begin, change and end
-// of editing, a character filter, a maximum length and the return key.
+// A one-line text field with the hooks the forms use: a character filter, a
+// maximum length and the return key are asked; the begin, change and end of
+// editing are told by signals.
 class TextField : public QLineEdit
 {
     Q_OBJECT
@@ -17,13 +18,9 @@ public:
 
     // Asked before the field takes the focus; false keeps it from editing.
     std::function<bool()> shouldBeginEditing;
-    std::function<void()> didBeginEditing;
     // Asked for every edit by the user: the range [start, start + length) of
     // the old text becomes replacement. false undoes the edit.
     std::function<bool(int start, int length, const QString &replacement)> shouldChangeCharacters;
-    // After every edit by the user that was let through, with the new text.
-    std::function<void(const QString &text)> didChange;
-    std::function<void()> didEndEditing;
     // The return key; the field ends editing when it answers true (or is unset).
     std::function<bool()> shouldReturn;
 
@@ -40,6 +37,12 @@ public:
     // Ends editing: the field gives up the focus and the keyboard goes away.
     void resignFirstResponder();
     bool isEditing() const { return hasFocus(); }
+
+signals:
+    void didBeginEditing();
+    // After every edit by the user that was let through, with the new text.
+    void didChange(const QString &text);
+    void didEndEditing();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

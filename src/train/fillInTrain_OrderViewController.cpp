@@ -212,11 +212,8 @@ platform::TableViewCell *fillInTrain_OrderViewController::contactCell(platform::
         field->setPlaceholderText(QStringLiteral("请输入联系方式"));
         field->setAccessibleName(QStringLiteral("联系手机"));
         field->setStyleSheet(QStringLiteral("background: transparent; color: rgb(51, 51, 51);"));
-        QPointer<platform::TextField> typed(field);
-        field->didEndEditing = [this, typed] {
-            if (typed)
-                m_fill->setContactPhone(typed->text());
-        };
+        connect(field, &platform::TextField::didEndEditing, this,
+                [this, field] { m_fill->setContactPhone(field->text()); });
         cell->blockTEL = [this](const QString &text) { m_fill->setContactPhone(text); };
     }
     cell->textFileRight()->setText(m_fill->contactPhone());

@@ -144,8 +144,10 @@ platform::TableViewCell *AP_AddUserName::cellForRowAtIndexPath(platform::TableVi
                                    : row == PhoneRow ? Qt::ImhDigitsOnly
                                    : row == EmailRow ? Qt::ImhLatinOnly | Qt::ImhNoAutoUppercase
                                                      : Qt::ImhNone);
-    field->didEndEditing = [this, field, row] { setDetailText(row, field->text()); };
-    field->didChange = [this, row](const QString &text) { setDetailText(row, text); };
+    connect(field, &platform::TextField::didEndEditing, this,
+            [this, field, row] { setDetailText(row, field->text()); });
+    connect(field, &platform::TextField::didChange, this,
+            [this, row](const QString &text) { setDetailText(row, text); });
     return cell;
 }
 

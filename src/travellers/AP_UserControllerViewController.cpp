@@ -227,8 +227,10 @@ platform::TableViewCell *AP_UserControllerViewController::cellForRowAtIndexPath(
     cell->textFileRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->textFileRight->setStyleSheet(QStringLiteral("color: #333333; border: none; background: transparent;"));
     platform::TextField *field = cell->textFileRight;
-    field->didEndEditing = [this, kind, field] { setValueOfKind(kind, field->text()); };
-    field->didChange = [this, kind](const QString &text) { setValueOfKind(kind, text); };
+    connect(field, &platform::TextField::didEndEditing, this,
+            [this, kind, field] { setValueOfKind(kind, field->text()); });
+    connect(field, &platform::TextField::didChange, this,
+            [this, kind](const QString &text) { setValueOfKind(kind, text); });
     field->shouldReturn = [field] {
         field->resignFirstResponder();
         return true;

@@ -148,11 +148,11 @@ platform::TableViewCell *commonPassengerCardVC::cellForRowAtIndexPath(platform::
         const int tag = (row == 2 ? 100 : 200) + s;
         field->setObjectName(QStringLiteral("field%1").arg(tag));
         field->setText(row == 2 ? document.USERNO_NAME : document.USERNO_NO);
-        field->didChange = [this, s, row](const QString &text) {
+        connect(field, &platform::TextField::didChange, this, [this, s, row](const QString &text) {
             if (s >= dataArr.size())
                 return;
             (row == 2 ? dataArr[s].USERNO_NAME : dataArr[s].USERNO_NO) = typed(text);
-        };
+        });
         break;
     }
     default:

@@ -108,7 +108,8 @@ platform::TableViewCell *temporaryPassengerVC::cellForRowAtIndexPath(platform::T
                 const QString values[] = {sub.USER_PHONE, sub.USER_EMAIL, sub.USER_ORIGIN, sub.USER_RELATION};
                 field->setText(values[row - 2]);
             }
-            field->didChange = [this, tag](const QString &text) { NameFieldDidChange(tag, text); };
+            connect(field, &platform::TextField::didChange, this,
+                    [this, tag](const QString &text) { NameFieldDidChange(tag, text); });
         }
     }
     cell->imageView()->setPixmap(platform::Images::named(imageArr.value(row)));

@@ -90,7 +90,7 @@ TEST_P(TextFieldLimits, dropWhatTheFieldDoesNotTake)
         field->setCharacterFilter([](QChar c) { return c.isDigit(); });
     field->setMaximumLength(row.maximum);
     QStringList changes;
-    field->didChange = [&](const QString &text) { changes << text; };
+    QObject::connect(field, &TextField::didChange, [&](const QString &text) { changes << text; });
 
     typeKeys(row.typed);
     field->insert(row.pasted);
@@ -133,7 +133,7 @@ TEST_F(TextFieldTest, aRefusedBeginKeepsTheFieldFromEditing)
 {
     int began = 0;
     field->shouldBeginEditing = [] { return false; };
-    field->didBeginEditing = [&] { ++began; };
+    QObject::connect(field, &TextField::didBeginEditing, [&] { ++began; });
 
     field->setFocus();
     QCoreApplication::processEvents();
@@ -145,8 +145,8 @@ TEST_F(TextFieldTest, aRefusedBeginKeepsTheFieldFromEditing)
 TEST_F(TextFieldTest, beginEndAndReturnAreAnnounced)
 {
     QStringList events;
-    field->didBeginEditing = [&] { events << "begin"; };
-    field->didEndEditing = [&] { events << "end"; };
+    QObject::connect(field, &TextField::didBeginEditing, [&] { events << "begin"; });
+    QObject::connect(field, &TextField::didEndEditing, [&] { events << "end"; });
     field->shouldReturn = [&] {
         events << "return";
         return true;

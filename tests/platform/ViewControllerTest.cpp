@@ -54,7 +54,7 @@ TEST_F(ViewControllerTest, ATapOutsideAFieldEndsEditingAndStillLands)
     for (QWidget *widget : view->findChildren<QWidget *>())
         widget->show();
     int ended = 0;
-    field->didEndEditing = [&] { ++ended; };
+    QObject::connect(field, &TextField::didEndEditing, [&] { ++ended; });
     root->setTapEndsEditing();
     QSignalSpy clicks(button, &QPushButton::clicked);
     QApplication::setActiveWindow(window.get());

@@ -486,30 +486,27 @@ void FillInActions::attachTextField(platform::TextField *field, int tag)
         const bool later = tag == AuthorisationField && self->authorisationLaterAllowed();
         return acceptsEdit(guard->textBeforeChange(), start, length, replacement, later);
     };
-    field->didBeginEditing = [self, guard, tag] {
-        if (!self || !guard || !self->m_page)
+    connect(field, &platform::TextField::didBeginEditing, this, [this, field, tag] {
+        if (!m_page)
             return;
         if (tag == ContactField) {
-            guard->setInputMethodHints(Qt::ImhDigitsOnly);
+            field->setInputMethodHints(Qt::ImhDigitsOnly);
             return;
         }
         // The authorisation row sits low: keep it above the keyboard.
-        if (!self->m_keyboard && self->m_table) {
-            QPointer<QWidget> table(self->m_table);
-            self->m_keyboard = new platform::KeyboardAvoidance(table, 0);
+        if (!m_keyboard && m_table) {
+            QPointer<QWidget> table(m_table);
+            m_keyboard = new platform::KeyboardAvoidance(table, 0);
             // The field's cell may not be the table's any more: measure on the screen.
-            self->m_keyboard->setFieldBottom([table](QWidget *field) {
+            m_keyboard->setFieldBottom([table](QWidget *field) {
                 const int bottom = field->mapToGlobal(QPoint(0, field->height())).y();
                 return table ? bottom - table->mapToGlobal(QPoint(0, 0)).y() : 0;
             });
         }
-        if (self->m_keyboard)
-            self->m_keyboard->fieldBeganEditing(guard);
-    };
-    field->didEndEditing = [self, guard, tag] {
-        if (self && guard)
-            self->fieldEnded(guard, tag);
-    };
+        if (m_keyboard)
+            m_keyboard->fieldBeganEditing(field);
+    });
+    connect(field, &platform::TextField::didEndEditing, this, [this, field, tag] { fieldEnded(field, tag); });
     field->shouldReturn = [] { return true; };
 }
 

@@ -50,6 +50,11 @@ void CreditCell::setRow(int row)
     delectImg->setProperty(TagProperty, row + TagBase);
 }
 
+int CreditCell::row() const
+{
+    return textFild->property(TagProperty).toInt() - TagBase;
+}
+
 void CreditCell::deleteClick()
 {
     if (telBlock)

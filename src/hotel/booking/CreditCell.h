@@ -29,6 +29,7 @@ public:
 
     // Tags the field and the button with row + 200, as the form finds them.
     void setRow(int row);
+    int row() const;
     int leftMargin() const { return m_leftMargin; }
     // 20 on screens wider than 375 points, else 15; fixed when a row is made.
     static int screenMargin();

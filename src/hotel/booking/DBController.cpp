@@ -137,8 +137,15 @@ platform::TableViewCell *DBController::choiceCell(platform::TableView *tableView
 platform::TableViewCell *DBController::textCell(platform::TableView *tableView, int row)
 {
     auto *cell = static_cast<CreditCell *>(tableView->dequeueReusableCellWithIdentifier(CreditCell::Identifier));
-    if (!cell)
+    if (!cell) {
         cell = new CreditCell;
+        // Kept in the row as it is typed, so that nothing typed is lost when the row scrolls away.
+        CreditCell *made = cell;
+        connect(made->textFild, &platform::TextField::didChange, this,
+                [this, made](const QString &text) { setValue(made->row(), text); });
+        connect(made->textFild, &platform::TextField::didEndEditing, this,
+                [this, made] { setValue(made->row(), made->textFild->text()); });
+    }
     cell->setBackgroundColor(Qt::white);
     cell->setRow(row);
     const QString title = mainDataArray.value(row).title;
@@ -155,9 +162,6 @@ platform::TableViewCell *DBController::textCell(platform::TableView *tableView, 
     field->shouldChangeCharacters = [field, row](int start, int length, const QString &replacement) {
         return hotel::card::acceptsChange(row, field->textBeforeChange(), start, length, replacement);
     };
-    // Kept in the row as it is typed, so that nothing typed is lost when the row scrolls away.
-    field->didChange = [this, row](const QString &text) { setValue(row, text); };
-    field->didEndEditing = [this, field, row] { setValue(row, field->text()); };
     cell->telBlock = [this](const QString &rowTitle, int) {
         endEditing();
         clearRowsTitled(rowTitle);

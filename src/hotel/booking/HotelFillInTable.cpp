@@ -23,11 +23,8 @@ namespace {
 FieldMade fieldFor(booking::OrderForm *form, Kind kind)
 {
     return [form = QPointer<booking::OrderForm>(form), kind](platform::TextField *field) {
-        QPointer<platform::TextField> guard(field);
-        field->didEndEditing = [form, guard, kind] {
-            if (form && guard)
-                form->set(kind, 0, guard->text());
-        };
+        QObject::connect(field, &platform::TextField::didEndEditing, form,
+                         [form, field, kind] { form->set(kind, 0, field->text()); });
         field->shouldReturn = [] { return true; };
     };
 }

@@ -465,7 +465,7 @@ TEST_F(FillInPageTest, nextEndsTheEditingBeforeItReadsTheForm)
     auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
     ASSERT_NE(authorisation, nullptr);
     bool ended = false;
-    authorisation->textFild->didEndEditing = [&] { ended = true; };
+    QObject::connect(authorisation->textFild, &platform::TextField::didEndEditing, [&] { ended = true; });
     window->activateWindow();
     authorisation->textFild->setFocus();
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == authorisation->textFild; }));
