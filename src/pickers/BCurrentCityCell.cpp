@@ -31,7 +31,7 @@ BCurrentCityCell::BCurrentCityCell(Style style, const QString &reuseIdentifier, 
     activityIndicatorView->hide();
     label = new QLabel(QStringLiteral("定位中..."), contentView());
     label->setFont(platform::Fonts::system(16));
-    locationManager = new LNLocationManager(contentView());
+    locationManager = new LNLocationManager(this);
     searchManager = new LNSearchManager(this);
     layout(platform::Screen::width());
     locate();
@@ -53,25 +53,23 @@ void BCurrentCityCell::layout(int SW)
 
 void BCurrentCityCell::locate()
 {
-    locationManager->startWithBlock(
-        [this] {
-            GPSButton->hide();
-            activityIndicatorView->show();
-            activityIndicatorView->startAnimating();
-        },
-        [this](const std::optional<QGeoCoordinate> &location) {
-            if (!location)
-                return;
-            searchManager->startReverseGeocode(
-                *location, [this](const std::optional<LNLocationGeocoder> &place, const QString &error) {
-                    if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
-                        return stopLocating(kFailed);
-                    stopLocating({});
-                    GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
-                    GPSButton->show();
-                });
-        },
-        [this](const std::optional<QGeoCoordinate> &, const QString &) { stopLocating(kFailed); });
+    connect(locationManager, &LNLocationManager::started, this, [this] {
+        GPSButton->hide();
+        activityIndicatorView->show();
+        activityIndicatorView->startAnimating();
+    });
+    connect(locationManager, &LNLocationManager::located, this, [this](const QGeoCoordinate &location) {
+        searchManager->startReverseGeocode(
+            location, [this](const std::optional<LNLocationGeocoder> &place, const QString &error) {
+                if (!error.isEmpty() || !place || !place->city || place->city->isEmpty())
+                    return stopLocating(kFailed);
+                stopLocating({});
+                GPSButton->setText(QString(*place->city).remove(QStringLiteral("市")));
+                GPSButton->show();
+            });
+    });
+    connect(locationManager, &LNLocationManager::failed, this, [this] { stopLocating(kFailed); });
+    locationManager->startLocation();
 }
 
 void BCurrentCityCell::stopLocating(const QString &failure)

@@ -6,11 +6,18 @@ namespace {
 std::optional<QGeoCoordinate> g_lastLocation;
 }
 
-LNLocationManager::LNLocationManager(QWidget *parent)
-    : QWidget(parent)
+LNLocationManager::LNLocationManager(QObject *parent)
+    : QObject(parent)
+    , m_location(new platform::Location(this))
 {
-    setFixedSize(0, 0);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_location->didUpdateLocations = [this](const QList<QGeoPositionInfo> &locations) {
+        m_location->stopUpdatingLocation(); // one fix is all the row needs
+        if (locations.isEmpty())
+            return;
+        g_lastLocation = locations.last().coordinate();
+        emit located(*g_lastLocation);
+    };
+    m_location->didFailWithError = [this](const QString &error) { emit failed(g_lastLocation, error); };
 }
 
 std::optional<QGeoCoordinate> LNLocationManager::lastLocation()
@@ -23,42 +30,8 @@ void LNLocationManager::resetLastLocation()
     g_lastLocation.reset();
 }
 
-platform::Location *LNLocationManager::loactionManager()
-{
-    if (!m_location)
-        m_location = new platform::Location(this);
-    return m_location;
-}
-
-void LNLocationManager::startWithBlock(StartBlock start, SuccessBlock success, FailureBlock failure)
-{
-    setStartBlock(std::move(start), std::move(success), std::move(failure));
-    startLocation();
-}
-
-void LNLocationManager::setStartBlock(StartBlock start, SuccessBlock success, FailureBlock failure)
-{
-    startBlock = std::move(start);
-    successCompletionBlock = std::move(success);
-    failureCompletionBlock = std::move(failure);
-}
-
 void LNLocationManager::startLocation()
 {
-    if (startBlock)
-        startBlock();
-    platform::Location *location = loactionManager();
-    location->didUpdateLocations = [this](const QList<QGeoPositionInfo> &locations) {
-        loactionManager()->stopUpdatingLocation();
-        if (locations.isEmpty())
-            return;
-        g_lastLocation = locations.last().coordinate();
-        if (successCompletionBlock)
-            successCompletionBlock(g_lastLocation);
-    };
-    location->didFailWithError = [this](const QString &error) {
-        if (failureCompletionBlock)
-            failureCompletionBlock(g_lastLocation, error);
-    };
-    location->startUpdatingLocation();
+    emit started();
+    m_location->startUpdatingLocation();
 }

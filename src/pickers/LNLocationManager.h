@@ -1,41 +1,37 @@
 #pragma once
 
 #include <QGeoCoordinate>
-#include <QPointer>
-#include <QWidget>
+#include <QObject>
+#include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
 class Location;
 }
 
-// Takes one position fix. It is an invisible view so that the cell holding
-// it keeps it alive.
-class LNLocationManager : public QWidget
+// Takes one position fix for the current-city row through platform::Location,
+// which keeps the time limit and says when locating cannot succeed.
+class LNLocationManager : public QObject
 {
     Q_OBJECT
 public:
-    using StartBlock = std::function<void()>;
-    using SuccessBlock = std::function<void(const std::optional<QGeoCoordinate> &location)>;
-    using FailureBlock = std::function<void(const std::optional<QGeoCoordinate> &location, const QString &error)>;
+    explicit LNLocationManager(QObject *parent = nullptr);
 
-    explicit LNLocationManager(QWidget *parent = nullptr);
-
-    StartBlock startBlock;
-    SuccessBlock successCompletionBlock;
-    FailureBlock failureCompletionBlock;
-
-    platform::Location *loactionManager();
-    void startWithBlock(StartBlock start, SuccessBlock success, FailureBlock failure);
-    void setStartBlock(StartBlock start, SuccessBlock success, FailureBlock failure);
+    platform::Location *loactionManager() const { return m_location; }
+    // started() at once, then located() with the first fix or failed().
     void startLocation();
 
     // The last fix of any locator; absent until the first.
     static std::optional<QGeoCoordinate> lastLocation();
     static void resetLastLocation();
 
+signals:
+    void started();
+    void located(const QGeoCoordinate &location);
+    // With the last fix of any locator, absent when none has had one.
+    void failed(const std::optional<QGeoCoordinate> &lastLocation, const QString &error);
+
 private:
-    QPointer<platform::Location> m_location;
+    platform::Location *m_location;
 };

@@ -468,26 +468,31 @@ TEST_F(AddressPickerTest, LocatorFailuresCarryTheLastFix)
     LNLocationManager first;
     std::optional<QGeoCoordinate> seen = QGeoCoordinate(1, 1);
     bool failed = false;
-    first.startWithBlock({}, {}, [&](const std::optional<QGeoCoordinate> &location, const QString &) {
-        seen = location;
-        failed = true;
-    });
+    QObject::connect(&first, &LNLocationManager::failed,
+                     [&](const std::optional<QGeoCoordinate> &location, const QString &) {
+                         seen = location;
+                         failed = true;
+                     });
+    first.startLocation();
     ASSERT_TRUE(testing_support::waitUntil([&] { return failed; }));
     EXPECT_FALSE(seen);
 
     locateFails = false;
     LNLocationManager second;
     bool located = false;
-    second.startWithBlock({}, [&](const std::optional<QGeoCoordinate> &) { located = true; }, {});
+    QObject::connect(&second, &LNLocationManager::located, [&] { located = true; });
+    second.startLocation();
     ASSERT_TRUE(testing_support::waitUntil([&] { return located; }));
 
     locateFails = true;
     failed = false;
     LNLocationManager third;
-    third.startWithBlock({}, {}, [&](const std::optional<QGeoCoordinate> &location, const QString &) {
-        seen = location;
-        failed = true;
-    });
+    QObject::connect(&third, &LNLocationManager::failed,
+                     [&](const std::optional<QGeoCoordinate> &location, const QString &) {
+                         seen = location;
+                         failed = true;
+                     });
+    third.startLocation();
     ASSERT_TRUE(testing_support::waitUntil([&] { return failed; }));
     ASSERT_TRUE(seen);
     EXPECT_NEAR(seen->latitude(), 22.54, 0.001);
