@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -124,6 +125,16 @@ protected:
         const HttpResult result = post(endpoint, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
         EXPECT_EQ(result.status, 200);
         return result.json();
+    }
+
+    static constexpr const char *kSampleUser = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
+    // "RET" of a general operation asked by the sample company's user.
+    QJsonObject ask(const QString &fun, const QJsonObject &params, const QString &version = {})
+    {
+        QJsonObject envelope{{"Right_ID", kSampleUser}, {"FunName", fun}, {"Params", params}};
+        if (!version.isEmpty())
+            envelope.insert("Version", version);
+        return call("App", envelope).value("RET").toObject();
     }
 
     // A raw request line: an HTTP client would normalise "..", and this must not.
@@ -495,13 +506,7 @@ TEST_F(SampleServiceTest, travellerEditsComeBackForTheRestOfTheRun)
 TEST_F(SampleServiceTest, everyTravellersDocumentsReachTheirEditor)
 {
     start(QStringLiteral(SAMPLE_DATA_DIR));
-    const QString booker = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
-    const auto ask = [&](const QString &fun, const QJsonObject &params, const QString &version = {}) {
-        QJsonObject envelope{{"Right_ID", booker}, {"FunName", fun}, {"Params", params}};
-        if (!version.isEmpty())
-            envelope.insert("Version", version);
-        return call("App", envelope).value("RET").toObject();
-    };
+    const QString booker = kSampleUser;
     const auto documents = [&](const QString &uid) {
         QStringList shown;
         for (const QJsonValue &v : ask("Get_User_Data", {{"DATA", uid}}).value("Sys_User_NO").toArray())
@@ -541,6 +546,55 @@ TEST_F(SampleServiceTest, everyTravellersDocumentsReachTheirEditor)
         {{"UserID", "E-0061-0105"},
          {"Sys_User_NO", QJsonArray{QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NO", "440301199104044567"}}}}});
     EXPECT_EQ(documents("E-0061-0105"), QStringList{"身份证/440301199104044567"});
+}
+
+// A traveller's department is one department wherever it shows: the
+// traveller lists, the department tree, the traveller's approval department
+// and the confirm page of an order booked for them.
+TEST_F(SampleServiceTest, everyEmployeesDepartmentIsTheTreesOfItsName)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    QHash<QString, QString> tree;
+    for (const QJsonValue &org : ask("Get_Org_Data", {}).value("Sys_Org").toArray())
+        tree.insert(org.toObject().value("O_ID").toString(), org.toObject().value("O_NAME").toString());
+
+    int employees = 0;
+    QString liLeis;
+    for (const QString fun : {"Get_Passenger_Data", "Get_Org_User_Data", "Get_Org_Passenger_Data"}) {
+        for (const QJsonValue &value : ask(fun, {}, "2.0.0").value("Sys_Link_User_Data").toArray()) {
+            const QJsonObject traveller = value.toObject();
+            if (traveller.value("USER_SUBTYPE").toString() == "3")
+                continue; // a temporary traveller belongs to no department
+            const QString name = traveller.value("USER_ORGNAME").toString();
+            const QString id = traveller.value("USER_ORGID").toString();
+            SCOPED_TRACE((fun + u' ' + traveller.value("USER_NAME").toString() + u' ' + name).toStdString());
+            EXPECT_EQ(tree.value(id), name) << id.toStdString();
+            const QJsonObject own =
+                ask("Get_Org_Of_UserID", {{"USER_ID", traveller.value("USER_UID")}}).value("Sys_Org").toObject();
+            EXPECT_EQ(own.value("O_ID").toString(), id);
+            EXPECT_EQ(own.value("O_NAME").toString(), name);
+            if (traveller.value("USER_UID") == "E-0061-0101")
+                liLeis = id;
+            ++employees;
+        }
+    }
+    EXPECT_GT(employees, 10);
+
+    // 李雷 booked on a business trip: the confirm page names the department the fill-in page showed.
+    const QJsonArray passengers{QJsonObject{{"PE_NAME", "李雷"},
+                                            {"PE_USER_ID", "E-0061-0101"},
+                                            {"PE_CLASS", "身份证"},
+                                            {"PE_NO", "110101199001011234"},
+                                            {"PE_OID", liLeis}}};
+    ASSERT_EQ(ask("Add_IBE_Data", {{"CODE", "F-LILEI"}, {"Sys_Passengers", passengers}}).value("DATA").toString(), "1");
+    EXPECT_EQ(ask("Get_Order_Data", {{"DATA", "F-LILEI"}})
+                  .value("Sys_Passengers")
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value("PE_Org_Name")
+                  .toString(),
+              "研发部");
 }
 
 } // namespace
