@@ -347,7 +347,8 @@ QJsonObject HotelOrderSamples::reflectRun(const QString &funName, const QJsonObj
     } else {
         for (const QJsonObject &row : m_created) {
             const QString orderId = text(row.value("HO_GUID"));
-            if (mine || (m_createdPending.contains(orderId) && !m_cancelled.contains(orderId)))
+            // One decided in the run has left for the decided list.
+            if (mine || (isPending(orderId) && !m_cancelled.contains(orderId)))
                 rows.append(runRow(row));
         }
     }

@@ -141,6 +141,38 @@ TEST_F(HotelOrderSamplesTest, ACreatedOrderLeadsTheListsAndHasADetail)
               "0");
 }
 
+// An order booked in the run is decided once, like a listed one: it leaves
+// the pending list for the top of the decided one for the rest of the run.
+TEST_F(HotelOrderSamplesTest, ADecidedOrderOfTheRunLeavesThePendingList)
+{
+    const QJsonObject pending{{"ORDER_FAG", "1"}};
+    const QJsonObject decided{{"ORDER_FAG", "2"}};
+    QJsonObject row = rows("Get_My_DataList")[1].toObject();
+    row.insert("HO_GUID", "NEW-1");
+    row.insert("HO_STATES", "新单");
+    row.insert("HO_CHECK_STATES", "未审批");
+    service.hotelOrders().addOrder(row, true);
+    ASSERT_TRUE(lists(rows("Get_Check_DataList", pending), "NEW-1"));
+
+    EXPECT_EQ(ret(call("Hotel_Check_Ops", {{"ORDER_ID", "NEW-1"}, {"Yes_Or_No", "1"}, {"Check_Content", ""}}))
+                  .value("DATA")
+                  .toString(),
+              "1");
+    for (int reload = 0; reload < 2; ++reload) {
+        SCOPED_TRACE(reload);
+        EXPECT_FALSE(lists(rows("Get_Check_DataList", pending), "NEW-1"));
+        const QJsonArray now = rows("Get_Check_DataList", decided);
+        ASSERT_FALSE(now.isEmpty());
+        EXPECT_EQ(now[0].toObject().value("HO_GUID").toString(), "NEW-1");
+        EXPECT_EQ(now[0].toObject().value("HO_CHECK_STATES").toString(), "通过");
+    }
+    EXPECT_EQ(rows("Get_My_DataList")[0].toObject().value("HO_CHECK_STATES").toString(), "通过");
+    EXPECT_EQ(ret(call("Hotel_Check_Ops", {{"ORDER_ID", "NEW-1"}, {"Yes_Or_No", "0"}, {"Check_Content", ""}}))
+                  .value("DATA")
+                  .toString(),
+              "0");
+}
+
 // A cancelled order leaves the approver's pending list and takes no decision.
 TEST_F(HotelOrderSamplesTest, ACancelledOrderLeavesThePendingList)
 {
