@@ -79,6 +79,33 @@ TEST_F(HotelSamplesTest, SearchesPageTheirCityByTen)
     }
 }
 
+// The map opens at a hotel's longitude (HO_BX, the page's X) and latitude
+// (HO_BY, its Y): every listed hotel lies in the city it is listed in.
+TEST_F(HotelSamplesTest, EveryHotelLiesInItsCity)
+{
+    struct City
+    {
+        const char *code;
+        double west, east, south, north;
+    };
+    int hotels = 0;
+    for (const City &city : {City{"110100", 115.4, 117.6, 39.4, 41.1}, City{"310100", 120.8, 122.2, 30.6, 31.9}}) {
+        const QString code = search(city.code);
+        for (int at = 1; at <= 3; ++at) {
+            for (const QJsonValue &value : ret(page(code, at)).value("Sys_Hotel_Order").toArray()) {
+                const QJsonObject hotel = value.toObject();
+                SCOPED_TRACE(hotel.value("HO_HOTEL_NAME").toString().toStdString());
+                const double x = hotel.value("HO_BX").toString().toDouble();
+                const double y = hotel.value("HO_BY").toString().toDouble();
+                EXPECT_TRUE(x > city.west && x < city.east) << x;
+                EXPECT_TRUE(y > city.south && y < city.north) << y;
+                ++hotels;
+            }
+        }
+    }
+    EXPECT_EQ(hotels, 31);
+}
+
 TEST_F(HotelSamplesTest, CodesAreTheirOwnAndUnknownOnesFail)
 {
     EXPECT_NE(search("110100"), search("110100"));
