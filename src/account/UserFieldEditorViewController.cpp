@@ -13,9 +13,9 @@
 #include "ui/Button.h"
 #include "ui/EntryField.h"
 #include "ui/ImageButton.h"
+#include "ui/LineView.h"
 #include "ui/Panel.h"
 #include "ui/UIViewGeometry.h"
-#include "ui/wrie.h"
 
 #include <QLineEdit>
 
@@ -56,7 +56,7 @@ void UserFieldEditorViewController::buildField()
     backView = ui::panel(frames.panel, view());
     textField = ui::entryField(frames.field, QStringLiteral("请输出"), backView);
     textField->setClearButtonEnabled(true);
-    new wrie(frames.line, backView);
+    ui::lineView(frames.line, backView);
     ui::Button *button =
         ui::imageButton(frames.button, QStringLiteral("queding"), QStringLiteral("dian_queding"), backView);
     button->setStyleSheet(QStringLiteral("border-radius: 5px;"));

@@ -1,5 +1,6 @@
 #include "UIViewGeometry.h"
 
+#include "LineView.h"
 #include "UIColorHex.h"
 
 #include "platform/ColorView.h"
@@ -145,12 +146,8 @@ void fitInSize(QWidget *view, const QSize &size)
 
 QWidget *header(QWidget *parent)
 {
-    auto *view = new QWidget(parent);
-    view->setAutoFillBackground(true);
-    view->setPalette(QPalette(Qt::white));
-
-    auto *line = new platform::ColorView(QColor(199, 199, 199), view);
-    line->setObjectName(QStringLiteral("line"));
+    auto *view = new platform::ColorView(Qt::white, parent);
+    lineView({}, view)->setObjectName(QStringLiteral("line"));
 
     auto *icon = new platform::ImageView(view);
     icon->setObjectName(QStringLiteral("icon"));

@@ -1,10 +1,10 @@
 #include "paymentView.h"
 
 #include "Button.h"
+#include "LineView.h"
 #include "OrgTableViewCell.h"
 #include "RadioIcon.h"
 #include "UIColorHex.h"
-#include "wrie.h"
 
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -23,8 +23,8 @@ constexpr int RadioInset = 50;
 paymentView::paymentView(QWidget *parent)
     : QWidget(parent)
     , m_popTableView(new QWidget(this))
-    , m_line1(new wrie({}, m_popTableView))
-    , m_line2(new wrie({}, m_popTableView))
+    , m_line1(ui::lineView({}, m_popTableView))
+    , m_line2(ui::lineView({}, m_popTableView))
     , m_cancelBtn(new ui::Button(m_popTableView))
     , m_img(new platform::ImageView(m_popTableView))
     , m_title1(new QLabel(m_popTableView))
