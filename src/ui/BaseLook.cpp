@@ -17,11 +17,11 @@ void applyBaseLook(platform::ViewController &page)
         bar->setTintColor(Qt::white);
         bar->setTitleColor(Qt::white);
     }
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     QWidget *view = page.view();
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, QColor(235, 235, 235));
     view->setPalette(palette);
-    view->setAutoFillBackground(true);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "PopChoiceCell.h"
 
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
@@ -16,16 +17,6 @@ namespace {
 const QString RowIdentifier = QStringLiteral("popView");
 const QColor SeparatorColor(199, 199, 199);
 constexpr int CornerRadius = 5;
-
-QWidget *rule(const QColor &color, QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
-    return line;
-}
 
 QRect scaled(const QRect &frame, qreal scale)
 {
@@ -74,8 +65,8 @@ void PopChoiceList::buildPanel()
     palette.setColor(QPalette::WindowText, m_look.accent);
     m_title1->setPalette(palette);
 
-    m_line1 = rule(m_look.accent, m_popTableView);
-    m_line2 = rule(m_look.accent, m_popTableView);
+    m_line1 = new platform::ColorView(m_look.accent, m_popTableView);
+    m_line2 = new platform::ColorView(m_look.accent, m_popTableView);
 
     m_cancelBtn = new ui::Button(m_popTableView);
     m_cancelBtn->setTitle(QStringLiteral("取消"));

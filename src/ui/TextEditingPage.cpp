@@ -54,7 +54,7 @@ void TextEditingPage::setTheTextContent(const QString &text)
 void TextEditingPage::viewDidLoad()
 {
     QWidget *root = view();
-    root->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     root->setPalette(QPalette(QColor(235, 235, 235)));
     root->installEventFilter(this);
     if (m_style.inScrollView) {

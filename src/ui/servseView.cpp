@@ -1,5 +1,6 @@
 #include "servseView.h"
 
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -13,14 +14,6 @@
 namespace {
 
 const QColor Accent(26, 154, 220);
-
-QWidget *rule(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAutoFillBackground(true);
-    line->setPalette(QPalette(Accent));
-    return line;
-}
 
 } // namespace
 
@@ -80,8 +73,8 @@ void servseView::buildPanel()
     m_icon->setImageNamed(QStringLiteral("icon_tuigaiqian"));
     m_icon->setContentMode(platform::ImageView::ScaleAspectFit);
     m_title1 = new QLabel(QStringLiteral("退改签规定"), m_popTableView);
-    m_line1 = rule(m_popTableView);
-    m_line2 = rule(m_popTableView);
+    m_line1 = new platform::ColorView(Accent, m_popTableView);
+    m_line2 = new platform::ColorView(Accent, m_popTableView);
 
     m_dataTextView = new platform::TextView(m_popTableView);
     m_dataTextView->shouldBeginEditing = [this] { return textViewShouldBeginEditing(); };
