@@ -15,6 +15,7 @@
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/CarouselView.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -105,7 +106,7 @@ void AP_HomePageViewController::viewDidLoad()
     titleView();
 
     QWidget *page = view();
-    page->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     page->setPalette(QPalette(kPageColor));
     const Frames frames = layout(platform::Screen::width(), platform::Screen::height());
     m_massageHeaderView = new QWidget(page);
@@ -184,9 +185,7 @@ QList<QPixmap> AP_HomePageViewController::scroollerImage() const
 void AP_HomePageViewController::CollectView()
 {
     const Frames frames = layout(platform::Screen::width(), platform::Screen::height());
-    m_bakView = new QWidget(m_massageHeaderView);
-    m_bakView->setAutoFillBackground(true);
-    m_bakView->setPalette(QPalette(Qt::white));
+    m_bakView = new platform::ColorView(Qt::white, m_massageHeaderView);
     m_bakView->setGeometry(frames.tileArea);
     for (int k = 0; k < 6; ++k) {
         auto *tile = new btnView(frames.tiles[size_t(k)], m_homeImage, m_homeLabel, k, m_massageHeaderView);

@@ -5,6 +5,7 @@
 #include "account/UserInformationModel.h"
 #include "net/Reply.h"
 #include "platform/Animations.h"
+#include "platform/ColorView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
@@ -60,11 +61,7 @@ QWidget *LeftSlideViewController::loadView()
     menu->setParent(container);
     menu->hide();
 
-    m_contentView = new QWidget(container);
-    m_contentView->setAutoFillBackground(true);
-    QPalette black = m_contentView->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_contentView->setPalette(black);
+    m_contentView = new platform::ColorView(Qt::black, container);
     m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cover = new QGraphicsOpacityEffect(m_contentView);
     m_cover->setOpacity(ClosedCoverOpacity);

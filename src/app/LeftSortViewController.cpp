@@ -2,6 +2,7 @@
 
 #include "LeftSlideViewController.h"
 #include "platform/Alert.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -52,11 +53,7 @@ void LeftSortViewController::viewDidLoad()
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QStringLiteral("leftUser"), [this](const platform::Notification &note) { userDate(note); });
 
-    m_line = new QWidget(view());
-    m_line->setAutoFillBackground(true);
-    QPalette theme = m_line->palette();
-    theme.setColor(QPalette::Window, ui::colorWithHexString(QStringLiteral("#079ceb")));
-    m_line->setPalette(theme);
+    m_line = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), view());
     m_cityLabel = whiteLabel(view(), 0.032 * w, Qt::AlignCenter);
     locate();
 

@@ -1,5 +1,6 @@
 #include "btnView.h"
 
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -27,11 +28,11 @@ QBitmap roundedMask(const QSize &size)
 btnView::btnView(const QRect &frame, const QStringList &images, const QStringList &labels, int index, QWidget *parent)
     : QAbstractButton(parent)
     , m_frame(frame)
+    , m_ground(new platform::ColorView(Qt::white, this))
     , m_imageView(new platform::ImageView(this))
     , m_label(new QLabel(labels.value(index), this))
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    m_ground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setImageNamed(images.value(index));
     m_imageView->setContentMode(platform::ImageView::ScaleToFill);
     m_label->setAlignment(Qt::AlignCenter);
@@ -53,6 +54,7 @@ void btnView::layout(int W, int H)
     m_imageView->setMask(roundedMask(image.size()));
     m_label->setGeometry(title);
     setGeometry(m_frame.x(), m_frame.y(), m_frame.width(), title.bottom() + 1);
+    m_ground->setGeometry(rect());
 }
 
 void btnView::paintEvent(QPaintEvent *) {}

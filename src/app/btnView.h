@@ -6,6 +6,7 @@
 class QLabel;
 
 namespace platform {
+class ColorView;
 class ImageView;
 }
 
@@ -38,6 +39,7 @@ private:
     void layout(int screenWidth, int screenHeight);
 
     QRect m_frame;
+    platform::ColorView *m_ground; // the white under the image and the title
     platform::ImageView *m_imageView;
     QLabel *m_label;
 };
