@@ -11,6 +11,7 @@
 #include "net/DataBase.h"
 #include "net/RecordMapping.h"
 #include "net/Reply.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/KeyboardAvoidance.h"
 #include "platform/NavigationController.h"
@@ -85,10 +86,8 @@ void LogViewController::viewDidLoad()
 
     const Layout frames = layout(platform::Screen::width(), platform::Screen::height());
     ui::AP_MyUtil::createImageViewFrame(frames.logo, QStringLiteral("icon_log_logo"), page);
-    auto *panel = new QWidget(page);
+    auto *panel = new platform::ColorView(Qt::white, page);
     panel->setGeometry(frames.panel);
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QPalette(Qt::white));
     buildFields(frames, panel);
     buildButtons(frames, panel);
 

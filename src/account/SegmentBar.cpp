@@ -3,11 +3,9 @@
 #include <QPushButton>
 
 SegmentBar::SegmentBar(const QStringList &titles, qreal screenWidth, QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
     , m_screenWidth(screenWidth)
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     for (int i = 0; i < titles.size(); ++i) {
         auto *segment = new QPushButton(titles.at(i), this);
         segment->setFlat(true);
@@ -44,7 +42,7 @@ void SegmentBar::restyle()
 
 void SegmentBar::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    platform::ColorView::resizeEvent(event);
     const int count = int(m_segments.size());
     for (int i = 0; i < count; ++i) {
         const int left = width() * i / count;

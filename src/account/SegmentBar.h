@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
 class QPushButton;
 
-// A row of titled segments, one of them selected; the selected title is
-// larger and blue. Used by the travel tips.
-class SegmentBar : public QWidget
+// A white row of titled segments, one of them selected; the selected title
+// is larger and blue. Used by the travel tips.
+class SegmentBar : public platform::ColorView
 {
     Q_OBJECT
 public:
