@@ -22,6 +22,15 @@ QString endpointOf(const QString &path)
     return endpoints.value(path);
 }
 
+QByteArray chunk(const QByteArray &data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+// Where an endless reply stops all the same, should a client never let go:
+// far past any limit a client holds, short of filling the machine.
+constexpr qint64 kEndlessCap = 512LL * 1024 * 1024;
+
 } // namespace
 
 FakeService::FakeService(QObject *parent)
@@ -55,6 +64,13 @@ void FakeService::queueDrop(const QString &endpoint, const QString &funName, int
 {
     for (int i = 0; i < times; ++i)
         queueReply(endpoint, funName, {{}, 0, 0, true});
+}
+
+void FakeService::queueEndless(const QString &endpoint, const QString &funName)
+{
+    Reply reply;
+    reply.endless = true;
+    queueReply(endpoint, funName, reply);
 }
 
 void FakeService::queueReply(const QString &endpoint, const QString &funName, const Reply &reply)
@@ -149,6 +165,10 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         QTimer::singleShot(0, socket, [socket] { socket->abort(); });
         return true;
     }
+    if (reply.endless) {
+        streamEndless(socket);
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto answer = [responder, reply] {
         responder->write(reply.body, "application/json",
@@ -159,6 +179,24 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     else
         answer();
     return true;
+}
+
+void FakeService::streamEndless(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+    socket->write(chunk(R"({"FAG":"1","Error":"","RET":{"DATA":")"));
+    const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
+    auto sent = std::make_shared<qint64>(0);
+    // A few chunks ahead of the client at most, so that the service itself stays small.
+    const auto more = [socket, text, sent] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * text.size()
+               && *sent < kEndlessCap) {
+            socket->write(text);
+            *sent += text.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -21,7 +21,8 @@ public:
         QByteArray body;
         int httpStatus = 200;
         int delayMs = 0;
-        bool drop = false; // close the connection without an answer
+        bool drop = false;    // close the connection without an answer
+        bool endless = false; // a chunked body that keeps coming until the client goes
     };
 
     struct Received
@@ -47,6 +48,9 @@ public:
                   int delayMs = 0);
     // Closes the connection without an answer, `times` requests in a row.
     void queueDrop(const QString &endpoint, const QString &funName, int times = 1);
+    // Answers with a reply whose body never ends: the opening of a reply,
+    // then text in chunks for as long as the client reads.
+    void queueEndless(const QString &endpoint, const QString &funName);
     void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
     // Served whenever nothing is queued for the operation.
     void setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json);
@@ -70,6 +74,7 @@ private:
     static QString key(const QString &endpoint, const QString &funName) { return endpoint + '/' + funName; }
     Reply replyFor(const QString &endpoint, const QString &funName);
     bool serveFileRequest(const QHttpServerRequest &request, QTcpSocket *socket);
+    static void streamEndless(QTcpSocket *socket);
 
     struct File
     {
