@@ -185,33 +185,63 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
     QNetworkReply *reply = m_manager->sendCustomRequest(request, method, upload);
     upload->setParent(reply);
 
+    // Why the client gave the exchange up, when it did.
+    auto cutOff = std::make_shared<std::optional<RequestError>>();
+    const auto cut = [reply, cutOff](RequestError why) {
+        if (*cutOff)
+            return;
+        *cutOff = std::move(why);
+        reply->abort();
+    };
+
     // The time-out counts idle time, as the phone's loader does: any progress restarts it.
     auto *idle = new QTimer(reply);
     idle->setSingleShot(true);
     idle->setInterval(timeoutMs);
-    auto timedOut = std::make_shared<bool>(false);
-    connect(idle, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
+    connect(idle, &QTimer::timeout, reply, [cut] {
+        cut(RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
     });
     connect(reply, &QNetworkReply::uploadProgress, idle, [idle] { idle->start(); });
     connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
     idle->start();
 
+    // The body is taken as it comes and goes no further once it passes the
+    // limit or announces that it will. (Qt reads on regardless of a read
+    // buffer size, so what arrives while this thread is busy elsewhere is
+    // only looked at, and cut off, when it is free again.)
+    auto received = std::make_shared<QByteArray>();
+    const auto tooLarge = [cut] {
+        cut(RequestError{RequestError::Kind::Transport, QNetworkReply::UnknownContentError,
+                         QStringLiteral("reply larger than %1 bytes").arg(kMaxReplyBytes)});
+    };
+    const auto take = [reply, received, tooLarge] {
+        if (received->size() + reply->bytesAvailable() > kMaxReplyBytes) {
+            tooLarge();
+            return;
+        }
+        received->append(reply->readAll());
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, take);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64, qint64 total) {
+        if (total > kMaxReplyBytes)
+            tooLarge();
+    });
+
     if (context)
         connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, timedOut, deliver] {
+    connect(reply, &QNetworkReply::finished, this, [reply, cutOff, deliver, received, take] {
         reply->deleteLater();
-        // An aborted reply (time-out, screen gone) is closed: reading it would only warn.
-        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
-        // An HTTP status means an answer arrived; only its body matters then.
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (*timedOut) {
-            deliver->fail(
-                RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
+        // An aborted reply (screen gone) is closed: reading it would only warn.
+        if (!*cutOff && reply->isOpen())
+            take();
+        if (*cutOff) {
+            deliver->fail(**cutOff);
             return;
         }
+        const QByteArray data = std::move(*received);
+        // An HTTP status means an answer arrived; only its body matters then.
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (!answered && reply->error() != QNetworkReply::NoError) {
             deliver->fail(RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
             return;

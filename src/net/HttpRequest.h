@@ -40,6 +40,11 @@ public:
 
     static HttpRequest *share();
 
+    // The largest reply body taken, far above any the app is built for (a
+    // long flight list is about 2.3 MB): one that passes it is cut off as a
+    // transport failure, so that no reply can hold the app's memory.
+    static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
+
     explicit HttpRequest(QObject *parent = nullptr);
     ~HttpRequest() override;
 

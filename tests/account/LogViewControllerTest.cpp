@@ -311,6 +311,18 @@ TEST_F(LogViewControllerTest, droppedConnectionIsALoginFailure)
     EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
 }
 
+TEST_F(LogViewControllerTest, aReplyThatNeverEndsIsALoginFailureThatKeepsWhatWasTyped)
+{
+    service().queueEndless("App", "Login_Ops");
+    LogViewController *page = open();
+    loginAs(page, "0061", "demo", "demo123");
+
+    EXPECT_EQ(nextAlertTitle(10000), "登录异常!");
+    EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
+    EXPECT_EQ(fields(page), QStringList({"0061", "demo", "demo123"}));
+    EXPECT_EQ(succeeded, 0);
+}
+
 class MalformedLoginReply : public LogViewControllerTest, public testing::WithParamInterface<const char *>
 {};
 

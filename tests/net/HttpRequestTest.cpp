@@ -7,6 +7,7 @@
 #include "net/Reply.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -310,6 +311,58 @@ TEST_F(HttpRequestTest, PlainHttpIsRefusedForHostsOtherThanThisMachine)
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(out.error->kind, RequestError::Kind::Insecure);
     EXPECT_FALSE(out.dic.has_value());
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+TEST_F(HttpRequestTest, AReplyThatNeverEndsIsCutOffAtTheLimitAsATransportFailure)
+{
+    service().queueEndless("App", "Login_Ops");
+    // Only so that, were the reply never cut off, the test ends in a time-out instead of waiting for ever.
+    HttpRequest::share()->setTime(10);
+    const qint64 before = residentBytes();
+    std::optional<net::Reply> received;
+    net::Operation operation;
+    operation.endpoint = Endpoint::General;
+    operation.funName = "Login_Ops";
+    net::send(operation, nullptr, [&](const net::Reply &reply) { received = reply; });
+    ASSERT_TRUE(waitUntil([&] { return received.has_value(); }, 30000));
+    const qint64 after = residentBytes();
+    HttpRequest::share()->setTime(0);
+    EXPECT_EQ(received->outcome(), net::Reply::Outcome::TransportFailure);
+    ASSERT_GT(before, 0);
+    EXPECT_LT(after - before, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
+        << "before " << before << ", after " << after << ", limit " << HttpRequest::kMaxReplyBytes;
+    RecordProperty("VmRSSBeforeKiB", int(before / 1024));
+    RecordProperty("VmRSSAfterKiB", int(after / 1024));
+}
+
+TEST_F(HttpRequestTest, AReplyUpToTheLimitIsReadWholeAndOneAnnouncedPastItIsNot)
+{
+    const QByteArray head = R"({"FAG":"1","Error":"","RET":{"DATA":")";
+    const QByteArray tail = R"("}})";
+    const auto body = [&](qint64 size) { return head + QByteArray(size - head.size() - tail.size(), 'x') + tail; };
+
+    service().queueRaw("App", "whole", body(HttpRequest::kMaxReplyBytes));
+    const Outcome whole = send(CodeModel("whole", {}).toDictionary());
+    ASSERT_TRUE(whole.dic.has_value());
+    EXPECT_EQ(whole.dic->value("RET").toObject().value("DATA").toString().size(),
+              HttpRequest::kMaxReplyBytes - head.size() - tail.size());
+
+    service().queueRaw("App", "past", body(HttpRequest::kMaxReplyBytes + 1));
+    const Outcome past = send(CodeModel("past", {}).toDictionary());
+    EXPECT_FALSE(past.dic.has_value());
+    ASSERT_TRUE(past.error.has_value());
+    EXPECT_EQ(past.error->kind, RequestError::Kind::Transport);
 }
 
 } // namespace
