@@ -21,8 +21,8 @@ namespace platform::Accessibility {
 namespace {
 
 const char *const PlaceholderName = "platform_placeholderName";
-// -1 no choice; otherwise bit 0 checked, bit 1 single, bit 2 unavailable. Present on a widget
-// that may show a choice, so the interface made for it follows its state.
+// Present on a widget that may show a choice, so the interface made for it
+// follows its state: the choice it shows now, if any.
 const char *const ChoiceKey = "platform_choice";
 // Present on a value button: the caption it is named by, empty for none.
 const char *const ValueCaptionKey = "platform_valueCaption";
@@ -262,18 +262,13 @@ protected:
     }
 };
 
-// Keeps the state under key and, when it changed and is worth saying, tells
-// the readers of a shown widget.
-void keepState(QWidget *widget, const char *key, const QVariant &value, QAccessible::State changed, bool say)
+// Tells the readers of a shown widget that its state changed.
+void sayState(QWidget *widget, QAccessible::State changed)
 {
-    const QVariant had = widget->property(key);
-    if (had.isValid() && had == value)
+    if (!widget->isVisible())
         return;
-    widget->setProperty(key, value);
-    if (say && widget->isVisible()) {
-        QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -292,18 +287,20 @@ void setChoice(QWidget *widget, std::optional<Choice> choice)
 {
     if (!widget)
         return;
-    QAccessible::State changed;
-    changed.checked = true;
-    const int value = choice ? int(choice->checked) | int(choice->single) << 1 | int(!choice->available) << 2 : -1;
-    keepState(widget, ChoiceKey, value, changed, choice.has_value());
+    const QVariant had = widget->property(ChoiceKey);
+    if (had.isValid() && had.value<std::optional<Choice>>() == choice)
+        return;
+    widget->setProperty(ChoiceKey, QVariant::fromValue(choice));
+    if (choice) {
+        QAccessible::State changed;
+        changed.checked = true;
+        sayState(widget, changed);
+    }
 }
 
 std::optional<Choice> choiceOf(const QWidget *widget)
 {
-    const QVariant value = widget ? widget->property(ChoiceKey) : QVariant();
-    if (!value.isValid() || value.toInt() < 0)
-        return std::nullopt;
-    return Choice{bool(value.toInt() & 1), bool(value.toInt() & 2), !(value.toInt() & 4)};
+    return widget ? widget->property(ChoiceKey).value<std::optional<Choice>>() : std::nullopt;
 }
 
 void setValueCaption(QWidget *button, const QString &caption)
@@ -330,9 +327,13 @@ void setTab(QWidget *button, bool selected)
 {
     if (!button)
         return;
+    const QVariant had = button->property(TabKey);
+    if (had.isValid() && had.toBool() == selected)
+        return;
+    button->setProperty(TabKey, selected);
     QAccessible::State changed;
     changed.selected = true;
-    keepState(button, TabKey, selected, changed, true);
+    sayState(button, changed);
 }
 
 std::optional<bool> tabOf(const QWidget *button)

@@ -23,6 +23,8 @@ struct Choice
     bool checked = false;
     bool single = false;
     bool available = true;
+
+    friend bool operator==(const Choice &, const Choice &) = default;
 };
 
 // Makes the widget report a choice in this state to screen readers, or no
