@@ -1,11 +1,5 @@
 #include "Accessibility.h"
 
-#include "Alert.h"
-#include "CollectionView.h"
-#include "SegmentedControl.h"
-#include "TabBar.h"
-#include "TableViewCell.h"
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,6 +15,8 @@ namespace platform::Accessibility {
 namespace {
 
 const char *const PlaceholderName = "platform_placeholderName";
+// The Reading a piece of the platform chose for itself.
+const char *const ReadingKey = "platform_reading";
 // Present on a widget that may show a choice, so the interface made for it
 // follows its state: the choice it shows now, if any.
 const char *const ChoiceKey = "platform_choice";
@@ -111,13 +107,13 @@ public:
     }
 };
 
-// A button of the app's own: read as a choice mark with its state while it
-// shows one, as a plain button otherwise.
-class AccessibleChoice : public QAccessibleWidget
+// A button of the app's own: read as a page tab while it is one, as a choice
+// mark with its state while it shows one, as a plain button otherwise.
+class AccessibleButton : public QAccessibleWidget
 {
 public:
-    explicit AccessibleChoice(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Button)
+    explicit AccessibleButton(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
     {
     }
 
@@ -134,16 +130,16 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (auto *button = qobject_cast<QAbstractButton *>(widget())) {
-            state.pressed = button->isDown();
-            state.checkable = button->isCheckable();
-            state.checked = button->isChecked();
-        }
-        reportChoice(state, choiceOf(widget()));
+        state.pressed = button()->isDown();
+        // A tab says whether it is the chosen one, not whether its button is held checked.
         if (const auto tab = tabOf(widget())) {
             state.selectable = true;
             state.selected = *tab;
+            return state;
         }
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        reportChoice(state, choiceOf(widget()));
         return state;
     }
 
@@ -157,8 +153,7 @@ public:
                 return value;
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
-            if (auto *button = qobject_cast<QAbstractButton *>(widget()))
-                text = button->text().remove(QLatin1Char('&'));
+            text = button()->text().remove(QLatin1Char('&'));
         return text;
     }
 
@@ -167,8 +162,7 @@ public:
     // A value button: the caption as its name, what it shows as its description.
     QString valueText(QAccessible::Text kind, const QString &caption) const
     {
-        const auto *button = qobject_cast<const QAbstractButton *>(widget());
-        const QString shown = button ? valueShown(button, caption) : QString();
+        const QString shown = valueShown(button(), caption);
         if (caption.isEmpty())
             return kind == QAccessible::Name ? shown : QString();
         return kind == QAccessible::Name ? caption : shown;
@@ -176,64 +170,34 @@ public:
 
     void doAction(const QString &action) override
     {
-        auto *button = qobject_cast<QAbstractButton *>(widget());
-        if (action == pressAction() && button)
-            button->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-// A tab of the bar at the bottom: a page tab, selected while its page is the
-// one shown. Its name and description (the badge) are the tab's own.
-class AccessibleTab : public QAccessibleWidget
-{
-public:
-    explicit AccessibleTab(QAbstractButton *tab)
-        : QAccessibleWidget(tab, QAccessible::PageTab)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = tabOf(tab()).value_or(tab()->isChecked());
-        return state;
-    }
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-
-    void doAction(const QString &action) override
-    {
         if (action == pressAction())
-            tab()->click();
+            button()->click();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    QAbstractButton *tab() const { return static_cast<QAbstractButton *>(widget()); }
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
+// Each reading by what the widget says it is; a button of any class reads as one.
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
-    if (auto *bar = qobject_cast<TabBar *>(object))
-        return new QAccessibleWidget(bar, QAccessible::PageTabList);
-    if (auto *segments = qobject_cast<SegmentedControl *>(object))
-        return new QAccessibleWidget(segments, QAccessible::PageTabList);
-    if (auto *tab = qobject_cast<QAbstractButton *>(object); tab && qobject_cast<TabBar *>(tab->parentWidget()))
-        return new AccessibleTab(tab);
-    if (auto *row = qobject_cast<TableViewCell *>(object))
-        return new AccessibleRow(row);
-    if (auto *item = qobject_cast<CollectionViewCell *>(object))
-        return new AccessibleRow(item);
-    if (auto *alert = qobject_cast<Alert *>(object))
-        return new QAccessibleWidget(alert, QAccessible::AlertMessage);
-    // Asked first by the most derived class: buttons of the app's own classes
-    // (Qt's own keep Qt's reading, their checkable ones with their state).
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (const QVariant reading = widget->property(ReadingKey); reading.isValid()) {
+        switch (Reading(reading.toInt())) {
+        case Reading::Row:
+            return new AccessibleRow(widget);
+        case Reading::Alert:
+            return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+        case Reading::TabList:
+            return new QAccessibleWidget(widget, QAccessible::PageTabList);
+        }
+    }
     if (auto *button = qobject_cast<QAbstractButton *>(object))
-        return new AccessibleChoice(button);
+        return new AccessibleButton(button);
     return nullptr;
 }
 
@@ -281,6 +245,12 @@ void install()
     installed = true;
     QAccessible::installFactory(interfaceFor);
     QCoreApplication::instance()->installEventFilter(new FieldNamer);
+}
+
+void setReading(QWidget *widget, Reading reading)
+{
+    if (widget)
+        widget->setProperty(ReadingKey, int(reading));
 }
 
 void setChoice(QWidget *widget, std::optional<Choice> choice)

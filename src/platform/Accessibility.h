@@ -15,6 +15,14 @@ namespace Accessibility {
 
 void install();
 
+// How a piece of the platform reads, chosen by the piece as it is made,
+// before anything reads it: a row by the texts it shows and the state of a
+// mark inside it, an alert by its title and message, a tab list as the list
+// of the page tabs inside it. Buttons need none: they read as buttons, or
+// as what setChoice, setValueCaption or setTab made them.
+enum class Reading { Row, Alert, TabList };
+void setReading(QWidget *widget, Reading reading);
+
 // The state a choice mark shows: ticked or not, whether it is one of a
 // group of which one is chosen (a radio) or stands alone (a check box), and
 // whether it can be chosen at all (a mark drawn greyed cannot).
@@ -42,9 +50,8 @@ void setValueCaption(QWidget *button, const QString &caption);
 // Tells screen readers that what a value button shows has changed.
 void valueShownChanged(QWidget *button);
 
-// Makes a button of the app's own classes read as a page tab, selected or
-// not, as the segments of a segmented control do; the tab bar's tabs say
-// with it which one is chosen.
+// Makes a button read as a page tab, selected or not, as the segments of a
+// segmented control and the tabs of the tab bar do.
 void setTab(QWidget *button, bool selected);
 std::optional<bool> tabOf(const QWidget *button);
 

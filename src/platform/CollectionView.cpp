@@ -1,5 +1,6 @@
 #include "CollectionView.h"
 
+#include "Accessibility.h"
 #include "ScrollIndicator.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,13 @@ constexpr qreal Epsilon = 0.001;
 CollectionReusableView::CollectionReusableView(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+CollectionViewCell::CollectionViewCell(QWidget *parent)
+    : CollectionReusableView(parent)
+{
+    Accessibility::install();
+    Accessibility::setReading(this, Accessibility::Reading::Row);
 }
 
 // ---------------------------------------------------------------- flow layout

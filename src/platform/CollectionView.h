@@ -40,7 +40,8 @@ class CollectionViewCell : public CollectionReusableView
 {
     Q_OBJECT
 public:
-    using CollectionReusableView::CollectionReusableView;
+    // Read as the texts it shows and the state of a mark it shows.
+    explicit CollectionViewCell(QWidget *parent = nullptr);
 };
 
 // Where one element goes, in content coordinates.

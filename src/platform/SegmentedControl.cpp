@@ -16,6 +16,8 @@ SegmentButton::SegmentButton(const QString &title, QWidget *parent)
 SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
     : QWidget(parent)
 {
+    Accessibility::install();
+    Accessibility::setReading(this, Accessibility::Reading::TabList);
     for (int i = 0; i < titles.size(); ++i) {
         auto *segment = new SegmentButton(titles.at(i), this);
         connect(segment, &QPushButton::clicked, this, [this, i] {

@@ -85,6 +85,7 @@ TabBar::TabBar(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Read as a list of page tabs, the chosen one selected.
     Accessibility::install();
+    Accessibility::setReading(this, Accessibility::Reading::TabList);
 }
 
 void TabBar::setItems(const QList<TabBarItem *> &items)

@@ -69,6 +69,7 @@ TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidge
     , m_editingControl(new QToolButton(this))
 {
     Accessibility::install();
+    Accessibility::setReading(this, Accessibility::Reading::Row);
     ScrollIndicator::install();
     Touches::install();
     const bool subtitle = style == Style::Subtitle;
