@@ -4,6 +4,7 @@
 #include "platform/Images.h"
 #include "platform/RichText.h"
 #include "platform/Screen.h"
+#include "platform/TabGroup.h"
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
 
@@ -33,9 +34,11 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     setStyleSheet(QStringLiteral("#intTicketHeader{background:white;}"));
     const QColor blue = ui::colorWithHexString(QStringLiteral("#079ceb"));
 
+    m_tripTabs = new platform::TabGroup(this);
     oneWay = button(OneWay, QStringLiteral("单程"));
     twoWay = button(TwoWay, QStringLiteral("往返"));
     for (ui::Button *tab : {oneWay.data(), twoWay.data()}) {
+        m_tripTabs->addTab(tab);
         tab->setTitleColor(blue);
         tab->setTitleColor(Qt::white, ui::Button::Selected);
         tab->setAttribute(Qt::WA_StyledBackground);
@@ -48,8 +51,7 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     }
     // The tab of the current trip stays plain; the other is filled.
     twoWay->setSelected(true);
-    platform::Accessibility::setTab(oneWay, true);
-    platform::Accessibility::setTab(twoWay, false);
+    m_tripTabs->setSelectedIndex(0);
     frontAddress = button(From, QStringLiteral("北京"));
     platform::Accessibility::setValueCaption(frontAddress, QStringLiteral("出发城市"));
     imageView = new SwapCitiesButton(this);
@@ -152,8 +154,7 @@ void IntTicketHeaderView::showReturn(bool on)
     oneWay->setSelected(on);
     twoWay->setSelected(!on);
     // Drawn plain, the current trip's tab is the chosen one.
-    platform::Accessibility::setTab(oneWay, !on);
-    platform::Accessibility::setTab(twoWay, on);
+    m_tripTabs->setSelectedIndex(on ? 1 : 0);
     layout();
 }
 
@@ -171,8 +172,9 @@ void IntTicketHeaderView::layout()
     const auto at = [](QWidget *v, double x, double y, double width, double height) {
         v->setGeometry(qRound(x), qRound(y), qRound(width), qMax(1, int(std::ceil(height))));
     };
-    at(oneWay, 0, 1, W / 2, 50 * h);
-    at(twoWay, W / 2, 1, W / 2, 50 * h);
+    at(m_tripTabs, 0, 1, W, 50 * h);
+    at(oneWay, 0, 0, W / 2, 50 * h);
+    at(twoWay, W / 2, 0, W / 2, 50 * h);
     const double top1 = 1 + 50 * h;
     at(findChild<QWidget *>(QStringLiteral("view1")), 15, top1, W - 30, 0.5 * w);
     const double cityW = (W - 30 - 50 * w) / 2;

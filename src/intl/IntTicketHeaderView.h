@@ -11,6 +11,9 @@
 #include <functional>
 
 class QLabel;
+namespace platform {
+class TabGroup;
+}
 
 // The route and cabin header of the application form: trip tabs, the two
 // cities with their swap, the two dates with the days between, the cabin.
@@ -64,5 +67,7 @@ private:
     void report(ui::Button *button, int tag);
     void layout();
 
+    // The trip tabs.
+    platform::TabGroup *m_tripTabs = nullptr;
     bool m_returnShown = false;
 };

@@ -2,13 +2,13 @@
 
 #include "AP_MZSiftTableViewCell.h"
 
-#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "platform/SegmentedControl.h"
+#include "platform/TabGroup.h"
 #include "platform/TableView.h"
 #include "ui/UIColorHex.h"
 
@@ -46,14 +46,17 @@ AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
     setPalette(palette);
 
     // The columns switch the list beside them, as tabs do.
-    datebtnone = new platform::SegmentButton(QStringLiteral("起飞时段"), this);
-    datebtntwo = new platform::SegmentButton(QStringLiteral("舱位"), this);
-    datebtnthree = new platform::SegmentButton(QStringLiteral("航空公司"), this);
+    m_columns = new platform::TabGroup(this);
+    datebtnone = new platform::SegmentButton(QStringLiteral("起飞时段"), m_columns);
+    datebtntwo = new platform::SegmentButton(QStringLiteral("舱位"), m_columns);
+    datebtnthree = new platform::SegmentButton(QStringLiteral("航空公司"), m_columns);
     datebtnone->setProperty("tag", 0);
     datebtntwo->setProperty("tag", 1);
     datebtnthree->setProperty("tag", 2);
-    for (QPushButton *b : {datebtnone.data(), datebtntwo.data(), datebtnthree.data()})
+    for (QPushButton *b : {datebtnone.data(), datebtntwo.data(), datebtnthree.data()}) {
+        m_columns->addTab(b);
         connect(b, &QPushButton::clicked, this, [this, b] { leftButtonClickCutTbaleViewDataSource(b); });
+    }
 
     cancelButton = plainButton(QStringLiteral("取消"), this);
     expelButton = plainButton(QStringLiteral("重置"), this);
@@ -133,10 +136,9 @@ void AP_MZSiftTableView::setTableViewType(int type)
 void AP_MZSiftTableView::paintColumnButtons(int shown)
 {
     const QPointer<QPushButton> buttons[] = {datebtnone, datebtntwo, datebtnthree};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         paint(buttons[i], i == shown ? QColor(Qt::white) : kGrey);
-        platform::Accessibility::setTab(buttons[i], i == shown);
-    }
+    m_columns->setSelectedIndex(shown);
 }
 
 void AP_MZSiftTableView::leftButtonClickCutTbaleViewDataSource(QPushButton *button)
@@ -278,9 +280,10 @@ void AP_MZSiftTableView::layout(int w, int h)
     cancelButton->setGeometry(0, 0, w / 3, bar);
     expelButton->setGeometry(w / 3, 0, w / 3, bar);
     certainButton->setGeometry(2 * w / 3, 0, w - 2 * w / 3, bar);
+    m_columns->setGeometry(0, bar, column, 3 * bar);
     const QPointer<QPushButton> buttons[] = {datebtnone, datebtntwo, datebtnthree};
     for (int i = 0; i < 3; ++i)
         if (buttons[i])
-            buttons[i]->setGeometry(0, bar + i * bar, column, bar);
+            buttons[i]->setGeometry(0, i * bar, column, bar);
     tableView->setGeometry(column, bar, w - column, qMax(0, h - bar));
 }

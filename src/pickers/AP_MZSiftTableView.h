@@ -13,6 +13,7 @@
 
 class QPushButton;
 namespace platform {
+class TabGroup;
 class TableView;
 }
 
@@ -76,7 +77,8 @@ public:
     static bool isArrayOfString(const QStringList &list, const QString &string);
     // The working selection of the shown column.
     QStringList &workingSelection();
-    // Paints the shown column's button white and the other two grey.
+    // Paints the shown column's button white and the other two grey, and
+    // makes it the chosen tab.
     void paintColumnButtons(int shown);
 
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
@@ -92,5 +94,7 @@ private:
     const QStringList &rowsOfShownColumn() const;
     void layout(int w, int h);
 
+    // The column buttons: the tabs of the list beside them.
+    platform::TabGroup *m_columns = nullptr;
     int m_tableViewType = 0;
 };

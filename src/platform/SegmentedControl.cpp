@@ -10,43 +10,40 @@ SegmentButton::SegmentButton(const QString &title, QWidget *parent)
     Accessibility::install();
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
-    Accessibility::setTab(this, false);
 }
 
 SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
-    : QWidget(parent)
+    : TabGroup(parent)
 {
-    Accessibility::install();
-    Accessibility::setReading(this, Accessibility::Reading::TabList);
     for (int i = 0; i < titles.size(); ++i) {
         auto *segment = new SegmentButton(titles.at(i), this);
         connect(segment, &QPushButton::clicked, this, [this, i] {
-            if (i == m_selected)
+            if (i == selectedIndex())
                 return;
             setSelectedSegmentIndex(i);
             if (valueChanged)
                 valueChanged(i);
         });
-        m_segments.append(segment);
+        addTab(segment);
     }
     restyle();
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index)
 {
-    m_selected = index >= 0 && index < m_segments.size() ? index : NoSegment;
+    setSelectedIndex(index >= 0 && index < count() ? index : NoSegment);
     restyle();
 }
 
 QString SegmentedControl::titleForSegmentAtIndex(int index) const
 {
-    const QPushButton *segment = m_segments.value(index);
+    const QPushButton *segment = this->segment(index);
     return segment ? segment->text() : QString();
 }
 
 void SegmentedControl::setTitle(const QString &title, int index)
 {
-    if (QPushButton *segment = m_segments.value(index))
+    if (QPushButton *segment = this->segment(index))
         segment->setText(title);
 }
 
@@ -72,10 +69,9 @@ void SegmentedControl::setTitleLook(const QFont &font, const QColor &color, bool
 void SegmentedControl::restyle()
 {
     const QString tint = m_tint.name();
-    for (int i = 0; i < m_segments.size(); ++i) {
-        const bool selected = i == m_selected;
-        QPushButton *segment = m_segments[i];
-        Accessibility::setTab(segment, selected);
+    for (int i = 0; i < count(); ++i) {
+        const bool selected = i == selectedIndex();
+        QPushButton *segment = this->segment(i);
         if (m_titlesOnly) {
             segment->setFont(selected ? m_selectedFont : m_normalFont);
             segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
@@ -91,10 +87,10 @@ void SegmentedControl::restyle()
 void SegmentedControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int count = int(m_segments.size());
-    for (int i = 0; i < count; ++i) {
-        const int left = width() * i / count;
-        m_segments[i]->setGeometry(left, 0, width() * (i + 1) / count - left, height());
+    const int segments = count();
+    for (int i = 0; i < segments; ++i) {
+        const int left = width() * i / segments;
+        segment(i)->setGeometry(left, 0, width() * (i + 1) / segments - left, height());
     }
 }
 

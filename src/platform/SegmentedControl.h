@@ -1,18 +1,17 @@
 #pragma once
 
+#include "TabGroup.h"
+
 #include <QColor>
 #include <QFont>
-#include <QList>
 #include <QPushButton>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
 namespace platform {
 
-// A flat segment of a switch between lists or pages: read as a page tab,
-// selected as Accessibility::setTab last said (unselected at first).
+// A flat segment of a switch between lists or pages, a tab of its group.
 class SegmentButton : public QPushButton
 {
     Q_OBJECT
@@ -25,22 +24,22 @@ public:
 // another segment selects it and reports the new index. Drawn as joined
 // bordered segments in the tint colour, or, once a title look is set, as
 // bare titles that take one font and colour when selected and another when not.
-class SegmentedControl : public QWidget
+class SegmentedControl : public TabGroup
 {
     Q_OBJECT
 
 public:
-    static constexpr int NoSegment = -1;
+    static constexpr int NoSegment = NoTab;
 
     explicit SegmentedControl(const QStringList &titles, QWidget *parent = nullptr);
 
-    int numberOfSegments() const { return int(m_segments.size()); }
-    int selectedSegmentIndex() const { return m_selected; }
+    int numberOfSegments() const { return count(); }
+    int selectedSegmentIndex() const { return selectedIndex(); }
     // NoSegment (or any index out of range) selects none. Reports nothing.
     void setSelectedSegmentIndex(int index);
     QString titleForSegmentAtIndex(int index) const;
     void setTitle(const QString &title, int index);
-    QPushButton *segment(int index) const { return m_segments.value(index); }
+    QPushButton *segment(int index) const { return static_cast<QPushButton *>(tab(index)); }
     QPushButton *segmentButton(int index) const { return segment(index); }
 
     void setTintColor(const QColor &color);
@@ -55,8 +54,6 @@ protected:
 private:
     void restyle();
 
-    QList<QPushButton *> m_segments;
-    int m_selected = NoSegment;
     QColor m_tint{0x00, 0x7a, 0xff};
     bool m_titlesOnly = false;
     QFont m_normalFont;

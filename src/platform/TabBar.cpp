@@ -1,6 +1,5 @@
 #include "TabBar.h"
 
-#include "Accessibility.h"
 #include "TabBarItem.h"
 
 #include <QAbstractButton>
@@ -80,12 +79,9 @@ private:
 } // namespace
 
 TabBar::TabBar(QWidget *parent)
-    : QWidget(parent)
+    : TabGroup(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Read as a list of page tabs, the chosen one selected.
-    Accessibility::install();
-    Accessibility::setReading(this, Accessibility::Reading::TabList);
 }
 
 void TabBar::setItems(const QList<TabBarItem *> &items)
@@ -106,19 +102,17 @@ QList<TabBarItem *> TabBar::items() const
 
 void TabBar::setSelectedIndex(int index)
 {
-    m_selected = index;
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        static_cast<TabButton *>(m_buttons[i])->setChecked(i == index);
-        Accessibility::setTab(m_buttons[i], i == index);
-    }
+    TabGroup::setSelectedIndex(index);
+    for (int i = 0; i < count(); ++i)
+        tab(i)->setChecked(i == index);
 }
 
 void TabBar::setSelectedTintColor(const QColor &color)
 {
     m_tint = color;
-    for (QWidget *button : std::as_const(m_buttons)) {
-        static_cast<TabButton *>(button)->tint = color;
-        button->update();
+    for (int i = 0; i < count(); ++i) {
+        static_cast<TabButton *>(tab(i))->tint = color;
+        tab(i)->update();
     }
 }
 
@@ -130,31 +124,30 @@ void TabBar::setBarColor(const QColor &color)
 
 QWidget *TabBar::buttonAt(int index) const
 {
-    return m_buttons.value(index);
+    return tab(index);
 }
 
 void TabBar::rebuild()
 {
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
+    removeTabs();
     for (int i = 0; i < m_items.size(); ++i) {
         auto *button = new TabButton(m_items[i], this);
         button->tint = m_tint;
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit tabTapped(i); });
         button->show();
-        m_buttons << button;
+        addTab(button);
     }
-    setSelectedIndex(m_selected);
+    setSelectedIndex(selectedIndex());
     layout();
 }
 
 void TabBar::layout()
 {
-    if (m_buttons.isEmpty())
+    if (count() == 0)
         return;
-    const int w = width() / int(m_buttons.size());
-    for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i]->setGeometry(i * w, 0, i == m_buttons.size() - 1 ? width() - i * w : w, height());
+    const int w = width() / count();
+    for (int i = 0; i < count(); ++i)
+        tab(i)->setGeometry(i * w, 0, i == count() - 1 ? width() - i * w : w, height());
 }
 
 void TabBar::resizeEvent(QResizeEvent *)

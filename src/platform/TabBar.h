@@ -1,16 +1,17 @@
 #pragma once
 
+#include "TabGroup.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 namespace platform {
 
 class TabBarItem;
 
 // The strip of tabs at the bottom: icon over title, a red badge, one selected.
-class TabBar : public QWidget
+class TabBar : public TabGroup
 {
     Q_OBJECT
 public:
@@ -21,7 +22,6 @@ public:
     void setItems(const QList<TabBarItem *> &items);
     QList<TabBarItem *> items() const;
 
-    int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);
 
     void setSelectedTintColor(const QColor &color);
@@ -42,8 +42,6 @@ private:
     void layout();
 
     QList<QPointer<TabBarItem>> m_items;
-    QList<QWidget *> m_buttons;
-    int m_selected = -1;
     QColor m_tint{0x07, 0x9c, 0xeb};
     QColor m_barColor{249, 249, 249};
 };

@@ -1,15 +1,15 @@
 #include "YJSegmentedControl.h"
 
-#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
 
 YJSegmentedControl::YJSegmentedControl(const QRect &frame, QWidget *parent)
-    : QWidget(parent)
+    : platform::TabGroup(parent)
 {
     setGeometry(frame);
     setAutoFillBackground(true);
+    setSelectedIndex(0);
 }
 
 YJSegmentedControl *YJSegmentedControl::segmentedControlFrame(const QRect &frame, const QStringList &titleDataSource,
@@ -33,7 +33,7 @@ YJSegmentedControl *YJSegmentedControl::segmentedControlFrame(const QRect &frame
 
 int YJSegmentedControl::selectedSegmentIndex()
 {
-    m_selectedSegmentIndex = selectSeugment;
+    m_selectedSegmentIndex = selectedIndex();
     return m_selectedSegmentIndex;
 }
 
@@ -60,7 +60,7 @@ void YJSegmentedControl::AddSegumentArray(const QStringList &titles)
         button->setProperty("tag", i + 1);
         button->setStyleSheet(QStringLiteral("border: 0.6px solid #a4a4a4; background: transparent;"));
         connect(button, &QPushButton::clicked, this, [this, button] { changeSegumentAction(button); });
-        platform::Accessibility::setTab(button, i == 0);
+        addTab(button);
         btnTitleSource.append(button);
     }
     if (m_buttonDownView)
@@ -75,16 +75,14 @@ void YJSegmentedControl::changeSegumentAction(ui::Button *button)
 
 void YJSegmentedControl::selectTheSegument(int index)
 {
-    if (index == selectSeugment || index < 0 || index >= btnTitleSource.size())
+    if (index == selectedIndex() || index < 0 || index >= btnTitleSource.size())
         return;
-    btnTitleSource.at(selectSeugment)->setSelected(false);
+    btnTitleSource.at(selectedIndex())->setSelected(false);
     btnTitleSource.at(index)->setSelected(true);
-    platform::Accessibility::setTab(btnTitleSource.at(selectSeugment), false);
-    platform::Accessibility::setTab(btnTitleSource.at(index), true);
     if (m_buttonDownView)
         platform::Animations::animate(true, m_buttonDownView, "geometry",
                                       QRectF(index * witdthFloat, height() - 2, witdthFloat, 2).toRect(), {}, 200);
-    selectSeugment = index;
+    setSelectedIndex(index);
     if (delegate)
         delegate->segumentSelectionChange(index);
 }

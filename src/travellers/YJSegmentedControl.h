@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/TabGroup.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 namespace ui {
 class Button;
@@ -19,9 +20,10 @@ public:
     virtual void segumentSelectionChange(int index) = 0;
 };
 
-// Equal-width text segments with a thin underline under the selected one.
-// Only a tap changes the selection, and only a change is reported.
-class YJSegmentedControl : public QWidget
+// Equal-width text segments with a thin underline under the selected one,
+// the tabs of its group. Only a tap changes the selection, and only a change
+// is reported.
+class YJSegmentedControl : public platform::TabGroup
 {
     Q_OBJECT
 public:
@@ -51,5 +53,5 @@ private:
 
     QPointer<QWidget> m_buttonDownView;
     int m_selectedSegmentIndex = 0;
-    int selectSeugment = 0;
+    // The selected index itself is the group's: 0 from the start.
 };

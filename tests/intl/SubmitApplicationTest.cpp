@@ -257,8 +257,8 @@ TEST_F(SubmitApplicationTest, AMovedDayShowsItsWeekdayAndAChosenOneTheCalendarsW
     EXPECT_EQ(dayShown(page, "出发日期"), "03月11日 周四");
 }
 
-// The trip tabs read as page tabs, the current trip's selected, though it is
-// the one drawn plain.
+// The trip tabs read as page tabs of one tab list, the current trip's
+// selected, though it is the one drawn plain.
 TEST_F(SubmitApplicationTest, TheCurrentTripsTabReadsAsTheSelectedPageTab)
 {
     auto *page = open(userReply({}));
@@ -268,6 +268,7 @@ TEST_F(SubmitApplicationTest, TheCurrentTripsTabReadsAsTheSelectedPageTab)
             QAccessibleInterface *tab =
                 QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(page->view(), name));
             EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
+            EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList) << name.toStdString();
             if (tab->state().selected)
                 selected << name;
         }

@@ -6,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarItem.h"
+#include "platform/TabGroup.h"
 #include "platform/TableViewCell.h"
 
 #include <QAccessible>
@@ -135,6 +136,24 @@ TEST_F(AccessibilityAuditTest, findsATabOfTheBarNotReadAsAPageTab)
     QAccessible::removeFactory(tabsAsPushButtons);
     ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("tab not read as a page tab: platform::TabBar > QAbstractButton"));
+}
+
+// A tab stands in the list of the tabs it switches among, as the tabs of a
+// group do; one made a tab on its own is found.
+TEST_F(AccessibilityAuditTest, findsATabInNoTabList)
+{
+    QWidget *root = page();
+    auto *group = placed(new TabGroup(root));
+    group->addTab(placed(new QPushButton("单程", group)));
+    group->setSelectedIndex(0);
+    EXPECT_EQ(accessibilityProblems(root), QStringList());
+
+    auto *alone = placed(new QPushButton("往返", root));
+    alone->move(0, 50);
+    Accessibility::setTab(alone, false);
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("tab in no tab list: QPushButton"));
 }
 
 // A value button named as the caption beside it or inside it must also be

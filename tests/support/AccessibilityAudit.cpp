@@ -3,7 +3,6 @@
 #include "platform/Accessibility.h"
 #include "platform/CollectionView.h"
 #include "platform/ImageView.h"
-#include "platform/TabBar.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
@@ -126,13 +125,24 @@ QString stateWordInName(QWidget *widget, const QString &name)
     return QString();
 }
 
-// A tab of the bar at the bottom that a reader does not take for a page tab.
+// A tab that a reader does not take for a page tab.
 bool isTabReadOtherwise(QWidget *widget)
 {
-    if (!qobject_cast<QAbstractButton *>(widget) || !qobject_cast<platform::TabBar *>(widget->parentWidget()))
+    if (!platform::Accessibility::tabOf(widget))
         return false;
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
     return !read || read->role() != QAccessible::PageTab;
+}
+
+// A tab a reader finds outside any list of tabs, so it cannot tell what the
+// tab switches among.
+bool isTabInNoList(QWidget *widget)
+{
+    if (!platform::Accessibility::tabOf(widget))
+        return false;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *list = read ? read->parent() : nullptr;
+    return !list || list->role() != QAccessible::PageTabList;
 }
 
 // The labels a button shows inside it and those beside it (shown, in the same
@@ -215,6 +225,8 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("state \"%1\" in the name \"%2\": %3").arg(word, name, where);
         if (isTabReadOtherwise(widget))
             problems << QStringLiteral("tab not read as a page tab: %1").arg(where);
+        if (isTabInNoList(widget))
+            problems << QStringLiteral("tab in no tab list: %1").arg(where);
     }
     problems.removeIf([](const QString &problem) {
         return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),

@@ -119,6 +119,7 @@ TEST_F(CellsTest, theUnderlinedControlReportsOnlyAChange)
     for (int i = 0; i < 2; ++i) {
         QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(control->btnTitleSource.at(i));
         EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList);
         EXPECT_EQ(tab->state().selected, i == 1) << i;
     }
     EXPECT_EQ(control->buttonDownView()->x(), 188);

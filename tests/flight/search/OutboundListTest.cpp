@@ -282,8 +282,8 @@ TEST_F(OutboundListTest, theFormsAirChinaIsTickedNowhereAndBecomesItsCode)
     EXPECT_EQ(lastParams("Get_Where_Data").value("SEAT").toString(), "C");
 }
 
-// The panel's columns switch the list beside them and read as page tabs, the
-// shown one selected.
+// The panel's columns switch the list beside them and read as page tabs of
+// one tab list, the shown one selected.
 TEST_F(OutboundListTest, thePanelsColumnsReadAsPageTabsTheShownOneSelected)
 {
     open();
@@ -295,6 +295,7 @@ TEST_F(OutboundListTest, thePanelsColumnsReadAsPageTabsTheShownOneSelected)
             QAccessibleInterface *tab =
                 QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(panel, name));
             EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
+            EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList) << name.toStdString();
             if (tab->state().selected)
                 selected << name;
         }
