@@ -130,7 +130,6 @@ void IntTicketHeaderView::setDate(ui::Button *button, const QString &monthDay, c
                                {word, ui::colorWithHexString(QStringLiteral("#fd8231")), 14 * w, true, {}}});
     // The label draws the title; the button reads the day from it.
     button->setTitle(QString());
-    platform::Accessibility::valueShownChanged(button);
 }
 
 void IntTicketHeaderView::show(const intl::RouteForm &route, const QDate &today)

@@ -119,7 +119,6 @@ QString ApprovalPanel::remark() const
 void ApprovalPanel::setRemark(const QString &text)
 {
     m_remark->setText(text.isEmpty() ? Placeholder : text);
-    platform::Accessibility::valueShownChanged(remarkRow);
 }
 
 } // namespace orders

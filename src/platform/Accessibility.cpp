@@ -20,8 +20,10 @@ const char *const ReadingKey = "platform_reading";
 // Present on a widget that may show a choice, so the interface made for it
 // follows its state: the choice it shows now, if any.
 const char *const ChoiceKey = "platform_choice";
-// Present on a value button: the caption it is named by, empty for none.
-const char *const ValueCaptionKey = "platform_valueCaption";
+// Present on a value button, named by its caption.
+const char *const ValueKey = "platform_value";
+// What a value button last told its readers it shows.
+const char *const ValueToldKey = "platform_valueTold";
 // Present on a button that reads as a page tab: true while it is selected.
 const char *const TabKey = "platform_tab";
 
@@ -146,9 +148,8 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         // A value button showing nothing yet keeps the usual name.
-        if (const QVariant caption = widget()->property(ValueCaptionKey);
-            caption.isValid() && (kind == QAccessible::Name || kind == QAccessible::Description))
-            if (const QString value = valueText(kind, caption.toString());
+        if (widget()->property(ValueKey).isValid() && (kind == QAccessible::Name || kind == QAccessible::Description))
+            if (const QString value = valueText(kind, widget()->accessibleName());
                 !value.isEmpty() || kind == QAccessible::Description)
                 return value;
         QString text = QAccessibleWidget::text(kind);
@@ -178,6 +179,63 @@ public:
 
 private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+// Tells the readers of a value button what it shows whenever a change of it
+// is drawn: its title, or a label inside it, however a screen changed them.
+// It watches the button and everything inside it, as it is made or added.
+class ValueWatch : public QObject
+{
+public:
+    static ValueWatch &shared()
+    {
+        static auto *watch = new ValueWatch;
+        return *watch;
+    }
+
+    void watch(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        for (QWidget *inside : widget->findChildren<QWidget *>())
+            inside->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+                watch(static_cast<QWidget *>(child));
+        } else if (event->type() == QEvent::Paint) {
+            if (auto *button = valueButtonAround(watched))
+                tell(button);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static QAbstractButton *valueButtonAround(QObject *object)
+    {
+        for (; object; object = object->parent())
+            if (object->isWidgetType() && object->property(ValueKey).isValid())
+                return qobject_cast<QAbstractButton *>(object);
+        return nullptr;
+    }
+
+    // The first drawing only notes what is shown: the button is read whole as it appears.
+    static void tell(QAbstractButton *button)
+    {
+        const QString caption = button->accessibleName();
+        const QString shown = valueShown(button, caption);
+        const QVariant told = button->property(ValueToldKey);
+        if (told.isValid() && told.toString() == shown)
+            return;
+        button->setProperty(ValueToldKey, shown);
+        if (!told.isValid())
+            return;
+        QAccessibleEvent event(button, caption.isEmpty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 };
 
 // Each reading by what the widget says it is; a button of any class reads as one.
@@ -277,20 +335,9 @@ void setValueCaption(QWidget *button, const QString &caption)
 {
     if (!button)
         return;
-    button->setProperty(ValueCaptionKey, caption);
-    // Kept for what reads the widget itself; the reader asks the property.
+    button->setProperty(ValueKey, true);
     button->setAccessibleName(caption);
-    button->setAccessibleDescription(QString());
-}
-
-void valueShownChanged(QWidget *button)
-{
-    if (!button || !button->property(ValueCaptionKey).isValid())
-        return;
-    QAccessibleEvent event(button,
-                           button->property(ValueCaptionKey).toString().isEmpty() ? QAccessible::NameChanged
-                                                                                  : QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    ValueWatch::shared().watch(button);
 }
 
 void setTab(QWidget *button, bool selected)

@@ -42,16 +42,16 @@ struct Choice
 void setChoice(QWidget *widget, std::optional<Choice> choice);
 std::optional<Choice> choiceOf(const QWidget *widget);
 
-// Makes the button read as a value control: named by its caption and
-// described by what it shows (its title, or else the labels inside it other
-// than the caption), read afresh each time, so a new value is heard without
-// the screen naming it again. Without a caption it is named by what it shows.
+// Makes the button read as a value control: named by its caption (its
+// accessible name, the one place the name is kept) and described by what it
+// shows (its title, or else the labels inside it other than the caption),
+// read afresh each time. Whenever a change of what it shows is drawn,
+// however a screen made it, readers are told; the screen says nothing.
+// Without a caption it is named by what it shows.
 void setValueCaption(QWidget *button, const QString &caption);
-// Tells screen readers that what a value button shows has changed.
-void valueShownChanged(QWidget *button);
 
-// Makes a button read as a page tab, selected or not, as the segments of a
-// segmented control and the tabs of the tab bar do.
+// Makes a button read as a page tab, selected or not. platform::TabGroup
+// does it for the tabs it holds: a switch makes its tabs through a group.
 void setTab(QWidget *button, bool selected);
 std::optional<bool> tabOf(const QWidget *button);
 

@@ -63,8 +63,6 @@ void Button::showCurrentTitle()
     if (text() == currentTitle())
         return;
     setText(currentTitle()); // keeps text() and accessibility in step
-    // A value button's reader hears the new value.
-    platform::Accessibility::valueShownChanged(this);
 }
 
 void Button::nameForReaders()

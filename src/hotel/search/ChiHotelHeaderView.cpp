@@ -201,7 +201,6 @@ void ChiHotelHeaderView::showStay(const QString &checkInLine, const QString &che
     checkIn->setText(stayLineHtml(checkInLine, wordStart));
     checkOut->setText(stayLineHtml(checkOutLine, wordStart));
     nights->setText(nightsText);
-    platform::Accessibility::valueShownChanged(stayButton);
 }
 
 void ChiHotelHeaderView::setLocating(bool locating)
@@ -230,7 +229,6 @@ void ChiHotelHeaderView::showText(QLabel *label, const QString &text, const QStr
     label->setFont(platform::Fonts::system(chosen ? 18 : 14));
     // A style sheet of an ancestor would override a palette.
     label->setStyleSheet(QStringLiteral("color:%1;").arg(chosen ? kDark : kGrey));
-    platform::Accessibility::valueShownChanged(label->parentWidget());
 }
 
 void ChiHotelHeaderView::setNature(int tag, bool on)
