@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "SampleClock.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QStringList>
 #include <QTime>
@@ -160,11 +161,17 @@ QJsonArray TrainSamples::trainsOf(const Search &search) const
 {
     const QJsonArray table =
         m_files(QStringLiteral("Query_Tarin_Data"), {}).value("RET").toObject().value("Train_App").toArray();
+    // Departures are China times, wherever the service runs: of today's trains, those that have left go.
+    const QDateTime now = samples::inBeijing(m_clock());
+    const bool today = QDate::fromString(search.date, QStringLiteral("yyyy-MM-dd")) == now.date();
+    const int leftBy = today ? now.time().hour() * 60 + now.time().minute() : -1;
     QList<QJsonObject> trains;
     for (const QJsonValue &value : table) {
         const QJsonObject train = value.toObject();
         if (!inCity(search.from, text(train.value("SCITY"))) || !inCity(search.to, text(train.value("ECITY"))))
             continue;
+        if (minutesOf(text(train.value("F_time"))) <= leftBy)
+            continue; // it has left
         if (!inRanges(text(train.value("F_time")), search.startTimes)
             || !inRanges(text(train.value("T_time")), search.endTimes)
             || !ofTypes(text(train.value("TYPE")), search.types))

@@ -10,7 +10,8 @@
 #include <optional>
 
 // The train booking of the sample service. The day's trains of a route come
-// from the train table (Query_Tarin_Data.json, by "SCITY"/"ECITY" city); every
+// from the train table (Query_Tarin_Data.json, by "SCITY"/"ECITY" city; none
+// of today's that has left by the clock on Beijing's wall); every
 // list query issues a new "strCode" that keeps its route, day, filter and
 // sort, and the filtered queries start from the search of the code they send.
 // Stops come from the lines of Query_Tarin_Code.json, timed for the train.
@@ -34,7 +35,8 @@ public:
         m_departmentOf = std::move(departmentOf);
     }
 
-    // The clock of the service (tests set their own); what it stamps reads as in Beijing.
+    // The clock of the service (tests set their own); what it stamps, and which of
+    // today's trains have left, reads as in Beijing.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // The orders placed in the run, newest first, as "Sys_Train_Order" records.

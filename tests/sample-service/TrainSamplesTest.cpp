@@ -52,6 +52,52 @@ TEST_F(TrainSamplesTest, RoutesListTheirDayWithSoldOutTrainsAndANewCodeEachTime)
     EXPECT_NE(code(plain("北京", "上海")), code(plain("北京", "上海")));
 }
 
+// Of today's trains in Beijing none that has left is offered, by every list
+// query; another day keeps them all.
+TEST_F(TrainSamplesTest, TodaysTrainsThatHaveLeftAreNotOffered)
+{
+    service.trains().setClock([] { return QDateTime(QDate(2027, 5, 1), QTime(12, 0), Qt::UTC); });
+    const QStringList all = field(plain("北京", "上海"), "F_time");
+    ASSERT_GE(all.size(), 10);
+    const QString day = "2027-05-08";
+    struct Case
+    {
+        const char *name;
+        QDateTime now;
+        QString leftBy; // "" when every train is offered
+    };
+    const Case cases[] = {
+        {"Beijing's noon of the day", QDateTime(QDate(2027, 5, 8), QTime(4, 0), Qt::UTC), "12:00"},
+        {"a UTC evening before: Beijing's morning", QDateTime(QDate(2027, 5, 7), QTime(23, 30), Qt::UTC), "07:30"},
+        {"the day before in Beijing", QDateTime(QDate(2027, 5, 7), QTime(15, 0), Qt::UTC), ""},
+        {"the day after in Beijing", QDateTime(QDate(2027, 5, 8), QTime(16, 30), Qt::UTC), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.trains().setClock([at = c.now] { return at; });
+        const QJsonObject listed = plain("北京", "上海");
+        const QJsonObject filtered = call(
+            "Get_Tarin_Data", {{"CODE", code(listed)}, {"S_TIME", ""}, {"E_TIME", ""}, {"TYPE", ""}, {"Desc", "1"}});
+        const QJsonObject moved = call("Query_Tarin_NOrP_Data",
+                                       {{"CODE", code(listed)},
+                                        {"S_TIME", ""},
+                                        {"E_TIME", ""},
+                                        {"TYPE", "-1"},
+                                        {"Desc", "1"},
+                                        {"DescType", "2"},
+                                        {"DATE", day}});
+        QStringList expected;
+        for (const QString &time : all)
+            if (time > c.leftBy)
+                expected << time;
+        if (!c.leftBy.isEmpty()) {
+            EXPECT_LT(expected.size(), all.size());
+        }
+        for (const QJsonObject &reply : {listed, filtered, moved})
+            EXPECT_EQ(field(reply, "F_time"), expected);
+    }
+}
+
 TEST_F(TrainSamplesTest, SortsAndFiltersFromTheSearchOfTheCode)
 {
     const QString first = code(plain("北京", "上海"));

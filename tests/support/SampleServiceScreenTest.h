@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,10 @@ protected:
         ScreenTest::SetUp();
         sample = std::make_unique<SampleService>(QStringLiteral(SAMPLE_DATA_DIR));
         sample->setLogSink([](const QString &) {});
-        // Just after midnight: the walks find every flight of the day still to come.
+        // Just after midnight: the walks find every flight and train of the day still to come.
         sample->flights().setClock([] { return QDateTime(QDate::currentDate(), QTime(0, 1)); });
+        sample->trains().setClock(
+            [] { return QDateTime(QDate::currentDate(), QTime(0, 1), QTimeZone(QByteArrayLiteral("Asia/Shanghai"))); });
         // Every page the walk leaves, and the last it shows, must read well.
         audit = std::make_unique<testing_support::AccessibilityAudit>();
         port = sample->listen();
