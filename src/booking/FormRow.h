@@ -44,17 +44,27 @@ struct Gap
 };
 
 // One row of an order form. Everything that makes a row required, or how it
-// reads while empty, is settled when the row is made.
+// reads and looks while empty, is settled when the row is made: the page's
+// drawer shows the row as it says.
 struct FormRow
 {
     Kind kind = Kind::Message;
     QString title;
     QString value;       // what the user chose or typed; empty until then
     QString placeholder; // shown in place of an empty value
+    QString hint;        // what an entry row's field shows while it is empty
     bool required = false;
     QString key;   // the order parameter the value goes to
     QString image; // the row's icon
-    Gap gap;       // the message (and section) when a required row is not filled
+    // The colours of the title, of the value, and of the placeholder while no value stands.
+    QString titleColor = QStringLiteral("#6d6d6d");
+    QString valueColor = QStringLiteral("#333333");
+    QString placeholderColor = QStringLiteral("#c7c7c7");
+    // A chosen reason is shown without the trailing "/其它" it is kept with.
+    bool hidesOther = false;
+    // What a screen reader calls the row when it is not its title.
+    QString name;
+    Gap gap; // the message (and section) when a required row is not filled
     // Whether a value stands; without a test any non-empty value does.
     std::function<bool(const QString &)> accepts;
 
@@ -65,6 +75,13 @@ struct FormRow
     QString orgId;
 
     QString shown() const { return value.isEmpty() ? placeholder : value; }
+    // The text the row shows, and its colour.
+    QString displayed() const
+    {
+        const QString text = shown();
+        return hidesOther && text.endsWith(QStringLiteral("/其它")) ? text.chopped(3) : text;
+    }
+    const QString &displayedColor() const { return value.isEmpty() ? placeholderColor : valueColor; }
     bool isFilled() const { return !value.isEmpty() && (!accepts || accepts(value)); }
 };
 

@@ -133,6 +133,10 @@ platform::TableViewCell *EditUserInformation::textCell(platform::TableView *tabl
             if (edited == intl::TravellerRows::Name && header)
                 header->name->setText(made->text());
         });
+        connect(cell, &AP_UITableViewTELCell::blockTEL, this, [this, made] {
+            m_rows.setValue(made->property("tag").toInt() - kFirstTag, QString());
+            mainTableView->reloadData();
+        });
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->leftLabel->setText(entry.label);
@@ -147,10 +151,6 @@ platform::TableViewCell *EditUserInformation::textCell(platform::TableView *tabl
     field->setPlaceholderText(QStringLiteral("请输入%1").arg(entry.label));
     field->setInputMethodHints(Qt::ImhPreferNumbers);
     cell->rightBtnImage->setAccessibleName(QStringLiteral("清除%1").arg(entry.label));
-    cell->blockTEL = [this, row](const QString &) {
-        m_rows.setValue(row, QString());
-        mainTableView->reloadData();
-    };
     return cell;
 }
 

@@ -3,9 +3,9 @@
 #include "TrainOrderTexts.h"
 #include "TrainPassengers_TableViewCell.h"
 #include "Train_passengerViewController.h"
+#include "booking/train_OrderThreeTableViewCell.h"
 #include "confirm_OrderTwoTableViewCell.h"
 #include "train_OrderOneTableViewCell.h"
-#include "train_OrderThreeTableViewCell.h"
 #include "train_PriceTableViewCell.h"
 #include "train_numViewController.h"
 

@@ -6,9 +6,9 @@
 #include "TrainSearchForm.h"
 #include "TrainTravellerHeaderView.h"
 #include "Train_ReservationSuccessViewController.h"
+#include "booking/train_OrderThreeTableViewCell.h"
 #include "confirm_OrderTwoTableViewCell.h"
 #include "train_OrderOneTableViewCell.h"
-#include "train_OrderThreeTableViewCell.h"
 
 #include "platform/Alert.h"
 #include "platform/Clock.h"

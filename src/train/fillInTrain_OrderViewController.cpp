@@ -4,9 +4,9 @@
 #include "TrainOrderBar.h"
 #include "TrainSearchForm.h"
 #include "TrainTravellerHeaderView.h"
+#include "booking/train_OrderThreeTableViewCell.h"
 #include "confirmTrainOrderViewController.h"
 #include "train_OrderOneTableViewCell.h"
-#include "train_OrderThreeTableViewCell.h"
 #include "train_OrderTwoTableViewCell.h"
 
 #include "pickers/ApproverLevels.h"
@@ -20,6 +20,7 @@
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
 #include "ui/ContactPhoneCell.h"
+#include "ui/DatePoor.h"
 #include "ui/LoadingScope.h"
 #include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
@@ -192,13 +193,31 @@ platform::TableViewCell *fillInTrain_OrderViewController::cellForRowAtIndexPath(
         return cell;
     }
     case Kind::Traveller:
-        return train_OrderThreeTableViewCell::travellerRow(tableView, m_fill->form()->travellers().value(indexPath.row),
-                                                           indexPath.row, [this](int row) { deleteBtnAction(row); });
+        return travellerRow(tableView, indexPath.row);
     case Kind::Contact:
         return contactCell(tableView);
     default:
         return valueCell(tableView, indexPath);
     }
+}
+
+platform::TableViewCell *fillInTrain_OrderViewController::travellerRow(platform::TableView *tableView, int row)
+{
+    const QString identifier = train_OrderThreeTableViewCell::Identifier;
+    auto *cell = static_cast<train_OrderThreeTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = new train_OrderThreeTableViewCell;
+        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+        connect(cell, &train_OrderThreeTableViewCell::deleteBtnAction, this,
+                &fillInTrain_OrderViewController::deleteBtnAction);
+    }
+    const QVariantMap entry = m_fill->form()->travellers().value(row);
+    cell->indexRow = row;
+    const QString document =
+        entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
+    cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
+               DatePoor::stringNSMakeRange(document));
+    return cell;
 }
 
 platform::TableViewCell *fillInTrain_OrderViewController::contactCell(platform::TableView *tableView)
@@ -214,7 +233,8 @@ platform::TableViewCell *fillInTrain_OrderViewController::contactCell(platform::
         field->setStyleSheet(QStringLiteral("background: transparent; color: rgb(51, 51, 51);"));
         connect(field, &platform::TextField::didEndEditing, this,
                 [this, field] { m_fill->setContactPhone(field->text()); });
-        cell->blockTEL = [this](const QString &text) { m_fill->setContactPhone(text); };
+        connect(cell, &ContactPhoneCell::blockTEL, this,
+                [this](const QString &text) { m_fill->setContactPhone(text); });
     }
     cell->textFileRight()->setText(m_fill->contactPhone());
     return cell;

@@ -61,6 +61,7 @@ private:
     void openPayment();
     platform::TableViewCell *valueCell(platform::TableView *tableView, const platform::IndexPath &indexPath);
     platform::TableViewCell *contactCell(platform::TableView *tableView);
+    platform::TableViewCell *travellerRow(platform::TableView *tableView, int row);
     booking::Kind kindAt(int section) const;
 
     QString m_train_fillStr;

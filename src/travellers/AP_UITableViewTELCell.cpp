@@ -32,8 +32,7 @@ AP_UITableViewTELCell::AP_UITableViewTELCell(const QString &reuseIdentifier, QWi
 void AP_UITableViewTELCell::deleteText()
 {
     textFileRight->clear();
-    if (blockTEL)
-        blockTEL(QStringLiteral(""));
+    emit blockTEL(QStringLiteral(""));
 }
 
 void AP_UITableViewTELCell::layoutSubviews()

@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -24,9 +22,11 @@ public:
     QLabel *leftLabel = nullptr;
     platform::TextField *textFileRight = nullptr;
     ui::Button *rightBtnImage = nullptr;
-    std::function<void(const QString &text)> blockTEL;
-
+    // The clear button: empties the field and tells blockTEL with "".
     void deleteText();
+
+signals:
+    void blockTEL(const QString &text);
 
 protected:
     void layoutSubviews() override;

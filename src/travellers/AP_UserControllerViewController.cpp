@@ -235,12 +235,10 @@ platform::TableViewCell *AP_UserControllerViewController::cellForRowAtIndexPath(
         field->resignFirstResponder();
         return true;
     };
-    cell->blockTEL = [self = QPointer(this), kind](const QString &) {
-        if (!self)
-            return;
-        self->setValueOfKind(kind, QString());
-        self->mainTableView->reloadData();
-    };
+    connect(cell, &AP_UITableViewTELCell::blockTEL, this, [this, kind] {
+        setValueOfKind(kind, QString());
+        mainTableView->reloadData();
+    });
     return cell;
 }
 

@@ -62,23 +62,20 @@ void AP_User_NameTableViewCell::showInsurance(bool offered, int legs)
 void AP_User_NameTableViewCell::pressInsurance()
 {
     gotoIinsurance = 1;
-    if (blockUser_Name)
-        blockUser_Name(insurance->property("tag").toInt(), 1);
+    emit blockUser_Name(insurance->property("tag").toInt(), 1);
 }
 
 void AP_User_NameTableViewCell::pressReturnTrip()
 {
     gotoIinsurance = 2;
-    if (blockUser_Name)
-        blockUser_Name(returnTrip->property("tag").toInt(), 2);
+    emit blockUser_Name(returnTrip->property("tag").toInt(), 2);
 }
 
 void AP_User_NameTableViewCell::deleteUser()
 {
     const int tag = deleter->property("tag").toInt();
     platform::NotificationCenter::defaultCenter().postNotification(DeleteUserNotification, this, {{"object", tag}});
-    if (nameBlock)
-        nameBlock(tag);
+    emit nameBlock(tag);
 }
 
 void AP_User_NameTableViewCell::layoutSubviews()

@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -35,10 +33,6 @@ public:
     ui::Button *insurance = nullptr;
     ui::Button *returnTrip = nullptr;
 
-    // An insurance button was tapped: its tag and the leg, 1 outbound or 2 return.
-    std::function<void(int tag, int leg)> blockUser_Name;
-    // The delete button was tapped: its tag.
-    std::function<void(int tag)> nameBlock;
     int gotoIinsurance = 0;
 
     // The insurance views: hidden when not offered, placed for one or two legs.
@@ -47,6 +41,12 @@ public:
     void pressInsurance();
     void pressReturnTrip();
     void deleteUser();
+
+signals:
+    // An insurance button was tapped: its tag and the leg, 1 outbound or 2 return.
+    void blockUser_Name(int tag, int leg);
+    // The delete button was tapped: its tag.
+    void nameBlock(int tag);
 
 protected:
     void layoutSubviews() override;

@@ -65,20 +65,17 @@ void SpecialTravellerCell::pressDelete()
 {
     const int tag = deleget->property("tag").toInt();
     platform::NotificationCenter::defaultCenter().postNotification(DeleteUserNotification, this, {{"object", tag}});
-    if (specialTraveller_block)
-        specialTraveller_block(tag);
+    emit specialTraveller_block(tag);
 }
 
 void SpecialTravellerCell::pressGo()
 {
-    if (bx_block)
-        bx_block(go_BX->property("tag").toInt(), 1);
+    emit bx_block(go_BX->property("tag").toInt(), 1);
 }
 
 void SpecialTravellerCell::pressTo()
 {
-    if (bx_block)
-        bx_block(to_BX->property("tag").toInt(), 2);
+    emit bx_block(to_BX->property("tag").toInt(), 2);
 }
 
 void SpecialTravellerCell::layoutSubviews()

@@ -4,8 +4,6 @@
 
 #include <QJsonObject>
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -31,9 +29,6 @@ public:
     const QJsonObject &mainDict() const { return m_mainDict; }
     void setMainDict(const QJsonObject &dictionary);
 
-    std::function<void(int tag, int leg)> bx_block;
-    std::function<void(int tag)> specialTraveller_block;
-
     ui::Button *deleget = nullptr;
     platform::ImageView *portrait = nullptr;
     QLabel *name = nullptr;
@@ -47,6 +42,12 @@ public:
     void pressDelete();
     void pressGo();
     void pressTo();
+
+signals:
+    // An insurance button: its tag and the leg, 1 outbound or 2 return.
+    void bx_block(int tag, int leg);
+    // The delete button: its tag.
+    void specialTraveller_block(int tag);
 
 protected:
     void layoutSubviews() override;

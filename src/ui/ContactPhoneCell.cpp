@@ -42,8 +42,7 @@ void ContactPhoneCell::awakeFromNib()
 void ContactPhoneCell::deleteText(QObject *)
 {
     m_textFileRight->clear();
-    if (blockTEL)
-        blockTEL(QStringLiteral(""));
+    emit blockTEL(QStringLiteral(""));
 }
 
 void ContactPhoneCell::layoutSubviews()

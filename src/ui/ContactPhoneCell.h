@@ -3,8 +3,6 @@
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
 
-#include <functional>
-
 class QToolButton;
 
 namespace platform {
@@ -12,7 +10,8 @@ class ImageView;
 }
 
 // The contact mobile entry row: phone icon, "联系手机", the number field and
-// a clear button. The owner reads the number from textFileRight.
+// a clear button. The owner reads the number from textFileRight and hears the
+// clear button through blockTEL.
 class ContactPhoneCell : public platform::TableViewCell
 {
     Q_OBJECT
@@ -21,15 +20,16 @@ public:
     explicit ContactPhoneCell(Style style = Style::Default, const QString &reuseIdentifier = {},
                               QWidget *parent = nullptr);
 
-    std::function<void(const QString &)> blockTEL;
-
     platform::TextField *textFileRight() const { return m_textFileRight; }
     QToolButton *rightBtnImage() const { return m_rightBtnImage; }
     QLabel *leftLabel() const { return m_leftLabel; }
     platform::ImageView *leftImg() const { return m_leftImg; }
 
-    // Empties the field and calls blockTEL with "", even when it was empty.
+    // Empties the field and tells blockTEL with "", even when it was empty.
     void deleteText(QObject *sender = nullptr);
+
+signals:
+    void blockTEL(const QString &text);
 
 protected:
     void layoutSubviews() override;

@@ -38,4 +38,12 @@ void fillValueCell(platform::TableViewCell *cell, const QString &icon, const QSt
     setTextColor(cell->detailTextLabel(), QColor(51, 51, 51));
 }
 
+void fillValueCell(platform::TableViewCell *cell, const QString &icon, const QString &title, const QString &value,
+                   const QFont &font, const QString &titleColor, const QString &valueColor)
+{
+    fillValueCell(cell, icon, title, value, font);
+    cell->textLabel()->setStyleSheet(QStringLiteral("color: %1;").arg(titleColor));
+    cell->detailTextLabel()->setStyleSheet(QStringLiteral("color: %1;").arg(valueColor));
+}
+
 } // namespace ui

@@ -1,9 +1,9 @@
 #include "TrainOrderReplies.h"
 
+#include "booking/train_OrderThreeTableViewCell.h"
 #include "train/AP_Train_OrderViewController.h"
 #include "train/Train_passengerViewController.h"
 #include "train/confirm_OrderTwoTableViewCell.h"
-#include "train/train_OrderThreeTableViewCell.h"
 
 #include "platform/TextView.h"
 #include "support/ScreenTest.h"

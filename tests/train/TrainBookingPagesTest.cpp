@@ -1,3 +1,4 @@
+#include "booking/train_OrderThreeTableViewCell.h"
 #include "train/TrainListViewController.h"
 #include "train/TrainSearchForm.h"
 #include "train/Train_ReservationSuccessViewController.h"
@@ -5,7 +6,6 @@
 #include "train/confirm_OrderTwoTableViewCell.h"
 #include "train/fillInTrain_OrderViewController.h"
 #include "train/train_OrderOneTableViewCell.h"
-#include "train/train_OrderThreeTableViewCell.h"
 #include "train/train_OrderTwoTableViewCell.h"
 #include "train/train_numViewController.h"
 

@@ -50,7 +50,7 @@ TEST_F(CellsTest, theSpecialTravellerCellReportsItsButtons)
     cell.pressDelete();
     EXPECT_EQ(deleted, QList<int>{2});
     QList<std::pair<int, int>> pressed;
-    cell.bx_block = [&](int tag, int leg) { pressed.append({tag, leg}); };
+    QObject::connect(&cell, &SpecialTravellerCell::bx_block, [&](int tag, int leg) { pressed.append({tag, leg}); });
     cell.pressGo();
     cell.pressTo();
     EXPECT_EQ(pressed, (QList<std::pair<int, int>>{{9302, 1}, {9402, 2}}));
@@ -66,7 +66,7 @@ TEST_F(CellsTest, theEntryRowPlacesItsIconByScreenWidthAndClears)
         EXPECT_EQ(cell.leftLabel->text(), "联系手机");
         QStringList cleared;
         cell.textFileRight->setText("139");
-        cell.blockTEL = [&](const QString &text) { cleared.append(text); };
+        QObject::connect(&cell, &AP_UITableViewTELCell::blockTEL, [&](const QString &text) { cleared.append(text); });
         cell.deleteText();
         EXPECT_EQ(cell.textFileRight->text(), "");
         EXPECT_EQ(cleared, QStringList{""});

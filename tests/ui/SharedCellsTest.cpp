@@ -52,7 +52,7 @@ TEST_F(SharedCells, ClearingThePhoneFieldReportsAnEmptyNumber)
         SCOPED_TRACE(before.toStdString());
         ContactPhoneCell row;
         QStringList reported;
-        row.blockTEL = [&reported](const QString &text) { reported << text; };
+        QObject::connect(&row, &ContactPhoneCell::blockTEL, [&reported](const QString &text) { reported << text; });
         row.textFileRight()->setText(before);
 
         testing_support::tap(row.rightBtnImage());

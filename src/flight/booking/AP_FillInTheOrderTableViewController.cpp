@@ -32,7 +32,7 @@ AP_FillInTheOrderTableViewController::AP_FillInTheOrderTableViewController(QObje
     m_levels = new ApproverLevels(ApproverLevels::Profile::Flight, m_setup->form(), this);
     m_actions = new FillInActions(m_setup, m_levels, this);
     m_submission = new FillInSubmission(m_setup, m_levels, this);
-    m_rows = std::make_unique<FillInRows>(m_setup, m_levels, m_actions);
+    m_rows = std::make_unique<FillInRows>(m_setup, m_actions, this);
     // The set-up department's approvers are the chain's fifth step.
     m_setup->loadApprovers = [this](const QString &department) {
         m_levels->setApprovalRequired(approvalRequired());

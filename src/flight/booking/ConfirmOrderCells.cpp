@@ -82,7 +82,6 @@ platform::TableViewCell *travellerRow(platform::TableView *tableView, const Conf
     cell->deleter->setProperty("tag", row);
     cell->insurance->setProperty("tag", row + 9300);
     cell->returnTrip->setProperty("tag", row + 9400);
-    cell->blockUser_Name = [](int, int) {};
     const int legs = int(order.seatArr.size());
     cell->showInsurance(look.insuranceOffered, legs);
     const QStringList parts = traveller.PE_BX_CONTENT.split(QLatin1Char('|'));

@@ -478,6 +478,7 @@ void FillInActions::attachTextField(platform::TextField *field, int tag)
 {
     if (!field)
         return;
+    field->setProperty("tag", tag);
     QPointer<FillInActions> self(this);
     QPointer<platform::TextField> guard(field);
     field->shouldChangeCharacters = [self, guard, tag](int start, int length, const QString &replacement) {

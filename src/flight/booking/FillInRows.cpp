@@ -4,46 +4,50 @@
 #include "FillInActions.h"
 #include "FillInSetup.h"
 #include "FillInTravellerHeaderView.h"
-#include "TableViewTELCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 
+#include "booking/FormCells.h"
 #include "booking/OrderForm.h"
-#include "pickers/ApproverLevels.h"
 #include "platform/Fonts.h"
-#include "platform/Images.h"
 #include "platform/Screen.h"
-#include "platform/TextField.h"
+#include "platform/TableView.h"
+#include "travellers/AP_User_NameTableViewCell.h"
 #include "travellers/KeyCustomerTravellerCell.h"
 #include "ui/Button.h"
-#include "ui/ContactPhoneCell.h"
 #include "ui/CustomerRoles.h"
-#include "ui/DatePoor.h"
 #include "ui/UIViewGeometry.h"
 
 #include <QJsonObject>
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 
 using booking::Kind;
 
-const QString Grey = QStringLiteral("#c7c7c7");
-const QString Dark = QStringLiteral("#333333");
-const QString Red = QStringLiteral("#FF0000");
-
-void colour(QLabel *label, const QString &color)
+booking::FormLook look()
 {
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    booking::FormLook look;
+    look.font = platform::Fonts::system(14);
+    return look;
 }
 
 } // namespace
 
-FillInRows::FillInRows(FillInSetup *setup, ApproverLevels *levels, FillInActions *actions)
+FillInRows::FillInRows(FillInSetup *setup, FillInActions *actions, QObject *page)
     : m_setup(setup)
-    , m_levels(levels)
     , m_actions(actions)
+    , m_cells(new booking::FormCells(setup->form(), look(), page))
 {
+    // The page is the two fields' delegate, and hears the insurance buttons.
+    QObject::connect(m_cells, &booking::FormCells::cellMade, page, [actions](Kind kind, platform::TableViewCell *cell) {
+        if (kind == Kind::Contact)
+            actions->attachTextField(booking::FormCells::entryField(cell), FillInActions::ContactField);
+        else if (kind == Kind::AuthorisationNumber)
+            actions->attachTextField(booking::FormCells::entryField(cell), FillInActions::AuthorisationField);
+        else if (auto *traveller = qobject_cast<AP_User_NameTableViewCell *>(cell))
+            QObject::connect(traveller, &AP_User_NameTableViewCell::blockUser_Name, actions,
+                             &FillInActions::openInsurance);
+    });
+    QObject::connect(m_cells, &booking::FormCells::travellerDeleted, actions, &FillInActions::deleteUser);
 }
 
 QString FillInRows::goString() const
@@ -63,11 +67,6 @@ QString FillInRows::insuranceTitle(const QString &flight, const QString &copies)
     return QStringLiteral("%1  %2份X30元▼").arg(flight, copies.isEmpty() ? QStringLiteral("0") : copies);
 }
 
-QString FillInRows::shownReason(const QString &reason)
-{
-    return reason.endsWith(QStringLiteral("/其它")) ? reason.chopped(3) : reason;
-}
-
 bool FillInRows::keyCustomerRows() const
 {
     const FillInSetup *setup = m_setup;
@@ -76,80 +75,14 @@ bool FillInRows::keyCustomerRows() const
 
 platform::TableViewCell *FillInRows::cell(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
-    const booking::OrderForm *form = m_setup->form();
-    const booking::FormSection *section = form->section(indexPath.section);
+    const booking::FormSection *section = m_setup->form()->section(indexPath.section);
     if (!section)
         return nullptr;
-    if (section->kind == Kind::Traveller)
-        return travellerCell(tableView, indexPath.row);
-    const booking::FormRow *row = form->rowAt(indexPath.section, indexPath.row);
-    const Kind kind = row ? row->kind : section->kind;
-    switch (kind) {
-    case Kind::Leg:
+    if (section->kind == Kind::Leg)
         return legCell(tableView, indexPath.row);
-    case Kind::Contact:
-        return contactCell(tableView);
-    case Kind::AuthorisationNumber:
-        return authorisationCell(tableView);
-    default:
-        break;
-    }
-    if (!row) {
-        platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Empty"));
-        return cell ? cell
-                    : new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("Empty"));
-    }
-
-    platform::TableViewCell *cell = nullptr;
-    if (kind == Kind::Department || kind == Kind::Approver) {
-        cell = valueCell(tableView, QStringLiteral("Header5"));
-        cell->imageView()->setPixmap(platform::Images::named(QStringLiteral("kongbai_18x18dp")));
-        cell->textLabel()->setText(m_levels->rowLabel(indexPath.section, indexPath.row));
-        cell->detailTextLabel()->setText(row->value);
-        colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
-        colour(cell->detailTextLabel(), Dark);
-    } else if (kind == Kind::Message || kind == Kind::OrderRemark || kind == Kind::TravelMatter) {
-        cell = valueCell(tableView, QStringLiteral("Header6"));
-        cell->imageView()->setPixmap(platform::Images::named(row->image));
-        cell->textLabel()->setText(row->title);
-        cell->detailTextLabel()->setText(row->shown());
-        colour(cell->detailTextLabel(), row->value.isEmpty() ? Grey : Dark);
-        colour(cell->textLabel(), row->required ? Red : QStringLiteral("#6d6d6d"));
-    } else if (kind == Kind::Payment) {
-        cell = valueCell(tableView, QStringLiteral("Header11"));
-        cell->imageView()->setPixmap(platform::Images::named(row->image));
-        cell->textLabel()->setText(row->title);
-        cell->detailTextLabel()->setText(row->value);
-        colour(cell->detailTextLabel(), Dark);
-        colour(cell->textLabel(), Red);
-    } else {
-        // The reasons: their captions are always marked.
-        static const QHash<Kind, QString> identifiers{{Kind::AdvanceReason, QStringLiteral("Header7")},
-                                                      {Kind::CabinLimitReason, QStringLiteral("Header8")},
-                                                      {Kind::LowestFareReason, QStringLiteral("Header9")},
-                                                      {Kind::FullFareReason, QStringLiteral("Header10")}};
-        cell = valueCell(tableView, identifiers.value(kind, QStringLiteral("Header7")));
-        cell->imageView()->setPixmap(platform::Images::named(row->image));
-        const QString shown = kind == Kind::AdvanceReason ? row->shown() : shownReason(row->shown());
-        cell->textLabel()->setText(row->title);
-        cell->detailTextLabel()->setText(shown);
-        colour(cell->detailTextLabel(), row->value.isEmpty() ? Grey : Dark);
-        colour(cell->textLabel(), Red);
-    }
-    return cell;
-}
-
-platform::TableViewCell *FillInRows::valueCell(platform::TableView *tableView, const QString &identifier)
-{
-    platform::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(identifier);
-    if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
-        cell->textLabel()->setFont(platform::Fonts::system(14));
-        cell->detailTextLabel()->setFont(platform::Fonts::system(14));
-        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    }
-    return cell;
+    if (section->kind == Kind::Traveller)
+        return travellerCell(tableView, indexPath);
+    return m_cells->cell(tableView, indexPath);
 }
 
 platform::TableViewCell *FillInRows::legCell(platform::TableView *tableView, int row)
@@ -170,108 +103,45 @@ platform::TableViewCell *FillInRows::legCell(platform::TableView *tableView, int
     return cell;
 }
 
-platform::TableViewCell *FillInRows::travellerCell(platform::TableView *tableView, int row)
+// A traveller as the form draws one, with the insurance copies of each leg.
+platform::TableViewCell *FillInRows::travellerCell(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
-    FillInSetup *setup = m_setup;
-    const QVariantMap traveller = setup->travellers().value(row);
-    const bool offered = setup->Is_Show_BX != 0;
-    const int legs = int(setup->header.size());
-    const QString goTitle = insuranceTitle(goString(), traveller.value(QStringLiteral("userGO")).toString());
-    const QString toTitle = insuranceTitle(toString(), traveller.value(QStringLiteral("userTO")).toString());
-    QPointer<FillInActions> actions(m_actions);
-    auto openInsurance = [actions](int tag, int leg) {
-        if (actions)
-            actions->openInsurance(tag, leg);
-    };
-    auto deleteUser = [actions](int tag) {
-        if (actions)
-            actions->deleteUser(tag);
-    };
-
-    if (keyCustomerRows()) {
-        const QString identifier = QStringLiteral("SpecialTravellerCell63045");
-        auto *cell = static_cast<SpecialTravellerCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
-        if (!cell) {
-            cell = new SpecialTravellerCell(platform::TableViewCell::Style::Value1, identifier);
-            cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        }
-        cell->bx_block = openInsurance;
-        cell->specialTraveller_block = deleteUser;
-        cell->setMainDict(QJsonObject::fromVariantMap(traveller));
-        cell->go_BX->setProperty("tag", row + 9300);
-        cell->to_BX->setProperty("tag", row + 9400);
-        cell->deleget->setProperty("tag", row);
-        cell->hyx_BX->setHidden(!offered);
-        cell->go_BX->setHidden(!offered);
-        cell->to_BX->setHidden(!offered || legs < 2);
-        cell->go_BX->setTitle(goTitle);
-        cell->to_BX->setTitle(toTitle);
-        return cell;
-    }
-
-    const QString identifier = QStringLiteral("AP_User_NameTableViewCell");
-    auto *cell = static_cast<AP_User_NameTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = new AP_User_NameTableViewCell(identifier);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    }
-    cell->blockUser_Name = openInsurance;
-    cell->nameBlock = deleteUser;
-    cell->insurance->setProperty("tag", row + 9300);
-    cell->returnTrip->setProperty("tag", row + 9400);
-    cell->deleter->setProperty("tag", row);
-    cell->name->setText(traveller.value(QStringLiteral("userName")).toString());
-    cell->department->setText(traveller.value(QStringLiteral("orgName")).toString());
-    cell->typeNumber->setText(traveller.value(QStringLiteral("userType")).toString());
-    cell->typeNo->setText(DatePoor::stringNSMakeRange(traveller.value(QStringLiteral("userNo")).toString()));
-    cell->insurance->setTitle(goTitle);
-    cell->returnTrip->setTitle(toTitle);
-    cell->showInsurance(offered, legs);
+    if (keyCustomerRows())
+        return keyCustomerCell(tableView, indexPath.row);
+    auto *cell = qobject_cast<AP_User_NameTableViewCell *>(m_cells->cell(tableView, indexPath));
+    if (!cell)
+        return nullptr;
+    const QVariantMap traveller = m_setup->travellers().value(indexPath.row);
+    cell->insurance->setProperty("tag", indexPath.row + 9300);
+    cell->returnTrip->setProperty("tag", indexPath.row + 9400);
+    cell->insurance->setTitle(insuranceTitle(goString(), traveller.value(QStringLiteral("userGO")).toString()));
+    cell->returnTrip->setTitle(insuranceTitle(toString(), traveller.value(QStringLiteral("userTO")).toString()));
+    cell->showInsurance(m_setup->Is_Show_BX != 0, int(m_setup->header.size()));
     return cell;
 }
 
-platform::TableViewCell *FillInRows::contactCell(platform::TableView *tableView)
+// A key customer's traveller: the row of its own, with the cost centre.
+platform::TableViewCell *FillInRows::keyCustomerCell(platform::TableView *tableView, int row)
 {
-    auto *cell =
-        static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header4")));
+    const QString identifier = QStringLiteral("SpecialTravellerCell63045");
+    auto *cell = qobject_cast<SpecialTravellerCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
-        cell = new ContactPhoneCell(platform::TableViewCell::Style::Default, QStringLiteral("Header4"));
+        cell = new SpecialTravellerCell(platform::TableViewCell::Style::Value1, identifier);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
-        cell->textFileRight()->setStyleSheet(QStringLiteral("background: transparent; color: #333333;"));
-        cell->textFileRight()->setProperty("tag", 222);
-        m_actions->attachTextField(cell->textFileRight(), 222);
+        QObject::connect(cell, &SpecialTravellerCell::bx_block, m_actions, &FillInActions::openInsurance);
+        QObject::connect(cell, &SpecialTravellerCell::specialTraveller_block, m_actions, &FillInActions::deleteUser);
     }
-    QPointer<booking::OrderForm> form(m_setup->form());
-    cell->blockTEL = [form](const QString &text) {
-        if (form)
-            form->set(Kind::Contact, 0, text);
-    };
-    cell->textFileRight()->setText(m_setup->form()->value(Kind::Contact));
-    return cell;
-}
-
-platform::TableViewCell *FillInRows::authorisationCell(platform::TableView *tableView)
-{
-    auto *cell =
-        static_cast<TableViewTELCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Header12")));
-    if (!cell) {
-        cell = new TableViewTELCell(QStringLiteral("Header12"));
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->textFild->setProperty("tag", 111);
-        m_actions->attachTextField(cell->textFild, 111);
-        QPointer<booking::OrderForm> form(m_setup->form());
-        cell->telBlock = [form](const QString &text) {
-            if (form)
-                form->set(Kind::AuthorisationNumber, 0, text);
-        };
-    }
-    const QString number = m_setup->form()->value(Kind::AuthorisationNumber);
-    if (!number.isEmpty())
-        cell->textFild->setText(number);
-    if (CustomerRoles::has(m_setup->userNumber, QStringLiteral("aboveEightyReason")))
-        colour(cell->title, Red);
+    const QVariantMap traveller = m_setup->travellers().value(row);
+    const bool offered = m_setup->Is_Show_BX != 0;
+    cell->setMainDict(QJsonObject::fromVariantMap(traveller));
+    cell->go_BX->setProperty("tag", row + 9300);
+    cell->to_BX->setProperty("tag", row + 9400);
+    cell->deleget->setProperty("tag", row);
+    cell->hyx_BX->setHidden(!offered);
+    cell->go_BX->setHidden(!offered);
+    cell->to_BX->setHidden(!offered || m_setup->header.size() < 2);
+    cell->go_BX->setTitle(insuranceTitle(goString(), traveller.value(QStringLiteral("userGO")).toString()));
+    cell->to_BX->setTitle(insuranceTitle(toString(), traveller.value(QStringLiteral("userTO")).toString()));
     return cell;
 }
 
@@ -330,11 +200,7 @@ QWidget *FillInRows::headerView(int section) const
         return nullptr;
     if (shown->header == booking::FormSection::Header::Travellers) {
         auto *view = new FillInTravellerHeaderView(int(setup->travellers().size()), platform::Screen::width());
-        QPointer<FillInActions> actions(m_actions);
-        view->addUserName = [actions] {
-            if (actions)
-                actions->addUserName();
-        };
+        QObject::connect(view, &FillInTravellerHeaderView::addUserName, m_actions, &FillInActions::addUserName);
         return view;
     }
     if (shown->header == booking::FormSection::Header::Approval)

@@ -4,22 +4,27 @@
 
 #include <QString>
 
-class ApproverLevels;
 class FillInActions;
 class FillInSetup;
+class QObject;
 class QWidget;
+namespace booking {
+class FormCells;
+}
 namespace platform {
 class TableView;
 class TableViewCell;
 } // namespace platform
 
-// How the fill-in page's table draws its order form: one cell kind per row
-// kind, the row, header and footer heights and the section headers. The texts
-// come from the form and the set-up state; taps and typing go to the actions.
+// How the fill-in page's table draws its order form: the shared rows by the
+// form's drawer, the legs and the travellers' insurance as the page's own,
+// the row, header and footer heights and the section headers. Taps and
+// typing go to the actions.
 class FillInRows
 {
 public:
-    FillInRows(FillInSetup *setup, ApproverLevels *levels, FillInActions *actions);
+    // page: the context of what the rows' views tell.
+    FillInRows(FillInSetup *setup, FillInActions *actions, QObject *page);
 
     platform::TableViewCell *cell(platform::TableView *tableView, const platform::IndexPath &indexPath);
     qreal rowHeight(const platform::IndexPath &indexPath) const;
@@ -32,18 +37,14 @@ public:
     QString toString() const;
     // The title of an insurance button: "%@  %@份X30元▼".
     static QString insuranceTitle(const QString &flight, const QString &copies);
-    // A reason as shown: without a trailing "/其它".
-    static QString shownReason(const QString &reason);
 
 private:
     platform::TableViewCell *legCell(platform::TableView *tableView, int row);
-    platform::TableViewCell *travellerCell(platform::TableView *tableView, int row);
-    platform::TableViewCell *contactCell(platform::TableView *tableView);
-    platform::TableViewCell *authorisationCell(platform::TableView *tableView);
-    platform::TableViewCell *valueCell(platform::TableView *tableView, const QString &identifier);
+    platform::TableViewCell *keyCustomerCell(platform::TableView *tableView, int row);
+    platform::TableViewCell *travellerCell(platform::TableView *tableView, const platform::IndexPath &indexPath);
     bool keyCustomerRows() const;
 
     FillInSetup *m_setup;
-    ApproverLevels *m_levels;
     FillInActions *m_actions;
+    booking::FormCells *m_cells;
 };

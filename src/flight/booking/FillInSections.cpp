@@ -10,6 +10,8 @@ using booking::Kind;
 namespace {
 
 const QString Unchosen = QStringLiteral("请选择原因");
+// A caption the company marks: a reason, a remark it asks for, the payment.
+const QString Marked = QStringLiteral("#FF0000");
 
 bool on(const QString &flag)
 {
@@ -26,13 +28,17 @@ FormRow row(Kind kind, const QString &title, const QString &image, const QString
     return made;
 }
 
-// A reason row: asked when required, its message shown with section 5.
+// A reason row: asked when required, its message shown with section 5; its
+// caption always marked, a chosen "…/其它" shown without it but for the
+// advance-booking reason.
 FormRow reasonRow(Kind kind, const QString &title, const QString &key, bool required, const QString &message)
 {
     FormRow made = row(kind, title, QStringLiteral("ico_reason"), key);
     made.placeholder = Unchosen;
     made.required = required;
     made.gap = Gap{message, 5};
+    made.titleColor = Marked;
+    made.hidesOther = kind != Kind::AdvanceReason;
     return made;
 }
 
@@ -81,7 +87,8 @@ QList<FormSection> makeupDataSource(const FillInState &state)
         legs.rows << row(Kind::Leg, QString(), QString(), QString());
     sections << legs;
     sections << FormSection{Kind::Traveller, FormSection::Header::Travellers, {}};
-    FormRow contact = row(Kind::Contact, QStringLiteral("联系人手机"), QString(), QStringLiteral("OL_PHONE"));
+    FormRow contact =
+        row(Kind::Contact, QStringLiteral("联系手机"), QStringLiteral("ico_tel"), QStringLiteral("OL_PHONE"));
     contact.value = state.order.Link_User;
     sections << single(contact);
     if (business && check) {
@@ -104,6 +111,8 @@ QList<FormSection> makeupDataSource(const FillInState &state)
         remark.placeholder = Unchosen;
         remark.required = on(flags.Is_Write_Order_Content);
         remark.gap = Gap{QStringLiteral("请选择订单备注"), 4};
+        if (remark.required)
+            remark.titleColor = Marked;
         remarks.rows << remark;
     }
     if (on(flags.Is_Show_TRAVELCONTENT) || on(flags.Is_Write_TRAVELCONTENT)) {
@@ -112,6 +121,8 @@ QList<FormSection> makeupDataSource(const FillInState &state)
         matter.placeholder = QStringLiteral("请选择说明");
         matter.required = business && on(flags.Is_Write_TRAVELCONTENT);
         matter.gap = Gap{QStringLiteral("请选择差旅事项说明"), 4};
+        if (matter.required)
+            matter.titleColor = Marked;
         remarks.rows << matter;
     }
     if (!remarks.rows.isEmpty()) {
@@ -138,6 +149,10 @@ QList<FormSection> makeupDataSource(const FillInState &state)
     if (business && !state.noAuthorisationNo) {
         FormRow number = row(Kind::AuthorisationNumber, QStringLiteral("差旅授权号"), QStringLiteral("ico_reason"),
                              QStringLiteral("ORDER_TRAVELNO"));
+        number.hint = QStringLiteral("请输入差旅授权号");
+        number.valueColor = QStringLiteral("#6d6d6d");
+        if (state.fullFareAbove80)
+            number.titleColor = Marked;
         number.required = state.authorisationAsked;
         number.accepts = [](const QString &value) { return value == QStringLiteral("后补") || value.size() == 5; };
         number.gap = Gap{QStringLiteral("差旅授权号必须是五位,可以填写后补！"), 5};
@@ -147,6 +162,7 @@ QList<FormSection> makeupDataSource(const FillInState &state)
         FormRow payment = row(Kind::Payment, QStringLiteral("支付方式"), QStringLiteral("icon_selectpay"),
                               QStringLiteral("ORDER_SUBPMTYPE"));
         payment.value = state.privateTrip ? QStringLiteral("网上支付") : state.payArray.first().PT_NAME;
+        payment.titleColor = Marked;
         sections << single(payment);
     }
     return sections;

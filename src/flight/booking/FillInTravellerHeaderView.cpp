@@ -24,10 +24,7 @@ FillInTravellerHeaderView::FillInTravellerHeaderView(int count, int width, QWidg
     addButton = new ui::Button(this);
     addButton->setImage(platform::Images::named(QStringLiteral("ico_add_user")));
     addButton->setAccessibleName(QStringLiteral("添加乘机人"));
-    connect(addButton, &QPushButton::clicked, this, [this] {
-        if (addUserName)
-            addUserName();
-    });
+    connect(addButton, &QPushButton::clicked, this, &FillInTravellerHeaderView::addUserName);
     const int W = platform::Screen::width();
     layout(W, width, platform::Screen::height() * 44 / 667);
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -20,8 +18,9 @@ public:
     QLabel *countLabel = nullptr;
     ui::Button *addButton = nullptr;
 
+signals:
     // A tap on the add button.
-    std::function<void()> addUserName;
+    void addUserName();
 
 private:
     void layout(int W, int width, int height);

@@ -1,7 +1,7 @@
 #include "HotelFillInRows.h"
 
-#include "AuthorizationCell.h"
 #include "HotelFillInRoomCell.h"
+#include "booking/AuthorizationCell.h"
 
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -42,18 +42,17 @@ struct PhoneRow
     platform::TableViewCell *cell;
     QLabel *label;
     platform::TextField *field;
-    std::function<void(const QString &)> *blockTEL;
 };
 
 PhoneRow phoneRow(platform::TableViewCell *reused, bool agreement, const QString &identifier)
 {
     if (agreement) {
         auto *tel = reused ? static_cast<AP_UITableViewTELCell *>(reused) : new AP_UITableViewTELCell(identifier);
-        return {tel, tel->leftLabel, tel->textFileRight, &tel->blockTEL};
+        return {tel, tel->leftLabel, tel->textFileRight};
     }
     auto *phone = reused ? static_cast<ContactPhoneCell *>(reused)
                          : new ContactPhoneCell(platform::TableViewCell::Style::Default, identifier);
-    return {phone, phone->leftLabel(), phone->textFileRight(), &phone->blockTEL};
+    return {phone, phone->leftLabel(), phone->textFileRight()};
 }
 
 } // namespace
@@ -68,7 +67,8 @@ platform::TableViewCell *guestCell(platform::TableView *table, const QVariantMap
     cell->name->setText(guest.value(QStringLiteral("userName")).toString());
     cell->typeNumber->setText(guest.value(QStringLiteral("orgName")).toString());
     cell->deleter->setProperty("tag", row);
-    cell->nameBlock = std::move(onRemove);
+    QObject::disconnect(cell, &AP_User_NameTableViewCell::nameBlock, nullptr, nullptr);
+    QObject::connect(cell, &AP_User_NameTableViewCell::nameBlock, cell, std::move(onRemove));
     return cell;
 }
 
@@ -95,7 +95,8 @@ platform::TableViewCell *authorisationCell(platform::TableView *table, const QSt
     }
     cell->textFlid->setText(value);
     colour(cell->textTitle, strict ? QStringLiteral("#FF0000") : QStringLiteral("#6d6d6d"));
-    cell->deleteBlock = std::move(onCleared);
+    QObject::disconnect(cell, &AuthorizationCell::deleteBlock, nullptr, nullptr);
+    QObject::connect(cell, &AuthorizationCell::deleteBlock, cell, std::move(onCleared));
     return cell;
 }
 
@@ -117,7 +118,15 @@ platform::TableViewCell *contactCell(platform::TableView *table, bool agreement,
     }
     row.label->setText(title);
     row.field->setText(value);
-    *row.blockTEL = std::move(onChange);
+    if (agreement) {
+        auto *tel = static_cast<AP_UITableViewTELCell *>(row.cell);
+        QObject::disconnect(tel, &AP_UITableViewTELCell::blockTEL, nullptr, nullptr);
+        QObject::connect(tel, &AP_UITableViewTELCell::blockTEL, tel, std::move(onChange));
+    } else {
+        auto *phone = static_cast<ContactPhoneCell *>(row.cell);
+        QObject::disconnect(phone, &ContactPhoneCell::blockTEL, nullptr, nullptr);
+        QObject::connect(phone, &ContactPhoneCell::blockTEL, phone, std::move(onChange));
+    }
     return row.cell;
 }
 

@@ -2,6 +2,7 @@
 #include "FillInStates.h"
 #include "FormRows.h"
 
+#include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_ApprovalTableView.h"
 #include "flight/booking/AP_BackTableView.h"
 #include "flight/booking/AP_ChooseBackTableView.h"
@@ -15,7 +16,6 @@
 #include "flight/booking/FillInSubmission.h"
 #include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
-#include "flight/booking/TableViewTELCell.h"
 #include "travellers/AP_User_NameTableViewCell.h"
 
 #include <QToolButton>

@@ -1,11 +1,11 @@
 #include "BookingFixture.h"
 #include "FormRows.h"
 
+#include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
-#include "flight/booking/TableViewTELCell.h"
 #include "travellers/AP_User_NameTableViewCell.h"
 
 #include "net/DataBase.h"

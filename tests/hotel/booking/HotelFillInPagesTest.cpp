@@ -1,6 +1,6 @@
 #include "GuaranteeCardEntry.h"
 
-#include "hotel/booking/AuthorizationCell.h"
+#include "booking/AuthorizationCell.h"
 #include "hotel/booking/DBController.h"
 #include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/FillHeaderView.h"

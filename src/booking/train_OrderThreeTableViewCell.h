@@ -2,14 +2,9 @@
 
 #include "platform/TableViewCell.h"
 
-#include <QVariantMap>
-
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
-class TableView;
 }
 namespace ui {
 class Button;
@@ -27,11 +22,6 @@ public:
 
     void show(const QString &name, const QString &department, const QString &document);
 
-    // A traveller of the fill-in page: with its delete button and a disclosure
-    // arrow; the whole document text is masked, type and number together.
-    static train_OrderThreeTableViewCell *travellerRow(platform::TableView *tableView, const QVariantMap &entry,
-                                                       int row, const std::function<void(int indexRow)> &onDelete);
-
     platform::ImageView *train_orderThree_UserIcon = nullptr;
     QLabel *train_orderThree_UserName = nullptr;
     QLabel *train_orderThree_Department = nullptr;
@@ -40,8 +30,10 @@ public:
 
     // The traveller's place in the page's list.
     int indexRow = 0;
+
+signals:
     // The delete button: the row's traveller goes.
-    std::function<void(int indexRow)> deleteBtnAction;
+    void deleteBtnAction(int indexRow);
 
 protected:
     void layoutSubviews() override;

@@ -34,8 +34,7 @@ TableViewTELCell::TableViewTELCell(const QString &reuseIdentifier, QWidget *pare
 void TableViewTELCell::HiderDelectImg()
 {
     textFild->clear();
-    if (telBlock)
-        telBlock(QStringLiteral(""));
+    emit telBlock(QStringLiteral(""));
 }
 
 void TableViewTELCell::layoutSubviews()

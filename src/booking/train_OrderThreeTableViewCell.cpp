@@ -3,9 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
-#include "platform/TableView.h"
 #include "ui/Button.h"
-#include "ui/DatePoor.h"
 
 #include <QLabel>
 
@@ -42,10 +40,7 @@ train_OrderThreeTableViewCell::train_OrderThreeTableViewCell(QWidget *parent)
     train_orderTree_deleteBtn->setObjectName(QStringLiteral("train_orderTree_deleteBtn"));
     train_orderTree_deleteBtn->setAccessibleName(QStringLiteral("删除乘车人"));
     train_orderTree_deleteBtn->setImage(platform::Images::named(QStringLiteral("icon_delete_user")));
-    connect(train_orderTree_deleteBtn, &QPushButton::clicked, this, [this] {
-        if (deleteBtnAction)
-            deleteBtnAction(indexRow);
-    });
+    connect(train_orderTree_deleteBtn, &QPushButton::clicked, this, [this] { emit deleteBtnAction(indexRow); });
 }
 
 void train_OrderThreeTableViewCell::show(const QString &name, const QString &department, const QString &document)
@@ -54,24 +49,6 @@ void train_OrderThreeTableViewCell::show(const QString &name, const QString &dep
     train_orderThree_Department->setText(department);
     train_orderThree_Certificate->setText(document);
     setAccessibleName(name);
-}
-
-train_OrderThreeTableViewCell *train_OrderThreeTableViewCell::travellerRow(
-    platform::TableView *tableView, const QVariantMap &entry, int row,
-    const std::function<void(int indexRow)> &onDelete)
-{
-    auto *cell = static_cast<train_OrderThreeTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(Identifier));
-    if (!cell) {
-        cell = new train_OrderThreeTableViewCell;
-        cell->setAccessoryType(AccessoryType::DisclosureIndicator);
-        cell->deleteBtnAction = onDelete;
-    }
-    cell->indexRow = row;
-    const QString document =
-        entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
-    cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
-               DatePoor::stringNSMakeRange(document));
-    return cell;
 }
 
 void train_OrderThreeTableViewCell::layoutSubviews()

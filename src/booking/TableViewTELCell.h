@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 class QToolButton;
 namespace platform {
@@ -25,10 +23,11 @@ public:
     QToolButton *delectImg = nullptr;
     platform::ImageView *img = nullptr;
 
-    std::function<void(const QString &)> telBlock;
-
-    // The clear button: empties the field and calls telBlock with "", even when it was empty.
+    // The clear button: empties the field and tells telBlock with "", even when it was empty.
     void HiderDelectImg();
+
+signals:
+    void telBlock(const QString &text);
 
 protected:
     void layoutSubviews() override;

@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -27,9 +25,11 @@ public:
     QLabel *textTitle = nullptr;
     platform::TextField *textFlid = nullptr;
     ui::Button *deleteButton = nullptr;
-    std::function<void(const QString &text)> deleteBlock;
-
+    // The clear button: tells deleteBlock with an empty text; the field is its owner's to empty.
     void btnClick();
+
+signals:
+    void deleteBlock(const QString &text);
 
 protected:
     void layoutSubviews() override;

@@ -1,7 +1,6 @@
 #include "AuthorizationCell.h"
 
-#include "BookingWidgets.h"
-
+#include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
@@ -16,7 +15,10 @@ AuthorizationCell::AuthorizationCell()
     setSelectionStyle(SelectionStyle::None);
     image = new platform::ImageView(contentView());
     image->setImageNamed(QStringLiteral("ico_service_remark"));
-    textTitle = hotel::detailLabel(contentView(), QStringLiteral("textTitle"), QStringLiteral("#6d6d6d"), 14);
+    textTitle = new QLabel(contentView());
+    textTitle->setObjectName(QStringLiteral("textTitle"));
+    textTitle->setFont(platform::Fonts::system(14));
+    textTitle->setStyleSheet(QStringLiteral("color:#6d6d6d;background:transparent;"));
     textTitle->setText(QStringLiteral("差旅授权号"));
     textFlid = new platform::TextField(contentView());
     textFlid->setAccessibleName(QStringLiteral("差旅授权号"));
@@ -32,8 +34,7 @@ AuthorizationCell::AuthorizationCell()
 
 void AuthorizationCell::btnClick()
 {
-    if (deleteBlock)
-        deleteBlock(QString());
+    emit deleteBlock(QString());
 }
 
 void AuthorizationCell::layoutSubviews()
