@@ -1,5 +1,6 @@
 #include "ChiTicketHeaderView.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/ColorView.h"
 #include "platform/ImageView.h"
@@ -142,6 +143,13 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
     const QList<ui::Button *> tagged = controls();
     for (ui::Button *b : tagged)
         b->setObjectName(QStringLiteral("tag%1").arg(b->property("tag").toInt()));
+    // Each value is heard after what it is.
+    const std::pair<ui::Button *, QString> captions[] = {
+        {frontAddress, QStringLiteral("出发城市")},    {backAddress, QStringLiteral("到达城市")},
+        {startDataButton, QStringLiteral("出发日期")}, {endDataButton, QStringLiteral("返回日期")},
+        {airlinesButton, QStringLiteral("航空公司")},  {seatButton, QStringLiteral("舱位")}};
+    for (const auto &[button, caption] : captions)
+        platform::Accessibility::setValueCaption(button, caption);
     setAutolayout();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/LoadAnimation.h"
 #include "ui/PopTableView.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 
@@ -373,6 +374,36 @@ TEST_F(ChiTicketTest, swapExchangesTheCities)
     const QJsonObject params = search();
     EXPECT_EQ(params.value("SC").toString(), "CTU");
     EXPECT_EQ(params.value("EC").toString(), "CAN");
+}
+
+// A reader hears each value button of the form by what it is, then by what
+// it shows now.
+TEST_F(ChiTicketTest, valueButtonsAreHeardByTheirCaptionThenTheirValue)
+{
+    open();
+    const QList<std::pair<QString, ui::Button *>> buttons = {
+        {"出发城市", form->frontAddress},  {"到达城市", form->backAddress},    {"出发日期", form->startDataButton},
+        {"返回日期", form->endDataButton}, {"航空公司", form->airlinesButton}, {"舱位", form->seatButton}};
+    const auto heard = [&] {
+        QStringList heard;
+        for (const auto &[caption, button] : buttons) {
+            EXPECT_EQ(widgetReadAs(window.get(), caption), button) << caption.toStdString();
+            heard << caption + " " + accessibleText(button, QAccessible::Description);
+        }
+        return heard;
+    };
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(
+        heard(),
+        (QStringList{"出发城市 北京", "到达城市 上海", "出发日期 " + today.toString("MM月dd日"),
+                     "返回日期 " + today.addDays(2).toString("MM月dd日"), "航空公司 不限航空公司", "舱位 不限舱位"}));
+
+    page->cityPicked(6003, "广州");
+    choose(form->airlinesButton, "中国国航");
+    choose(form->seatButton, "头等舱");
+    EXPECT_EQ(heard(),
+              (QStringList{"出发城市 广州", "到达城市 上海", "出发日期 " + today.toString("MM月dd日"),
+                           "返回日期 " + today.addDays(2).toString("MM月dd日"), "航空公司 中国国航", "舱位 头等舱"}));
 }
 
 struct ReplyCase
