@@ -3,6 +3,7 @@
 #include "BookingWidgets.h"
 #include "DetailsOfChargesViewCell.h"
 #include "HotelDetailTexts.h"
+#include "HotelFillInSetup.h"
 
 #include "platform/Animations.h"
 #include "platform/Fonts.h"
@@ -158,4 +159,14 @@ void DetailsOfChargesView::layout(int W, int H)
     const int footerTop = std::max(TitleHeight, H - FooterHeight);
     pay->setGeometry(15, footerTop, 100, 44);
     price->setGeometry(W - 215, footerTop, 200, 44);
+}
+
+void DetailsOfChargesView::fill(const HotelFillInSetup &setup)
+{
+    const HotelFillInModel &record = setup.record();
+    startDate = record.SDate;
+    endDate = record.EDate;
+    numberRoom = QStringLiteral("X %1间").arg(setup.rooms());
+    day = hotel::nightsOf(record);
+    price->setText(QStringLiteral("¥ %1").arg(setup.totalAmount));
 }

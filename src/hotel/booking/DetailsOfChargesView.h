@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class HotelFillInSetup;
 class QLabel;
 namespace platform {
 class TableView;
@@ -61,6 +62,8 @@ public:
     // Slides below the bottom of its parent and takes the dim cover away.
     void close();
     bool isOpen() const { return m_open; }
+    // A fill-in page's stay, rooms and total; the nights are the page's to add.
+    void fill(const HotelFillInSetup &setup);
 
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,

@@ -1,6 +1,8 @@
 #include "FillHeaderView.h"
 
 #include "BookingWidgets.h"
+#include "HotelDetailTexts.h"
+#include "HotelFillInSetup.h"
 
 #include "ui/Button.h"
 
@@ -70,4 +72,21 @@ void FillHeaderView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(rect(), 5, 5);
+}
+
+void FillHeaderView::fill(const HotelFillInSetup &setup, const QString &fallbackName, const QString &room,
+                          const QString &bed)
+{
+    const HotelFillInModel &record = setup.record();
+    hotelName->setText(record.Hotel_Name.isEmpty() ? fallbackName : record.Hotel_Name);
+    const auto day = [](const QString &text) {
+        const QDate date = hotel::stayDate(text);
+        return hotel::headerDayText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    };
+    checkTimer->setText(day(record.SDate));
+    leaveTimer->setText(day(record.EDate));
+    roomType->setText(room);
+    breakfast->setText(bed);
+    numberDay->setText(QStringLiteral("共%1晚").arg(setup.hotelDay));
+    layoutHeader();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class HotelFillInSetup;
 class QLabel;
 namespace ui {
 class Button;
@@ -29,6 +30,8 @@ public:
 
     // Places the labels for their texts: bed type on the room's line, just after it.
     void layoutHeader();
+    // A fill-in page's stay as loaded; the hotel's name falls back to the one the detail page gave.
+    void fill(const HotelFillInSetup &setup, const QString &fallbackName, const QString &room, const QString &bed);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,10 +1,9 @@
 #include "HotelFillInPage.h"
 
+#include "ArrivalChooser.h"
 #include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
-#include "HotelFillInFrame.h"
 #include "HotelFillInOpeners.h"
-#include "HotelFillInSetup.h"
 #include "HotelFillInSubmission.h"
 #include "HotelFillInTable.h"
 #include "LocationController.h"
@@ -14,14 +13,10 @@
 #include "hotel/search/failImage.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
-#include "platform/Cover.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "ui/Button.h"
 #include "ui/LoadingScope.h"
-#include "ui/paymentView.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -41,22 +36,19 @@ HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
     : NoNavViewController(parent)
     , m_kind(kind)
     , m_setup(new HotelFillInSetup(kind, this))
-    , m_levels(hotel::fillin::makeLevels(kind, m_setup->form(), this))
+    , m_levels(new ApproverLevels(kind == hotel::HotelKind::Ordinary ? ApproverLevels::Profile::Hotel
+                                                                     : ApproverLevels::Profile::AgreementHotel,
+                                  m_setup->form(), this))
     , m_submission(new HotelFillInSubmission(m_setup, this))
     , m_arrival(std::make_unique<hotel::fillin::ArrivalChooser>())
 {
     m_setup->loadApprovers = [this](const QString &department) { m_levels->HTTPhierarchy(department); };
-    m_submission->approvers = hotel::fillin::approversOf(m_levels);
+    // The approvers the submission sends, read from the levels.
+    m_submission->approvers = [levels = m_levels](bool needsApproval) {
+        const ApproverLevels::OrderApprovers order = levels->orgArrayForOrder(needsApproval);
+        return HotelFillInSubmission::Approvers{order.stop, order.list};
+    };
     connect(m_levels, &ApproverLevels::loaded, this, &HotelFillInPage::approversLoaded);
-    connect(m_levels, &ApproverLevels::changed, this, &HotelFillInPage::reloadTable);
-    connect(m_setup->form(), &booking::OrderForm::sectionsChanged, this, &HotelFillInPage::reloadTable);
-    connect(m_setup->form(), &booking::OrderForm::changed, this, [this](booking::Kind changed) {
-        // The text fields are typed in place: drawing their rows again would take the field away.
-        if (changed != Kind::Contact && changed != Kind::AuthorisationNumber)
-            reloadTable();
-    });
-    connect(m_setup, &HotelFillInSetup::totalChanged, this, &HotelFillInPage::showTotal);
-    connect(m_setup, &HotelFillInSetup::guaranteeChanged, this, &HotelFillInPage::reloadTable);
 }
 
 HotelFillInPage::~HotelFillInPage() = default;
@@ -67,33 +59,59 @@ void HotelFillInPage::viewDidLoad()
     setTitle(QStringLiteral("填写订单"));
     view()->setObjectName(QStringLiteral("hotelFillIn"));
     view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:#ebebeb;}"));
-    header = hotel::fillin::makeHeader(view(), NAME);
+    header = FillHeaderView::inBand(view(), 110, 105);
+    header->hotelName->setText(NAME);
+    header->layoutHeader();
     connect(header->details, &QPushButton::clicked, this, &HotelFillInPage::hotelDetails);
 
-    mainTableView = hotel::fillin::makeFormTable(view(), this, this);
+    m_table = new HotelFillInTable(m_setup, m_kind == hotel::HotelKind::Agreement, view());
+    connect(m_table, &HotelFillInTable::didSelectRow, this, &HotelFillInPage::didSelectRow);
+    connect(m_table, &HotelFillInTable::roomBlock, this, &HotelFillInPage::roomCountChosen);
+    connect(m_table, &HotelFillInTable::addUserName, this, &HotelFillInPage::addUserName);
+    connect(m_levels, &ApproverLevels::changed, m_table, &HotelFillInTable::reload);
+    connect(m_setup->form(), &booking::OrderForm::sectionsChanged, m_table, &HotelFillInTable::reload);
+    connect(m_setup->form(), &booking::OrderForm::changed, m_table, [this](booking::Kind changed) {
+        // The text fields are typed in place: drawing their rows again would take the field away.
+        if (changed != Kind::Contact && changed != Kind::AuthorisationNumber)
+            m_table->reload();
+    });
+    connect(m_setup, &HotelFillInSetup::totalChanged, this, &HotelFillInPage::showTotal);
+    connect(m_setup, &HotelFillInSetup::guaranteeChanged, m_table, &HotelFillInTable::reload);
 
     const int W = platform::Screen::width();
-    const hotel::fillin::Footer footer = hotel::fillin::makeFooter(view(), W);
-    footerView = footer.view;
-    footerPrice = footer.price;
-    next = footer.next;
-    connect(footerPrice, &QPushButton::clicked, this, &HotelFillInPage::footerPriceImg);
-    connect(next, &QPushButton::clicked, this, &HotelFillInPage::nextController);
-
+    makeFooter(W);
     back = failImage::initWith(view());
     back->hide();
     layout(W, platform::Screen::height());
-    mainTableView->hide();
+    m_table->view()->hide();
 
     takeInputs();
     m_loading = std::make_unique<ui::LoadingScope>();
-    m_setup->start([this](HotelFillInSetup::Outcome outcome) { loaded(int(outcome)); });
+    m_setup->start([this](HotelFillInSetup::Outcome outcome) { loaded(outcome); });
+}
+
+// The white bar under the table: the total, opening the breakdown, and "下一步".
+void HotelFillInPage::makeFooter(int W)
+{
+    footerView = new QWidget(view());
+    footerView->setObjectName(QStringLiteral("hotelFooter"));
+    footerView->setAttribute(Qt::WA_StyledBackground, true);
+    footerView->setStyleSheet(QStringLiteral("#hotelFooter { background: white; border-top: 1px solid #ebebeb; }"));
+    footerPrice = footPriceBtn::inFooter(footerView);
+    next = new QPushButton(QStringLiteral("下一步"), footerView);
+    next->setStyleSheet(QStringLiteral("QPushButton { background: #079ceb; color: #FFFFFF; border: none; "
+                                       "font-size: %1px; } QPushButton:disabled { background: #8fcdf0; }")
+                            .arg(qRound(W * 0.05333333333333334)));
+    // Like a phone's button it takes no focus: a field being typed in ends its editing first.
+    next->setFocusPolicy(Qt::NoFocus);
+    connect(footerPrice, &QPushButton::clicked, this, &HotelFillInPage::footerPriceImg);
+    connect(next, &QPushButton::clicked, this, &HotelFillInPage::nextController);
 }
 
 void HotelFillInPage::layout(int W, int H)
 {
     const int bar = 48;
-    mainTableView->setGeometry(0, 110, W, H - 64 - 110 - bar);
+    m_table->view()->setGeometry(0, 110, W, H - 64 - 110 - bar);
     footerView->setGeometry(0, H - 64 - bar, W, bar);
     next->setGeometry(W * 6 / 10, 0, W - W * 6 / 10, bar);
     back->setGeometry(0, 0, W, H);
@@ -101,19 +119,19 @@ void HotelFillInPage::layout(int W, int H)
 
 // ---------------------------------------------------------------- loading
 
-void HotelFillInPage::loaded(int outcome)
+void HotelFillInPage::loaded(HotelFillInSetup::Outcome outcome)
 {
     if (m_setup->hasRecord())
-        fillHeader();
-    if (HotelFillInSetup::Outcome(outcome) == HotelFillInSetup::Outcome::Failed) {
+        header->fill(*m_setup, NAME, roomName(), bedType());
+    if (outcome == HotelFillInSetup::Outcome::Failed) {
         setbackImage();
         return;
     }
     m_loading.reset();
     back->hide();
-    mainTableView->show();
+    m_table->view()->show();
     showTotal();
-    reloadTable();
+    m_table->reload();
 }
 
 void HotelFillInPage::setbackImage()
@@ -122,15 +140,10 @@ void HotelFillInPage::setbackImage()
     back->setGeometry(view()->rect());
     back->show();
     back->raise();
-    mainTableView->hide();
+    m_table->view()->hide();
     footerPrice->hide();
     next->hide();
     view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:white;}"));
-}
-
-void HotelFillInPage::fillHeader()
-{
-    hotel::fillin::fillHeader(header, *m_setup, NAME, roomName(), bedType());
 }
 
 void HotelFillInPage::showTotal()
@@ -152,7 +165,7 @@ void HotelFillInPage::footerPriceImg()
                 footerPrice->setSelected(true);
         });
     }
-    hotel::fillin::fillCharges(priceView, *m_setup);
+    priceView->fill(*m_setup);
     fillBreakdown(priceView);
     if (footerPrice->isSelected())
         priceView->close();
@@ -166,12 +179,6 @@ void HotelFillInPage::viewWillDisappear(bool animated)
     NoNavViewController::viewWillDisappear(animated);
     if (priceView && priceView->isOpen())
         priceView->close();
-}
-
-void HotelFillInPage::reloadTable()
-{
-    if (mainTableView && !mainTableView->isHidden())
-        mainTableView->reloadData();
 }
 
 void HotelFillInPage::approversLoaded(bool afterChoice, bool failed)
@@ -190,52 +197,9 @@ void HotelFillInPage::hotelDetails()
     LocationController::open(navigationController(), {X, Y, NAME, GUID}, QStringLiteral("详情"));
 }
 
-// ---------------------------------------------------------------- table
-
-int HotelFillInPage::numberOfSections(platform::TableView *)
-{
-    return m_setup->form()->sectionCount();
-}
-
-int HotelFillInPage::numberOfRowsInSection(platform::TableView *, int section)
-{
-    return m_setup->form()->rowCount(section);
-}
-
-qreal HotelFillInPage::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
-{
-    const booking::FormSection *section = m_setup->form()->section(indexPath.section);
-    return section && section->kind == Kind::Traveller ? 70 : 44;
-}
-
-qreal HotelFillInPage::heightForHeaderInSection(platform::TableView *, int section)
-{
-    return hotel::fillin::sectionHeaderHeight(*m_setup, section);
-}
-
-QWidget *HotelFillInPage::viewForHeaderInSection(platform::TableView *, int section)
-{
-    QPointer<HotelFillInPage> self(this);
-    return hotel::fillin::sectionHeader(*m_setup, section, [self] {
-        if (self)
-            self->addUserName();
-    });
-}
-
-platform::TableViewCell *HotelFillInPage::cellForRowAtIndexPath(platform::TableView *tableView,
-                                                                const platform::IndexPath &indexPath)
-{
-    QPointer<HotelFillInPage> self(this);
-    return hotel::fillin::formCell(tableView, m_setup, *m_levels, m_kind == hotel::HotelKind::Agreement, indexPath,
-                                   [self](const QString &count) {
-                                       if (self)
-                                           self->roomCountChosen(count);
-                                   });
-}
-
 // ---------------------------------------------------------------- taps
 
-void HotelFillInPage::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
+void HotelFillInPage::didSelectRow(const platform::IndexPath &indexPath)
 {
     const booking::FormSection *section = m_setup->form()->section(indexPath.section);
     if (!section)
@@ -286,17 +250,6 @@ void HotelFillInPage::openArrival()
                             self->m_setup->setArrival(option);
                     });
 }
-
-paymentView *HotelFillInPage::popView() const
-{
-    return m_arrival->sheet();
-}
-
-platform::Cover *HotelFillInPage::chooseBackTableView() const
-{
-    return m_arrival->cover();
-}
-
 void HotelFillInPage::addUserName()
 {
     if (!navigationController())
@@ -353,7 +306,7 @@ void HotelFillInPage::openGuaranteeForm()
 void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
 {
     m_setup->saveCard(rows);
-    reloadTable();
+    m_table->reload();
 }
 
 // ---------------------------------------------------------------- 下一步
@@ -390,8 +343,7 @@ void HotelFillInPage::openConfirmPage()
     const auto &make = ui::AppRoutes::shared().makeHotelConfirm;
     if (!make || !navigationController())
         return;
-    ui::HotelConfirmInput input =
-        hotel::fillin::confirmInput(*m_setup, m_kind == hotel::HotelKind::Agreement, X, Y, NAME, GUID);
+    ui::HotelConfirmInput input = m_setup->confirmInput(X, Y, NAME, GUID);
     fillConfirmInput(input);
     if (platform::ViewController *page = make(input))
         navigationController()->pushViewController(page, true);

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "HotelBookingRequests.h"
+#include "HotelFillInSetup.h"
 
-#include "platform/Cover.h"
-#include "platform/ImageView.h"
 #include "platform/IndexPath.h"
-#include "platform/TableView.h"
-#include "platform/TextField.h"
 #include "ui/AppRoutes.h"
 #include "ui/NoNavViewController.h"
-#include "ui/paymentView.h"
 
 #include <QPointer>
 #include <QString>
@@ -28,12 +24,10 @@ class DetailsOfChargesView;
 class FillHeaderView;
 class failImage;
 class footPriceBtn;
-class HotelFillInSetup;
 class HotelFillInSubmission;
-class QLabel;
+class HotelFillInTable;
 class QPushButton;
 namespace ui {
-class Button;
 class LoadingScope;
 } // namespace ui
 
@@ -42,9 +36,7 @@ class LoadingScope;
 // sheet, the guests, the approvers and the guarantee row. The kind of hotel
 // decides the requests, the totals and the order's details (HotelFillInSetup,
 // HotelFillInSubmission); a page adds its inputs and its confirm page.
-class HotelFillInPage : public NoNavViewController,
-                        public platform::TableViewDataSource,
-                        public platform::TableViewDelegate
+class HotelFillInPage : public NoNavViewController
 {
     Q_OBJECT
 public:
@@ -54,16 +46,6 @@ public:
     QString X, Y, GUID, NAME;
 
     HotelFillInSetup *setup() const { return m_setup; }
-
-    int numberOfSections(platform::TableView *tableView) override;
-    int numberOfRowsInSection(platform::TableView *tableView, int section) override;
-    platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
-                                                   const platform::IndexPath &indexPath) override;
-    qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
-    qreal heightForHeaderInSection(platform::TableView *tableView, int section) override;
-    QWidget *viewForHeaderInSection(platform::TableView *tableView, int section) override;
-    qreal heightForFooterInSection(platform::TableView *, int) override { return 5; }
-    void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -82,25 +64,24 @@ protected:
     hotel::HotelKind kind() const { return m_kind; }
 
 private:
+    void makeFooter(int W);
     void hotelDetails();
     void nextController();
     // The footer's price: opens or closes the breakdown.
     void footerPriceImg();
+    // A tap on a row: what it opens.
+    void didSelectRow(const platform::IndexPath &indexPath);
     void addUserName();
     // The latest-arrival sheet and its cover, made on first use.
     void openArrival();
-    paymentView *popView() const;
-    platform::Cover *chooseBackTableView() const;
     // The guarantee row: the card form, when there is one to open.
     void openGuaranteeForm();
     // What the card form hands back after a valid save.
     void DBuser(const QList<booking::FormRow> &rows);
 
     void layout(int W, int H);
-    void loaded(int outcome);
+    void loaded(HotelFillInSetup::Outcome outcome);
     void setbackImage();
-    void fillHeader();
-    void reloadTable();
     void showTotal();
     void roomCountChosen(const QString &count);
     void editGuest(int row);
@@ -114,7 +95,7 @@ private:
     HotelFillInSubmission *m_submission;
     std::unique_ptr<ui::LoadingScope> m_loading;
     std::unique_ptr<hotel::fillin::ArrivalChooser> m_arrival;
-    QPointer<platform::TableView> mainTableView;
+    HotelFillInTable *m_table = nullptr;
     FillHeaderView *header = nullptr;
     QPointer<QWidget> footerView;
     QPointer<footPriceBtn> footerPrice;

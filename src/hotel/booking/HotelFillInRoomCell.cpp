@@ -50,8 +50,7 @@ void HotelFillInRoomCell::addRoomNumber(ui::Button *sender)
             return;
         next = count - 1;
     }
-    if (roomBlock)
-        roomBlock(QString::number(next));
+    emit roomBlock(QString::number(next));
 }
 
 void HotelFillInRoomCell::layoutSubviews()

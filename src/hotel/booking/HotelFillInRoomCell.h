@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -28,11 +26,12 @@ public:
     QLabel *roomNumber = nullptr;
     ui::Button *reduce = nullptr;
     ui::Button *add = nullptr;
-    // The new count as a decimal text.
-    std::function<void(const QString &count)> roomBlock;
-
     // Both buttons: the count read from the label less its last character.
     void addRoomNumber(ui::Button *sender);
+
+signals:
+    // The new count as a decimal text.
+    void roomBlock(const QString &count);
 
 protected:
     void layoutSubviews() override;

@@ -52,7 +52,7 @@ QList<FormSection> fillInSections(const FillInFacts &facts, const HotelFillInMod
     rooms.value = QStringLiteral("1");
     sections << section(Kind::Rooms, {rooms});
     sections << section(Kind::Traveller, {}, FormSection::Header::Travellers);
-    FormRow contact = row(Kind::Contact, QStringLiteral("联系电话"), QString());
+    FormRow contact = row(Kind::Contact, QStringLiteral("联系电话"), QStringLiteral("ico_tel"));
     contact.value = model.Sys_User.USER_LOGINID;
     sections << section(Kind::Contact, {contact});
     sections << section(Kind::ArrivalTime,
@@ -71,8 +71,14 @@ QList<FormSection> fillInSections(const FillInFacts &facts, const HotelFillInMod
     if (approval)
         remarks << row(Kind::Message, QStringLiteral("给审批人留言"), QStringLiteral("ico_check_remark"),
                        QStringLiteral("请输入留言"));
-    if (facts.business)
-        remarks << row(Kind::AuthorisationNumber, QStringLiteral("差旅授权号"), QStringLiteral("ico_shixiang"));
+    if (facts.business) {
+        FormRow number =
+            row(Kind::AuthorisationNumber, QStringLiteral("差旅授权号"), QStringLiteral("ico_service_remark"));
+        number.hint = QStringLiteral("请输入");
+        if (facts.strictAuthorisation)
+            number.titleColor = QStringLiteral("#FF0000");
+        remarks << number;
+    }
     remarks << row(Kind::TravelMatter, QStringLiteral("差旅事项"), QStringLiteral("ico_service_remark"),
                    QStringLiteral("请输入事项"));
     FormSection last = section(remarks.first().kind, remarks);

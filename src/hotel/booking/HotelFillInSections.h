@@ -25,9 +25,10 @@ namespace hotel {
 struct FillInFacts
 {
     HotelKind kind = HotelKind::Ordinary;
-    bool business = false;      // "G_OR_S" 1
-    bool needsApproval = false; // the record's "Is_Check" reads non-zero
-    bool guarantee = false;     // a guarantee row from the start
+    bool business = false;            // "G_OR_S" 1
+    bool needsApproval = false;       // the record's "Is_Check" reads non-zero
+    bool guarantee = false;           // a guarantee row from the start
+    bool strictAuthorisation = false; // the customer asks for the number: its caption marked
 };
 
 // Room count, guests, contact, latest arrival, [guarantee], [approval:

@@ -1,11 +1,13 @@
 #include "HotelFillInSetup.h"
 
 #include "GuaranteeCard.h"
+#include "HotelFillInSubmission.h"
 
 #include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "ui/CustomerRoles.h"
 #include "ui/TextNumbers.h"
 
 using booking::Kind;
@@ -56,6 +58,7 @@ void HotelFillInSetup::answer(const net::Reply &reply)
     facts.kind = m_kind;
     facts.business = business();
     facts.needsApproval = needsApproval();
+    facts.strictAuthorisation = CustomerRoles::has(userNumber, HotelFillInSubmission::authorisationRole());
     // The agreement page also makes the row for a flag without a notice:
     // "下一步" asks for the card then.
     facts.guarantee = ordinary() ? recordNeedsGuarantee() : !isVerificationDB.isEmpty() || recordNeedsGuarantee();
@@ -202,4 +205,20 @@ void HotelFillInSetup::replaceGuest(int row, const QVariantMap &edited)
     for (auto it = edited.begin(); it != edited.end(); ++it)
         guest.insert(it.key(), it.value());
     m_form->setTraveller(row, guest);
+}
+
+ui::HotelConfirmInput HotelFillInSetup::confirmInput(const QString &X, const QString &Y, const QString &NAME,
+                                                     const QString &GUID) const
+{
+    ui::HotelConfirmInput input;
+    input.agreement = !ordinary();
+    input.X = X;
+    input.Y = Y;
+    input.NAME = NAME;
+    input.GUID = GUID;
+    input.isVerificationDB = isVerificationDB;
+    input.tel = m_form->value(Kind::Contact);
+    input.G_OR_S = G_OR_S;
+    input.Is_Check = Is_Check;
+    return input;
 }

@@ -5,6 +5,7 @@
 #include "HotelFillInSections.h"
 
 #include "booking/OrderForm.h"
+#include "ui/HotelConfirmInput.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -110,6 +111,11 @@ public:
     void setGuests(const QList<QVariantMap> &guests);
     // A guest as the editor hands it back: keys the editor leaves out stay.
     void replaceGuest(int row, const QVariantMap &edited);
+
+    // The confirm page's inputs the set-up knows, with the hotel the detail
+    // page named; the page adds its nights.
+    ui::HotelConfirmInput confirmInput(const QString &X, const QString &Y, const QString &NAME,
+                                       const QString &GUID) const;
 
 signals:
     // The total changed.

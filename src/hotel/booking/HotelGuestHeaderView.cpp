@@ -29,10 +29,7 @@ HotelGuestHeaderView::HotelGuestHeaderView(int count, int width, QWidget *parent
     addButton = new ui::Button(this);
     addButton->setImage(platform::Images::named(QStringLiteral("ico_add_user")));
     addButton->setAccessibleName(QStringLiteral("添加入住人"));
-    connect(addButton, &QPushButton::clicked, this, [this] {
-        if (addUserName)
-            addUserName();
-    });
+    connect(addButton, &QPushButton::clicked, this, &HotelGuestHeaderView::addUserName);
     resize(width, 44);
     const int left = platform::Screen::width() == 414 ? 20 : 15;
     titleButton->setGeometry(left, 0, 90, 44);

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -22,5 +20,7 @@ public:
     QLabel *countLabel = nullptr;
     QLabel *reminder = nullptr;
     ui::Button *addButton = nullptr;
-    std::function<void()> addUserName;
+
+signals:
+    void addUserName();
 };

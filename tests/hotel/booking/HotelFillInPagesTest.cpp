@@ -232,7 +232,7 @@ TEST_F(HotelFillInPagesTest, RoomCountChangesTotalAndAsksForAGuarantee)
     EXPECT_EQ(total(page)->price->text(), "总金额 ¥ 1797"); // 2 × 299.5 × 3
     ASSERT_EQ(table(page)->numberOfSections(), 6);
     EXPECT_EQ(table(page)->cellForRowAtIndexPath({4, 0})->textLabel()->text(), "担保信息");
-    EXPECT_GT(page->heightForHeaderInSection(table(page), 0), 40);
+    EXPECT_GT(table(page)->delegate()->heightForHeaderInSection(table(page), 0), 40);
     // Up to nine rooms, each asking again whether a guarantee is needed; a tenth is refused.
     service().setDefault("HotelApp", "Right_DB", ret(QJsonObject{{"Is_DB", "0"}}));
     for (int count = 3; count <= 9; ++count)
