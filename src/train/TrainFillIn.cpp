@@ -12,6 +12,7 @@ using booking::Kind;
 
 const QString RemarkPlaceholder = QStringLiteral("请输入留言");
 
+// A row of the page; a placeholder shows in the captions' grey.
 booking::FormRow row(Kind kind, const QString &title = {}, const QString &image = {}, const QString &placeholder = {})
 {
     booking::FormRow out;
@@ -19,6 +20,7 @@ booking::FormRow row(Kind kind, const QString &title = {}, const QString &image 
     out.title = title;
     out.image = image;
     out.placeholder = placeholder;
+    out.placeholderColor = out.titleColor;
     return out;
 }
 
@@ -83,6 +85,9 @@ TrainFillIn::TrainFillIn(QObject *parent)
     connect(m_form, &booking::OrderForm::changed, this, [this](Kind kind) {
         if (kind == Kind::Traveller)
             writeTotals();
+        // The contact typed into its row, or cleared, is the order's.
+        if (kind == Kind::Contact)
+            m_order.insert("TR_LINK_PHONE", m_form->value(Kind::Contact));
     });
     makeSections();
 }
@@ -118,8 +123,8 @@ void TrainFillIn::makeSections()
     QList<booking::FormSection> sections;
     sections << section(Kind::Train, row(Kind::Train)) << section(Kind::Seat, row(Kind::Seat))
              << booking::FormSection{Kind::Traveller, booking::FormSection::Header::Travellers, {}};
-    booking::FormRow contact =
-        row(Kind::Contact, QStringLiteral("联系手机"), QStringLiteral("ico_tel"), QStringLiteral("请输入联系方式"));
+    booking::FormRow contact = row(Kind::Contact, QStringLiteral("联系手机"), QStringLiteral("ico_tel"));
+    contact.hint = QStringLiteral("请输入联系方式");
     contact.value = kept(Kind::Contact);
     sections << section(Kind::Contact, contact);
     if (m_approvalShown)
@@ -285,7 +290,6 @@ void TrainFillIn::choosePayment(const QString &name)
 
 void TrainFillIn::setContactPhone(const QString &phone)
 {
-    m_order.insert("TR_LINK_PHONE", phone);
     m_form->set(Kind::Contact, 0, phone);
 }
 

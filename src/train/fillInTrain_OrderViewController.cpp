@@ -4,23 +4,20 @@
 #include "TrainOrderBar.h"
 #include "TrainSearchForm.h"
 #include "TrainTravellerHeaderView.h"
-#include "booking/train_OrderThreeTableViewCell.h"
 #include "confirmTrainOrderViewController.h"
 #include "train_OrderOneTableViewCell.h"
 #include "train_OrderTwoTableViewCell.h"
 
+#include "booking/FormCells.h"
 #include "pickers/ApproverLevels.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewController.h"
-#include "ui/ContactPhoneCell.h"
-#include "ui/DatePoor.h"
 #include "ui/LoadingScope.h"
 #include "ui/TableViewPop.h"
 #include "ui/UIViewGeometry.h"
@@ -37,10 +34,14 @@ using booking::Kind;
 
 constexpr qreal HeaderFactor = 0.07296849087893864; // 44 / 603
 
-void colour(QLabel *label, const QString &color)
+booking::FormLook look()
 {
-    label->setFont(platform::Fonts::system(14));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    booking::FormLook look;
+    look.font = platform::Fonts::system(14);
+    look.highlights = true;
+    look.namedByTitle = true;
+    look.travellers = booking::FormLook::Travellers::Train;
+    return look;
 }
 
 } // namespace
@@ -49,6 +50,7 @@ fillInTrain_OrderViewController::fillInTrain_OrderViewController(QObject *parent
     : NoNavViewController(parent)
     , m_fill(new train::TrainFillIn(this))
     , m_levels(new ApproverLevels(ApproverLevels::Profile::Train, m_fill->form(), this))
+    , m_cells(new booking::FormCells(m_fill->form(), look(), this))
 {
     m_fill->approverStop = [this] { return m_levels->orgArrayForOrder(true).stop; };
     connect(m_levels, &ApproverLevels::changed, this, &fillInTrain_OrderViewController::reloadTable);
@@ -58,6 +60,7 @@ fillInTrain_OrderViewController::fillInTrain_OrderViewController(QObject *parent
         if (kind != Kind::Contact)
             reloadTable();
     });
+    connect(m_cells, &booking::FormCells::travellerDeleted, m_fill->form(), &booking::OrderForm::removeTraveller);
     connect(m_fill, &train::TrainFillIn::totalChanged, this, [this](const QString &text) {
         if (m_amount)
             m_amount->setText(text);
@@ -131,8 +134,6 @@ int fillInTrain_OrderViewController::numberOfSections(platform::TableView *)
 
 int fillInTrain_OrderViewController::numberOfRowsInSection(platform::TableView *, int section)
 {
-    if (kindAt(section) == Kind::Department)
-        return 1 + m_levels->approverRowCount(section);
     return m_fill->form()->rowCount(section);
 }
 
@@ -192,87 +193,9 @@ platform::TableViewCell *fillInTrain_OrderViewController::cellForRowAtIndexPath(
         cell->seleSeat = [this](int index) { m_fill->chooseSeat(index); };
         return cell;
     }
-    case Kind::Traveller:
-        return travellerRow(tableView, indexPath.row);
-    case Kind::Contact:
-        return contactCell(tableView);
     default:
-        return valueCell(tableView, indexPath);
+        return m_cells->cell(tableView, indexPath);
     }
-}
-
-platform::TableViewCell *fillInTrain_OrderViewController::travellerRow(platform::TableView *tableView, int row)
-{
-    const QString identifier = train_OrderThreeTableViewCell::Identifier;
-    auto *cell = static_cast<train_OrderThreeTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = new train_OrderThreeTableViewCell;
-        cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-        connect(cell, &train_OrderThreeTableViewCell::deleteBtnAction, this,
-                &fillInTrain_OrderViewController::deleteBtnAction);
-    }
-    const QVariantMap entry = m_fill->form()->travellers().value(row);
-    cell->indexRow = row;
-    const QString document =
-        entry.value("userType").toString() + QStringLiteral("  ") + entry.value("userNo").toString();
-    cell->show(entry.value("userName").toString(), entry.value("orgName").toString(),
-               DatePoor::stringNSMakeRange(document));
-    return cell;
-}
-
-platform::TableViewCell *fillInTrain_OrderViewController::contactCell(platform::TableView *tableView)
-{
-    auto *cell = static_cast<ContactPhoneCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("tel")));
-    if (!cell) {
-        cell = new ContactPhoneCell(platform::TableViewCell::Style::Default, QStringLiteral("tel"));
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        colour(cell->leftLabel(), QStringLiteral("#6d6d6d"));
-        platform::TextField *field = cell->textFileRight();
-        field->setPlaceholderText(QStringLiteral("请输入联系方式"));
-        field->setAccessibleName(QStringLiteral("联系手机"));
-        field->setStyleSheet(QStringLiteral("background: transparent; color: rgb(51, 51, 51);"));
-        connect(field, &platform::TextField::didEndEditing, this,
-                [this, field] { m_fill->setContactPhone(field->text()); });
-        connect(cell, &ContactPhoneCell::blockTEL, this,
-                [this](const QString &text) { m_fill->setContactPhone(text); });
-    }
-    cell->textFileRight()->setText(m_fill->contactPhone());
-    return cell;
-}
-
-platform::TableViewCell *fillInTrain_OrderViewController::valueCell(platform::TableView *tableView,
-                                                                    const platform::IndexPath &indexPath)
-{
-    auto *cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("value"));
-    if (!cell)
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, QStringLiteral("value"));
-    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    cell->imageView()->clear();
-    const Kind kind = kindAt(indexPath.section);
-    QString title;
-    QString detail;
-    QString detailColour = QStringLiteral("#333333");
-    if (kind == Kind::Department) {
-        title = m_levels->rowLabel(indexPath.section, indexPath.row);
-        detail = m_levels->rowDetail(indexPath.section, indexPath.row);
-    } else if (const booking::FormRow *row = m_fill->form()->rowAt(indexPath.section, 0)) {
-        cell->imageView()->setPixmap(platform::Images::named(row->image));
-        title = row->title;
-        detail = row->shown();
-        if (kind == Kind::Payment) {
-            detail = m_fill->paymentName().isEmpty() ? row->placeholder : m_fill->paymentName();
-            if (detail == row->placeholder)
-                detailColour = QStringLiteral("#6d6d6d");
-        } else if (row->value.isEmpty()) {
-            detailColour = QStringLiteral("#6d6d6d");
-        }
-    }
-    cell->textLabel()->setText(title);
-    cell->detailTextLabel()->setText(detail);
-    colour(cell->textLabel(), QStringLiteral("#6d6d6d"));
-    colour(cell->detailTextLabel(), detailColour);
-    cell->setAccessibleName(title.trimmed());
-    return cell;
 }
 
 void fillInTrain_OrderViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
@@ -375,11 +298,6 @@ void fillInTrain_OrderViewController::editTraveller(int row)
             fill->form()->setTraveller(row, result.toVariantMap());
     };
     navigationController()->pushViewController(editor, true);
-}
-
-void fillInTrain_OrderViewController::deleteBtnAction(int indexRow)
-{
-    m_fill->form()->removeTraveller(indexRow);
 }
 
 // ---------------------------------------------------------------- "下一步"

@@ -8,14 +8,19 @@
 #include <QDate>
 #include <QPointer>
 
-class ApproverLevels;
 #include <QLabel>
 #include <QPushButton>
 
+class ApproverLevels;
+namespace booking {
+class FormCells;
+}
+
 // "填写订单" of a train: the train, its ticket kinds, travellers, contact,
 // department and approvers (business trips the company checks), remarks and
-// payment type, with the total and "下一步" below. "下一步" keeps the order
-// on the service and opens the confirm page.
+// payment type, with the total and "下一步" below. The train and its ticket
+// kinds are the page's own rows; the form's drawer draws the rest. "下一步"
+// keeps the order on the service and opens the confirm page.
 class fillInTrain_OrderViewController : public NoNavViewController,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate
@@ -51,7 +56,6 @@ private:
     // "下一步": ends the typing, checks, keeps the order, opens the confirm page.
     void NextAct();
     void addUserName();
-    void deleteBtnAction(int indexRow);
     void httpRequestTrainFill_Date();
     void afterTrainReply();
     void bottmContrlUI();
@@ -59,15 +63,13 @@ private:
     void editTraveller(int row);
     void openRemark(booking::Kind kind);
     void openPayment();
-    platform::TableViewCell *valueCell(platform::TableView *tableView, const platform::IndexPath &indexPath);
-    platform::TableViewCell *contactCell(platform::TableView *tableView);
-    platform::TableViewCell *travellerRow(platform::TableView *tableView, int row);
     booking::Kind kindAt(int section) const;
 
     QString m_train_fillStr;
     QDate m_today;
     train::TrainFillIn *m_fill;
     ApproverLevels *m_levels;
+    booking::FormCells *m_cells;
     QPointer<platform::TableView> m_table;
     QPointer<QLabel> m_amount;
     QPointer<QPushButton> m_next;
