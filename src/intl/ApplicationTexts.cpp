@@ -33,6 +33,16 @@ QString flightLine(const QString &dateField, const QString &from, const QString 
     return day.isEmpty() ? QString() : QStringLiteral("%1  %2 -- %3").arg(day, from, to);
 }
 
+booking::FormRow valueRow(booking::Kind kind, const QString &image, const QString &title, const QString &value)
+{
+    booking::FormRow row;
+    row.kind = kind;
+    row.image = image;
+    row.title = title;
+    row.value = value;
+    return row;
+}
+
 } // namespace
 
 QString outboundLine(const Sys_InternationalApply &apply)
@@ -95,6 +105,26 @@ QString submittedAt(const QString &opsTime)
 QString documentText(const Sys_International_Passengers &traveller)
 {
     return DatePoor::stringNSMakeRange(QStringLiteral("%1: %2").arg(traveller.IP_PECLASS, traveller.IP_PENO));
+}
+
+booking::FormRow applicantRow(const Sys_InternationalApply &apply)
+{
+    booking::FormRow row = valueRow(booking::Kind::Contact, QStringLiteral("kongbai_18x18dp"), apply.IA_LINKNAME,
+                                    QStringLiteral("联系电话：%1").arg(apply.IA_LINKPHONE));
+    row.name = QStringLiteral("申请人");
+    return row;
+}
+
+booking::FormRow itineraryRow(const Sys_InternationalApply &apply)
+{
+    return valueRow(booking::Kind::TravelMatter, QStringLiteral("ico_service_remark"), QStringLiteral("复杂行程"),
+                    apply.IA_CONTENT);
+}
+
+booking::FormRow otherRow(const Sys_InternationalApply &apply)
+{
+    return valueRow(booking::Kind::OrderRemark, QStringLiteral("ico_service_remark"), QStringLiteral("其他要求"),
+                    apply.IA_LINKCONTENT);
 }
 
 QJsonObject contactOf(const Sys_InternationalApply &apply)

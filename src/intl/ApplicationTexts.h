@@ -3,6 +3,7 @@
 #include "Sys_InternationalApply.h"
 #include "Sys_International_Passengers.h"
 
+#include "booking/FormRow.h"
 #include "orders/OrderCard.h"
 
 #include <QJsonObject>
@@ -43,6 +44,12 @@ orders::OrderCard applicationCard(const Sys_InternationalApply &apply);
 
 // "护照: E12345678" masked whole, so a short number masks part of the class.
 QString documentText(const Sys_International_Passengers &traveller);
+
+// The detail's value rows: the applicant's name with the contact phone (the
+// row read as "申请人"), and the two free texts "复杂行程" and "其他要求".
+booking::FormRow applicantRow(const Sys_InternationalApply &apply);
+booking::FormRow itineraryRow(const Sys_InternationalApply &apply);
+booking::FormRow otherRow(const Sys_InternationalApply &apply);
 
 // The seven contact keys of the applicant page from a stored application.
 QJsonObject contactOf(const Sys_InternationalApply &apply);

@@ -8,9 +8,9 @@
 #include "interTicketOrderOneTableViewCell.h"
 #include "pressangersTableViewCell.h"
 
+#include "booking/FormCells.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/readMassageViewController.h"
@@ -21,13 +21,21 @@
 
 namespace {
 
-const QString kItinerary = QStringLiteral("复杂行程");
-const QString kOther = QStringLiteral("其他要求");
+// The value rows: outlined, in Arial, each read by its title.
+booking::FormLook look()
+{
+    booking::FormLook look;
+    look.font = platform::Fonts::named(QStringLiteral("Arial"), 14);
+    look.border = 0.6;
+    look.namedByTitle = true;
+    return look;
+}
 
 } // namespace
 
 IntTickOrderDetailViewController::IntTickOrderDetailViewController(QObject *parent)
     : NoNavViewController(parent)
+    , m_cells(new booking::FormCells(nullptr, look(), this))
 {
 }
 
@@ -92,28 +100,6 @@ void IntTickOrderDetailViewController::readOrderDetailData()
     });
 }
 
-platform::TableViewCell *IntTickOrderDetailViewController::valueCell(platform::TableView *table, const QString &icon,
-                                                                     const QString &title, const QString &value)
-{
-    const QString identifier = QStringLiteral("IntTickOrderDetailValue");
-    auto *cell = table->dequeueReusableCellWithIdentifier(identifier);
-    if (!cell)
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
-    cell->setBorder(0.6, QColor(199, 199, 199));
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    cell->imageView()->setPixmap(platform::Images::named(icon));
-    const QFont font = platform::Fonts::named(QStringLiteral("Arial"), 14);
-    cell->textLabel()->setFont(font);
-    cell->textLabel()->setStyleSheet(QStringLiteral("color:rgb(109,109,109);"));
-    cell->detailTextLabel()->setFont(font);
-    cell->detailTextLabel()->setStyleSheet(QStringLiteral("color:rgb(51,51,51);"));
-    cell->textLabel()->setText(title);
-    cell->detailTextLabel()->setText(value);
-    cell->setAccessibleName(title);
-    return cell;
-}
-
 platform::TableViewCell *IntTickOrderDetailViewController::cellForRowAtIndexPath(platform::TableView *table,
                                                                                  const platform::IndexPath &indexPath)
 {
@@ -124,12 +110,8 @@ platform::TableViewCell *IntTickOrderDetailViewController::cellForRowAtIndexPath
         if (!m_apply)
             return new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("oneDetailID"));
         return new interTicketOrderOneTableViewCell(QStringLiteral("oneDetailID"), *m_apply);
-    case Section::Applicant: {
-        auto *cell = valueCell(table, QStringLiteral("kongbai_18x18dp"), apply.IA_LINKNAME,
-                               QStringLiteral("联系电话：%1").arg(apply.IA_LINKPHONE));
-        cell->setAccessibleName(QStringLiteral("申请人"));
-        return cell;
-    }
+    case Section::Applicant:
+        return m_cells->valueRow(table, intl::applicantRow(apply));
     case Section::Traveller: {
         const QString identifier = QStringLiteral("pressangersTableViewCell");
         auto *cell = qobject_cast<pressangersTableViewCell *>(table->dequeueReusableCellWithIdentifier(identifier));
@@ -142,9 +124,9 @@ platform::TableViewCell *IntTickOrderDetailViewController::cellForRowAtIndexPath
         return cell;
     }
     case Section::Itinerary:
-        return valueCell(table, QStringLiteral("ico_service_remark"), kItinerary, apply.IA_CONTENT);
+        return m_cells->valueRow(table, intl::itineraryRow(apply));
     case Section::Other:
-        return valueCell(table, QStringLiteral("ico_service_remark"), kOther, apply.IA_LINKCONTENT);
+        return m_cells->valueRow(table, intl::otherRow(apply));
     }
     return nullptr;
 }
@@ -216,10 +198,9 @@ void IntTickOrderDetailViewController::didSelectRowAtIndexPath(platform::TableVi
     }
     case Section::Itinerary:
     case Section::Other: {
-        const QString title = at->kind == Section::Itinerary ? kItinerary : kOther;
-        const QString text = at->kind == Section::Itinerary ? apply.IA_CONTENT : apply.IA_LINKCONTENT;
-        if (!text.isEmpty())
-            readMassageViewController::showText(this, title, text);
+        const booking::FormRow row = at->kind == Section::Itinerary ? intl::itineraryRow(apply) : intl::otherRow(apply);
+        if (!row.value.isEmpty())
+            readMassageViewController::showText(this, row.title, row.value);
         return;
     }
     }

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+namespace booking {
+class FormCells;
+}
+
 // 申请单列表详情: one application as the service holds it, read-only; its
 // rows open the applicant, a traveller or a free text.
 class IntTickOrderDetailViewController : public NoNavViewController,
@@ -48,10 +52,9 @@ protected:
 
 private:
     void makePlan();
-    platform::TableViewCell *valueCell(platform::TableView *table, const QString &icon, const QString &title,
-                                       const QString &value);
 
     std::optional<Sys_InternationalApply> m_apply;
     QList<Sys_International_Passengers> m_passengers;
     ui::SectionPlan<Section> m_plan;
+    booking::FormCells *m_cells;
 };
