@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "Images.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,12 +29,23 @@ const char *const ValueToldKey = "platform_valueTold";
 // Present on a button that reads as a page tab: true while it is selected.
 const char *const TabKey = "platform_tab";
 
+// The choice a widget shows: as the widget said, or, for a label a screen
+// gave a picture of a mark, as the picture's name says.
+std::optional<Choice> choiceShownBy(const QWidget *widget)
+{
+    if (widget->property(ChoiceKey).isValid())
+        return choiceOf(widget);
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return Images::choiceShown(Images::nameOf(label->pixmap()));
+    return std::nullopt;
+}
+
 // The state of the first shown mark inside the row, when it shows one.
 std::optional<Choice> markInside(const QWidget *row)
 {
     for (const QWidget *child : row->findChildren<QWidget *>())
         if (child->isVisibleTo(row))
-            if (const auto choice = choiceOf(child))
+            if (const auto choice = choiceShownBy(child))
                 return choice;
     return std::nullopt;
 }

@@ -218,6 +218,24 @@ TEST_F(AccessibilityTest, choicesReportTheirCheckedState)
     EXPECT_FALSE(readRow->state().checkable);
 }
 
+// A row reads the mark it shows however the mark is drawn: a picture of one
+// on the row's own image label counts as an image view's does.
+TEST_F(AccessibilityTest, aRowReadsTheMarkAPictureOnItShows)
+{
+    auto *row = new TableViewCell(TableViewCell::Style::Default, "row", window.get());
+    row->setGeometry(0, 0, 375, 44);
+    row->textLabel()->setText("经济舱");
+    row->imageView()->setPixmap(Images::named("icon_log_unremeber"));
+    row->show();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(row);
+    EXPECT_TRUE(read->state().checkable);
+    EXPECT_FALSE(read->state().checked);
+    row->imageView()->setPixmap(Images::named("remember"));
+    EXPECT_TRUE(read->state().checked);
+    row->imageView()->setPixmap(Images::named("ico_check_remark"));
+    EXPECT_FALSE(read->state().checkable);
+}
+
 TEST_F(AccessibilityTest, noImageIsReadByItsFileName)
 {
     QStringList readAsFile;
