@@ -4,6 +4,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ImageView.h"
+#include "platform/Images.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarItem.h"
 #include "platform/TabGroup.h"
@@ -13,6 +14,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+
+#include <functional>
 
 using testing_support::accessibilityProblems;
 
@@ -44,6 +47,19 @@ protected:
         widget->setGeometry(0, 0, 100, 40);
         widget->show();
         return widget;
+    }
+    // What the audit finds on a page that build fills, the page read as the
+    // platform reads it, or else with this reading installed over it.
+    QStringList problemsOf(const std::function<void(QWidget *)> &build, QAccessible::InterfaceFactory reading = nullptr)
+    {
+        QWidget *root = page();
+        if (reading)
+            QAccessible::installFactory(reading);
+        build(root);
+        const QStringList problems = accessibilityProblems(root);
+        if (reading)
+            QAccessible::removeFactory(reading);
+        return problems;
     }
 };
 
@@ -123,19 +139,44 @@ TEST_F(AccessibilityAuditTest, findsATabOfTheBarNotReadAsAPageTab)
         bar->setItems({&home, &mine});
         bar->setSelectedIndex(0);
         bar->show();
-        return bar;
     };
-    QWidget *read = page();
-    bar(read);
-    EXPECT_EQ(accessibilityProblems(read), QStringList());
+    EXPECT_EQ(problemsOf(bar), QStringList());
 
-    QWidget *pushLike = page();
-    QAccessible::installFactory(tabsAsPushButtons);
-    bar(pushLike);
-    const QStringList problems = accessibilityProblems(pushLike);
-    QAccessible::removeFactory(tabsAsPushButtons);
+    const QStringList problems = problemsOf(bar, tabsAsPushButtons);
     ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("tab not read as a page tab: platform::TabBar > QAbstractButton"));
+}
+
+// Reads rows as list items without the state of a mark they show, as a row
+// would without the platform's reading of it.
+QAccessibleInterface *rowsWithoutState(const QString &, QObject *object)
+{
+    if (auto *row = qobject_cast<TableViewCell *>(object))
+        return new QAccessibleWidget(row, QAccessible::ListItem);
+    return nullptr;
+}
+
+// A row showing a mark, an image view's or a picture a label shows, must read
+// as checkable; one that does not is found once, however many marks it shows.
+TEST_F(AccessibilityAuditTest, findsARowShowingAMarkThatIsNotCheckable)
+{
+    const auto rows = [&](QWidget *root) {
+        auto *pictured = new TableViewCell(TableViewCell::Style::Default, "row", root);
+        pictured->textLabel()->setText("经济舱");
+        pictured->imageView()->setPixmap(Images::named("icon_log_unremeber"));
+        placed(pictured);
+        auto *marked = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+        marked->move(0, 50);
+        marked->textLabel()->setText("公务舱");
+        placed(new ImageView(marked->contentView()))->setImageNamed("remember");
+        placed(new ImageView(marked->contentView()))->setImageNamed("icon_log_unremeber");
+    };
+    EXPECT_EQ(problemsOf(rows), QStringList());
+
+    const QStringList problems = problemsOf(rows, rowsWithoutState);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("row shows a mark but is not checkable: platform::TableViewCell at (0,0"));
+    EXPECT_TRUE(problems[1].startsWith("row shows a mark but is not checkable: platform::TableViewCell at (0,50"));
 }
 
 // A tab stands in the list of the tabs it switches among, as the tabs of a

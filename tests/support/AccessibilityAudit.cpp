@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 #include "platform/CollectionView.h"
 #include "platform/ImageView.h"
+#include "platform/Images.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
@@ -86,21 +87,32 @@ bool reportsChoice(QWidget *widget)
     return read && read->state().checkable;
 }
 
+bool isRow(const QWidget *widget)
+{
+    return qobject_cast<const platform::TableViewCell *>(widget)
+        || qobject_cast<const platform::CollectionViewCell *>(widget);
+}
+
 // The control that answers for a mark: the mark itself when it is a button,
 // else the nearest button or row around it.
 QWidget *controlOfMark(QWidget *mark, QWidget *page)
 {
     for (QWidget *w = mark; w; w = w == page ? nullptr : w->parentWidget())
-        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<platform::TableViewCell *>(w)
-            || qobject_cast<platform::CollectionViewCell *>(w))
+        if (qobject_cast<QAbstractButton *>(w) || isRow(w))
             return w;
     return nullptr;
 }
 
+// A picture of a choice mark, known by the picture's name whatever shows it.
 bool showsMark(const QWidget *widget)
 {
+    const auto drawsMark = [](const QPixmap &picture) {
+        return platform::Images::choiceShown(platform::Images::nameOf(picture)).has_value();
+    };
     if (auto *image = qobject_cast<const platform::ImageView *>(widget))
-        return platform::Accessibility::choiceOf(image).has_value();
+        return platform::Accessibility::choiceOf(image).has_value() || drawsMark(image->image());
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return drawsMark(label->pixmap());
     return false;
 }
 
@@ -190,6 +202,7 @@ QStringList accessibilityProblems(QWidget *page)
     QStringList problems;
     if (!page)
         return problems;
+    QList<const QWidget *> rowsWithoutState; // each told once, however many marks it shows
     QList<QWidget *> widgets = page->findChildren<QWidget *>();
     widgets.prepend(page);
     for (QWidget *widget : std::as_const(widgets)) {
@@ -215,8 +228,15 @@ QStringList accessibilityProblems(QWidget *page)
                                 .arg(name, value, where);
         if (showsMark(widget)) {
             QWidget *control = controlOfMark(widget, page);
-            if (!control || !reportsChoice(control))
+            if (isRow(control)) {
+                if (!reportsChoice(control) && !rowsWithoutState.contains(control)) {
+                    rowsWithoutState << control;
+                    problems
+                        << QStringLiteral("row shows a mark but is not checkable: %1").arg(describe(control, page));
+                }
+            } else if (!control || !reportsChoice(control)) {
                 problems << QStringLiteral("choice mark without a state: %1").arg(where);
+            }
         }
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && platform::Accessibility::choiceOf(button) && !reportsChoice(button))
