@@ -3,17 +3,24 @@
 
 #include "app/AppDelegate.h"
 #include "flight/orders/AP_OrderDetailViewController.h"
+#include "flight/search/AP_SearchController.h"
+#include "flight/search/ChiTicket.h"
+#include "flight/search/ChiTicketHeaderView.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "hotel/search/HotelRequests.h"
 #include "hotel/search/HotelSearchForm.h"
 #include "hotel/search/ScreenController.h"
+#include "pickers/AP_MZSiftTableView.h"
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "platform/Preferences.h"
+#include "platform/TableViewCell.h"
 #include "travellers/AP_User_NameTableViewController.h"
+#include "ui/Button.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -29,13 +36,14 @@ struct Mark
     bool checked;
 };
 
-class ChoiceMarksWalkTest;
+class SampleScreens;
+// Shows a screen against the sample service; where its marks are.
+using Opener = std::function<QWidget *(SampleScreens &)>;
 
 struct MarkCase
 {
     const char *screen;
-    // Shows the screen against the sample service; where its marks are.
-    std::function<QWidget *(ChoiceMarksWalkTest &)> open;
+    Opener open;
     std::vector<Mark> before;
     const char *tap; // what a finger touches; none when the tap closes the page
     std::vector<Mark> after;
@@ -71,7 +79,7 @@ void expectMarks(QWidget *root, const std::vector<Mark> &marks, const char *when
     }
 }
 
-class ChoiceMarksWalkTest : public SampleServiceScreenTest, public testing::WithParamInterface<MarkCase>
+class SampleScreens : public SampleServiceScreenTest
 {
 public:
     // Pushes the page over a first one and waits for its reply.
@@ -83,6 +91,21 @@ public:
         return page->view();
     }
 
+    // The filter panel of the flight list that the search form's first search
+    // opens, on one of its columns.
+    QWidget *flightFilter(const QString &column)
+    {
+        auto *form = show(new ChiTicket);
+        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tap(form->headerView()->searchButton); }));
+        auto *list = waitForTop<AP_SearchController>();
+        if (!list || !waitForReplyCount("Get_Air_DB", 1))
+            return nullptr;
+        EXPECT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
+        AP_MZSiftTableView *panel = list->footerView();
+        EXPECT_TRUE(tapNamed(panel, column));
+        return panel;
+    }
+
 protected:
     void SetUp() override
     {
@@ -91,14 +114,17 @@ protected:
     }
 };
 
-QWidget *flightApproval(ChoiceMarksWalkTest &test)
+class ChoiceMarksWalkTest : public SampleScreens, public testing::WithParamInterface<MarkCase>
+{};
+
+QWidget *flightApproval(SampleScreens &test)
 {
     auto *page = new AP_OrderDetailViewController;
     page->setApprovalOrderData(QStringLiteral("F201705060031"));
     return test.pushed(page, "Get_Order_Detail");
 }
 
-QWidget *hotelApproval(ChoiceMarksWalkTest &test)
+QWidget *hotelApproval(SampleScreens &test)
 {
     auto *page = new HotelControllerViewController;
     page->setOrder_ID(QStringLiteral("9B2D0010-5C1E-4A7F-8E3D-2F6A1B0C0010"));
@@ -107,9 +133,9 @@ QWidget *hotelApproval(ChoiceMarksWalkTest &test)
     return test.pushed(page, "Get_Order_Info");
 }
 
-std::function<QWidget *(ChoiceMarksWalkTest &)> hotelFilter(const char *group)
+Opener hotelFilter(const char *group)
 {
-    return [group](ChoiceMarksWalkTest &test) -> QWidget * {
+    return [group](SampleScreens &test) -> QWidget * {
         // The lists are those of the city the last search registered.
         QString code;
         EXPECT_TRUE(waitForReplies("Add_Hotel_Query_Cache", [&] {
@@ -125,14 +151,14 @@ std::function<QWidget *(ChoiceMarksWalkTest &)> hotelFilter(const char *group)
     };
 }
 
-QWidget *departments(ChoiceMarksWalkTest &test)
+QWidget *departments(SampleScreens &test)
 {
     auto *page = new AP_Org_NameTableViewController;
     page->seleStr_ID = QStringLiteral("ORG-0061-02"); // 财务中心
     return test.pushed(page, "Get_Org_Data");
 }
 
-QWidget *travellers(ChoiceMarksWalkTest &test)
+QWidget *travellers(SampleScreens &test)
 {
     auto *page = new AP_User_NameTableViewController;
     page->titleName = QStringLiteral("请选择乘机人");
@@ -179,6 +205,103 @@ INSTANTIATE_TEST_SUITE_P(
                              {{"不限", false}, {"如家", true}}},
                     MarkCase{"departments", departments, {{"财务中心", true}, {"华东商贸集团", false}}, nullptr, {}},
                     MarkCase{"travellers", travellers, {{"陈思远", false}}, "陈思远", {{"陈思远", true}}}),
+    [](const auto &info) { return std::string(info.param.screen); });
+
+Opener flightFilter(const char *column)
+{
+    return [column](SampleScreens &test) { return test.flightFilter(QString::fromUtf8(column)); };
+}
+
+// The first text a reader hears of a row.
+QString firstText(QWidget *row)
+{
+    return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name).section(QStringLiteral(", "), 0, 0);
+}
+
+// The rows shown under root, top to bottom.
+QList<platform::TableViewCell *> shownRows(QWidget *root)
+{
+    QList<platform::TableViewCell *> rows = root->findChildren<platform::TableViewCell *>();
+    rows.removeIf([](const QWidget *row) { return !row->isVisible(); });
+    std::stable_sort(rows.begin(), rows.end(), [root](const QWidget *a, const QWidget *b) {
+        return a->mapTo(root, QPoint()).y() < b->mapTo(root, QPoint()).y();
+    });
+    return rows;
+}
+
+struct RowsCase
+{
+    const char *screen;
+    Opener open;
+    std::vector<const char *> taps; // rows a finger touches first, by their first text
+    std::vector<const char *> checked;
+    int notChecked; // -1: as many as the list shows
+};
+
+void PrintTo(const RowsCase &c, std::ostream *out)
+{
+    *out << c.screen;
+}
+
+class MarkedRowsWalkTest : public SampleScreens, public testing::WithParamInterface<RowsCase>
+{};
+
+// Every row of a list of choices reads as checkable: the chosen ones checked,
+// every other one not checked, rather than without a state.
+TEST_P(MarkedRowsWalkTest, everyRowReadsCheckedOrNotChecked)
+{
+    const RowsCase &c = GetParam();
+    QWidget *root = c.open(*this);
+    ASSERT_NE(root, nullptr);
+    for (const char *name : c.taps) {
+        const QList<platform::TableViewCell *> rows = shownRows(root);
+        const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                      [name](QWidget *row) { return firstText(row) == QString::fromUtf8(name); });
+        ASSERT_NE(row, rows.cend()) << name;
+        touch(*row);
+        QCoreApplication::processEvents();
+    }
+    QStringList checked, withoutState;
+    int notChecked = 0;
+    for (platform::TableViewCell *row : shownRows(root)) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(row)->state();
+        if (!state.checkable)
+            withoutState << firstText(row);
+        else if (state.checked)
+            checked << firstText(row);
+        else
+            ++notChecked;
+    }
+    EXPECT_EQ(withoutState, QStringList());
+    QStringList expected;
+    for (const char *name : c.checked)
+        expected << QString::fromUtf8(name);
+    EXPECT_EQ(checked, expected);
+    if (c.notChecked >= 0)
+        EXPECT_EQ(notChecked, c.notChecked);
+    else
+        EXPECT_GT(notChecked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MarkedRowsWalkTest,
+    testing::Values(
+        RowsCase{"flightTimes", flightFilter("起飞时段"), {}, {"不限"}, 3},
+        RowsCase{"flightTimesTicked",
+                 flightFilter("起飞时段"),
+                 {"下午(12-18点)", "上午(06-12点)"},
+                 {"上午(06-12点)", "下午(12-18点)"},
+                 2},
+        RowsCase{
+            "flightTimesBackToAny", flightFilter("起飞时段"), {"上午(06-12点)", "下午(18-24点)", "不限"}, {"不限"}, 3},
+        RowsCase{"flightCabins", flightFilter("舱位"), {"公务舱"}, {"公务舱"}, 3},
+        RowsCase{"flightAirlines", flightFilter("航空公司"), {}, {"不限航空公司"}, -1},
+        RowsCase{"travellers", travellers, {}, {}, 6},
+        RowsCase{"travellersChosen", travellers, {"陈思远", "李雷"}, {"陈思远", "李雷"}, 4},
+        RowsCase{"hotelTradingAreas", hotelFilter("商圈"), {}, {"不限"}, 7},
+        RowsCase{"hotelDistricts", hotelFilter("行政区"), {"朝阳区"}, {"朝阳区"}, 10},
+        RowsCase{"hotelBrands", hotelFilter("品牌"), {"如家", "7天"}, {"如家", "7天"}, -1},
+        RowsCase{"hotelServices", hotelFilter("服务"), {}, {"不限"}, -1}),
     [](const auto &info) { return std::string(info.param.screen); });
 
 } // namespace
