@@ -118,11 +118,22 @@ QSize Button::imageSize() const
     return natural.scaled(size(), Qt::KeepAspectRatio);
 }
 
-QSize Button::contentSize() const
+int Button::titleRoom(int natural) const
+{
+    if (m_imageAboveTitle || size().isEmpty())
+        return natural;
+    // Beside the image a title wider than what is left is shortened, as a label is.
+    const int room = width() - imageSize().width();
+    return room > 0 && natural > room ? room : natural;
+}
+
+QSize Button::contentSize(bool fitted) const
 {
     const QSize imageSize = this->imageSize();
     const QString title = currentTitle();
-    const QSize titleSize = title.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, title);
+    QSize titleSize = title.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, title);
+    if (fitted)
+        titleSize.setWidth(titleRoom(titleSize.width()));
     if (m_imageAboveTitle)
         return {qMax(imageSize.width(), titleSize.width()), imageSize.height() + titleSize.height()};
     return {imageSize.width() + titleSize.width(), qMax(imageSize.height(), titleSize.height())};
@@ -130,7 +141,16 @@ QSize Button::contentSize() const
 
 QSize Button::sizeHint() const
 {
-    return contentSize().expandedTo(QSize(1, 1));
+    return contentSize(false).expandedTo(QSize(1, 1));
+}
+
+QString Button::shownTitle() const
+{
+    const QString title = currentTitle();
+    const int room = titleRect().width();
+    if (title.isEmpty() || fontMetrics().size(Qt::TextSingleLine, title).width() <= room)
+        return title;
+    return fontMetrics().elidedText(title, Qt::ElideRight, room);
 }
 
 void Button::setImageEdgeInsets(const QMargins &insets)
@@ -196,7 +216,7 @@ void Button::paintEvent(QPaintEvent *)
     if (!image.isNull())
         painter.drawPixmap(imageRect(), image);
     painter.setPen(currentTitleColor());
-    painter.drawText(titleRect(), Qt::AlignCenter | Qt::TextSingleLine, currentTitle());
+    painter.drawText(titleRect(), Qt::AlignCenter | Qt::TextSingleLine, shownTitle());
 }
 
 } // namespace ui

@@ -56,6 +56,8 @@ public:
     // Where the image and the title are drawn now.
     QRect imageRect() const;
     QRect titleRect() const;
+    // The title as drawn: ended with "…" where the button is too narrow for it.
+    QString shownTitle() const;
 
     QSize sizeHint() const override;
 
@@ -74,7 +76,9 @@ private:
     QSize imageSize() const;
     void showCurrentTitle();
     void nameForReaders();
-    QSize contentSize() const;
+    // Image and title side by side; fitted, the title takes no more than the button leaves it.
+    QSize contentSize(bool fitted = true) const;
+    int titleRoom(int natural) const;
     QPoint insetShift(const QMargins &insets) const;
 
     QHash<int, QString> m_titles;

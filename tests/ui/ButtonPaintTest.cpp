@@ -53,4 +53,43 @@ TEST_F(ButtonPaintTest, ImageInsetsMoveTheImageAsThePhoneDoes)
     }
 }
 
+// Beside its image a title too wide for the button ends in "…" inside it, as a label's does.
+TEST_F(ButtonPaintTest, ATitleTooWideForItsButtonEndsInAnEllipsis)
+{
+    QPixmap image(30, 30);
+    image.fill(Qt::red);
+    const QString title = QStringLiteral("集团总部费用");
+    struct Case
+    {
+        int width;
+        Qt::Alignment alignment;
+        bool whole;
+    };
+    for (const Case &c :
+         {Case{200, Qt::AlignLeft, true}, Case{100, Qt::AlignLeft, false}, Case{100, Qt::AlignHCenter, false}}) {
+        SCOPED_TRACE(c.width);
+        ui::Button button;
+        QFont font = button.font();
+        font.setPixelSize(14);
+        button.setFont(font);
+        button.resize(c.width, 44);
+        button.setImage(image);
+        button.setTitle(title);
+        button.setContentHorizontalAlignment(c.alignment);
+        const QString shown = button.shownTitle();
+        if (c.whole)
+            EXPECT_EQ(shown, title);
+        else
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("…")) && title.startsWith(shown.chopped(1)))
+                << shown.toStdString();
+        EXPECT_GE(button.imageRect().left(), 0);
+        EXPECT_EQ(button.titleRect().left(), button.imageRect().right() + 1);
+        EXPECT_LE(button.titleRect().right(), c.width - 1);
+        EXPECT_GE(button.titleRect().width(), button.fontMetrics().horizontalAdvance(shown));
+        // Its name and its natural size stay the whole title's.
+        EXPECT_EQ(button.text(), title);
+        EXPECT_EQ(button.sizeHint().width(), 30 + button.fontMetrics().size(Qt::TextSingleLine, title).width());
+    }
+}
+
 } // namespace
