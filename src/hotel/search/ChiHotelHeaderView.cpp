@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ActivityIndicator.h"
+#include "platform/ElidingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -62,10 +63,11 @@ ui::Button *clearButton(QWidget *parent, int tag, const QString &spoken)
     return button;
 }
 
-// A row's text: the placeholder in grey until something is chosen.
+// A row's text: the placeholder in grey until something is chosen. A long
+// choice ends in "…" short of the clear button.
 QLabel *rowText(QWidget *row, const QString &placeholder)
 {
-    QLabel *label = ui::UILabelAP::initWithFrame({}, QString(), kGrey, 14, row);
+    QLabel *label = new platform::ElidingLabel(row);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     ChiHotelHeaderView::showText(label, QString(), placeholder);
     return label;

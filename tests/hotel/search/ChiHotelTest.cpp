@@ -11,9 +11,11 @@
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/Clock.h"
+#include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Location.h"
 #include "platform/Preferences.h"
+#include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/Timer.h"
 #include "ui/Button.h"
@@ -405,6 +407,39 @@ TEST_F(ChiHotelTest, PriceAndStarRow)
     EXPECT_EQ(page->headerView->priceStar->text(), "价格/星级");
     EXPECT_FALSE(page->headerView->priceClear->isVisible());
     EXPECT_EQ(query(page).value("GRADE").toString(), "");
+}
+
+// A choice too long for its row ends in "…" short of the row's clear button.
+TEST_F(ChiHotelTest, LongChoicesEndInAnEllipsisBeforeTheClearButton)
+{
+    const QString keyword = QStringLiteral("北京首都国际机场T3航站楼希尔顿逸林酒店");
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        storeHistory({QVariantMap{{"GJZ_TXT", keyword}, {"CITYNAME", "北京"}, {"CITYCODE", "110100"}}});
+        auto *page = show(new ChiHotel);
+        ASSERT_TRUE(tapRow(table(page), {0, 1}));
+        ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+        auto *sheet = page->view()->findChild<PriceStarBackFooterView *>();
+        ASSERT_NE(sheet, nullptr);
+        for (int star : {3, 4, 2, 5})
+            tap(sheet->starButtons.at(star));
+        tap(sheet->determine);
+        ChiHotelHeaderView *form = page->headerView;
+        const QList<std::pair<QLabel *, ui::Button *>> rows{{form->keyword, form->keywordClear},
+                                                            {form->priceStar, form->priceClear}};
+        for (const auto &[label, clear] : rows) {
+            auto *row = qobject_cast<platform::ElidingLabel *>(label);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->text().toStdString());
+            EXPECT_TRUE(row->shownText().endsWith(QStringLiteral("…")));
+            EXPECT_TRUE(row->text().startsWith(row->shownText().chopped(1)));
+            EXPECT_GE(row->width(), row->fontMetrics().horizontalAdvance(row->shownText()));
+            EXPECT_LE(row->mapTo(form, QPoint(row->width(), 0)).x(), clear->x());
+        }
+        EXPECT_EQ(form->keyword->text(), keyword);
+    }
 }
 
 } // namespace
