@@ -92,7 +92,8 @@ platform::TableViewCell *AP_ORGControllerTableViewController::cellForRowAtIndexP
 
 qreal AP_ORGControllerTableViewController::heightForHeaderInSection(platform::TableView *, int)
 {
-    return 44;
+    // As high as the head it holds (44 on a 667-point screen), so no row covers the head.
+    return headerHeight();
 }
 
 QWidget *AP_ORGControllerTableViewController::viewForHeaderInSection(platform::TableView *, int)

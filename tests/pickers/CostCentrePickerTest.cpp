@@ -1,5 +1,7 @@
 #include "pickers/AP_ORGControllerTableViewController.h"
 #include "platform/ImageView.h"
+#include "platform/Screen.h"
+#include "platform/TableView.h"
 #include "support/ScreenTest.h"
 #include "ui/OrgTableViewCell.h"
 
@@ -110,4 +112,28 @@ TEST_F(CostCentreTest, NoTopLevelOrAFailure)
     picker->block = nullptr;
     ASSERT_TRUE(testing_support::tapRow(picker->tableView(), {0, 0}));
     EXPECT_TRUE(testing_support::waitUntil([&] { return topPage() != picker; }));
+}
+
+// The head's name ends in "…" within its button, and the first row starts below the head.
+TEST_F(CostCentreTest, TheHeadIsWholeOrEndsInAnEllipsisAndNoRowCoversIt)
+{
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        auto *picker = open(FakeService::reply(QJsonObject{
+            {"Sys_CostCenter", QJsonArray{centre("1", "集团总部费用", "-1"), centre("2", "市场推广费用", "1")}}}));
+        ui::Button *head = picker->headerbtn;
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->currentTitle(), "集团总部费用");
+        EXPECT_TRUE(head->shownTitle().endsWith(QStringLiteral("…"))) << head->shownTitle().toStdString();
+        EXPECT_TRUE(QStringLiteral("集团总部费用").startsWith(head->shownTitle().chopped(1)));
+        EXPECT_LE(head->titleRect().right(), head->width() - 1);
+        EXPECT_GE(head->titleRect().width(), head->fontMetrics().horizontalAdvance(head->shownTitle()));
+        EXPECT_EQ(testing_support::accessibleText(head), "集团总部费用");
+        QWidget *band = head->parentWidget();
+        EXPECT_LE(head->geometry().bottom(), band->height() - 1);
+        EXPECT_GE(picker->tableView()->rectForRowAtIndexPath({0, 0}).top(), band->geometry().bottom() + 1);
+        navigation->popViewControllerAnimated(false);
+    }
 }
