@@ -1,5 +1,6 @@
 #include "modifyUserCell.h"
 
+#include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
 
@@ -9,7 +10,7 @@ modifyUserCell::modifyUserCell(Style style, const QString &reuseIdentifier, QWid
     : platform::TableViewCell(style, reuseIdentifier, parent)
     , m_icon(new platform::ImageView(contentView()))
     , m_leftLabel(new QLabel(contentView()))
-    , m_rightLabel(new QLabel(contentView()))
+    , m_rightLabel(new platform::ElidingLabel(contentView())) // a long document ends in "…"
     , m_arrow(new platform::ImageView(contentView()))
 {
     m_icon->setContentMode(platform::ImageView::ScaleAspectFit);

@@ -7,9 +7,12 @@
 #include "travellers/HotelUserController.h"
 
 #include "pickers/AP_ORGControllerTableViewController.h"
+#include "platform/ElidingLabel.h"
+#include "platform/Screen.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
+#include "ui/modifyUserCell.h"
 
 #include <QLabel>
 
@@ -119,6 +122,36 @@ TEST_F(EditorTest, rowsFollowTheOpenerAndTheFlags)
     EXPECT_EQ(titles(hotel), QStringList({"证件信息", "项目编号", "手机号", "国籍"}));
     EXPECT_EQ(hotel->title(), "修改入住人信息");
     EXPECT_EQ(hotel->valueOfKind(5), "中国");
+}
+
+// The traveller's and the guest's document row: whole, or ended in "…" before its arrow.
+TEST_F(EditorTest, theDocumentRowIsWholeOrEndsInAnEllipsis)
+{
+    const auto check = [](AP_UserControllerViewController *editor) {
+        modifyUserCell *row = nullptr;
+        for (modifyUserCell *cell : editor->view()->findChildren<modifyUserCell *>())
+            if (cell->isVisible() && cell->leftLabel()->text() == "证件信息")
+                row = cell;
+        ASSERT_NE(row, nullptr);
+        auto *value = qobject_cast<platform::ElidingLabel *>(row->rightLabel());
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(), "身份证/11010119900101****");
+        const QString shown = value->shownText();
+        EXPECT_TRUE(shown == value->text() || (shown.endsWith("…") && value->text().startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        EXPECT_GE(value->contentsRect().width(), value->fontMetrics().horizontalAdvance(shown));
+        EXPECT_EQ(testing_support::unclippedRect(value), value->rect());
+    };
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        SCOPED_TRACE(screen.width());
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        check(open(flightEditor({})));
+        auto *hotel = new HotelUserController;
+        hotel->userDict = Traveller;
+        hotel->isType = "因公";
+        check(open(hotel));
+    }
 }
 
 TEST_F(EditorTest, theFlightResultLeavesOutWhatItDoesNotList)
