@@ -1,5 +1,6 @@
 #include "StaffCell.h"
 
+#include "platform/ElidingLabel.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
@@ -16,7 +17,7 @@ StaffCell::StaffCell(QWidget *parent)
     setStyleSheet(QStringLiteral("#StaffCell{background:white;border-bottom:1px solid #e5e5e5;}"));
     setFixedHeight(70);
     for (QPointer<QLabel> *label : {&name, &user_GJ, &user_HZ, &user_HZ_NO}) {
-        *label = new QLabel(this);
+        *label = new platform::ElidingLabel(this); // a long passport name ends in "…"
         (*label)->setStyleSheet(QStringLiteral("color:#333333;font-size:14px;"));
     }
     user_HZ->setStyleSheet(QStringLiteral("color:#6d6d6d;font-size:13px;"));

@@ -312,6 +312,21 @@ TEST_F(SubmitApplicationTest, ALongApplicantNameGivesWayToThePhoneNumber)
     EXPECT_LE(shownName->geometry().right(), phone->geometry().left());
 }
 
+TEST_F(SubmitApplicationTest, ALongTravellerNameEndsInAnEllipsisBeforeTheNationality)
+{
+    const QString name = "ALEXANDRA KONSTANTINOPOULOU-WHITTINGTON";
+    auto *page = open(userReply({document("护照", "E1", name)}));
+    const QList<StaffCell *> rows = cells(page);
+    ASSERT_EQ(rows.size(), 1);
+    auto *shownName = qobject_cast<platform::ElidingLabel *>(rows.first()->name.data());
+    ASSERT_NE(shownName, nullptr);
+    EXPECT_EQ(shownName->text(), name);
+    EXPECT_TRUE(shownName->shownText().endsWith("…")) << shownName->shownText().toStdString();
+    EXPECT_TRUE(name.startsWith(shownName->shownText().chopped(1)));
+    EXPECT_GE(shownName->width(), shownName->fontMetrics().horizontalAdvance(shownName->shownText()));
+    EXPECT_LE(shownName->geometry().right(), rows.first()->user_GJ->geometry().left());
+}
+
 TEST_F(SubmitApplicationTest, AFailedUserLoadShowsTheEmptyStateWithoutText)
 {
     struct Case
