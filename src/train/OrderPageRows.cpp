@@ -68,10 +68,9 @@ platform::TableViewCell *priceCell(const Train_OrderListModel &order, QString (*
 platform::TableViewCell *journeyCell(const Train_OrderListModel &order, platform::ViewController *page)
 {
     auto *cell = new train_OrderOneTableViewCell(QStringLiteral("train"));
-    if (page) {
-        QPointer<platform::ViewController> from(page);
-        cell->trainStopping_Action = [from](const QString &number) { train_numViewController::open(from, number); };
-    }
+    if (page)
+        QObject::connect(cell, &train_OrderOneTableViewCell::trainStopping_Action, page,
+                         [page](const QString &number) { train_numViewController::open(page, number); });
     cell->showJourney({order.TR_NUMBER, order.TR_FNAME, order.TR_TNAME, order.TR_FTIME, order.TR_TTIME,
                        order.TR_FDATE.left(10), order.TR_DURATION},
                       platform::Clock::today());

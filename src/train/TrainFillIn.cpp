@@ -75,11 +75,9 @@ TrainFillIn::TrainFillIn(QObject *parent)
         }),
         // A business trip needs an approver on every level, shown or not.
         Check::by([this, gap]() -> std::optional<booking::Gap> {
-            if (!m_business || !approverStop)
+            if (!m_business || !m_approverStop)
                 return std::nullopt;
-            if (const auto stop = approverStop())
-                return gap(*stop);
-            return std::nullopt;
+            return gap(*m_approverStop);
         }),
     });
     connect(m_form, &booking::OrderForm::changed, this, [this](Kind kind) {

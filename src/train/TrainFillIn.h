@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 
 namespace train {
@@ -69,8 +68,9 @@ public:
     // "总金额 ¥…" for the chosen kind and the travellers; "总金额 ¥0.0" before a choice.
     QString totalText() const;
 
-    // Asked by the last check on business trips: why the approvers stop the order.
-    std::function<std::optional<QString>()> approverStop;
+    // Why the approvers stop the order, as the approver levels say before the
+    // checks; the last check asks it on business trips.
+    void setApproverStop(const std::optional<QString> &stop) { m_approverStop = stop; }
     // The first check the order does not pass, in their order.
     std::optional<QString> firstGap() const;
     // "Add_Cache_Data"'s parameters with the approvers' list; replaces what an earlier tap built.
@@ -106,6 +106,7 @@ private:
     int m_chosenPay = -1;
     QJsonObject m_order;
     QJsonObject m_params;
+    std::optional<QString> m_approverStop;
 };
 
 } // namespace train

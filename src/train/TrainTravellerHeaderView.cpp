@@ -36,8 +36,5 @@ TrainTravellerHeaderView::TrainTravellerHeaderView(int count, int width, bool ca
     addButton->setImage(platform::Images::named(QStringLiteral("ico_add_user")));
     addButton->setAccessibleName(QStringLiteral("添加乘车人"));
     addButton->setGeometry(width - qRound(W * 50 / 375), 0, qRound(W * 50 / 375), qRound(W * 44 / 375));
-    connect(addButton, &QPushButton::clicked, this, [this] {
-        if (addUserName)
-            addUserName();
-    });
+    connect(addButton, &QPushButton::clicked, this, &TrainTravellerHeaderView::addUserName);
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -21,5 +19,6 @@ public:
     QLabel *countLabel = nullptr;
     ui::Button *addButton = nullptr; // null when the page adds nobody
 
-    std::function<void()> addUserName;
+signals:
+    void addUserName();
 };

@@ -52,7 +52,6 @@ fillInTrain_OrderViewController::fillInTrain_OrderViewController(QObject *parent
     , m_levels(new ApproverLevels(ApproverLevels::Profile::Train, m_fill->form(), this))
     , m_cells(new booking::FormCells(m_fill->form(), look(), this))
 {
-    m_fill->approverStop = [this] { return m_levels->orgArrayForOrder(true).stop; };
     connect(m_levels, &ApproverLevels::changed, this, &fillInTrain_OrderViewController::reloadTable);
     connect(m_fill->form(), &booking::OrderForm::sectionsChanged, this, &fillInTrain_OrderViewController::reloadTable);
     connect(m_fill->form(), &booking::OrderForm::changed, this, [this](Kind kind) {
@@ -177,7 +176,7 @@ QWidget *fillInTrain_OrderViewController::viewForHeaderInSection(platform::Table
         return nullptr;
     auto *header =
         new TrainTravellerHeaderView(int(m_fill->form()->travellers().size()), tableView->viewport()->width(), true);
-    header->addUserName = [this] { addUserName(); };
+    connect(header, &TrainTravellerHeaderView::addUserName, this, &fillInTrain_OrderViewController::addUserName);
     return header;
 }
 
@@ -190,7 +189,7 @@ platform::TableViewCell *fillInTrain_OrderViewController::cellForRowAtIndexPath(
     case Kind::Seat: {
         // Built for one list and one choice: a new row each time.
         auto *cell = new train_OrderTwoTableViewCell(m_fill->seats(), m_fill->chosenSeat(), QStringLiteral("seat"));
-        cell->seleSeat = [this](int index) { m_fill->chooseSeat(index); };
+        connect(cell, &train_OrderTwoTableViewCell::seleSeat, m_fill, &train::TrainFillIn::chooseSeat);
         return cell;
     }
     default:
@@ -309,6 +308,7 @@ void fillInTrain_OrderViewController::NextAct()
     // A phone still being typed counts.
     if (auto *field = qobject_cast<platform::TextField *>(QApplication::focusWidget()))
         field->resignFirstResponder();
+    m_fill->setApproverStop(m_levels->orgArrayForOrder(true).stop);
     if (const auto gap = m_fill->firstGap()) {
         platform::Alert::show(*gap, QString(), {QStringLiteral("确定")});
         return;

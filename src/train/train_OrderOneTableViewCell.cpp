@@ -59,10 +59,8 @@ void train_OrderOneTableViewCell::loadUI()
     train_One_stoppingBtn->setAccessibleName(QStringLiteral("经停"));
     train_One_stoppingBtn->setImage(platform::Images::named(QStringLiteral("icon_jingting_active")));
     train_One_stoppingBtn->setGeometry(QRectF((W - 100 * u) / 2, stationTop, 100 * u, 30).toRect());
-    connect(train_One_stoppingBtn, &QPushButton::clicked, this, [this] {
-        if (trainStopping_Action)
-            trainStopping_Action(train_One_numLab->text());
-    });
+    connect(train_One_stoppingBtn, &QPushButton::clicked, this,
+            [this] { emit trainStopping_Action(train_One_numLab->text()); });
     train_One_TimeLabe = label(content, QStringLiteral("train_One_TimeLabe"), 12 * u, QStringLiteral("#6d6d6d"),
                                Qt::AlignHCenter, QStringLiteral("4小时30分"));
     train_One_TimeLabe->setGeometry(QRectF((W - 150 * u) / 2, stationTop + 30 + 5, 150 * u, 18).toRect());
@@ -93,8 +91,8 @@ train_OrderOneTableViewCell *train_OrderOneTableViewCell::journeyRow(platform::T
     auto *cell = static_cast<train_OrderOneTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
         cell = new train_OrderOneTableViewCell(identifier);
-        QPointer<platform::ViewController> from(page);
-        cell->trainStopping_Action = [from](const QString &number) { train_numViewController::open(from, number); };
+        connect(cell, &train_OrderOneTableViewCell::trainStopping_Action, page,
+                [page](const QString &number) { train_numViewController::open(page, number); });
     }
     const train_OrderOne_Model &j = journey;
     cell->showJourney({j.number, j.F_name, j.T_name, j.F_time, j.T_time, j.IDATE, j.duration}, today);

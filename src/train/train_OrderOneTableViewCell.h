@@ -7,8 +7,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class TableView;
@@ -53,8 +51,9 @@ public:
     QLabel *train_One_TimeLabe = nullptr;
     ui::Button *train_One_stoppingBtn = nullptr;
 
-    // The stops button: the number the row shows at the tap. Unset: nothing happens.
-    std::function<void(const QString &trainNumber)> trainStopping_Action;
+signals:
+    // The stops button: the number the row shows at the tap.
+    void trainStopping_Action(const QString &trainNumber);
 
 private:
     void loadUI();

@@ -72,8 +72,7 @@ train_OrderTwoTableViewCell::train_OrderTwoTableViewCell(const QList<MoreTicket_
 void train_OrderTwoTableViewCell::choose(int index)
 {
     QPointer<train_OrderTwoTableViewCell> self(this);
-    if (seleSeat)
-        seleSeat(index);
+    emit seleSeat(index);
     if (!self)
         return;
     for (int i = 0; i < choiceButtons.size(); ++i)

@@ -6,8 +6,6 @@
 
 #include <QList>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -26,12 +24,13 @@ public:
     train_OrderTwoTableViewCell(const QList<MoreTicket_Model> &modelArr, int chosen,
                                 const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 
-    std::function<void(int index)> seleSeat;
-
     QList<ui::Button *> choiceButtons;
     QList<QLabel *> seatLabels;
     QList<QLabel *> priceLabels;
     QList<QLabel *> countLabels;
+
+signals:
+    void seleSeat(int index);
 
 private:
     void choose(int index);

@@ -206,7 +206,7 @@ TEST_F(TrainFillInTest, ChecksStopTheOrderInTheirOrder)
         if (!c.payTypes)
             data.payTypes.clear();
         const auto fill = make(c.business, data);
-        fill->approverStop = [&] { return c.approvers; };
+        fill->setApproverStop(c.approvers);
         QList<QVariantMap> travellers;
         for (int i = 0; i < c.travellers; ++i)
             travellers << traveller(QStringLiteral("T%1").arg(i), QStringLiteral("E-%1").arg(i));
