@@ -185,12 +185,12 @@ void UserInformationViewController::chooseGender()
     TableViewPop *pop = TableViewPop::popView();
     pop->setDataSource({kMale, kFemale});
     pop->setSeleString(tabOneArr.at(1));
-    pop->popSelectedBlock = [self = QPointer(this)](const QString &picked) {
-        if (!self || self->tabOneArr.size() < 2)
+    connect(pop, &TableViewPop::popSelectedBlock, this, [this](const QString &picked) {
+        if (tabOneArr.size() < 2)
             return;
-        self->gender = picked;
-        self->keepGender();
-    };
+        gender = picked;
+        keepGender();
+    });
 }
 
 int UserInformationViewController::numberOfSections(platform::TableView *)

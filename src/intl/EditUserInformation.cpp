@@ -239,18 +239,12 @@ void EditUserInformation::openChoice(int row)
     popView->setIntger(row);
     popView->setDataSource(intl::TravellerRows::choices(row));
     popView->setSeleStr(m_rows.value(row));
-    QPointer<EditUserInformation> self(this);
-    popView->popSelectedBlock = [self](const QString &choice, int chosenRow) {
-        if (!self)
-            return;
-        self->m_rows.setValue(chosenRow, choice);
-        self->mainTableView->reloadData();
-        self->closeChoice();
-    };
-    popView->block = [self](const QString &) {
-        if (self)
-            self->closeChoice();
-    };
+    connect(popView, &paymentView::popSelectedBlock, this, [this](const QString &choice, int chosenRow) {
+        m_rows.setValue(chosenRow, choice);
+        mainTableView->reloadData();
+        closeChoice();
+    });
+    connect(popView, &paymentView::block, this, [this] { closeChoice(); });
     ChooseBackTableView->addCentered(popView, QSize(platform::Screen::width() - 40, platform::Screen::height() / 2));
 }
 

@@ -256,7 +256,8 @@ void SubmitApplication::openCabins()
     pop->title_1()->setText(QStringLiteral("请选择舱位"));
     pop->setDataSource(intl::RouteForm::cabins());
     pop->setSeleStr(m_form.route.cabin);
-    pop->popSelectedBlock = answer([](intl::ApplicationForm &form, const QString &cabin) { form.route.cabin = cabin; });
+    connect(pop, &PopTableView::popSelectedBlock, this,
+            answer([](intl::ApplicationForm &form, const QString &cabin) { form.route.cabin = cabin; }));
 }
 
 // --- the applicant, the travellers and the itinerary: each page's answer goes to the form

@@ -258,13 +258,10 @@ void OrderFilterViewController::openChoices(const QString &key)
     pop->title_1()->setText(row->choiceTitle);
     pop->setDataSource(row->choices);
     pop->setSeleStr(m_form.value(key));
-    QPointer<OrderFilterViewController> self(this);
-    pop->popSelectedBlock = [self, key](const QString &text) {
-        if (!self)
-            return;
-        self->m_form.chooseChoice(key, text);
-        self->m_screeningTabelView->reloadData();
-    };
+    connect(pop, &PopTableView::popSelectedBlock, this, [this, key](const QString &text) {
+        m_form.chooseChoice(key, text);
+        m_screeningTabelView->reloadData();
+    });
 }
 
 void OrderFilterViewController::endEditing()

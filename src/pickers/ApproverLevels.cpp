@@ -300,13 +300,10 @@ void ApproverLevels::chooseApproverForRow(int section, int row)
     pop->title_1()->setText(QStringLiteral("选择审批人"));
     pop->setDataSource(allCheckerArray.value(level - 1));
     pop->setSeleStr(rowDetail(section, row));
-    QPointer<ApproverLevels> self(this);
-    pop->popSelectedBlock = [self, section, row](const QString &name) {
-        if (!self)
-            return;
-        self->m_form->setAt(section, row, name);
-        emit self->changed();
-    };
+    connect(pop, &PopTableView::popSelectedBlock, this, [this, section, row](const QString &name) {
+        m_form->setAt(section, row, name);
+        emit changed();
+    });
 }
 
 // ---------------------------------------------------------------- submission

@@ -195,12 +195,10 @@ void TrainTicketsViewController::pickNature()
     pop->setDataSource(kNatures);
     pop->titleLabel()->setText(QStringLiteral("请选择"));
     pop->setSeleString(form.nature());
-    pop->popSelectedBlock = [self = QPointer(this)](const QString &picked) {
-        if (!self)
-            return;
-        self->form.setNature(picked);
-        self->showForm();
-    };
+    connect(pop, &TableViewPop::popSelectedBlock, this, [this](const QString &picked) {
+        form.setNature(picked);
+        showForm();
+    });
 }
 
 void TrainTicketsViewController::search()

@@ -251,11 +251,7 @@ void fillInTrain_OrderViewController::openPayment()
     pop->titleLabel()->setText(QStringLiteral("请选择支付方式"));
     pop->setDataSource(m_fill->payNames());
     pop->setSeleString(m_fill->paymentName());
-    QPointer<train::TrainFillIn> fill(m_fill);
-    pop->popSelectedBlock = [fill](const QString &name) {
-        if (fill)
-            fill->choosePayment(name);
-    };
+    connect(pop, &TableViewPop::popSelectedBlock, m_fill, &train::TrainFillIn::choosePayment);
 }
 
 void fillInTrain_OrderViewController::addUserName()

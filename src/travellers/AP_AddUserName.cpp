@@ -170,14 +170,11 @@ void AP_AddUserName::openTypes()
     popView->title_1()->setText(QStringLiteral("请选择证件类型"));
     popView->setIntger(TypeRow);
     popView->setDataSource(ui::documentTypes().mid(0, 8));
-    popView->popSelectedBlock = [self = QPointer(this)](const QString &type, int) {
-        if (self)
-            self->chooseType(type);
-    };
-    popView->block = [self = QPointer(this)](const QString &) {
-        if (self && self->ChooseBackTableView)
-            self->ChooseBackTableView->remove();
-    };
+    connect(popView, &paymentView::popSelectedBlock, this, [this](const QString &type) { chooseType(type); });
+    connect(popView, &paymentView::block, this, [this] {
+        if (ChooseBackTableView)
+            ChooseBackTableView->remove();
+    });
     ChooseBackTableView->addCentered(popView, QSize(W - 40, platform::Screen::height() / 2));
 }
 

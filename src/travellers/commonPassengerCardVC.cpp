@@ -176,12 +176,12 @@ void commonPassengerCardVC::chooseType(int section)
     PopTableView *pop = PopTableView::popView();
     pop->setDataSource(ui::documentTypes());
     pop->setSeleStr(dataArr.value(section).USERNO_TYPE);
-    pop->popSelectedBlock = [self = QPointer(this), section](const QString &type) {
-        if (!self || section >= self->dataArr.size())
+    connect(pop, &PopTableView::popSelectedBlock, this, [this, section](const QString &type) {
+        if (section >= dataArr.size())
             return;
-        self->dataArr[section].USERNO_TYPE = type;
-        self->commonPassengerTab->reloadData();
-    };
+        dataArr[section].USERNO_TYPE = type;
+        commonPassengerTab->reloadData();
+    });
 }
 
 void commonPassengerCardVC::timePick(int section)

@@ -206,8 +206,7 @@ void PopChoiceList::didSelectRowAtIndexPath(platform::TableView *tableView, cons
         tableView->deselectRowAtIndexPath(indexPath, true);
     const QString text = m_dataSource.value(indexPath.row);
     QPointer<PopChoiceList> self(this);
-    if (popSelectedBlock)
-        popSelectedBlock(text);
+    emit popSelectedBlock(text);
     if (self)
         self->dissMiss();
 }

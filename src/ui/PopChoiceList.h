@@ -13,11 +13,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 // What the two pop-up choice lists share: a titled panel with one radio row
 // per text over a dark cover on the key window. A tapped row's text goes to
-// popSelectedBlock, then the pop-up closes; cancel closes it without a call.
+// popSelectedBlock, then the pop-up closes; cancel closes it without a word.
 // The pop-up itself is sizeless and draws nothing. It shows as soon as it is
 // made and is used once: closing deletes it later.
 class PopChoiceList : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
@@ -26,8 +24,6 @@ class PopChoiceList : public QWidget, public platform::TableViewDataSource, publ
 
 public:
     ~PopChoiceList() override;
-
-    std::function<void(const QString &)> popSelectedBlock;
 
     // Null once the pop-up has closed.
     QWidget *line_1() const { return m_line1; }
@@ -54,6 +50,9 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    void popSelectedBlock(const QString &text);
 
 protected:
     // Where the twins differ.

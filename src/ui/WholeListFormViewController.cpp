@@ -216,10 +216,7 @@ void WholeListFormViewController::chooseAt(int row)
     pop->setSeleStr(m_texts.value(row));
     if (!m_look.choiceTitle.isEmpty())
         pop->title_1()->setText(m_look.choiceTitle);
-    pop->popSelectedBlock = [self = QPointer(this), row](const QString &text) {
-        if (self)
-            self->setRowText(row, text);
-    };
+    connect(pop, &PopTableView::popSelectedBlock, this, [this, row](const QString &text) { setRowText(row, text); });
 }
 
 void WholeListFormViewController::setRowText(int row, const QString &text)

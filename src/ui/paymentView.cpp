@@ -71,8 +71,7 @@ void paymentView::setSeleStr(const QString &seleStr)
 void paymentView::dissMiss(QObject *)
 {
     hide();
-    if (block)
-        block(QStringLiteral("1"));
+    emit block(QStringLiteral("1"));
 }
 
 void paymentView::resizeEvent(QResizeEvent *event)
@@ -121,6 +120,5 @@ platform::TableViewCell *paymentView::cellForRowAtIndexPath(platform::TableView 
 
 void paymentView::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
 {
-    if (popSelectedBlock)
-        popSelectedBlock(m_dataSource.value(indexPath.row), m_intger);
+    emit popSelectedBlock(m_dataSource.value(indexPath.row), m_intger);
 }

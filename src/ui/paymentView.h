@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 
 namespace platform {
@@ -17,8 +15,8 @@ class ImageView;
 }
 
 // A radio-list panel that its owner screen keeps, places, and shows or
-// hides. A tapped row hands back its text with the owner's intger and the
-// panel stays; cancel hides the panel and calls block with "1".
+// hides. A tapped row tells its text with the owner's intger and the panel
+// stays; cancel hides the panel and tells block with "1".
 class paymentView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
 {
     Q_OBJECT
@@ -26,9 +24,6 @@ class paymentView : public QWidget, public platform::TableViewDataSource, public
 public:
     explicit paymentView(QWidget *parent = nullptr);
     ~paymentView() override;
-
-    std::function<void(const QString &, int)> popSelectedBlock;
-    std::function<void(const QString &)> block;
 
     QWidget *line_1() const { return m_line1; }
     QWidget *line_2() const { return m_line2; }
@@ -47,13 +42,17 @@ public:
     int intger() const { return m_intger; }
     void setIntger(int intger) { m_intger = intger; }
 
-    // Hides the panel and calls block with "1"; the sender is ignored.
+    // Hides the panel and tells block with "1"; the sender is ignored.
     void dissMiss(QObject *sender = nullptr);
 
     int numberOfRowsInSection(platform::TableView *tableView, int section) override;
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    void popSelectedBlock(const QString &text, int intger);
+    void block(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -22,10 +22,10 @@ protected:
         // Placed and filled as the owner screens do.
         panel = new paymentView(window.get());
         panel->setGeometry(20, 167, 335, 333);
-        panel->popSelectedBlock = [this](const QString &text, int tag) {
+        QObject::connect(panel, &paymentView::popSelectedBlock, [this](const QString &text, int tag) {
             chosen << QStringLiteral("%1/%2").arg(text).arg(tag);
-        };
-        panel->block = [this](const QString &text) { blocked << text; };
+        });
+        QObject::connect(panel, &paymentView::block, [this](const QString &text) { blocked << text; });
         panel->show();
     }
 

@@ -58,7 +58,7 @@ protected:
     {
         PopChoiceList *pop = twin.open(list, choice);
         opened << pop;
-        pop->popSelectedBlock = [this](const QString &text) { chosen << text; };
+        QObject::connect(pop, &PopChoiceList::popSelectedBlock, [this](const QString &text) { chosen << text; });
         return pop;
     }
 
@@ -196,7 +196,7 @@ TEST_F(PopChoice, TapsOnTheCoverDoNothing)
 TEST_F(PopChoice, WithoutACallbackARowOnlyCloses)
 {
     PopChoiceList *pop = open(Twins[1], {"自愿改期", "非自愿改期"}, "");
-    pop->popSelectedBlock = nullptr;
+    QObject::disconnect(pop, &PopChoiceList::popSelectedBlock, nullptr, nullptr);
 
     QTest::mouseClick(row(pop, 0), Qt::LeftButton);
 

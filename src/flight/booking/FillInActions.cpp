@@ -294,15 +294,12 @@ void FillInActions::openPayment()
     platform::Cover *cover = ensureChooseCover();
     if (!m_popView) {
         m_popView = new paymentView(cover);
-        QPointer<FillInActions> self(this);
-        m_popView->popSelectedBlock = [self](const QString &payment, int) {
-            if (self)
-                self->paymentChosen(payment);
-        };
-        m_popView->block = [self](const QString &) {
-            if (self && self->m_chooseCover)
-                self->m_chooseCover->hide();
-        };
+        connect(m_popView, &paymentView::popSelectedBlock, this,
+                [this](const QString &payment) { paymentChosen(payment); });
+        connect(m_popView, &paymentView::block, this, [this] {
+            if (m_chooseCover)
+                m_chooseCover->hide();
+        });
     }
     m_popView->title_1()->setText(QStringLiteral("请选择支付方式"));
     QStringList names;

@@ -184,7 +184,7 @@ void choose(const QString &title, const QStringList &options, const QString &cur
     if (pop->titleLabel())
         pop->titleLabel()->setText(title);
     pop->setSeleString(current);
-    pop->popSelectedBlock = std::move(done);
+    QObject::connect(pop, &TableViewPop::popSelectedBlock, pop, std::move(done));
 }
 
 } // namespace flightorders

@@ -235,13 +235,10 @@ void ChiTicket::chooseFromList(int tag)
     pop->title_1()->setText(airline ? QStringLiteral("请选择航空公司") : QStringLiteral("请选择舱位"));
     pop->setDataSource(airline ? AirlineTable::names() : AirlineTable::cabinNames());
     pop->setSeleStr(target->currentTitle());
-    QPointer<ChiTicket> self(this);
-    pop->popSelectedBlock = [self, airline](const QString &choice) {
-        if (!self)
-            return;
-        (airline ? self->m_form.airline : self->m_form.cabin) = choice;
-        (airline ? self->m_headerView->airlinesButton : self->m_headerView->seatButton)->setTitle(choice);
-    };
+    connect(pop, &PopTableView::popSelectedBlock, this, [this, airline](const QString &choice) {
+        (airline ? m_form.airline : m_form.cabin) = choice;
+        (airline ? m_headerView->airlinesButton : m_headerView->seatButton)->setTitle(choice);
+    });
 }
 
 void ChiTicket::cityExchange()

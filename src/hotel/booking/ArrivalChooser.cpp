@@ -9,8 +9,8 @@
 
 namespace hotel::fillin {
 
-ArrivalChooser::ArrivalChooser()
-    : m_chosen(std::make_shared<std::function<void(const QString &)>>())
+ArrivalChooser::ArrivalChooser(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -20,8 +20,7 @@ ArrivalChooser::~ArrivalChooser()
         m_cover->remove();
 }
 
-void ArrivalChooser::open(const QSize &size, const QStringList &choices, const QString &current,
-                          std::function<void(const QString &option)> chosen)
+void ArrivalChooser::open(const QSize &size, const QStringList &choices, const QString &current)
 {
     if (!m_cover) {
         m_cover = platform::Cover::show(QColor(0, 0, 0, 128));
@@ -30,18 +29,16 @@ void ArrivalChooser::open(const QSize &size, const QStringList &choices, const Q
         m_sheet = new paymentView;
         m_sheet->img()->setImageNamed(QStringLiteral("icon_zuiwandaodian"));
         m_cover->addCentered(m_sheet, size);
-        m_sheet->popSelectedBlock = [cover = m_cover, chosen = m_chosen](const QString &option, int) {
-            if (cover)
-                cover->hide();
-            if (*chosen)
-                (*chosen)(option);
-        };
-        m_sheet->block = [cover = m_cover](const QString &) {
-            if (cover)
-                cover->hide();
-        };
+        connect(m_sheet, &paymentView::popSelectedBlock, this, [this](const QString &option) {
+            if (m_cover)
+                m_cover->hide();
+            emit chosen(option);
+        });
+        connect(m_sheet, &paymentView::block, this, [this] {
+            if (m_cover)
+                m_cover->hide();
+        });
     }
-    *m_chosen = std::move(chosen);
     m_sheet->title_1()->setText(QStringLiteral("请选择最晚到店时间"));
     m_sheet->setDataSource(choices);
     m_sheet->setSeleStr(current);

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
-#include <memory>
 
 class paymentView;
 namespace platform {
@@ -17,23 +15,23 @@ namespace hotel::fillin {
 
 // The hotel fill-in page's latest-arrival sheet on its dimming cover, made
 // on first opening and shown again after; the cover goes with the chooser.
-class ArrivalChooser
+class ArrivalChooser : public QObject
 {
+    Q_OBJECT
 public:
-    ArrivalChooser();
-    ~ArrivalChooser();
-    ArrivalChooser(const ArrivalChooser &) = delete;
-    ArrivalChooser &operator=(const ArrivalChooser &) = delete;
+    explicit ArrivalChooser(QObject *parent = nullptr);
+    ~ArrivalChooser() override;
 
-    // The choices with the current one marked; a choice hides the sheet, then chosen(option).
-    void open(const QSize &size, const QStringList &choices, const QString &current,
-              std::function<void(const QString &option)> chosen);
+    // The choices with the current one marked.
+    void open(const QSize &size, const QStringList &choices, const QString &current);
+
+signals:
+    // A choice, once the sheet has gone.
+    void chosen(const QString &option);
 
 private:
     QPointer<platform::Cover> m_cover;
     QPointer<paymentView> m_sheet;
-    // Shared with the sheet's callbacks, which may outlive a drawing of the page.
-    std::shared_ptr<std::function<void(const QString &)>> m_chosen;
 };
 
 } // namespace hotel::fillin

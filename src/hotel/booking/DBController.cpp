@@ -187,12 +187,10 @@ void DBController::chooseDocumentType()
     pop->title_1()->setText(QStringLiteral("请选择证件类型"));
     pop->setDataSource(ui::documentTypes());
     pop->setSeleStr(valueOf(hotel::card::DocumentType));
-    pop->popSelectedBlock = [self = QPointer(this)](const QString &type) {
-        if (!self)
-            return;
-        self->setValue(hotel::card::DocumentType, type);
-        self->mainTableView->reloadData();
-    };
+    connect(pop, &PopTableView::popSelectedBlock, this, [this](const QString &type) {
+        setValue(hotel::card::DocumentType, type);
+        mainTableView->reloadData();
+    });
 }
 
 void DBController::showExpiryPicker()

@@ -40,7 +40,7 @@ HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
                                                                      : ApproverLevels::Profile::AgreementHotel,
                                   m_setup->form(), this))
     , m_submission(new HotelFillInSubmission(m_setup, this))
-    , m_arrival(std::make_unique<hotel::fillin::ArrivalChooser>())
+    , m_arrival(new hotel::fillin::ArrivalChooser(this))
 {
     m_setup->loadApprovers = [this](const QString &department) { m_levels->HTTPhierarchy(department); };
     // The approvers the submission sends, read from the levels.
@@ -49,6 +49,7 @@ HotelFillInPage::HotelFillInPage(hotel::HotelKind kind, QObject *parent)
         return HotelFillInSubmission::Approvers{order.stop, order.list};
     };
     connect(m_levels, &ApproverLevels::loaded, this, &HotelFillInPage::approversLoaded);
+    connect(m_arrival, &hotel::fillin::ArrivalChooser::chosen, m_setup, &HotelFillInSetup::setArrival);
 }
 
 HotelFillInPage::~HotelFillInPage() = default;
@@ -243,12 +244,8 @@ void HotelFillInPage::roomCountChosen(const QString &count)
 void HotelFillInPage::openArrival()
 {
     endEditing();
-    QPointer<HotelFillInPage> self(this);
     m_arrival->open(QSize(view()->width() - 40, view()->height() / 2), m_setup->arrivalChoices(),
-                    m_setup->form()->value(Kind::ArrivalTime), [self](const QString &option) {
-                        if (self)
-                            self->m_setup->setArrival(option);
-                    });
+                    m_setup->form()->value(Kind::ArrivalTime));
 }
 void HotelFillInPage::addUserName()
 {

@@ -94,7 +94,7 @@ private:
     ApproverLevels *m_levels;
     HotelFillInSubmission *m_submission;
     std::unique_ptr<ui::LoadingScope> m_loading;
-    std::unique_ptr<hotel::fillin::ArrivalChooser> m_arrival;
+    hotel::fillin::ArrivalChooser *m_arrival;
     HotelFillInTable *m_table = nullptr;
     FillHeaderView *header = nullptr;
     QPointer<QWidget> footerView;
