@@ -312,7 +312,8 @@ void SubmitApplication::openItinerary()
     editor->setContentText(QString(""));
     editor->setTheTextContent(itinerary());
     editor->setIsEdg(true);
-    editor->blockText = answer([](intl::ApplicationForm &form, const QString &text) { form.takeItinerary(text); });
+    connect(editor, &AP_TextEditingTwo::blockText, this,
+            answer([](intl::ApplicationForm &form, const QString &text) { form.takeItinerary(text); }));
     navigationController()->pushViewController(editor, true);
 }
 

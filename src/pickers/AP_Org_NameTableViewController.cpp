@@ -91,8 +91,7 @@ void AP_Org_NameTableViewController::buildTree(const QJsonArray &departments)
 
 void AP_Org_NameTableViewController::choose(const YKNode &node)
 {
-    if (blockOrg_Name)
-        blockOrg_Name({{QStringLiteral("ORG_CHECKUSER"), node->name}, {QStringLiteral("ORG_ID"), node->O_ID}});
+    emit blockOrg_Name({{QStringLiteral("ORG_CHECKUSER"), node->name}, {QStringLiteral("ORG_ID"), node->O_ID}});
     pop();
 }
 

@@ -15,17 +15,17 @@ class AP_Org_NameTableViewController : public platform::ViewController
 {
     Q_OBJECT
 public:
-    using Block = std::function<void(const QVariantMap &department)>;
-
     explicit AP_Org_NameTableViewController(QObject *parent = nullptr);
 
     QString seleStr_ID;
-    Block blockOrg_Name;
-    void setBlockOrg_Name(Block block) { blockOrg_Name = std::move(block); }
 
     YKMultiLevelTableView *treeView() const { return m_tree; }
     // Departments as dictionaries to tree nodes, parents linked by O_PID.
     static QList<YKNode> nodesFromDepartments(const QJsonArray &departments);
+
+signals:
+    // The chosen department, {"ORG_CHECKUSER": name, "ORG_ID": identifier}.
+    void blockOrg_Name(const QVariantMap &department);
 
 protected:
     QWidget *loadView() override;

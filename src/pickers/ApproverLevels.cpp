@@ -280,13 +280,11 @@ void ApproverLevels::openDepartmentPicker(int section, platform::NavigationContr
     auto *picker = new AP_Org_NameTableViewController;
     const booking::FormRow *department = departmentRow(*m_form, section);
     picker->seleStr_ID = department ? department->id : QString();
-    QPointer<ApproverLevels> self(this);
-    picker->setBlockOrg_Name([self, section](const QVariantMap &department) {
-        if (!self)
-            return;
-        self->m_form->setDepartmentId(department.value(QStringLiteral("ORG_ID")).toString());
-        self->HTTPhierarchyPOP(department, section);
-    });
+    connect(picker, &AP_Org_NameTableViewController::blockOrg_Name, this,
+            [this, section](const QVariantMap &department) {
+                m_form->setDepartmentId(department.value(QStringLiteral("ORG_ID")).toString());
+                HTTPhierarchyPOP(department, section);
+            });
     navigation->pushViewController(picker, true);
 }
 

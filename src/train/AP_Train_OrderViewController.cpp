@@ -82,11 +82,7 @@ void AP_Train_OrderViewController::editRemark()
     auto *write = new writeViewController;
     write->titleStr = QStringLiteral("审批备注");
     write->seleString = remarkText();
-    QPointer<AP_Train_OrderViewController> self(this);
-    write->writeBlock = [self](const QString &text) {
-        if (self)
-            self->m_panel->setRemark(text);
-    };
+    connect(write, &writeViewController::writeBlock, this, [this](const QString &text) { m_panel->setRemark(text); });
     ui::push(this, write);
 }
 

@@ -78,26 +78,20 @@ void fillInTrain_OrderViewController::viewDidLoad()
 
 void fillInTrain_OrderViewController::httpRequestTrainFill_Date()
 {
-    QPointer<fillInTrain_OrderViewController> self(this);
     train::orderData(m_train_fillStr, m_fill->params().value("CODE").toString(), this,
-                     ui::whileLoading([self](const net::Reply &reply) {
-                         if (!self)
-                             return;
-                         self->m_fill->apply(train::readOrderData(reply));
-                         self->reloadTable();
-                         self->afterTrainReply();
+                     ui::whileLoading([this](const net::Reply &reply) {
+                         m_fill->apply(train::readOrderData(reply));
+                         reloadTable();
+                         afterTrainReply();
                      }));
 }
 
 void fillInTrain_OrderViewController::afterTrainReply()
 {
     const QString bookerId = m_fill->booker().User_ID;
-    QPointer<train::TrainFillIn> fill(m_fill);
-    train::passengers(this, [fill, bookerId](const net::Reply &reply) {
-        if (!fill)
-            return;
+    train::passengers(this, [this, bookerId](const net::Reply &reply) {
         if (const auto centre = train::readCostCentre(reply, bookerId); centre.succeeded())
-            fill->applyCostCentre(centre.data);
+            m_fill->applyCostCentre(centre.data);
     });
     m_levels->checkPerson_HttpData(m_fill->departmentId());
 }
@@ -233,15 +227,12 @@ void fillInTrain_OrderViewController::openRemark(booking::Kind kind)
     auto *editor = new writeViewController;
     editor->titleStr = row->title;
     editor->seleString = row->shown();
-    QPointer<train::TrainFillIn> fill(m_fill);
-    editor->writeBlock = [fill, kind](const QString &text) {
-        if (!fill)
-            return;
+    connect(editor, &writeViewController::writeBlock, this, [this, kind](const QString &text) {
         if (kind == Kind::OrderRemark)
-            fill->setProviderRemark(text);
+            m_fill->setProviderRemark(text);
         else
-            fill->setApproverRemark(text);
-    };
+            m_fill->setApproverRemark(text);
+    });
     navigationController()->pushViewController(editor, true);
 }
 
@@ -265,15 +256,12 @@ void fillInTrain_OrderViewController::addUserName()
         chosen.append(QJsonObject::fromVariantMap(entry));
     picker->mainUserArray = chosen;
     picker->array.clear();
-    QPointer<train::TrainFillIn> fill(m_fill);
-    picker->block = [fill](const QJsonArray &list) {
-        if (!fill)
-            return;
+    connect(picker, &AP_User_NameTableViewController::block, this, [this](const QJsonArray &list) {
         QList<QVariantMap> travellers;
         for (const QJsonValue &entry : list)
             travellers.append(entry.toObject().toVariantMap());
-        fill->form()->setTravellers(travellers);
-    };
+        m_fill->form()->setTravellers(travellers);
+    });
     navigationController()->pushViewController(picker, true);
 }
 
@@ -287,11 +275,10 @@ void fillInTrain_OrderViewController::editTraveller(int row)
     editor->isType = m_fill->business() ? QStringLiteral("因公") : QStringLiteral("因私");
     editor->userDict = QJsonObject::fromVariantMap(m_fill->form()->travellers()[row]);
     editor->showMoreDataStr = QStringLiteral("Allow");
-    QPointer<train::TrainFillIn> fill(m_fill);
-    editor->block_User = [fill, row](const QList<QJsonObject> &, const QJsonObject &result) {
-        if (fill)
-            fill->form()->setTraveller(row, result.toVariantMap());
-    };
+    connect(editor, &AP_UserControllerViewController::block_User, this,
+            [this, row](const QList<QJsonObject> &, const QJsonObject &result) {
+                m_fill->form()->setTraveller(row, result.toVariantMap());
+            });
     navigationController()->pushViewController(editor, true);
 }
 
@@ -313,18 +300,15 @@ void fillInTrain_OrderViewController::NextAct()
     const QJsonObject params = m_fill->cacheParams(m_levels->orgArrayForOrder(business, business).list);
     // One request per tap: the button waits for the outcome.
     m_next->setEnabled(false);
-    QPointer<fillInTrain_OrderViewController> self(this);
-    train::addCache(params, this, [self](const net::Reply &reply) {
-        if (!self)
-            return;
-        if (self->m_next)
-            self->m_next->setEnabled(true);
+    train::addCache(params, this, [this](const net::Reply &reply) {
+        if (m_next)
+            m_next->setEnabled(true);
         const auto kept = train::readAddCache(reply);
         if (!kept.succeeded()) {
             platform::Alert::show(kept.message, QString(), {QStringLiteral("确定")});
             return;
         }
-        if (self->navigationController())
-            self->navigationController()->pushViewController(new confirmTrainOrderViewController, true);
+        if (navigationController())
+            navigationController()->pushViewController(new confirmTrainOrderViewController, true);
     });
 }

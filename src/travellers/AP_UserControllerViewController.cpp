@@ -349,8 +349,7 @@ void AP_UserControllerViewController::save()
 {
     hideKeyBoard();
     const QJsonObject result = resultDictionary();
-    if (block_User)
-        block_User(mainDataArray, result);
+    emit block_User(mainDataArray, result);
     navigationController()->popViewControllerAnimated(true);
 }
 

@@ -42,7 +42,6 @@ public:
     std::optional<AP_IsShowIsWriteModel> showWriteArray;
     std::optional<QString> showMoreDataStr;
     QString titleName;
-    std::function<void(const QList<QJsonObject> &rows, const QJsonObject &result)> block_User;
     QList<QJsonObject> userDataArray;
 
     // "img", "title", "subTitle", "number" and, once chosen here, "ORG_ID".
@@ -75,6 +74,10 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // "确定" with a valid traveller: the rows as edited and the traveller made of them.
+    void block_User(const QList<QJsonObject> &rows, const QJsonObject &result);
 
 protected:
     void viewDidLoad() override;

@@ -347,8 +347,7 @@ void AP_User_NameTableViewController::saveReturn()
 {
     backImage->hide();
     const QJsonArray travellers = returnedTravellers();
-    if (block)
-        block(travellers);
+    emit block(travellers);
     navigationController()->popViewControllerAnimated(true);
 }
 

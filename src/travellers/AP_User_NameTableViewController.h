@@ -39,7 +39,6 @@ public:
     QString titleName;
     // The travellers the opener has; read for "otherName" and "userID".
     QJsonArray mainUserArray;
-    std::function<void(const QJsonArray &travellers)> block;
 
     int listMode = 1;
     int isHide = 0;
@@ -78,6 +77,10 @@ public:
     qreal heightForHeaderInSection(platform::TableView *, int) override { return isHide == 1 ? 44 : 1; }
     QWidget *viewForHeaderInSection(platform::TableView *, int) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // "确定": the travellers chosen.
+    void block(const QJsonArray &travellers);
 
 protected:
     void viewDidLoad() override;

@@ -25,5 +25,9 @@ public:
     bool isEdg() const { return editable(); }
     void setIsEdg(bool editable) { setEditable(editable); }
 
-    Callback blockText;
+signals:
+    void blockText(const QString &text);
+
+protected:
+    void textWritten(const QString &text) override { emit blockText(text); }
 };

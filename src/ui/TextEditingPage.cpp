@@ -155,8 +155,13 @@ void TextEditingPage::textViewDidEndEditing()
         return;
     m_editing = false;
     const QString text = m_textView->text();
-    if (*m_callback)
-        (*m_callback)(text == m_style.placeholder ? QString() : text);
+    textWritten(text == m_style.placeholder ? QString() : text);
+}
+
+void TextEditingPage::textWritten(const QString &text)
+{
+    if (m_callback && *m_callback)
+        (*m_callback)(text);
 }
 
 void TextEditingPage::hideKeyBoard()

@@ -57,8 +57,11 @@ public:
 protected:
     using Callback = std::function<void(const QString &text)>;
 
-    // The text goes to *callback, a member of the page itself; skipped when unset.
+    // The text goes to *callback, a member of the page itself; skipped when
+    // unset. Without one, to textWritten.
     TextEditingPage(const Style &style, const Callback *callback, QObject *parent);
+    // The text as editing ends, the placeholder given back empty.
+    virtual void textWritten(const QString &text);
 
     QString placeholder() const { return m_style.placeholder; }
     void setPlaceholder(const QString &placeholder) { m_style.placeholder = placeholder; }

@@ -92,8 +92,7 @@ void writeViewController::keepWriteAct()
 {
     textView()->clearFocus();
     const QString text = textView()->text();
-    if (writeBlock)
-        writeBlock(text == EditPlaceholder ? QString() : text);
+    emit writeBlock(text == EditPlaceholder ? QString() : text);
     if (platform::NavigationController *navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }

@@ -26,7 +26,6 @@ public:
     platform::TextView *textView();
     platform::BarButtonItem *keepWriteBtn();
 
-    std::function<void(const QString &text)> writeBlock;
     QString seleString;
     QString titleStr;
 
@@ -34,6 +33,10 @@ public:
     void keepWriteAct();
     bool textViewShouldBeginEditing();
 
+signals:
+    void writeBlock(const QString &text);
+
+public:
     // The text area of the message pages on a W × H screen.
     static QRect textViewFrame(int W, int H);
     static void styleTextView(platform::TextView *textView, int W);

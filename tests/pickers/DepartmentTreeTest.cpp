@@ -30,7 +30,8 @@ protected:
         service().queue("App", "Get_Org_Data", ret(QJsonObject{{"Sys_Org", departments}}));
         auto *picker = new AP_Org_NameTableViewController;
         picker->seleStr_ID = chosen;
-        picker->setBlockOrg_Name([this](const QVariantMap &d) { answers.append(d); });
+        QObject::connect(picker, &AP_Org_NameTableViewController::blockOrg_Name,
+                         [this](const QVariantMap &d) { answers.append(d); });
         EXPECT_TRUE(waitForReplies("Get_Org_Data", [&] { push(picker); }));
         QCoreApplication::processEvents();
         return picker;

@@ -33,7 +33,8 @@ protected:
         auto *picker = new AP_User_NameTableViewController;
         picker->titleName = "请选择乘机人";
         picker->mainUserArray = opener;
-        picker->block = [this](const QJsonArray &travellers) { returned.append(travellers); };
+        QObject::connect(picker, &AP_User_NameTableViewController::block,
+                         [this](const QJsonArray &travellers) { returned.append(travellers); });
         service().queue("App", "Get_Customer_CR_ISSELECT", flagReply);
         service().setDefault("App", "Get_Passenger_Data", listReply("Sys_Link_User_Data", frequent));
         if (flagReply.value("FAG").toString() == "1" && flagReply.value("Error").toString().isEmpty())

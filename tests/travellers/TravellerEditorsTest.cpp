@@ -48,7 +48,8 @@ protected:
                        QJsonArray{QJsonObject{{"USER_UID", "E-1"}, {"USER_CONSTCENTERNAME", "研发中心"}}}}}))
     {
         show(new platform::ViewController);
-        editor->block_User = [this](const QList<QJsonObject> &, const QJsonObject &result) { results.append(result); };
+        QObject::connect(editor, &AP_UserControllerViewController::block_User,
+                         [this](const QList<QJsonObject> &, const QJsonObject &result) { results.append(result); });
         service().queue("App", "Get_User_Data", documentReply);
         service().queue("App", "Get_Passenger_Data", costReply);
         const bool usable =

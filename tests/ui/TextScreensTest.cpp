@@ -209,7 +209,7 @@ TEST_F(TextScreensTest, EditingTwoWithPlaceholderShowsItAndGivesBackEmpty)
     page->setTitle(QStringLiteral("备注"));
     page->setContentText(QStringLiteral("请输入留言"));
     page->setIsEdg(true);
-    page->blockText = [&delivered](const QString &text) { delivered << text; };
+    QObject::connect(page, &AP_TextEditingTwo::blockText, [&delivered](const QString &text) { delivered << text; });
     push(page);
     EXPECT_EQ(page->textView()->text(), QStringLiteral("请输入留言"));
 
@@ -252,7 +252,7 @@ TEST_F(TextScreensTest, DisplayOnlyTwoNeverEditsNorCallsBack)
     auto *page = new AP_TextEditingTwo;
     page->setContentText(QString());
     page->setTheTextContent(QStringLiteral("酒店含早餐"));
-    page->blockText = [&calls](const QString &) { ++calls; };
+    QObject::connect(page, &AP_TextEditingTwo::blockText, [&calls] { ++calls; });
     push(page);
 
     beginEditing(page->textView());
@@ -312,7 +312,7 @@ TEST_P(WriteScreen, ConfirmHandsBackOnceAndLeaves)
     auto *page = new writeViewController;
     page->titleStr = QStringLiteral("留言");
     page->seleString = c.seleString;
-    page->writeBlock = [&delivered](const QString &text) { delivered << text; };
+    QObject::connect(page, &writeViewController::writeBlock, [&delivered](const QString &text) { delivered << text; });
     push(page);
     EXPECT_EQ(page->title(), QStringLiteral("留言"));
     EXPECT_EQ(page->textView()->text(), c.shown);
@@ -394,7 +394,7 @@ TEST_F(TextScreensTest, WriteScreenLeavesWithoutCallbackWhenNoneIsSetOrOnBack)
 
     int calls = 0;
     auto *page = push(new writeViewController);
-    page->writeBlock = [&calls](const QString &) { ++calls; };
+    QObject::connect(page, &writeViewController::writeBlock, [&calls] { ++calls; });
     pressLeft(page);
     EXPECT_EQ(navigation->viewControllers().size(), 1);
     EXPECT_EQ(calls, 0);

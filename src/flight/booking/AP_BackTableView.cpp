@@ -48,6 +48,5 @@ platform::TableViewCell *AP_BackTableView::cellForRowAtIndexPath(platform::Table
 void AP_BackTableView::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    if (blockBack)
-        blockBack(indexPath.row);
+    emit blockBack(indexPath.row);
 }

@@ -17,7 +17,6 @@ public:
     explicit AP_BackTableView(Style style = Style::Plain, QWidget *parent = nullptr);
     ~AP_BackTableView() override;
 
-    std::function<void(int copies)> blockBack;
     // Set by the opener before it shows the list: the pressed insurance
     // button's tag and its leg (1 outbound, anything else return).
     int go = 0;
@@ -32,4 +31,8 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // The copies of insurance chosen.
+    void blockBack(int copies);
 };

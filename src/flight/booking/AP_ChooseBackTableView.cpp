@@ -182,11 +182,9 @@ void AP_ChooseBackTableView::okCallback()
 
 void AP_ChooseBackTableView::close(const QString &result)
 {
-    // The callback may reload the page and drop this chooser: keep what it needs first.
+    // The page may reload and drop this chooser as it hears the reason.
     QPointer<AP_ChooseBackTableView> self(this);
-    const auto callback = blockChooseView;
-    if (callback)
-        callback(result);
+    emit blockChooseView(result);
     if (!self)
         return;
     hideKeyBoard();

@@ -32,7 +32,6 @@ public:
     QString seleStr;
     // The free text of the "其它" row.
     QString otherStr;
-    std::function<void(const QString &reason)> blockChooseView;
 
     QLabel *headerTitle() const { return m_headerTitle; }
     platform::TableView *mainTableView() const { return m_mainTableView; }
@@ -54,6 +53,10 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // The reason chosen, or "" when the chooser closed without one.
+    void blockChooseView(const QString &reason);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -197,19 +197,17 @@ void AP_FillInTheOrderTableViewController::afterTravellerChange()
     const QList<QVariantMap> travellers = m_setup->travellers();
     if (travellers.isEmpty())
         return;
-    QPointer<AP_FillInTheOrderTableViewController> self(this);
-    m_setup->userRight_User_Seat([self](bool sectionAdded) {
-        if (self && sectionAdded)
-            self->reloadTable();
+    // The set-up is the page's: its answers never outlive the page.
+    m_setup->userRight_User_Seat([this](bool sectionAdded) {
+        if (sectionAdded)
+            reloadTable();
     });
     m_setup->approvalUser_ID(travellers.first().value(QStringLiteral("userID")).toString(),
-                             [self](const QVariantMap &department, bool answered) {
-                                 if (!self)
-                                     return;
+                             [this](const QVariantMap &department, bool answered) {
                                  // An unanswered look-up leaves no overlay of this page up.
                                  if (!answered)
-                                     self->m_loading.reset();
-                                 self->departmentChosen(department);
+                                     m_loading.reset();
+                                 departmentChosen(department);
                              });
 }
 
@@ -239,29 +237,27 @@ void AP_FillInTheOrderTableViewController::nextController()
     m_actions->hideKeyBoard();
     m_submitting = true;
     m_next->setEnabled(false);
-    QPointer<AP_FillInTheOrderTableViewController> self(this);
-    m_submission->submit([self](const FillInSubmission::Outcome &outcome) {
-        if (!self)
-            return;
-        self->m_submitting = false;
+    // The submission is the page's: its answer never outlives the page.
+    m_submission->submit([this](const FillInSubmission::Outcome &outcome) {
+        m_submitting = false;
         // Without an order set-up there is nothing to send, now or later.
         if (outcome.disablesSubmit)
             return;
-        if (self->m_next)
-            self->m_next->setEnabled(true);
+        if (m_next)
+            m_next->setEnabled(true);
         switch (outcome.kind) {
         case FillInSubmission::Outcome::Kind::Gap:
-            self->examination(outcome.message, outcome.section);
+            examination(outcome.message, outcome.section);
             break;
         case FillInSubmission::Outcome::Kind::Failed:
-            self->setAlertController(outcome.message);
+            setAlertController(outcome.message);
             break;
         case FillInSubmission::Outcome::Kind::Added: {
             auto *confirm = new AP_MakeSureOrderViewController;
-            confirm->setIs_Show_BX(self->m_setup->Is_Show_BX);
-            confirm->setIsShowArray(self->m_setup->mainDataArray);
-            confirm->setShowWriteArray(self->m_setup->showWriteArray);
-            if (platform::NavigationController *navigation = self->navigationController())
+            confirm->setIs_Show_BX(m_setup->Is_Show_BX);
+            confirm->setIsShowArray(m_setup->mainDataArray);
+            confirm->setShowWriteArray(m_setup->showWriteArray);
+            if (platform::NavigationController *navigation = navigationController())
                 navigation->pushViewController(confirm, true);
             else
                 delete confirm;

@@ -401,7 +401,6 @@ void AP_MakeSureOrderViewController::didSelectRowAtIndexPath(platform::TableView
     page->setContentText(QString());
     page->setTheTextContent(row.subTitle);
     page->setIsEdg(false);
-    page->blockText = [](const QString &) {};
     if (navigationController())
         navigationController()->pushViewController(page, true);
 }

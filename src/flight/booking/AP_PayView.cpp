@@ -9,6 +9,5 @@ AP_PayView::AP_PayView(QWidget *parent)
 void AP_PayView::didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    if (blockPay)
-        blockPay(arrayData.value(indexPath.row));
+    emit blockPay(arrayData.value(indexPath.row));
 }

@@ -16,10 +16,12 @@ public:
     explicit AP_PayView(QWidget *parent = nullptr);
 
     QString seleStr;
-    std::function<void(const QString &payment)> blockPay;
 
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override { return RowHeight; }
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    void blockPay(const QString &payment);
 
 protected:
     bool isChosen(int row) const override { return arrayData.value(row) == seleStr; }

@@ -148,11 +148,10 @@ void FillInActions::editTraveller(int row)
     editor->userDataArray.clear();
     editor->showWriteArray = m_setup->showWriteArray;
     editor->userDict = QJsonObject::fromVariantMap(form()->travellers()[row]);
-    QPointer<FillInActions> self(this);
-    editor->block_User = [self, row](const QList<QJsonObject> &, const QJsonObject &result) {
-        if (self)
-            self->form()->setTraveller(row, result.toVariantMap());
-    };
+    connect(editor, &AP_UserControllerViewController::block_User, this,
+            [this, row](const QList<QJsonObject> &, const QJsonObject &result) {
+                form()->setTraveller(row, result.toVariantMap());
+            });
     m_page->navigationController()->pushViewController(editor, true);
 }
 
@@ -174,22 +173,19 @@ void FillInActions::addUserName()
     for (const QVariantMap &traveller : std::as_const(travellers))
         chosen.append(QJsonObject::fromVariantMap(traveller));
     picker->mainUserArray = chosen;
-    QPointer<FillInActions> self(this);
-    picker->block = [self](const QJsonArray &list) {
-        if (!self)
-            return;
+    connect(picker, &AP_User_NameTableViewController::block, this, [this](const QJsonArray &list) {
         QList<QVariantMap> travellers;
         for (const QJsonValue &traveller : list)
             travellers.append(traveller.toObject().toVariantMap());
-        self->form()->setTravellers(travellers);
+        form()->setTravellers(travellers);
         // Nobody chosen reads shorter than a total of nobody after a deletion.
         if (travellers.isEmpty()) {
-            emit self->totalChanged(NoTravellerTotal);
+            emit totalChanged(NoTravellerTotal);
             return;
         }
-        self->updateTotal();
-        emit self->travellersChanged();
-    };
+        updateTotal();
+        emit travellersChanged();
+    });
     m_page->navigationController()->pushViewController(picker, true);
 }
 
@@ -212,11 +208,7 @@ void FillInActions::openInsurance(int go, int to)
     if (!m_backView) {
         m_backView = makeCover();
         m_backInsurance = new AP_BackTableView(platform::TableView::Style::Plain, m_backView);
-        QPointer<FillInActions> self(this);
-        m_backInsurance->blockBack = [self](int copies) {
-            if (self)
-                self->insuranceChosen(copies);
-        };
+        connect(m_backInsurance, &AP_BackTableView::blockBack, this, &FillInActions::insuranceChosen);
     }
     m_backInsurance->go = go;
     m_backInsurance->to = to;
@@ -247,13 +239,11 @@ void FillInActions::openDepartment(int sectionIndex)
         return;
     auto *tree = new AP_Org_NameTableViewController;
     tree->seleStr_ID = department->id;
-    QPointer<FillInActions> self(this);
-    tree->setBlockOrg_Name([self, sectionIndex](const QVariantMap &chosen) {
-        if (!self)
-            return;
-        self->form()->setDepartmentId(chosen.value(QStringLiteral("ORG_ID")).toString());
-        emit self->departmentChosen(chosen, sectionIndex);
-    });
+    connect(tree, &AP_Org_NameTableViewController::blockOrg_Name, this,
+            [this, sectionIndex](const QVariantMap &chosen) {
+                form()->setDepartmentId(chosen.value(QStringLiteral("ORG_ID")).toString());
+                emit departmentChosen(chosen, sectionIndex);
+            });
     m_page->navigationController()->pushViewController(tree, true);
 }
 
@@ -267,11 +257,7 @@ void FillInActions::openMessageEditor(const platform::IndexPath &indexPath)
     editor->setContentText(MessagePlaceholder);
     editor->setIsEdg(true);
     editor->setTheTextContent(message->shown());
-    QPointer<FillInActions> self(this);
-    editor->blockText = [self](const QString &text) {
-        if (self)
-            self->messageWritten(text);
-    };
+    connect(editor, &AP_TextEditingTwo::blockText, this, &FillInActions::messageWritten);
     m_page->navigationController()->pushViewController(editor, true);
 }
 
@@ -333,14 +319,13 @@ AP_PayView *FillInActions::pay()
     if (!m_pay && m_page) {
         m_topPay = makeCover();
         m_pay = new AP_PayView(m_topPay);
-        QPointer<FillInActions> self(this);
-        m_pay->blockPay = [self](const QString &payment) {
-            if (!self || !self->m_page)
+        connect(m_pay, &AP_PayView::blockPay, this, [this](const QString &payment) {
+            if (!m_page)
                 return;
-            self->form()->set(Kind::Payment, 0, payment);
-            self->m_pay->hide();
-            self->m_topPay->hide();
-        };
+            form()->set(Kind::Payment, 0, payment);
+            m_pay->hide();
+            m_topPay->hide();
+        });
         layoutPopUps(m_page->view()->width(), m_page->view()->height());
     }
     return m_pay;
@@ -368,11 +353,8 @@ void FillInActions::chooseReason(const platform::IndexPath &indexPath, const QSt
     if (m_chooseVC)
         m_chooseVC->deleteLater();
     m_chooseVC = new AP_ChooseBackTableView(cover);
-    QPointer<FillInActions> self(this);
-    m_chooseVC->blockChooseView = [self, indexPath](const QString &reason) {
-        if (self)
-            self->reasonChosen(indexPath, reason);
-    };
+    connect(m_chooseVC, &AP_ChooseBackTableView::blockChooseView, this,
+            [this, indexPath](const QString &reason) { reasonChosen(indexPath, reason); });
 
     const QString current = tapped->value;
     const QStringList entries =

@@ -120,11 +120,7 @@ void AP_OrderDetailViewController::editRemark()
     auto *write = new writeViewController;
     write->titleStr = QStringLiteral("审批备注");
     write->seleString = remarkText();
-    QPointer<AP_OrderDetailViewController> self(this);
-    write->writeBlock = [self](const QString &text) {
-        if (self)
-            self->setRemark(text);
-    };
+    connect(write, &writeViewController::writeBlock, this, [this](const QString &text) { setRemark(text); });
     navigation->pushViewController(write, true);
 }
 

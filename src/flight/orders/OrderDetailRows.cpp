@@ -170,7 +170,7 @@ void editText(platform::ViewController *page, const QString &title, const QStrin
     auto *write = new writeViewController;
     write->titleStr = title;
     write->seleString = current;
-    write->writeBlock = std::move(done);
+    QObject::connect(write, &writeViewController::writeBlock, page, std::move(done));
     navigation->pushViewController(write, true);
 }
 

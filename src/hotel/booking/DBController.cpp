@@ -288,8 +288,7 @@ void DBController::save()
         platform::Alert::show(gap, QString(), {});
         return;
     }
-    if (DBuser)
-        DBuser(mainDataArray);
+    emit DBuser(mainDataArray);
     if (navigationController())
         navigationController()->popViewControllerAnimated(true);
 }

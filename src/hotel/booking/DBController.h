@@ -38,7 +38,6 @@ public:
 
     QString DBprice;
     QList<booking::FormRow> mainDataArray;
-    std::function<void(const QList<booking::FormRow> &rows)> DBuser;
 
     QPointer<platform::TableView> mainTableView;
     // The expiry picker's year part ("yyyy年"), month part ("MM月") and their join.
@@ -57,6 +56,10 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // A valid save: the form's rows as filled in.
+    void DBuser(const QList<booking::FormRow> &rows);
 
 protected:
     void viewDidLoad() override;

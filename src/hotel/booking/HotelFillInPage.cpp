@@ -1,6 +1,7 @@
 #include "HotelFillInPage.h"
 
 #include "ArrivalChooser.h"
+#include "DBController.h"
 #include "DetailsOfChargesView.h"
 #include "FillHeaderView.h"
 #include "HotelFillInOpeners.h"
@@ -15,6 +16,9 @@
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
+#include "travellers/AP_User_NameTableViewController.h"
+#include "travellers/HotelUserController.h"
+#include "ui/AP_TextEditingTwo.h"
 #include "ui/LoadingScope.h"
 
 #include <QPushButton>
@@ -252,12 +256,10 @@ void HotelFillInPage::addUserName()
     if (!navigationController())
         return;
     endEditing();
-    QPointer<HotelFillInPage> self(this);
-    hotel::fillin::openGuestPicker(navigationController(), guestPickerTitle(), m_setup->form()->travellers(),
-                                   [self](const QList<QVariantMap> &guests) {
-                                       if (self)
-                                           self->m_setup->setGuests(guests);
-                                   });
+    auto *picker =
+        hotel::fillin::openGuestPicker(navigationController(), guestPickerTitle(), m_setup->form()->travellers());
+    connect(picker, &AP_User_NameTableViewController::block, this,
+            [this](const QJsonArray &picked) { m_setup->setGuests(hotel::fillin::guestsOf(picked)); });
 }
 
 void HotelFillInPage::editGuest(int row)
@@ -265,12 +267,12 @@ void HotelFillInPage::editGuest(int row)
     if (!navigationController() || row >= m_setup->form()->travellers().size())
         return;
     endEditing();
-    QPointer<HotelFillInPage> self(this);
-    hotel::fillin::openGuestEditor(navigationController(), m_setup->business(), m_setup->form()->travellers()[row],
-                                   [self, row](const QVariantMap &guest) {
-                                       if (self)
-                                           self->m_setup->replaceGuest(row, guest);
-                                   });
+    auto *editor =
+        hotel::fillin::openGuestEditor(navigationController(), m_setup->business(), m_setup->form()->travellers()[row]);
+    connect(editor, &HotelUserController::block_User, this,
+            [this, row](const QList<QJsonObject> &, const QJsonObject &guest) {
+                m_setup->replaceGuest(row, guest.toVariantMap());
+            });
 }
 
 void HotelFillInPage::openTextEditor(int section, int row)
@@ -279,12 +281,10 @@ void HotelFillInPage::openTextEditor(int section, int row)
     if (!tapped || !navigationController())
         return;
     endEditing();
-    QPointer<HotelFillInPage> self(this);
     const Kind kind = tapped->kind;
-    hotel::fillin::openTextEditor(navigationController(), *tapped, [self, kind](const QString &text) {
-        if (self)
-            self->m_setup->form()->set(kind, 0, text);
-    });
+    auto *editor = hotel::fillin::openTextEditor(navigationController(), *tapped);
+    connect(editor, &AP_TextEditingTwo::blockText, this,
+            [this, kind](const QString &text) { m_setup->form()->set(kind, 0, text); });
 }
 
 void HotelFillInPage::openGuaranteeForm()
@@ -292,12 +292,8 @@ void HotelFillInPage::openGuaranteeForm()
     if (!navigationController())
         return;
     endEditing();
-    QPointer<HotelFillInPage> self(this);
-    hotel::fillin::openCardForm(navigationController(), m_setup->DB_Price, m_setup->DBArray,
-                                [self](const QList<booking::FormRow> &rows) {
-                                    if (self)
-                                        self->DBuser(rows);
-                                });
+    auto *form = hotel::fillin::openCardForm(navigationController(), m_setup->DB_Price, m_setup->DBArray);
+    connect(form, &DBController::DBuser, this, &HotelFillInPage::DBuser);
 }
 
 void HotelFillInPage::DBuser(const QList<booking::FormRow> &rows)
@@ -314,19 +310,17 @@ void HotelFillInPage::nextController()
     endEditing();
     if (m_submission->isSending())
         return;
-    QPointer<HotelFillInPage> self(this);
     next->setEnabled(false);
-    m_submission->submit([self](const HotelFillInSubmission::Outcome &outcome) {
-        if (!self)
-            return;
-        self->next->setEnabled(true);
+    // The submission is the page's: its answer never outlives the page.
+    m_submission->submit([this](const HotelFillInSubmission::Outcome &outcome) {
+        next->setEnabled(true);
         switch (outcome.kind) {
         case HotelFillInSubmission::Outcome::Kind::Gap:
         case HotelFillInSubmission::Outcome::Kind::Failed:
             alert(outcome.message);
             break;
         case HotelFillInSubmission::Outcome::Kind::Cached:
-            self->openConfirmPage();
+            openConfirmPage();
             break;
         }
     });

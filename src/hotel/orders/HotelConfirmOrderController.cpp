@@ -387,6 +387,5 @@ void HotelConfirmOrderController::didSelectRowAtIndexPath(platform::TableView *,
     page->setContentText(screen->placeholder);
     page->setTheTextContent(screen->text);
     page->setIsEdg(false);
-    page->blockText = [](const QString &) {};
     navigationController()->pushViewController(page, true);
 }

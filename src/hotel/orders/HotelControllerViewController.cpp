@@ -212,11 +212,10 @@ void HotelControllerViewController::editRemark()
     auto *write = new writeViewController;
     write->titleStr = QStringLiteral("审批备注");
     write->seleString = m_approTabBtn->remarkShown();
-    QPointer<HotelControllerViewController> self(this);
-    write->writeBlock = [self](const QString &text) {
-        if (self && self->m_approTabBtn)
-            self->m_approTabBtn->setRemark(text);
-    };
+    connect(write, &writeViewController::writeBlock, this, [this](const QString &text) {
+        if (m_approTabBtn)
+            m_approTabBtn->setRemark(text);
+    });
     navigation->pushViewController(write, true);
 }
 

@@ -46,7 +46,7 @@ protected:
         form = new DBController;
         form->DBprice = "500";
         form->mainDataArray = earlier;
-        form->DBuser = [this](const QList<booking::FormRow> &rows) { saved = rows; };
+        QObject::connect(form, &DBController::DBuser, [this](const QList<booking::FormRow> &rows) { saved = rows; });
         return push(form);
     }
 
