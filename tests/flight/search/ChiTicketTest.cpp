@@ -47,9 +47,10 @@ protected:
         return page;
     }
 
-    void choose(ui::Button *button, const QString &choice)
+    // Opens the value button read by this caption and chooses the row that shows the choice.
+    void choose(const QString &caption, const QString &choice)
     {
-        tap(button);
+        ASSERT_TRUE(tapNamed(window.get(), caption));
         const auto pops = window->findChildren<PopTableView *>();
         ASSERT_FALSE(pops.isEmpty());
         PopTableView *pop = pops.last();
@@ -63,7 +64,7 @@ protected:
     QJsonObject search(const QJsonObject &reply = ret(QJsonObject{{"DATA", "S-1"}}))
     {
         service().queue("App", "Add_DB", reply);
-        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tap(form->searchButton); }));
+        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tapNamed(window.get(), "搜   索"); }));
         const auto request = service().last("Add_DB");
         return request ? request->params() : QJsonObject();
     }
@@ -139,10 +140,11 @@ TEST_P(AddDbParams, carryTheFormsCodesAndPreferences)
     prefs().setString("airlinesText", "stale");
     prefs().setString("seatText", "stale");
     open();
-    choose(form->airlinesButton, QString::fromUtf8(c.airline));
-    choose(form->seatButton, QString::fromUtf8(c.cabin));
-    if (c.privateTrip)
-        tap(form->yg);
+    choose("航空公司", QString::fromUtf8(c.airline));
+    choose("舱位", QString::fromUtf8(c.cabin));
+    if (c.privateTrip) {
+        ASSERT_TRUE(tapNamed(window.get(), "因私"));
+    }
     const QJsonObject params = search();
     EXPECT_EQ(params.value("CA").toString(), QString::fromUtf8(c.ca));
     EXPECT_EQ(params.value("SE").toString(), QString::fromUtf8(c.se));
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChiTicketTest, returnSearchSendsBothDatesAndTheListAsksForLegTwo)
 {
     open();
-    tap(form->twoWay);
+    ASSERT_TRUE(tapNamed(window.get(), "往返"));
     EXPECT_TRUE(form->returnControlsShown());
     const QString go = FlightDate::longText(QDate::currentDate());
     const QString back = FlightDate::longText(QDate::currentDate().addDays(2));
@@ -195,12 +197,12 @@ TEST_F(ChiTicketTest, returnSearchSendsBothDatesAndTheListAsksForLegTwo)
 TEST_F(ChiTicketTest, oneWayAfterAReturnDateSendsAnEmptyEdAndTheYearStays)
 {
     open();
-    tap(form->twoWay);
+    ASSERT_TRUE(tapNamed(window.get(), "往返"));
     page->datePicked(6006, "2026年12月31日", "周四");
     EXPECT_EQ(page->form().back, "2027年01月02日");
     EXPECT_EQ(form->endDataButton->currentTitle(), "01月02日");
     EXPECT_EQ(form->differenceLabel->text(), "2天");
-    tap(form->oneWay);
+    ASSERT_TRUE(tapNamed(window.get(), "单程"));
     EXPECT_FALSE(form->returnControlsShown());
     const QJsonObject params = search();
     EXPECT_EQ(params.value("SD").toString(), "2026年12月31日");
@@ -216,7 +218,7 @@ TEST_F(ChiTicketTest, theReturnDateShowsWholeBesideItsWeekday)
         platform::Screen::setSize(screen.width(), screen.height());
         window->resize(screen);
         open();
-        tap(form->twoWay);
+        ASSERT_TRUE(tapNamed(window.get(), "往返"));
         const QDate day = QDate::currentDate().addDays(30);
         page->datePicked(6006, FlightDate::longText(day), "周五");
         ASSERT_TRUE(waitUntil([&] { return form->endDataButton->x() < screen.width(); }));
@@ -273,7 +275,7 @@ TEST_F(ChiTicketTest, returnDateRules)
 {
     open();
     const QDate today = QDate::currentDate();
-    tap(form->twoWay);
+    ASSERT_TRUE(tapNamed(window.get(), "往返"));
     page->datePicked(6006, FlightDate::longText(today.addDays(10)), "周五");
     EXPECT_EQ(form->startWeek->text(), "周五");
 
@@ -295,7 +297,7 @@ TEST_F(ChiTicketTest, returnDateRules)
     EXPECT_EQ(form->differenceLabel->text(), "0天");
 
     // The return tab resets to two days after the departure.
-    tap(form->twoWay);
+    ASSERT_TRUE(tapNamed(window.get(), "往返"));
     EXPECT_EQ(page->form().back, FlightDate::longText(today.addDays(2)));
     EXPECT_EQ(form->differenceLabel->text(), "2天");
 }
@@ -304,8 +306,8 @@ TEST_F(ChiTicketTest, anUnknownCityAlertsSendsNothingButKeepsTheRoute)
 {
     open();
     page->cityPicked(6005, "拉萨");
-    tap(form->yg);
-    tap(form->searchButton);
+    ASSERT_TRUE(tapNamed(window.get(), "因私"));
+    ASSERT_TRUE(tapNamed(window.get(), "搜   索"));
     EXPECT_EQ(nextAlertTitle(), "暂未查询到该城市信息，请稍后再试");
     EXPECT_EQ(service().count("Add_DB"), 0);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
@@ -399,8 +401,8 @@ TEST_F(ChiTicketTest, valueButtonsAreHeardByTheirCaptionThenTheirValue)
                      "返回日期 " + today.addDays(2).toString("MM月dd日"), "航空公司 不限航空公司", "舱位 不限舱位"}));
 
     page->cityPicked(6003, "广州");
-    choose(form->airlinesButton, "中国国航");
-    choose(form->seatButton, "头等舱");
+    choose("航空公司", "中国国航");
+    choose("舱位", "头等舱");
     EXPECT_EQ(heard(),
               (QStringList{"出发城市 广州", "到达城市 上海", "出发日期 " + today.toString("MM月dd日"),
                            "返回日期 " + today.addDays(2).toString("MM月dd日"), "航空公司 中国国航", "舱位 头等舱"}));
@@ -438,7 +440,7 @@ TEST_F(ChiTicketTest, networkDownAlertsAtOnce)
 {
     open();
     networkDown();
-    tap(form->searchButton);
+    ASSERT_TRUE(tapNamed(window.get(), "搜   索"));
     EXPECT_EQ(nextAlertTitle(), "添加缓存失败请重试");
 }
 
@@ -455,7 +457,7 @@ TEST_F(ChiTicketTest, theOutboundListsBackButtonHandsTheCitiesBack)
 TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
 {
     open();
-    tap(form->backAddress);
+    ASSERT_TRUE(tapNamed(window.get(), "到达城市"));
     auto *picker = waitForTop<AddressPickerDemo>();
     ASSERT_NE(picker, nullptr);
     picker->addressPicker(nullptr, "广州");
@@ -470,8 +472,8 @@ TEST_F(ChiTicketTest, cityButtonsOpenTheCityPickerWhichNamesTheCity)
 TEST_F(ChiTicketTest, theCityPickerOpensOnItsIndexAndSearchesOnlyOnATapInTheField)
 {
     open();
-    for (ui::Button *cityButton : {form->frontAddress, form->backAddress}) {
-        tap(cityButton);
+    for (const char *cityButton : {"出发城市", "到达城市"}) {
+        ASSERT_TRUE(tapNamed(window.get(), cityButton));
         auto *picker = waitForTop<AddressPickerDemo>();
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(waitUntil([&] { return picker->view()->isVisible(); }));
@@ -485,11 +487,11 @@ TEST_F(ChiTicketTest, theCityPickerOpensOnItsIndexAndSearchesOnlyOnATapInTheFiel
         EXPECT_FALSE(list->searchDisplayController()->isActive());
         EXPECT_FALSE(list->searchBar()->cancelButton()->isVisible());
 
-        tap(list->searchBar()->textField());
+        ASSERT_TRUE(tapNamed(window.get(), "输入城市名或拼音"));
         EXPECT_TRUE(list->searchDisplayController()->isActive());
         EXPECT_TRUE(stack->navigationBarHidden());
         EXPECT_TRUE(list->searchBar()->cancelButton()->isVisible());
-        tap(list->searchBar()->cancelButton());
+        ASSERT_TRUE(tapNamed(window.get(), "取消"));
         EXPECT_FALSE(stack->navigationBarHidden());
 
         stack->popViewControllerAnimated(false);
@@ -500,7 +502,7 @@ TEST_F(ChiTicketTest, theCityPickerOpensOnItsIndexAndSearchesOnlyOnATapInTheFiel
 TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)
 {
     open();
-    tap(form->startDataButton);
+    ASSERT_TRUE(tapNamed(window.get(), "出发日期"));
     auto *calendar = waitForTop<CalendarHomeViewController>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->title(), "请选择出行日期");
