@@ -68,10 +68,11 @@ protected:
 
     QJsonObject lastParams(const QString &fun) { return service().last(fun)->params(); }
 
-    void sort(ui::Button *button, const QJsonObject &reply = flights("Obj_H_Data", {"MU5101"}))
+    // Taps the sort button read by this name.
+    void sort(const QString &button, const QJsonObject &reply = flights("Obj_H_Data", {"MU5101"}))
     {
         service().queue("App", "Get_Where_Data", reply);
-        ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(button); }));
+        ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(window.get(), button); }));
     }
 
     void openPanel(const QStringList &airlines = {"东方航空", "中国国航"}, const QStringList &codes = {"MU", "CA"})
@@ -80,13 +81,13 @@ protected:
         for (int i = 0; i < airlines.size(); ++i)
             items.append(QJsonObject{{"a0", airlines[i]}, {"a1", ""}, {"a2", codes[i]}});
         service().queue("App", "Get_Air_Data", ret(QJsonObject{{"Air_Data", items}}));
-        ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
+        ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tapNamed(window.get(), "筛选"); }));
     }
 
     void confirm(const QJsonObject &reply = flights("Obj_H_Data", {"MU5101"}))
     {
         service().queue("App", "Get_Where_Data", reply);
-        ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->footerView()->certainButton); }));
+        ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(window.get(), "确定"); }));
     }
 
     AP_SearchTableViewCell *row(int section)
@@ -127,7 +128,7 @@ TEST_F(OutboundListTest, picturedControlsAreReadByWhatTheyDo)
     EXPECT_FALSE(accessibleNames(window.get()).contains("去程"));
     EXPECT_EQ(readOut(), QStringList()) << "no control is read by its image's file name";
 
-    sort(list->twoBtn);
+    sort("按时间排序");
     EXPECT_TRUE(accessibleNames(window.get()).contains("按时间排序"));
     EXPECT_EQ(readOut(), QStringList());
 }
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
 {
     open();
-    sort(list->twoBtn);
+    sort("按时间排序");
     auto request = service().last("Get_Where_Data");
     EXPECT_EQ(request->body.value("Version").toString(), "2.0.0");
     EXPECT_EQ(request->params(),
@@ -213,13 +214,13 @@ TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
                            {"DAY", "2027年03月01日"}}));
     EXPECT_EQ(FlightListPage::imageNameOf(list->twoBtn), "ico_date_soft_down");
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);
-    sort(list->twoBtn);
+    sort("按时间排序");
     EXPECT_EQ(lastParams("Get_Where_Data").value("ASC").toString(), "3");
     EXPECT_EQ(FlightListPage::imageNameOf(list->twoBtn), "ico_date_soft_up");
 
     QStringList asc;
     for (int i = 0; i < 3; ++i) {
-        sort(list->threeBtn);
+        sort("按价格排序");
         asc << lastParams("Get_Where_Data").value("ASC").toString();
     }
     EXPECT_EQ(asc, (QStringList{"1", "2", "1"}));
@@ -231,7 +232,7 @@ TEST_F(OutboundListTest, timeSortFallsThenRisesAndPriceSortRisesFallsRises)
 TEST_F(OutboundListTest, aFailedSortShowsTheEmptyStateAndKeepsTheButtons)
 {
     open();
-    sort(list->threeBtn, ret(QJsonObject{}, "2"));
+    sort("按价格排序", ret(QJsonObject{}, "2"));
     EXPECT_FALSE(list->backImage->isHidden());
     EXPECT_TRUE(list->SearchTableView->isHidden());
     EXPECT_TRUE(list->twoBtn->isEnabled());
@@ -242,7 +243,7 @@ TEST_F(OutboundListTest, aFailedSortShowsTheEmptyStateAndKeepsTheButtons)
 TEST_F(OutboundListTest, filterPanelAsksForAirlinesAndConfirmSendsTheCodes)
 {
     open();
-    sort(list->threeBtn);
+    sort("按价格排序");
     openPanel();
     EXPECT_EQ(lastParams("Get_Air_Data"), (QJsonObject{{"CODE", "S-1"}, {"NO", "1"}}));
     AP_MZSiftTableView *panel = list->footerView();
@@ -315,7 +316,7 @@ TEST_F(OutboundListTest, resetThenConfirmClearsEverything)
     confirm();
     EXPECT_EQ(lastParams("Get_Where_Data").value("SDate").toString(), "1");
     openPanel();
-    tap(panel->expelButton);
+    ASSERT_TRUE(tapNamed(window.get(), "重置"));
     confirm();
     const QJsonObject params = lastParams("Get_Where_Data");
     EXPECT_EQ(params.value("SDate").toString(), "");
@@ -342,16 +343,16 @@ TEST_F(OutboundListTest, cancelLeavesAWhereRequestWithTheFirstParameters)
 {
     open();
     openPanel();
-    tap(list->footerView()->cancelButton);
+    ASSERT_TRUE(tapNamed(window.get(), "取消"));
     service().queue("App", "Get_Where_Data", flights("Obj_H_Data", {"X1"}));
-    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->nextDay); }));
+    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(window.get(), "后一天"); }));
     EXPECT_EQ(lastParams("Get_Where_Data"), (QJsonObject{{"CODE", "S-1"}, {"NO", "1"}, {"DAY", "2027年03月02日"}}));
 }
 
 TEST_F(OutboundListTest, previousDayIsRefusedOnTodayAndNextDayCrossesTheYear)
 {
     open(FlightDate::longText(QDate::currentDate()));
-    tap(list->previousDay);
+    ASSERT_TRUE(tapNamed(window.get(), "前一天"));
     EXPECT_EQ(nextAlertTitle(), "无法选择当前日期的前一天数据");
     runQueued();
     waitForIdleNetwork();
@@ -361,7 +362,7 @@ TEST_F(OutboundListTest, previousDayIsRefusedOnTodayAndNextDayCrossesTheYear)
     list->calendarPicked("2016年12月31日");
     ASSERT_TRUE(waitForReplyCount("Get_Air_DB", 2));
     service().queue("App", "Get_Air_DB", flights("Air_Data", {"N1"}));
-    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tap(list->nextDay); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tapNamed(window.get(), "后一天"); }));
     EXPECT_EQ(lastParams("Get_Air_DB").value("DAY").toString(), "2017年01月01日");
     EXPECT_EQ(list->headerTitle->currentTitle(), "01月01日 周日");
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);
@@ -370,9 +371,9 @@ TEST_F(OutboundListTest, previousDayIsRefusedOnTodayAndNextDayCrossesTheYear)
 TEST_F(OutboundListTest, aDayMoveAfterASortKeepsTheSortAndListsObjHData)
 {
     open();
-    sort(list->twoBtn);
+    sort("按时间排序");
     service().queue("App", "Get_Where_Data", flights("Obj_H_Data", {"D1", "D2"}), 200);
-    tap(list->previousDay);
+    ASSERT_TRUE(tapNamed(window.get(), "前一天"));
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 0); // emptied with the table, not under it
     EXPECT_FALSE(list->SearchTableView->allowsSelection());
     ASSERT_TRUE(waitForReplyCount("Get_Where_Data", 2));
@@ -387,7 +388,7 @@ TEST_F(OutboundListTest, aFailedDayMoveLeavesSelectionOffAndSortsDisabled)
 {
     open();
     service().queue("App", "Get_Air_DB", ret(QJsonObject{}, "2"));
-    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tap(list->nextDay); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tapNamed(window.get(), "后一天"); }));
     EXPECT_FALSE(list->SearchTableView->allowsSelection());
     EXPECT_FALSE(list->twoBtn->isEnabled());
     EXPECT_FALSE(list->backImage->isHidden());
@@ -396,7 +397,7 @@ TEST_F(OutboundListTest, aFailedDayMoveLeavesSelectionOffAndSortsDisabled)
 TEST_F(OutboundListTest, calendarPickReloadsWithin15sFromEitherList)
 {
     open();
-    sort(list->twoBtn);
+    sort("按时间排序");
     service().queue("App", "Get_Where_Data", flights("Air_Data", {"E1"}));
     list->calendarPicked("2027年03月05日");
     EXPECT_EQ(timeoutInFlight(), 15000);
@@ -410,7 +411,7 @@ TEST_F(OutboundListTest, calendarPickReloadsWithin15sFromEitherList)
 TEST_F(OutboundListTest, theDateButtonOpensTheCalendarAndItsPickReloads)
 {
     open();
-    tap(list->headerTitle);
+    ASSERT_TRUE(tapNamed(window.get(), "03月01日 周一"));
     auto *calendar = waitForTop<CalendarHomeViewController>();
     ASSERT_NE(calendar, nullptr);
     const QDate day = QDate::currentDate().addDays(30);
@@ -425,7 +426,7 @@ TEST_F(OutboundListTest, calendarOpensOnTheShownDate)
     open();
     QString start;
     list->openCalendar = [&](const QString &s) { start = s; };
-    tap(list->headerTitle);
+    ASSERT_TRUE(tapNamed(window.get(), "03月01日 周一"));
     EXPECT_EQ(start, "2027-03-01");
 }
 
@@ -433,16 +434,16 @@ TEST_F(OutboundListTest, stopOversAfterASortSendTheShownDateAndShowTheLines)
 {
     QJsonObject withStops = flight("CA1501", "980", "1");
     open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{withStops}}}));
-    sort(list->threeBtn, ret(QJsonObject{{"Obj_H_Data", QJsonArray{withStops}}}));
+    sort("按价格排序", ret(QJsonObject{{"Obj_H_Data", QJsonArray{withStops}}}));
     AP_SearchTableViewCell *cell = row(0);
     ASSERT_NE(cell, nullptr);
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "合肥&10:00,停留&40分钟"}}));
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(cell->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(cell, "经停"); }));
     EXPECT_EQ(lastParams("Get_Flight_Stop"), (QJsonObject{{"FlightNo", "CA1501"}, {"FlightDate", "2027年03月01日"}}));
     auto *stops = window->findChild<Flight_StopView *>();
     ASSERT_NE(stops, nullptr);
     EXPECT_EQ(stops->mainArray, (QStringList{"合肥：10:00", "停留：40分钟"}));
-    tap(stops->OK);
+    ASSERT_TRUE(tapNamed(stops, "确定"));
 }
 
 // A long airline name ends in "…" before the discount, on either phone.
@@ -496,7 +497,7 @@ TEST_F(OutboundListTest, theFilterPanelsCancelStandsInFromTheEdge)
         }));
         EXPECT_GE(firstInkColumn(panel->cancelButton), screen.width() * 30 / 375) << screen.width();
         EXPECT_EQ(panel->cancelButton->x(), 0);
-        tap(panel->cancelButton);
+        ASSERT_TRUE(tapNamed(panel, "取消"));
     }
     platform::Screen::setSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
 }
@@ -505,7 +506,7 @@ TEST_F(OutboundListTest, aLongStopOverAirportWrapsInsideTheBox)
 {
     open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{flight("CA1501", "980", "1")}}}));
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "经停机场&武汉天河国际机场,停留&40分钟"}}));
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(row(0), "经停"); }));
     auto *stops = window->findChild<Flight_StopView *>();
     ASSERT_NE(stops, nullptr);
     QCoreApplication::processEvents();
@@ -521,18 +522,18 @@ TEST_F(OutboundListTest, aLongStopOverAirportWrapsInsideTheBox)
             << line;
         EXPECT_EQ(unclippedRect(label), label->rect()) << "nothing of the label is cut by the box";
     }
-    tap(stops->OK);
+    ASSERT_TRUE(tapNamed(stops, "确定"));
 }
 
 TEST_F(OutboundListTest, stopOverFailuresAlertAndAnEmptyMessageShowsNothing)
 {
     open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{flight("CA1501", "980", "1")}}}));
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", ""}}));
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(row(0), "经停"); }));
     waitForIdleNetwork();
     EXPECT_EQ(platform::Alert::last(), nullptr);
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "x"}}, "2"));
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row(0)->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(row(0), "经停"); }));
     EXPECT_EQ(alertText(), "经停信息|暂无");
 }
 
@@ -563,7 +564,7 @@ TEST_F(OutboundListTest, backButtonTellsTheSearchPageTheCities)
     center.addObserver(&owner, "popViewControllerChiTicket",
                        [&](const platform::Notification &n) { handed = n.userInfo; });
     center.addObserver(&owner, "returnControllerpopViewController", [&](const platform::Notification &) { ++zero; });
-    list->navigationItem().leftBarButtonItems().value(0)->trigger();
+    ASSERT_TRUE(tapNamed(window.get(), "返回"));
     EXPECT_EQ(handed.value("start").toString(), "北京");
     EXPECT_EQ(handed.value("end").toString(), "上海");
     EXPECT_EQ(zero, 1);
