@@ -87,7 +87,7 @@ TEST_F(ReturnListTest, dayMovesKeepTheFormAndSendLegTwoWithoutTestingError)
 {
     open();
     service().queue("App", "Get_Air_DB", ret(QJsonObject{{"Air_Data", QJsonArray{flight("Z1")}}}, "1", "忽略"));
-    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tap(list->previousDay); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tapNamed(window.get(), "前一天"); }));
     EXPECT_EQ(lastParams("Get_Air_DB"), (QJsonObject{{"CODE", "S-7"}, {"NO", "2"}, {"DAY", "2016-06-14"}}));
     EXPECT_EQ(list->headerTitle->currentTitle(), "06月14日 周二");
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 1);
@@ -104,7 +104,7 @@ TEST_F(ReturnListTest, aCalendarPickResendsTheLegItHoldsAndNextDayFollowsItsForm
     EXPECT_EQ(lastParams("Get_Air_DB").value("DAY").toString(), "2016年06月20日");
     EXPECT_EQ(list->goDataString, "2016年06月20日");
     service().queue("App", "Get_Air_DB", flights("Air_Data", {"C2"}));
-    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tap(list->nextDay); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { tapNamed(window.get(), "后一天"); }));
     EXPECT_EQ(lastParams("Get_Air_DB").value("DAY").toString(), "2016年06月21日");
     EXPECT_EQ(lastParams("Get_Air_DB").value("NO").toString(), "2");
     EXPECT_EQ(list->headerTitle->currentTitle(), "06月21日 周二");
@@ -113,7 +113,7 @@ TEST_F(ReturnListTest, aCalendarPickResendsTheLegItHoldsAndNextDayFollowsItsForm
 TEST_F(ReturnListTest, previousDayOnTodayInEitherFormIsRefused)
 {
     open({{"start_City", "北京"}, {"end_City", "上海"}, {"DATE", ui::FlightDate::shortText(QDate::currentDate())}});
-    tap(list->previousDay);
+    ASSERT_TRUE(tapNamed(window.get(), "前一天"));
     EXPECT_EQ(nextAlertTitle(), "无法选择当前日期的前一天数据");
     EXPECT_EQ(service().count("Get_Air_DB"), 1);
 }
@@ -142,7 +142,7 @@ TEST_F(ReturnListTest, aReturnDayBeforeTheOutboundsIsRefused)
         const int sent = service().count("Get_Air_DB");
         const auto move = [&] {
             if (c.picked.isEmpty())
-                tap(list->previousDay);
+                EXPECT_TRUE(tapNamed(window.get(), "前一天"));
             else
                 list->calendarPicked(c.picked);
         };
@@ -168,14 +168,14 @@ TEST_F(ReturnListTest, sortsAndAirlinesAskForLegTwoAndRowsStayTappable)
 {
     open();
     service().queue("App", "Get_Where_Data", flights("Obj_H_Data", {"S1"}), 200);
-    tap(list->twoBtn);
+    ASSERT_TRUE(tapNamed(window.get(), "按时间排序"));
     EXPECT_TRUE(list->SearchTableView->allowsSelection());
     ASSERT_TRUE(waitForReplyCount("Get_Where_Data", 1));
     EXPECT_EQ(lastParams("Get_Where_Data").value("NO").toString(), "2");
     EXPECT_EQ(lastParams("Get_Where_Data").value("CODE").toString(), "S-7");
     EXPECT_EQ(lastParams("Get_Where_Data").value("DAY").toString(), "2016-06-15");
     service().queue("App", "Get_Air_Data", ret(QJsonObject{{"Air_Data", QJsonArray{}}}));
-    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tapNamed(window.get(), "筛选"); }));
     EXPECT_EQ(lastParams("Get_Air_Data"), (QJsonObject{{"CODE", "S-7"}, {"NO", "2"}}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(ReturnListTest, anEmptyStopOverMessageSaysSo)
     auto *cell = qobject_cast<AP_SearchTableViewCell *>(list->SearchTableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", ""}}));
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(cell->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(cell, "经停"); }));
     EXPECT_EQ(alertText(), "经停信息|暂无");
     EXPECT_EQ(lastParams("Get_Flight_Stop").value("FlightDate").toString(), "2016-06-15");
 }
@@ -207,7 +207,7 @@ TEST_F(ReturnListTest, theOutboundSummaryAsksForTheOutboundRules)
 {
     open();
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{}}}));
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(list->goFlightView->tgq_btn); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(window.get(), "退改签▼"); }));
     EXPECT_EQ(lastParams("Get_TGX_Data"), (QJsonObject{{"CODE", "S-7"}, {"H9", "R-1"}, {"NO", "1"}}));
 }
 
