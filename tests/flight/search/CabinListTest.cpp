@@ -100,7 +100,7 @@ TEST_F(CabinListTest, oneWayBookingRegistersTwiceThenOpensTheFillInPage)
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     ASSERT_TRUE(waitForReplies(
-        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
+        "Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }, 2));
     const auto sent = service().requests("Add_Ticket_Sail");
     ASSERT_EQ(sent.size(), 2);
     const QJsonObject params{{"CODE", "S-9"}, {"NO", "1"}, {"CANO", "CA1501"}, {"SEAT", "Y"}};
@@ -142,7 +142,7 @@ TEST_P(OneWayBookingFailures, alertAndStay)
         }
     }
     ASSERT_TRUE(waitForReplies(
-        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, replies));
+        "Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }, replies));
     EXPECT_EQ(nextAlertTitle(), QString::fromUtf8(c.alert));
     EXPECT_EQ(topPage(), page);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
@@ -174,7 +174,7 @@ TEST_F(CabinListTest, returnTripRegistersTheOutboundLegOnceAndHandsOverTheReturn
                                     {"DATE", "2027-03-05"},
                                     {"No", "2"}}));
     service().setDefault("App", "Get_Air_DB", flights("Air_Data", {"MU5102"}));
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }));
+    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }));
     auto *returnList = waitForTop<ReturnJourneyListController>();
     ASSERT_NE(returnList, nullptr);
     EXPECT_EQ(service().count("Add_Ticket_Sail"), 1);
@@ -199,7 +199,7 @@ TEST_F(CabinListTest, aRegisteredLegWithoutReturnDataOpensNothingAndTakesTheOver
     prefs().setString("Add_Ticket_SailNO", "2");
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }));
+    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }));
     waitForIdleNetwork();
     EXPECT_EQ(topPage(), page);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
@@ -210,7 +210,7 @@ TEST_F(CabinListTest, backButtonTellsTheOutboundListAndPops)
     auto *page = open<AP_ShippingSpaceTableViewController>();
     bool told = false;
     page->blockBool = [&](bool yes) { told = yes; };
-    page->leftBarButtonItempopo();
+    ASSERT_TRUE(tapNamed(window.get(), "返回"));
     EXPECT_TRUE(told);
 }
 
@@ -218,7 +218,7 @@ TEST_F(CabinListTest, ruleTextsAskForTheRowsLegAndShowThePopUp)
 {
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{{"t0", "退"}, {"t1", "改"}}}}));
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cabin(page->footertabview, 0)->rules); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cabin(page->footertabview, 0), "退改签规则▼"); }));
     EXPECT_EQ(service().last("Get_TGX_Data")->params(),
               (QJsonObject{{"CODE", "S-9"}, {"H9", "R-CA1501"}, {"NO", "1"}}));
     auto *rules = window->findChild<servseView *>();
@@ -231,7 +231,7 @@ TEST_F(CabinListTest, ruleTextsWithAnErrorShowNothing)
 {
     auto *page = open<AP_ShippingSpaceTableViewController>();
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{}}}, "1", "无规则"));
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cabin(page->footertabview, 0)->rules); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cabin(page->footertabview, 0), "退改签规则▼"); }));
     EXPECT_EQ(window->findChild<servseView *>(), nullptr);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
@@ -241,13 +241,13 @@ TEST_F(CabinListTest, returnCabinsAskForLegTwoAndBookTwiceBeforeTheFillInPage)
     auto *page = open<ReturnBerthListController>();
     EXPECT_EQ(service().last("Get_Seat_Data")->params().value("NO").toString(), "2");
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{}}}));
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cabin(page->footertabview, 0)->rules); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cabin(page->footertabview, 0), "退改签规则▼"); }));
     EXPECT_EQ(service().last("Get_TGX_Data")->params().value("NO").toString(), "2");
 
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "ok"}}));
     ASSERT_TRUE(waitForReplies(
-        "Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }, 2));
+        "Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }, 2));
     for (const auto &request : service().requests("Add_Ticket_Sail"))
         EXPECT_EQ(request.params(), (QJsonObject{{"SEAT", "Y"}, {"NO", "2"}, {"CODE", "S-9"}, {"CANO", "CA1501"}}));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
@@ -267,7 +267,7 @@ TEST_F(CabinListTest, returnBookingWithAnErrorTextAlertsTheData)
 {
     auto *page = open<ReturnBerthListController>();
     service().queue("App", "Add_Ticket_Sail", ret(QJsonObject{{"DATA", "已过期"}}, "1", "x"));
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tap(cabin(page->footertabview, 0)->reservation); }));
+    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { tapNamed(cabin(page->footertabview, 0), "¥980.0"); }));
     EXPECT_EQ(nextAlertTitle(), "已过期");
     EXPECT_EQ(service().count("Add_Ticket_Sail"), 1);
 }
