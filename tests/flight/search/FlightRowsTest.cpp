@@ -94,7 +94,7 @@ TEST_F(FlightCellTest, stopMarkCallsBackWithFlightNumberAndDate)
     cell.setModel(record({{"f9", "1"}}));
     cell.date = "2027-03-01";
     EXPECT_FALSE(cell.journeyTime->isHidden());
-    tap(cell.journeyTime);
+    tap(partReadAs<ui::Button>(&cell, "经停"));
     EXPECT_EQ(number, "CA1501");
     EXPECT_EQ(date, "2027-03-01");
     cell.setModel(record({{"f9", "0"}}));
@@ -160,7 +160,7 @@ TEST_F(FlightCellTest, bookButtonPostsForTheOutboundLegAndCallsBackForTheReturnL
                                                                   info = n.userInfo;
                                                               });
     cell.returnJourney = "1";
-    tap(cell.reservation);
+    tap(partReadAs<QPushButton>(&cell, "¥980.0"));
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(info.value("NO").toString(), "1");
     EXPECT_EQ(info.value("SEAT").toString(), "Y");
@@ -169,7 +169,7 @@ TEST_F(FlightCellTest, bookButtonPostsForTheOutboundLegAndCallsBackForTheReturnL
     std::optional<CabinChoice> handed;
     cell.returnJourney = "2";
     cell.new_block = [&](const CabinChoice &choice) { handed = choice; };
-    tap(cell.reservation);
+    tap(partReadAs<QPushButton>(&cell, "¥980.0"));
     EXPECT_EQ(posted, 1);
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->NO, "2");
@@ -187,7 +187,7 @@ TEST_F(FlightCellTest, stopOverLinesBeyondTheBoxScroll)
     EXPECT_GT(stops->tableView->contentSize().height(), stops->tableView->viewport()->height());
     stops->tableView->scrollToRowAtIndexPath({0, 6}, platform::TableView::ScrollPosition::Bottom, false);
     EXPECT_NE(stops->tableView->cellForRowAtIndexPath({0, 6}), nullptr);
-    tap(stops->OK);
+    ASSERT_TRUE(tapNamed(stops, "确定"));
 }
 
 // --- Filter panel ---
@@ -229,18 +229,18 @@ TEST_F(FilterPanelTest, ticksFollowTheWorkingSelection)
     panel->setTableViewType(1);
     runQueued();
     EXPECT_EQ(ticked(), QStringList{"不限舱位"});
-    tapRow(panel->tableView, {0, 1});
-    tapRow(panel->tableView, {0, 2});
+    ASSERT_TRUE(tapNamed(panel, "经济舱"));
+    ASSERT_TRUE(tapNamed(panel, "公务舱"));
     EXPECT_EQ(panel->selectPlaceDataSource, (QStringList{"经济舱", "公务舱"}));
     EXPECT_EQ(ticked(), (QStringList{"经济舱", "公务舱"}));
-    tapRow(panel->tableView, {0, 1});
+    ASSERT_TRUE(tapNamed(panel, "经济舱"));
     EXPECT_EQ(panel->selectPlaceDataSource, QStringList{"公务舱"});
-    tapRow(panel->tableView, {0, 2});
+    ASSERT_TRUE(tapNamed(panel, "公务舱"));
     EXPECT_TRUE(panel->selectPlaceDataSource.isEmpty());
     EXPECT_EQ(ticked(), QStringList{"不限舱位"});
 
-    tapRow(panel->tableView, {0, 3});
-    tapRow(panel->tableView, {0, 0});
+    ASSERT_TRUE(tapNamed(panel, "头等舱"));
+    ASSERT_TRUE(tapNamed(panel, "不限舱位"));
     EXPECT_TRUE(panel->selectPlaceDataSource.isEmpty());
     EXPECT_EQ(ticked(), QStringList{"不限舱位"});
 }
@@ -263,15 +263,15 @@ TEST_F(FilterPanelTest, resetThenConfirmHandsEmptySelectionsAndTwo)
     QObject owner;
     platform::NotificationCenter::defaultCenter().addObserver(
         &owner, "dismissView", [&](const platform::Notification &) { ++dismissed; }, panel);
-    tap(panel->expelButton);
-    tap(panel->certainButton);
+    ASSERT_TRUE(tapNamed(panel, "重置"));
+    ASSERT_TRUE(tapNamed(panel, "确定"));
     EXPECT_EQ(btnNum, 2);
     EXPECT_TRUE(dates.isEmpty());
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(panel->btnNum, 0);
 
     panel->resume = panel->select = 0;
-    tap(panel->certainButton);
+    ASSERT_TRUE(tapNamed(panel, "确定"));
     EXPECT_EQ(btnNum, 0);
     EXPECT_EQ(dismissed, 1);
 }
@@ -280,7 +280,7 @@ TEST_F(FilterPanelTest, rowsHearOnlyTheirOwnPanel)
 {
     panel->setTableViewType(1);
     runQueued();
-    tapRow(panel->tableView, {0, 1});
+    ASSERT_TRUE(tapNamed(panel, "经济舱"));
     AP_MZSiftTableView other(&host);
     platform::NotificationCenter::defaultCenter().postNotification("cancelAllSelectState", &other);
     EXPECT_EQ(ticked(), QStringList{"经济舱"});
@@ -289,9 +289,9 @@ TEST_F(FilterPanelTest, rowsHearOnlyTheirOwnPanel)
 TEST_F(FilterPanelTest, cancelKeepsTheConfirmedSelection)
 {
     panel->selectPlaceDataSource = {"经济舱"};
-    tap(panel->certainButton);
+    ASSERT_TRUE(tapNamed(panel, "确定"));
     panel->selectPlaceDataSource.append("头等舱");
-    tap(panel->cancelButton);
+    ASSERT_TRUE(tapNamed(panel, "取消"));
     EXPECT_EQ(panel->selectPlaceData, QStringList{"经济舱"});
     EXPECT_EQ(panel->cancel, 1);
 }
