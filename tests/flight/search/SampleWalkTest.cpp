@@ -25,6 +25,8 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace testing_support;
 
 namespace {
@@ -44,16 +46,25 @@ protected:
     }
 
     template <class Cell>
-    Cell *cellOf(platform::TableView *table, int section)
+    static Cell *cellOf(platform::TableView *table, int section)
     {
         table->scrollToRowAtIndexPath({section, 0}, platform::TableView::ScrollPosition::Top, false);
         return qobject_cast<Cell *>(table->cellForRowAtIndexPath({section, 0}));
     }
 
-    // Search on the form, returns the outbound list once it lists flights.
-    AP_SearchController *searchFrom(ChiTicket *form)
+    // Taps the price of the cabin in the row, which books it.
+    static bool book(platform::TableView *table, int section)
     {
-        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tap(form->headerView()->searchButton); }));
+        auto *cabin = cellOf<AP_ShippingSpaceNewCell>(table, section);
+        const QStringList names = accessibleNames(cabin);
+        const auto price = std::find_if(names.begin(), names.end(), [](const QString &n) { return n.startsWith("¥"); });
+        return price != names.end() && tapNamed(cabin, *price);
+    }
+
+    // Search on the form, returns the outbound list once it lists flights.
+    AP_SearchController *searchFrom()
+    {
+        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tapNamed(window.get(), "搜   索"); }));
         auto *list = waitForTop<AP_SearchController>();
         EXPECT_NE(list, nullptr);
         EXPECT_TRUE(waitForReplyCount("Get_Air_DB", 1));
@@ -63,15 +74,15 @@ protected:
 
 TEST_F(SampleWalkTest, oneWaySearchSortFilterStopsCabinsRulesFillIn)
 {
-    auto *form = show(new ChiTicket);
-    AP_SearchController *list = searchFrom(form);
+    show(new ChiTicket);
+    AP_SearchController *list = searchFrom();
     ASSERT_NE(list, nullptr);
     const int flights = list->SearchTableView->numberOfSections();
     EXPECT_GE(flights, 8);
 
-    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->threeBtn); }));
+    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(window.get(), "按价格排序"); }));
     EXPECT_EQ(list->SearchTableView->numberOfSections(), flights);
-    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tapNamed(window.get(), "筛选"); }));
     // The panel's rows read as ticked or not, and the panel reads well while it is up.
     AP_MZSiftTableView *panel = list->footerView();
     const auto morning = [&] { return shownReadAs<platform::TableViewCell>(panel, "上午(06-12点)"); };
@@ -83,39 +94,39 @@ TEST_F(SampleWalkTest, oneWaySearchSortFilterStopsCabinsRulesFillIn)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(morning())->state().checked);
     EXPECT_EQ(panel->selectDateDataSource, QStringList{"上午(06-12点)"});
     EXPECT_EQ(accessibilityProblems(panel), QStringList());
-    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(panel->certainButton); }));
+    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(panel, "确定"); }));
     EXPECT_GT(list->SearchTableView->numberOfSections(), 0);
     EXPECT_LT(list->SearchTableView->numberOfSections(), flights);
 
     // Back to all flights, then the first flight with stops.
-    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
-    tap(list->footerView()->expelButton);
-    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tap(list->footerView()->certainButton); }));
+    ASSERT_TRUE(waitForReplies("Get_Air_Data", [&] { tapNamed(window.get(), "筛选"); }));
+    ASSERT_TRUE(tapNamed(window.get(), "重置"));
+    ASSERT_TRUE(waitForReplies("Get_Where_Data", [&] { tapNamed(window.get(), "确定"); }));
     int withStops = -1;
     for (int s = 0; s < list->rows().count() && withStops < 0; ++s)
         if (list->rows().record(s)->f9 != "0")
             withStops = s;
     ASSERT_GE(withStops, 0);
     auto *row = cellOf<AP_SearchTableViewCell>(list->SearchTableView, withStops);
-    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tap(row->journeyTime); }));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(row, "经停"); }));
     auto *stops = window->findChild<Flight_StopView *>();
     ASSERT_NE(stops, nullptr);
     EXPECT_GE(stops->mainArray.size(), 4);
-    tap(stops->OK);
+    ASSERT_TRUE(tapNamed(stops, "确定"));
 
     ASSERT_TRUE(waitForReplies("Get_Seat_Data", [&] { tapRow(list->SearchTableView, {0, 0}); }));
     auto *cabins = waitForTop<AP_ShippingSpaceTableViewController>();
     ASSERT_NE(cabins, nullptr);
     EXPECT_GE(cabins->footertabview->numberOfSections(), 4);
-    ASSERT_TRUE(
-        waitForReplies("Get_TGX_Data", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->rules); }));
+    ASSERT_TRUE(waitForReplies(
+        "Get_TGX_Data", [&] { tapNamed(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0), "退改签规则▼"); }));
     auto *rules = window->findChild<servseView *>();
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->dataSource().contains("退票规定"));
-    rules->dissMiss();
+    ASSERT_TRUE(tapNamed(window.get(), "关闭"));
 
     ASSERT_TRUE(waitForReplies(
-        "Add_Ticket_Sail", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 2)->reservation); }, 2));
+        "Add_Ticket_Sail", [&] { book(cabins->footertabview, 2); }, 2));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
     ASSERT_NE(fillIn, nullptr);
     EXPECT_EQ(fillIn->type(), "1");
@@ -126,15 +137,14 @@ TEST_F(SampleWalkTest, returnTripReachesTheFillInPageThroughBothLegs)
     auto *form = show(new ChiTicket);
     form->cityPicked(6003, "上海");
     form->cityPicked(6005, "成都");
-    tap(form->headerView()->twoWay);
-    AP_SearchController *list = searchFrom(form);
+    ASSERT_TRUE(tapNamed(window.get(), "往返"));
+    AP_SearchController *list = searchFrom();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->SearchTableView->numberOfSections(), 0);
     ASSERT_TRUE(waitForReplies("Get_Seat_Data", [&] { tapRow(list->SearchTableView, {0, 0}); }));
     auto *cabins = waitForTop<AP_ShippingSpaceTableViewController>();
     ASSERT_NE(cabins, nullptr);
-    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail",
-                               [&] { tap(cellOf<AP_ShippingSpaceNewCell>(cabins->footertabview, 0)->reservation); }));
+    ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { book(cabins->footertabview, 0); }));
     auto *returnList = waitForTop<ReturnJourneyListController>();
     ASSERT_NE(returnList, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Air_DB", 2));
@@ -146,8 +156,7 @@ TEST_F(SampleWalkTest, returnTripReachesTheFillInPageThroughBothLegs)
     auto *returnCabins = waitForTop<ReturnBerthListController>();
     ASSERT_NE(returnCabins, nullptr);
     ASSERT_TRUE(waitForReplies(
-        "Add_Ticket_Sail", [&] { tap(cellOf<AP_ShippingSpaceNewCell>(returnCabins->footertabview, 0)->reservation); },
-        2));
+        "Add_Ticket_Sail", [&] { book(returnCabins->footertabview, 0); }, 2));
     auto *fillIn = waitForTop<AP_FillInTheOrderTableViewController>();
     ASSERT_NE(fillIn, nullptr);
     EXPECT_EQ(fillIn->type(), "2");
@@ -157,7 +166,7 @@ TEST_F(SampleWalkTest, aRouteWithoutFlightsShowsTheEmptyState)
 {
     auto *form = show(new ChiTicket);
     form->cityPicked(6005, "成都");
-    AP_SearchController *list = searchFrom(form);
+    AP_SearchController *list = searchFrom();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->SearchTableView->numberOfSections(), 0);
     EXPECT_FALSE(list->backImage->isHidden());
