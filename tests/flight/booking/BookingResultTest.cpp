@@ -108,13 +108,13 @@ TEST_F(BookingResultTest, aFailedLoadChangesNothing)
 
 TEST_F(BookingResultTest, orderListAsksForTheFlightOrdersAfreshBeforeItPosts)
 {
-    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
     ui::setOrderSegmentIndex(2);
     int seenIndex = -1;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
         &observer, ui::kOrderFinishedNotification, [&](const auto &) { seenIndex = ui::orderSegmentIndex(); });
-    tap(page->orderListButton);
+    ASSERT_TRUE(tapNamed(window.get(), "订单列表"));
     EXPECT_EQ(seenIndex, 3);
 }
 
@@ -206,8 +206,8 @@ class CancelTest : public BookingResultTest, public testing::WithParamInterface<
 
 TEST_P(CancelTest, cancellationAsksThenReports)
 {
-    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
-    page->cancelOrd("F-1");
+    open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    ASSERT_TRUE(tapNamed(window.get(), "取消订单"));
     EXPECT_EQ(nextAlertTitle(), "温馨提示:");
     EXPECT_EQ(platform::Alert::last()->message(), "确定要取消订单吗？");
     service().queue("App", "Set_Cannel_Order", GetParam().reply);
@@ -252,7 +252,7 @@ TEST_F(BookingResultTest, aSuccessfulCancellationReloadsTheOrders)
 {
     auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
     service().queue("App", "Set_Cannel_Order", ret(QJsonObject{{"DATA", "1"}}));
-    page->cancelOrd("F-1");
+    ASSERT_TRUE(tapNamed(window.get(), "取消订单"));
     ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
     EXPECT_EQ(nextAlertTitle(), "取消成功！");
     service().queue("App", "Get_Order_List",
@@ -277,7 +277,7 @@ TEST_F(BookingResultTest, aRowOpensTheDetailWhoseBackButtonReloads)
     EXPECT_EQ(detail->TickSuccessString(), "TickSuccess");
     service().queue("App", "Get_Order_List",
                     ret(QJsonObject{{"Sys_Order", QJsonArray{anOrder("F-1", "已取消", "网上支付", kOneLeg)}}}));
-    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { detail->popBlock()(); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { tapNamed(window.get(), "返回"); }));
     EXPECT_EQ(page->mainDataArray.size(), 1);
 }
 
@@ -322,8 +322,8 @@ TEST_F(BookingResultTest, beforeAnyOrderTheDetailIsRefused)
 
 TEST_F(BookingResultTest, paymentOpensWithTheOrdersPaymentType)
 {
-    auto *page = open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
-    page->payBtnClick("F-1");
+    open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+    ASSERT_TRUE(tapNamed(window.get(), "立即支付"));
     auto *pay = waitForTop<OnlinePayViewController>();
     ASSERT_NE(pay, nullptr);
     EXPECT_EQ(pay->onlinePayOrderData(), "F-1");

@@ -162,7 +162,7 @@ protected:
 
 TEST_F(ResultRowActionsTest, thePayButtonOpensThePaymentOfItsOrder)
 {
-    tap(row->payButton);
+    ASSERT_TRUE(tapNamed(row, "立即支付"));
     auto *pay = waitForTop<OnlinePayViewController>();
     ASSERT_NE(pay, nullptr);
     EXPECT_EQ(pay->onlinePayOrderData(), "F-1");
@@ -170,13 +170,13 @@ TEST_F(ResultRowActionsTest, thePayButtonOpensThePaymentOfItsOrder)
 
 TEST_F(ResultRowActionsTest, theCancelButtonWaitsForTheAnswerAndComesBackAfterNoOrAFailure)
 {
-    tap(row->cancel);
+    ASSERT_TRUE(tapNamed(row, "取消订单"));
     EXPECT_FALSE(row->cancel->isEnabled());
     EXPECT_EQ(nextAlertTitle(), "温馨提示:");
     platform::Alert::last()->press(1); // "取消"
     ASSERT_TRUE(waitUntil([&] { return currentRow() && currentRow()->cancel->isEnabled(); }));
 
-    tap(currentRow()->cancel);
+    ASSERT_TRUE(tapNamed(currentRow(), "取消订单"));
     EXPECT_EQ(nextAlertTitle(), "温馨提示:");
     service().queue("App", "Set_Cannel_Order", ret(QJsonObject{{"DATA", "1"}}, "2"));
     ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
