@@ -248,7 +248,7 @@ TEST_F(ConfirmOrderTest, aReasonRowOpensItsTextToReadOnly)
 {
     auto *page = open(ret(savedOrder({seat("CA1501", "1000", "50", "10", "20")}, {traveller("陈思远", "")},
                                      {{"ORDER_NSAILTYPE", "会议安排"}})));
-    page->didSelectRowAtIndexPath(page->mainTabview, {6, 0});
+    ASSERT_TRUE(tapRow(page->mainTabview, {6, 0}));
     auto *text = waitForTop<AP_TextEditingTwo>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->title(), "未接受舱位限制原因");
@@ -272,7 +272,7 @@ TEST_P(SubmitTest, withoutSimilarTripsTheOrderIsSubmittedAndTheResultShown)
     auto *page = open();
     service().queue("App", "ConKey_Right_Data", trips(""));
     service().queue("App", "Add_Order_Data", submitted());
-    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(page->_next); }));
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     EXPECT_EQ(service().last("ConKey_Right_Data")->params(), (QJsonObject{{"Code", "S-9"}}));
     EXPECT_EQ(service().last("Add_Order_Data")->params(), (QJsonObject{{"CODE", "S-9"}, {"TYPE", GetParam().type}}));
     auto *result = waitForTop<AP_MakeSureTheOrder>();
@@ -302,7 +302,7 @@ TEST_F(ConfirmOrderTest, aFailedSimilarTripCheckCountsAsPassed)
         service().queue("App", "Add_Order_Data", submitted("0"));
         ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] {
             page->_next->setEnabled(true);
-            tap(page->_next);
+            tapNamed(window.get(), "确认预定");
         })) << i;
         EXPECT_EQ(page->similarStroke, nullptr);
         platform::Alert::dismissAll();
@@ -320,7 +320,7 @@ TEST_F(ConfirmOrderTest, theWarningListsEachTripAndIsSizedByTheirCount)
     for (const Case &c : QList<Case>{{"北京-上海,03-01 CA1501,陈思远", 140},
                                      {"北京-上海,03-01 CA1501,陈思远|上海-北京,03-05 CA1502,陈思远,李明", 200}}) {
         service().queue("App", "ConKey_Right_Data", trips(c.message));
-        ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(page->_next); }));
+        ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
         ASSERT_TRUE(page->similarStroke);
         EXPECT_EQ(page->similarStroke->height(), c.height);
         EXPECT_EQ(page->similarStroke->width(), 375 - 100);
@@ -331,7 +331,7 @@ TEST_F(ConfirmOrderTest, theWarningListsEachTripAndIsSizedByTheirCount)
         EXPECT_EQ(row->trip->text(), "北京-上海03-01 CA1501");
         EXPECT_EQ(row->people->text(), "陈思远");
         EXPECT_FALSE(page->_next->isEnabled());
-        tap(page->similarStroke->cancel);
+        ASSERT_TRUE(tapNamed(window.get(), "取消"));
         EXPECT_EQ(page->similarStroke, nullptr);
         EXPECT_TRUE(page->_next->isEnabled());
     }
@@ -343,28 +343,28 @@ TEST_F(ConfirmOrderTest, aTapOnTheCoverSubmitsNothingAndDetermineSubmits)
 {
     auto *page = open();
     service().queue("App", "ConKey_Right_Data", trips("北京-上海,03-01 CA1501,陈思远"));
-    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(page->_next); }));
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     ASSERT_NE(page->backblackView(), nullptr);
     QTest::mouseClick(page->backblackView(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(page->similarStroke, nullptr);
     EXPECT_TRUE(page->_next->isEnabled());
 
     service().queue("App", "ConKey_Right_Data", trips("北京-上海,03-01 CA1501,陈思远"));
-    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(page->_next); }));
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     service().queue("App", "Add_Order_Data", submitted());
-    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(page->similarStroke->determine); }));
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tapNamed(window.get(), "确定"); }));
     EXPECT_EQ(service().count("Add_Order_Data"), 1);
     EXPECT_NE(waitForTop<AP_MakeSureTheOrder>(), nullptr);
 }
 
 TEST_F(ConfirmOrderTest, aHeldCheckAndThreeTapsMakeOneOrder)
 {
-    auto *page = open();
+    open();
     service().queue("App", "ConKey_Right_Data", trips(""), 300);
     service().queue("App", "Add_Order_Data", submitted());
     ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] {
         for (int i = 0; i < 3; ++i)
-            tap(page->_next);
+            tapNamed(window.get(), "确认预定");
     }));
     EXPECT_EQ(service().count("ConKey_Right_Data"), 1);
     EXPECT_EQ(service().count("Add_Order_Data"), 1);
@@ -377,7 +377,7 @@ TEST_F(ConfirmOrderTest, aFailedSubmissionKeepsConfirmDisabled)
         service().queue("App", "ConKey_Right_Data", trips(""));
         service().queue("App", "Add_Order_Data", reply);
         page->_next->setEnabled(true);
-        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(page->_next); }));
+        ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tapNamed(window.get(), "确认预定"); }));
         EXPECT_EQ(nextAlertTitle(), "添加失败，请稍候再试！");
         EXPECT_FALSE(page->_next->isEnabled());
         EXPECT_EQ(topPage(), page);

@@ -2,18 +2,14 @@
 
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
-#include "flight/booking/AP_SuccessfulCell.h"
 #include "flight/booking/BookingRequests.h"
 #include "flight/booking/CountDownHeaderView.h"
-#include "flight/booking/ReturnTicketCell.h"
 #include "flight/booking/SimilarStroke.h"
 
 #include "platform/Alert.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/TableView.h"
-
-#include <QPushButton>
 
 using namespace testing_support;
 
@@ -58,12 +54,12 @@ TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
     EXPECT_EQ(page->saved->userArr.size(), 2);
     EXPECT_TRUE(page->_next->isEnabled());
 
-    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(page->_next); }));
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     ASSERT_TRUE(page->similarStroke);
     EXPECT_EQ(page->similarStroke->mainArray().size(), 2);
     EXPECT_EQ(page->similarStroke->height(), 2 * 60 + 80);
 
-    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tap(page->similarStroke->determine); }));
+    ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tapNamed(window.get(), "确定"); }));
     auto *result = waitForTop<AP_MakeSureTheOrder>();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(waitUntil([&] { return result->mainDataArray.size() > 0; }));
@@ -74,10 +70,7 @@ TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
                 || result->countView->plainText().startsWith("请您在45分00"))
         << result->countView->plainText().toStdString();
 
-    platform::TableViewCell *row = result->mainTableView->cellForRowAtIndexPath({0, 0});
-    QPushButton *cancel = qobject_cast<ReturnTicketCell *>(row) ? qobject_cast<ReturnTicketCell *>(row)->cancel
-                                                                : qobject_cast<AP_SuccessfulCell *>(row)->button;
-    tap(cancel);
+    ASSERT_TRUE(tapNamed(result->mainTableView->cellForRowAtIndexPath({0, 0}), "取消订单"));
     EXPECT_EQ(nextAlertTitle(), "温馨提示:");
     ASSERT_TRUE(waitForReplies("Set_Cannel_Order", [] { platform::Alert::last()->press(0); }));
     EXPECT_EQ(nextAlertTitle(), "取消成功！");
