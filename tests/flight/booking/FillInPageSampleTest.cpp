@@ -86,7 +86,7 @@ TEST_F(FillInPageSampleTest, aFilledInOrderIsSavedAndOpensTheConfirmPage)
         form_rows::put(*form, type, 0, "紧急公务");
     form_rows::put(*form, "9", 0, "SQ2027");
     page->reloadTable();
-    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tapNamed(window.get(), "下一步"); }));
     auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
     EXPECT_NE(confirm, nullptr) << alertText().toStdString();
 }

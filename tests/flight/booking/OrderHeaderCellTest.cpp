@@ -146,7 +146,7 @@ TEST_F(OrderHeaderCellTest, rulesOpenWhenTheErrorIsEmptyWhateverTheFlag)
         cell->setDataSource("TGX-Y");
         service().queue("App", "Get_TGX_Data",
                         ret(QJsonObject{{"TGX_Data", QJsonObject{{"t0", "退"}, {"t1", "改"}, {"t2", "签"}}}}, fag));
-        ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cell->change); }));
+        ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cell, "退改签规则▼"); }));
         EXPECT_EQ(service().last("Get_TGX_Data")->params(),
                   (QJsonObject{{"CODE", "S-9"}, {"H9", "TGX-Y"}, {"NO", "2"}}));
         EXPECT_FALSE(service().last("Get_TGX_Data")->body.contains("Version"));
@@ -154,7 +154,7 @@ TEST_F(OrderHeaderCellTest, rulesOpenWhenTheErrorIsEmptyWhateverTheFlag)
         ASSERT_NE(rules, nullptr) << fag.toStdString();
         EXPECT_EQ(rules->dataSource(), "\n退票规定:\n退\n\n更改规定:\n改\n\n签转条件:\n签");
         EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
-        rules->dissMiss();
+        ASSERT_TRUE(tapNamed(window.get(), "关闭"));
         waitUntil([&] { return window->findChild<servseView *>() == nullptr; });
     }
 }
@@ -163,12 +163,12 @@ TEST_F(OrderHeaderCellTest, anErrorOrNoReplyOnlyHidesTheOverlay)
 {
     cell->setDataSource("TGX-Y");
     service().queue("App", "Get_TGX_Data", ret(QJsonObject{{"TGX_Data", QJsonObject{{"t0", "退"}}}}, "1", "无规则"));
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cell->change); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cell, "退改签规则▼"); }));
     EXPECT_EQ(window->findChild<servseView *>(), nullptr);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 
     service().queueDrop("App", "Get_TGX_Data");
-    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tap(cell->change); }));
+    ASSERT_TRUE(waitForReplies("Get_TGX_Data", [&] { tapNamed(cell, "退改签规则▼"); }));
     EXPECT_EQ(window->findChild<servseView *>(), nullptr);
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
