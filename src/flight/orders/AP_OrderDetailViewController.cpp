@@ -69,7 +69,9 @@ void AP_OrderDetailViewController::buildPanel(int W, int top)
 void AP_OrderDetailViewController::readDetailData()
 {
     flightorders::getOrderDetail(m_approvalOrderData, this, [this](const net::Reply &reply) {
-        m_detail = flightorders::readOrderDetail(reply).data;
+        auto read = flightorders::readOrderDetail(reply);
+        // Nothing to read: cards with empty values and zero totals, without a message.
+        m_detail = read.succeeded() ? std::move(read.data) : flightorders::OrderDetail{};
         m_OL_phone = m_detail.linkPhone.value_or(QString());
         m_reasons = m_detail.order
             ? flightorders::reasonRows(*m_detail.order, m_code_typeStr, flightorders::ReasonOrder::Approver)

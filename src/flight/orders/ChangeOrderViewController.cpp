@@ -67,7 +67,9 @@ void ChangeOrderViewController::readChangeData()
     m_OL_phone.clear();
     m_ServiceStr.clear();
     flightorders::getOrderDetail(m_changeOrderData, this, [this](const net::Reply &reply) {
-        m_detail = flightorders::readOrderDetail(reply).data;
+        auto read = flightorders::readOrderDetail(reply);
+        // Nothing to read: an empty header and no segment rows, without a message.
+        m_detail = read.succeeded() ? std::move(read.data) : flightorders::OrderDetail{};
         m_OL_phone = m_detail.linkPhone.value_or(QString());
         m_table->reloadData();
     });

@@ -53,9 +53,9 @@ OrderDetail readOrderDetail(const QJsonValue &retValue)
 
 net::Result<OrderDetail> readOrderDetail(const net::Reply &reply)
 {
-    OrderDetail detail = readOrderDetail(reply.ret());
-    const net::Outcome outcome = detail.isEmpty() ? net::Outcome::Failed : net::Outcome::Succeeded;
-    return {outcome, QString(), std::move(detail)};
+    if (!net::meets(reply, {.fagOne = false, .errorEmpty = false, .retObject = true}))
+        return {};
+    return {net::Outcome::Succeeded, QString(), readOrderDetail(reply.ret())};
 }
 
 } // namespace flightorders

@@ -48,8 +48,9 @@ struct OrderDetail
 };
 
 OrderDetail readOrderDetail(const QJsonValue &ret);
-// Whatever "RET" holds, answered or not: the order pages draw what came and
-// say nothing of a failure; an empty detail is the failure.
+// Whatever "RET" holds, "FAG" unjudged: the order pages draw what came. Failed,
+// with an empty detail, when there is nothing to read: no answer, or a "RET"
+// that is no dictionary.
 net::Result<OrderDetail> readOrderDetail(const net::Reply &reply);
 
 } // namespace flightorders

@@ -123,7 +123,9 @@ void approvalDetailsViewController::readChangeData()
     flightorders::getSignPayList(m_orderData, this, [this, generation](const net::Reply &reply) {
         if (generation != m_changeGeneration)
             return;
-        m_changePayArr = flightorders::readSignPayList(reply).data;
+        auto read = flightorders::readSignPayList(reply);
+        // The fees come only with "FAG" "1"; a failure shows nothing.
+        m_changePayArr = read.succeeded() ? std::move(read.data) : QList<changePayMModel>{};
         reloadTable();
     });
 }
@@ -140,7 +142,9 @@ void approvalDetailsViewController::readDetailData()
 
 void approvalDetailsViewController::takeDetail(const net::Reply &reply)
 {
-    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply).data;
+    auto read = flightorders::readOrderDetail(reply);
+    // Nothing to read adds nothing: the order held so far stays, without a message.
+    flightorders::OrderDetail detail = read.succeeded() ? std::move(read.data) : flightorders::OrderDetail{};
     if (detail.order)
         m_StatusModel = detail.order;
     if (detail.linkPhone)

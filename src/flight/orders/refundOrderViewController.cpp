@@ -88,7 +88,9 @@ void refundOrderViewController::readRefundData()
 
 void refundOrderViewController::takeDetail(const net::Reply &reply)
 {
-    flightorders::OrderDetail detail = flightorders::readOrderDetail(reply).data;
+    auto read = flightorders::readOrderDetail(reply);
+    // Nothing to read: an empty header and no segment rows, without a message.
+    flightorders::OrderDetail detail = read.succeeded() ? std::move(read.data) : flightorders::OrderDetail{};
     if (detail.order)
         m_refundOrderStatsModel = detail.order;
     if (detail.linkPhone)

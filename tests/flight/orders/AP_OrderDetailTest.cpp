@@ -83,6 +83,23 @@ TEST_F(AP_OrderDetailTest, withoutReasonsTheStepsFollowTheMessage)
     EXPECT_FALSE(page->approTabBtn()); // an approved order cannot be decided again
 }
 
+TEST_F(AP_OrderDetailTest, withoutADetailReplyTheCardsShowEmptyAndNothingIsSaid)
+{
+    service().queueDrop("App", "Get_Order_Detail");
+    auto *page = new AP_OrderDetailViewController;
+    page->setApprovalOrderData("F1");
+    page->setSeleSegment(0);
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+    QCoreApplication::processEvents();
+    QList<Row> kinds;
+    for (int s = 0; s < page->numberOfSections(page->approvalOrderTabelView()); ++s)
+        kinds << page->plan().at(s)->kind;
+    EXPECT_FALSE(kinds.contains(Row::Segment));
+    EXPECT_FALSE(kinds.contains(Row::Reason));
+    EXPECT_TRUE(kinds.contains(Row::Price));
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST_F(AP_OrderDetailTest, choicesFlipTogether)
 {
     auto *page = open(withReasons());

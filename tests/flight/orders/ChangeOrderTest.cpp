@@ -177,6 +177,21 @@ TEST_F(ChangeOrderTest, loadsTheOrderOnceAndShowsOneRowPerSegment)
     EXPECT_EQ(page->changeStal_id(), "S2");
 }
 
+TEST_F(ChangeOrderTest, withoutADetailReplyNoSegmentShowsAndNobodyCanBeChosen)
+{
+    service().queueDrop("App", "Get_Order_Detail");
+    auto *page = new ChangeOrderViewController;
+    page->setChangeOrderData("F1");
+    show(new platform::ViewController);
+    ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->numberOfSections(page->changeTableView()), 4);
+    EXPECT_EQ(page->OL_phone(), "");
+    EXPECT_EQ(alertText(), "");
+    tap(page->confirmBtn());
+    EXPECT_EQ(nextAlertTitle(), "请选择乘机人");
+}
+
 TEST_F(ChangeOrderTest, fivePassengersTakeTwoRowsOfHeads)
 {
     QJsonArray passengers;

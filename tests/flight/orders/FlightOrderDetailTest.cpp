@@ -2,6 +2,8 @@
 
 #include "flight/orders/FlightOrderDetail.h"
 
+#include "support/ReaderCases.h"
+
 #include <gtest/gtest.h>
 
 using namespace flightorders;
@@ -74,4 +76,34 @@ TEST(FlightOrderDetail, approvalPartOnlyWhenChecked)
     EXPECT_EQ(checked.checkContent, "请批准");
     ASSERT_EQ(checked.checkSteps.size(), 1);
     EXPECT_EQ(checked.checkSteps[0].CHECKEX_USER_NAME, "赵敏");
+}
+
+TEST(FlightOrderDetail, aReplyFailsOnlyWithNothingToReadAndItsFagIsNotJudged)
+{
+    using namespace reader_cases;
+    const QJsonObject linkOnly{{"Sys_Order_Link", QJsonArray{QJsonObject{{"OL_PHONE", "13800138000"}}}}};
+    const struct
+    {
+        net::Reply reply;
+        net::Outcome outcome;
+        bool order;
+        std::optional<QString> phone;
+    } cases[] = {
+        {answer("1", "", samples::twoSegments()), net::Outcome::Succeeded, true, QString("13800138000")},
+        {answer("0", "出错了", samples::twoSegments()), net::Outcome::Succeeded, true, QString("13800138000")},
+        {answer("1", "", linkOnly), net::Outcome::Succeeded, false, QString("13800138000")},
+        {answer("1", "", QJsonObject{}), net::Outcome::Succeeded, false, std::nullopt},
+        {answer("1", "", "none"), net::Outcome::Failed, false, std::nullopt},
+        {answer("1", ""), net::Outcome::Failed, false, std::nullopt},
+        {down(), net::Outcome::Failed, false, std::nullopt},
+        {timeout(), net::Outcome::Failed, false, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.reply));
+        const auto read = readOrderDetail(c.reply);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.data.order.has_value(), c.order);
+        EXPECT_EQ(read.data.linkPhone, c.phone);
+        EXPECT_TRUE(read.message.isEmpty());
+    }
 }

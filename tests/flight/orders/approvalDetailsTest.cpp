@@ -155,6 +155,27 @@ TEST_F(ApprovalDetailsTest, aReplyToAnOlderLoadIsDroppedAndNothingIsAddedTwice)
     EXPECT_DOUBLE_EQ(page->totals().ticket, 1960);
 }
 
+TEST_F(ApprovalDetailsTest, aFailedReloadKeepsTheOrderHeldAndShowsNoFeesNorAMessage)
+{
+    const QJsonObject fee{{"Sign_CONTENT", "王伟|A改期到B"}, {"Sign_All_Fee", "120"}, {"SSID", "SS1"}};
+    auto *page = open(samples::twoSegments(), samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{fee}}}));
+    ASSERT_EQ(page->changePayArr().size(), 1);
+    // Seen again: the order goes unanswered and the fees come with "FAG" "0".
+    service().queueDrop("App", "Get_Order_Detail");
+    service().queue("App", "Get_Sign_Pay_DataList", samples::reply(QJsonObject{{"Sys_Sign", QJsonArray{fee}}}, "0"));
+    push(new platform::ViewController);
+    navigation->popViewControllerAnimated(false);
+    ASSERT_TRUE(waitForReplyCount("Get_Order_Detail", 2));
+    ASSERT_TRUE(waitForReplyCount("Get_Sign_Pay_DataList", 2));
+    ASSERT_TRUE(waitForIdleNetwork());
+    ASSERT_TRUE(page->StatusModel());
+    EXPECT_EQ(page->StatusModel()->ORDER_ID, "F1");
+    EXPECT_TRUE(page->orderDetailsModeArr().isEmpty());
+    EXPECT_TRUE(page->changePayArr().isEmpty());
+    EXPECT_FALSE(kinds(page).contains(Row::Fee));
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST_F(ApprovalDetailsTest, countdownRunsInsideThePaymentWindowOnly)
 {
     struct Case
