@@ -196,7 +196,9 @@ void FillInSetup::userRight_User_Seat(std::function<void(bool)> done)
 {
     const QString userId = travellers().value(0).value(QStringLiteral("userID")).toString();
     flightbooking::rightUserSeat(searchCode(), userId, this, [this, done = std::move(done)](const net::Reply &reply) {
-        Right_User_Seat = flightbooking::readSeatVerdict(reply).data;
+        const auto verdict = flightbooking::readSeatVerdict(reply);
+        // A failed verdict is 0, silently.
+        Right_User_Seat = verdict.succeeded() ? verdict.data : 0;
         // A verdict turning non-zero asks its reason, so its row must be there;
         // one turning back to zero leaves the row.
         const bool added =

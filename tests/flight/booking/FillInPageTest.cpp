@@ -432,6 +432,21 @@ TEST_F(FillInPageTest, aVerdictTurningNonZeroAddsTheReasonRowWhichThenStays)
     EXPECT_EQ(sectionTypes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10"}));
 }
 
+TEST_F(FillInPageTest, aFailedVerdictAfterATravellerChangeIsZeroWithoutAMessage)
+{
+    queueBusinessChain();
+    open();
+    ASSERT_EQ(page->setup()->Right_User_Seat, 1);
+    service().setDefault("App", "Get_Org_Of_UserID", departmentOf("ORG-3", "市场部"));
+    service().setDefault("App", "Get_Org_Check_Data", approvers());
+
+    service().queue("App", "Right_User_Seat", FakeService::reply(QJsonObject{{"DATA", "1"}}, "0"));
+    ASSERT_TRUE(waitForReplies("Right_User_Seat", [&] { changeTravellers(); }));
+    EXPECT_EQ(page->setup()->Right_User_Seat, 0);
+    runQueued();
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST_F(FillInPageTest, aPrivateTripsTravellerChangeAddsNoReasonRow)
 {
     prefs().setString("publiLabel", "1");
