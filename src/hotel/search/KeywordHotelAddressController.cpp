@@ -269,13 +269,14 @@ void KeywordHotelAddressController::sendLists()
     hotel::keywordDistricts(city, this, [this, generation, loading](const net::Reply &reply) {
         if (generation != m_formGeneration)
             return;
-        // A failure shows as an empty list does.
-        const QList<AdminiModel> districts = hotel::readKeywordDistricts(reply).data;
-        if (districts.isEmpty()) {
+        auto read = hotel::readKeywordDistricts(reply);
+        // A failure shows as an empty list does, without a message.
+        if (!read.succeeded() || read.data.isEmpty()) {
             loading->end();
             noData(administrativeRegionCollectionView);
             return;
         }
+        const QList<AdminiModel> &districts = read.data;
         administrativeRegionArr.append(districts);
         if (administrativeRegionArr.size() > 7)
             adminiInteger = 8;

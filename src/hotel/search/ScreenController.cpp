@@ -76,12 +76,14 @@ void ScreenController::viewDidLoad()
         rightTableView->reloadData();
     };
     hotel::filterLandmarks(code, this, [this, settle](const net::Reply &reply) {
-        // A failed list shows as an empty one.
-        rightTableView->choice.setTradingAreas(hotel::readFilterLandmarks(reply).data);
+        // A failed list leaves the group its "不限" row alone, without a message.
+        auto read = hotel::readFilterLandmarks(reply);
+        rightTableView->choice.setTradingAreas(read.succeeded() ? std::move(read.data) : QList<TradingAreaModel>{});
         settle();
     });
     hotel::filterDistricts(code, this, [this, settle](const net::Reply &reply) {
-        rightTableView->choice.setRegions(hotel::readFilterDistricts(reply).data);
+        auto read = hotel::readFilterDistricts(reply);
+        rightTableView->choice.setRegions(read.succeeded() ? std::move(read.data) : QList<RegionModel>{});
         settle();
     });
 }

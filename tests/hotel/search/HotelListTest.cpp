@@ -74,6 +74,21 @@ protected:
         return list;
     }
 
+    // The filter page opened from the list, one trading area and one district
+    // queued for it (the trading areas answered with landmarkFag).
+    ScreenController *openFilter(HotelListController *list, const QString &landmarkFag = "1")
+    {
+        fake->queue(
+            "HotelApp", "Get_Sys_Hotel_Landmark",
+            ret(QJsonObject{{"Sys_Hotel_Landmark", QJsonArray{QJsonObject{{"HL_NO", "L1"}, {"HL_NAME", "国贸"}}}}},
+                landmarkFag));
+        fake->queue(
+            "HotelApp", "Get_Sys_Hotel_Districts",
+            ret(QJsonObject{{"Sys_Hotel_Districts", QJsonArray{QJsonObject{{"HT_NO", "D1"}, {"HT_NAME", "东城区"}}}}}));
+        EXPECT_TRUE(tapNamed(list->view(), "筛选"));
+        return waitForTop<ScreenController>();
+    }
+
     bool pullUp(HotelListController *list)
     {
         return waitForReplies("Select_Hotel_Data", [&] { table(list)->loadMoreFooter()->triggerLoadMore(); });
@@ -240,14 +255,7 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
 {
     keyword = "建国";
     auto *list = open(page(0, 10));
-    fake->queue(
-        "HotelApp", "Get_Sys_Hotel_Landmark",
-        ret(QJsonObject{{"Sys_Hotel_Landmark", QJsonArray{QJsonObject{{"HL_NO", "L1"}, {"HL_NAME", "国贸"}}}}}));
-    fake->queue(
-        "HotelApp", "Get_Sys_Hotel_Districts",
-        ret(QJsonObject{{"Sys_Hotel_Districts", QJsonArray{QJsonObject{{"HT_NO", "D1"}, {"HT_NAME", "东城区"}}}}}));
-    ASSERT_TRUE(tapNamed(list->view(), "筛选"));
-    auto *filter = waitForTop<ScreenController>();
+    auto *filter = openFilter(list);
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->title(), "筛选");
     // The search keyword is handed in as both names, with no numbers.
@@ -282,6 +290,20 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
     EXPECT_EQ(filter->selectTradingArea, "国贸");
     EXPECT_EQ(filter->tradID, "L1");
     EXPECT_EQ(filter->selectService, (QStringList{"健身房", "免费wifi"}));
+}
+
+TEST_F(HotelListTest, AFailedFilterListKeepsOnlyItsAnyRowAndSaysNothing)
+{
+    auto *filter = openFilter(open(page(0, 10)), "0");
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Landmark", 1));
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(filter->rightTableView->numberOfRowsInSection(0), 1);
+    ASSERT_TRUE(tapNamed(filter->view(), "行政区"));
+    EXPECT_EQ(filter->rightTableView->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(alertText(), "");
 }
 
 TEST_F(HotelListTest, PriceAndStarSheet)

@@ -240,6 +240,17 @@ TEST_F(KeywordPageTest, ListsWithoutDataShowTheOverlay)
     EXPECT_TRUE(page->administrativeRegionCollectionView->isVisible());
 }
 
+TEST_F(KeywordPageTest, AFailedDistrictListShowsTheOverlayWithoutAMessage)
+{
+    const QJsonArray districts{QJsonObject{{"HT_NO", "1"}, {"HT_NAME", "区1"}}};
+    fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{{"Sys_Hotel_Districts", districts}}, "0"));
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    EXPECT_TRUE(page->administrativeRegionArr.isEmpty());
+    ASSERT_TRUE(tapNamed(page->view(), "行政区"));
+    EXPECT_FALSE(page->administrativeRegionCollectionView->isVisible());
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST(WLRangeSliderTest, ThumbsStayInOrderAndOnTheScale)
 {
     WLRangeSlider slider;
