@@ -58,7 +58,9 @@ void confirmTrainOrderViewController::httpCodeData()
     train::cachedOrder(m_trainCoodeStr, this, [self](const net::Reply &reply) {
         if (!self)
             return;
-        self->m_order = train::readCachedOrder(reply).data;
+        auto read = train::readCachedOrder(reply);
+        // Without the kept order nothing is mapped: empty rows, a total of 0, no message.
+        self->m_order = read.succeeded() ? std::move(read.data) : train::CachedOrder{};
         self->makePlan();
         self->setTotal();
         if (self->m_table)

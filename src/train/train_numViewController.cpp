@@ -70,7 +70,9 @@ void train_numViewController::viewDidLoad()
     layout(platform::Screen::width(), qMax(1, root->height()));
 
     train::trainStops(m_train_shiftStr, this, [this](const net::Reply &reply) {
-        wayToSiteModelArr = train::readStops(reply).data;
+        auto read = train::readStops(reply);
+        // Without a timetable the no-data picture shows, without a message.
+        wayToSiteModelArr = read.succeeded() ? std::move(read.data) : QList<wayToSiteModel>{};
         m_table->reloadData();
         m_noData->setVisible(wayToSiteModelArr.isEmpty());
         if (m_noData->isVisible())
