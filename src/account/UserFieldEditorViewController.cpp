@@ -70,7 +70,9 @@ void UserFieldEditorViewController::readData()
         // What the user typed meanwhile wins over the fetched value.
         if (!textField || textField->isModified())
             return;
-        const SysUserModel user = account::readUserInformation(reply).data.Sys_User;
+        const auto read = account::readUserInformation(reply);
+        // Without a reply the field is left empty.
+        const SysUserModel user = read.succeeded() ? read.data.Sys_User : SysUserModel{};
         textField->setText(net::dictionaryFrom(user).value(m_variant.key).toString());
     });
 }

@@ -116,7 +116,9 @@ void UserInformationViewController::readInformationData()
 
 void UserInformationViewController::fill(const net::Reply &reply)
 {
-    const UserInformationModel model = account::readUserInformation(reply).data;
+    auto read = account::readUserInformation(reply);
+    // Without a reply every value is a blank but the placeholders.
+    const UserInformationModel model = read.succeeded() ? std::move(read.data) : UserInformationModel{};
     const SysUserModel &user = model.Sys_User;
     const SysOrgModel &org = model.Sys_Org;
     tabOneArr = {orBlank(user.USER_NAME), sexText(user.USER_SEX)};

@@ -289,6 +289,17 @@ TEST_P(UserFieldEditor, typingBeforeTheValueArrivesIsKept)
     EXPECT_EQ(page->textField->text(), "新值");
 }
 
+TEST_P(UserFieldEditor, withoutAReplyTheFieldStaysEmptyAndNothingIsSaid)
+{
+    service().queueDrop("App", "Get_User");
+    UserFieldEditorViewController *page = pushed(GetParam().make());
+    awaited("Get_User");
+    ASSERT_TRUE(waitForIdleNetwork());
+
+    EXPECT_EQ(page->textField->text(), "");
+    EXPECT_EQ(alertText(), "");
+}
+
 struct EditorReplyRow
 {
     const char *name;
