@@ -67,12 +67,7 @@ void ChiHotel::viewDidLoad()
     tableView->setShowsVerticalScrollIndicator(false);
     headerView = new ChiHotelHeaderView;
     headerView->resize(platform::Screen::width() - 10, ChiHotelHeaderView::Height);
-    headerView->selectorBtn = [this](int tag) { selectorBtn(tag); };
-    headerView->isZYg = [this](int tag) {
-        form.tapNature(tag == 6031 ? HotelSearchForm::Nature::Business : HotelSearchForm::Nature::Private);
-        headerView->setNature(6031, form.nature() == HotelSearchForm::Nature::Business);
-        headerView->setNature(6032, form.nature() == HotelSearchForm::Nature::Private);
-    };
+    hearHeader();
     tableView->setTableHeaderView(headerView);
     tableView->setDataSource(this);
     tableView->setDelegate(this);
@@ -120,35 +115,26 @@ void ChiHotel::showCity(const QString &name)
 
 // --- form taps
 
-void ChiHotel::selectorBtn(int tag)
+void ChiHotel::hearHeader()
 {
-    switch (tag) {
-    case 10001:
-        openCityPicker();
-        break;
-    case 10002:
-        locate();
-        break;
-    case 10003:
-        openStayCalendar();
-        break;
-    case 10004:
-        openKeywordPage();
-        break;
-    case 10005:
+    connect(headerView, &ChiHotelHeaderView::cityTapped, this, &ChiHotel::openCityPicker);
+    connect(headerView, &ChiHotelHeaderView::locateTapped, this, &ChiHotel::locate);
+    connect(headerView, &ChiHotelHeaderView::stayTapped, this, &ChiHotel::openStayCalendar);
+    connect(headerView, &ChiHotelHeaderView::keywordTapped, this, &ChiHotel::openKeywordPage);
+    connect(headerView, &ChiHotelHeaderView::keywordCleared, this, [this] {
         form.clearKeyword();
         headerView->clearKeyword();
-        break;
-    case 10006:
-        backFooterView()->show();
-        break;
-    case 10007:
+    });
+    connect(headerView, &ChiHotelHeaderView::priceStarTapped, this, [this] { backFooterView()->show(); });
+    connect(headerView, &ChiHotelHeaderView::priceStarCleared, this, [this] {
         form.clearPriceStar();
         headerView->showPriceStar(QString());
-        break;
-    default:
-        break;
-    }
+    });
+    connect(headerView, &ChiHotelHeaderView::isZYg, this, [this](bool business) {
+        form.tapNature(business ? HotelSearchForm::Nature::Business : HotelSearchForm::Nature::Private);
+        headerView->setNature(true, form.nature() == HotelSearchForm::Nature::Business);
+        headerView->setNature(false, form.nature() == HotelSearchForm::Nature::Private);
+    });
 }
 
 void ChiHotel::openCityPicker()

@@ -40,7 +40,6 @@ public:
     ui::Button *queryButton() const { return m_query; }
     PriceStarBackFooterView *backFooterView();
 
-    void selectorBtn(int tag);
     void calendarViewConfirmClickWithStartDate(qint64 startDate, qint64 endDate) override;
     void setKeywordTitle(const QString &keyword);
     void queryClick();
@@ -62,6 +61,8 @@ private:
     void layout(int W, int H);
     void showStay();
     void showCity(const QString &name);
+    // The form's controls: what each opens or clears.
+    void hearHeader();
     void openCityPicker();
     void openStayCalendar();
     void openKeywordPage();

@@ -19,10 +19,9 @@ namespace {
 const QString kGrey = QStringLiteral("#a4a4a4");
 const QString kDark = QStringLiteral("#333333");
 
-ui::Button *plainButton(QWidget *parent, int tag, const QString &spoken)
+ui::Button *plainButton(QWidget *parent, const QString &spoken)
 {
     auto *button = new ui::Button(parent);
-    button->setProperty("tag", tag);
     button->setAccessibleName(spoken);
     button->setFlat(true);
     button->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
@@ -30,9 +29,9 @@ ui::Button *plainButton(QWidget *parent, int tag, const QString &spoken)
 }
 
 // A row that shows a value: read by its caption, then by what it shows.
-ui::Button *valueRow(QWidget *parent, int tag, const QString &caption)
+ui::Button *valueRow(QWidget *parent, const QString &caption)
 {
-    ui::Button *button = plainButton(parent, tag, caption);
+    ui::Button *button = plainButton(parent, caption);
     platform::Accessibility::setValueCaption(button, caption);
     return button;
 }
@@ -54,9 +53,9 @@ QLabel *caption(QWidget *parent, const QString &text)
 }
 
 // A clear button of a row, right of its text, hidden until there is something to clear.
-ui::Button *clearButton(QWidget *parent, int tag, const QString &spoken)
+ui::Button *clearButton(QWidget *parent, const QString &spoken)
 {
-    ui::Button *button = plainButton(parent, tag, spoken);
+    ui::Button *button = plainButton(parent, spoken);
     button->setImage(platform::Images::named(QStringLiteral("icon_log_delete")));
     button->setAccessibleName(spoken); // an image must not take the name's place
     button->hide();
@@ -88,33 +87,36 @@ ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
     buildStayRow();
     buildKeywordAndPriceRows();
     buildNatureRow();
-    for (ui::Button *button :
-         {cityButton, locateButton, stayButton, keywordButton, keywordClear, priceButton, priceClear})
-        handToPage(button);
+    handToPage();
     for (int i = 0; i < 4; ++i)
         ui::lineView({}, this)->setObjectName(QStringLiteral("hairline%1").arg(i));
     layout(platform::Screen::width());
 }
 
-void ChiHotelHeaderView::handToPage(ui::Button *button)
+void ChiHotelHeaderView::handToPage()
 {
-    connect(button, &QPushButton::clicked, this, [this, button] {
-        const int tag = button->property("tag").toInt();
-        if (tag == 10007)
-            button->hide();
-        if (selectorBtn)
-            selectorBtn(tag);
+    connect(cityButton, &QPushButton::clicked, this, &ChiHotelHeaderView::cityTapped);
+    connect(locateButton, &QPushButton::clicked, this, &ChiHotelHeaderView::locateTapped);
+    connect(stayButton, &QPushButton::clicked, this, &ChiHotelHeaderView::stayTapped);
+    connect(keywordButton, &QPushButton::clicked, this, &ChiHotelHeaderView::keywordTapped);
+    connect(keywordClear, &QPushButton::clicked, this, &ChiHotelHeaderView::keywordCleared);
+    connect(priceButton, &QPushButton::clicked, this, &ChiHotelHeaderView::priceStarTapped);
+    connect(priceClear, &QPushButton::clicked, this, [this] {
+        priceClear->hide();
+        emit priceStarCleared();
     });
+    connect(business, &QPushButton::clicked, this, [this] { emit isZYg(true); });
+    connect(personal, &QPushButton::clicked, this, [this] { emit isZYg(false); });
 }
 
 void ChiHotelHeaderView::buildCityRow()
 {
-    cityButton = valueRow(this, 10001, QStringLiteral("城市"));
+    cityButton = valueRow(this, QStringLiteral("城市"));
     caption(cityButton, QStringLiteral("城市"))->setObjectName(QStringLiteral("caption"));
     cityName = ui::UILabelAP::initWithFrame({}, QStringLiteral("北京"), kDark, 16, cityButton);
     cityName->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow(cityButton)->setObjectName(QStringLiteral("arrow"));
-    locateButton = plainButton(this, 10002, QStringLiteral("定位"));
+    locateButton = plainButton(this, QStringLiteral("定位"));
     locateButton->setImage(platform::Images::named(QStringLiteral("icon_hotel_location")));
     locateButton->setAccessibleName(QStringLiteral("定位"));
     spinner = new platform::ActivityIndicator(this);
@@ -124,7 +126,7 @@ void ChiHotelHeaderView::buildCityRow()
 
 void ChiHotelHeaderView::buildStayRow()
 {
-    stayButton = valueRow(this, 10003, QStringLiteral("日期"));
+    stayButton = valueRow(this, QStringLiteral("日期"));
     caption(stayButton, QStringLiteral("日期"))->setObjectName(QStringLiteral("caption"));
     checkIn = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
     checkOut = ui::UILabelAP::initWithFrame({}, QString(), kDark, 16, stayButton);
@@ -144,37 +146,32 @@ void ChiHotelHeaderView::buildStayRow()
 
 void ChiHotelHeaderView::buildKeywordAndPriceRows()
 {
-    keywordButton = valueRow(this, 10004, QStringLiteral("关键字"));
+    keywordButton = valueRow(this, QStringLiteral("关键字"));
     keyword = rowText(keywordButton, KeywordPlaceholder);
     keywordArrow = arrow(keywordButton);
-    keywordClear = clearButton(this, 10005, QStringLiteral("清除关键字"));
+    keywordClear = clearButton(this, QStringLiteral("清除关键字"));
 
-    priceButton = valueRow(this, 10006, QStringLiteral("价格/星级"));
+    priceButton = valueRow(this, QStringLiteral("价格/星级"));
     priceStar = rowText(priceButton, PricePlaceholder);
     priceArrow = arrow(priceButton);
-    priceClear = clearButton(this, 10007, QStringLiteral("清除价格星级"));
+    priceClear = clearButton(this, QStringLiteral("清除价格星级"));
 }
 
 void ChiHotelHeaderView::buildNatureRow()
 {
     caption(this, QStringLiteral("性质"))->setObjectName(QStringLiteral("natureCaption"));
-    const auto radio = [this](int tag, const QString &title) {
+    const auto radio = [this](const QString &title) {
         auto *button = new ui::Button(this);
-        button->setProperty("tag", tag);
         button->setTitle(title);
         button->setTitleColor(ui::colorWithHexString(kDark));
         button->setFont(platform::Fonts::system(14));
         button->setImage(platform::Images::named(QStringLiteral("icon_radio_unchecked")));
         button->setImage(platform::Images::named(QStringLiteral("icon_radio_checked")), ui::Button::Selected);
         button->setTitleEdgeInsets({6, 0, 0, 0});
-        connect(button, &QPushButton::clicked, this, [this, tag] {
-            if (isZYg)
-                isZYg(tag);
-        });
         return button;
     };
-    business = radio(6031, QStringLiteral("因公"));
-    personal = radio(6032, QStringLiteral("因私"));
+    business = radio(QStringLiteral("因公"));
+    personal = radio(QStringLiteral("因私"));
 }
 
 void ChiHotelHeaderView::showChosenKeyword(const QString &text)
@@ -233,9 +230,9 @@ void ChiHotelHeaderView::showText(QLabel *label, const QString &text, const QStr
     label->setStyleSheet(QStringLiteral("color:%1;").arg(chosen ? kDark : kGrey));
 }
 
-void ChiHotelHeaderView::setNature(int tag, bool on)
+void ChiHotelHeaderView::setNature(bool businessTrip, bool on)
 {
-    (tag == 6031 ? business : personal)->setSelected(on);
+    (businessTrip ? business : personal)->setSelected(on);
 }
 
 void ChiHotelHeaderView::resizeEvent(QResizeEvent *event)

@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ActivityIndicator;
@@ -15,8 +13,8 @@ class Button;
 }
 
 // The hotel search form: city, stay, keyword, price and star, trip nature.
-// A tap on a control goes to the page by its tag; the trip-nature radios are
-// the form's own.
+// Each control tells the page of a tap by a signal of its own; the page
+// marks the trip-nature radios.
 class ChiHotelHeaderView : public QWidget
 {
     Q_OBJECT
@@ -26,20 +24,17 @@ public:
     inline static const QString KeywordPlaceholder = QStringLiteral("关键字/酒店/地址");
     inline static const QString PricePlaceholder = QStringLiteral("价格/星级");
 
-    std::function<void(int tag)> selectorBtn;
-    std::function<void(int tag)> isZYg; // 6031 因公, 6032 因私
-
-    // City row (10001, locate 10002).
+    // City row, with the locate button.
     ui::Button *cityButton = nullptr;
     QLabel *cityName = nullptr;
     ui::Button *locateButton = nullptr;
     platform::ActivityIndicator *spinner = nullptr;
-    // Stay row (10003).
+    // Stay row.
     ui::Button *stayButton = nullptr;
     QLabel *checkIn = nullptr;
     QLabel *checkOut = nullptr;
     QLabel *nights = nullptr;
-    // Keyword row (10004, clear 10005) and price/star row (10006, clear 10007).
+    // Keyword row and price/star row, each with its clear button.
     ui::Button *keywordButton = nullptr;
     QLabel *keyword = nullptr;
     ui::Button *keywordClear = nullptr;
@@ -56,7 +51,8 @@ public:
     static QString stayLineHtml(const QString &line, int wordStart);
     // The keyword and price rows: a chosen text, or the placeholder in grey.
     static void showText(QLabel *label, const QString &text, const QString &placeholder);
-    void setNature(int tag, bool on);
+    // Marks the 因公 or the 因私 radio.
+    void setNature(bool businessTrip, bool on);
     // The keyword row: a chosen keyword with its clear button, or, cleared,
     // the placeholder with the arrow.
     void showChosenKeyword(const QString &text);
@@ -68,6 +64,18 @@ public:
     // The spinner in place of the locate button while locating.
     void setLocating(bool locating);
 
+signals:
+    void cityTapped();
+    void locateTapped();
+    void stayTapped();
+    void keywordTapped();
+    void keywordCleared();
+    void priceStarTapped();
+    // The price and star choice's clear button, which hides as it is tapped.
+    void priceStarCleared();
+    // A trip-nature radio: 因公 (true) or 因私.
+    void isZYg(bool business);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -76,6 +84,6 @@ private:
     void buildStayRow();
     void buildKeywordAndPriceRows();
     void buildNatureRow();
-    void handToPage(ui::Button *button);
+    void handToPage();
     void layout(int W);
 };
