@@ -8,20 +8,76 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace net {
 
 namespace ondemand = simdjson::ondemand;
+namespace dom = simdjson::dom;
 
 namespace {
 
 // Deeper replies are left to Qt's reader, which sets the limit on nesting.
 constexpr int kMaxDepth = 512;
 
-// One parser per thread keeps its buffers between replies; after a large
-// reply they are given back.
+// Buffers for replies up to this size are kept for the next reply; after a
+// larger reply they are given back.
 constexpr size_t kKeptCapacity = 1 << 20;
 
+// The tree of a reply no longer read, kept for the next reply: a tree's
+// buffers are several times its reply's size, and allocating them afresh
+// for every reply costs more than reading it.
+class Documents
+{
+public:
+    static Documents &shared()
+    {
+        static Documents *const documents = new Documents; // outlives every reply
+        return *documents;
+    }
+
+    dom::document take()
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_kept, dom::document());
+    }
+
+    void give(dom::document document)
+    {
+        if (document.capacity() == 0 || document.capacity() > kKeptCapacity)
+            return;
+        const std::lock_guard lock(m_mutex);
+        if (m_kept.capacity() == 0)
+            m_kept = std::move(document);
+    }
+
+private:
+    std::mutex m_mutex;
+    dom::document m_kept;
+};
+
+} // namespace
+
+// The reply as simdjson's tree, read once as the bytes arrive: its texts
+// are unescaped already, and records are read from it without a second parse.
+struct ReplyBody::Tree
+{
+    Tree()
+        : document(Documents::shared().take())
+    {
+    }
+    ~Tree() { Documents::shared().give(std::move(document)); }
+    Tree(const Tree &) = delete;
+    Tree &operator=(const Tree &) = delete;
+
+    dom::document document;
+    dom::element root;
+};
+
+namespace {
+
+// One parser per thread keeps its buffers between replies.
 class Parser
 {
 public:
@@ -31,8 +87,8 @@ public:
         return parser;
     }
 
-    // A reply read while another is being read (a record's reading never
-    // does, but nothing forbids it) gets parsers of its own.
+    // A reply read while another is being read (nothing does, but nothing
+    // forbids it) gets parsers of its own.
     struct Use
     {
         explicit Use(Parser &p)
@@ -52,10 +108,10 @@ public:
             if (parser.m_reader.capacity() > kKeptCapacity)
                 parser.m_reader = ondemand::parser();
             if (parser.m_checker.capacity() > kKeptCapacity)
-                parser.m_checker = simdjson::dom::parser();
+                parser.m_checker = dom::parser();
         }
         ondemand::parser &reader() { return own ? spare->m_reader : parser.m_reader; }
-        simdjson::dom::parser &checker() { return own ? spare->m_checker : parser.m_checker; }
+        dom::parser &checker() { return own ? spare->m_checker : parser.m_checker; }
 
         Parser &parser;
         bool own;
@@ -63,9 +119,10 @@ public:
     };
 
 private:
+    // Reads the exact check of the rare reply that needs it.
     ondemand::parser m_reader;
-    // Checks a whole reply in one go; the records are read with m_reader.
-    simdjson::dom::parser m_checker;
+    // Makes each reply's tree.
+    dom::parser m_checker;
     bool m_busy = false;
 };
 
@@ -75,25 +132,6 @@ std::string_view trimmed(std::string_view token)
            && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
         token.remove_suffix(1);
     return token;
-}
-
-bool isWholeNumber(std::string_view token)
-{
-    for (const char c : token)
-        if (c == '.' || c == 'e' || c == 'E')
-            return false;
-    return true;
-}
-
-// A number as Qt's reader holds it: the nearest double, and a whole zero
-// without its sign (Qt keeps whole numbers as integers).
-simdjson::error_code numberOf(ondemand::value &value, double &out)
-{
-    if (const auto e = value.get_double().get(out))
-        return e;
-    if (out == 0 && isWholeNumber(trimmed(value.raw_json_token())))
-        out = 0;
-    return simdjson::SUCCESS;
 }
 
 // Qt's reader refuses a number that is not zero but reads as zero.
@@ -110,79 +148,62 @@ bool underflows(std::string_view token, double value)
     return false;
 }
 
-ValueCursor::Kind kindOf(ondemand::json_type type)
+// A dictionary or list of a reply kept whole, as Qt's reader makes it.
+QJsonValue containerOf(dom::element element)
 {
-    switch (type) {
-    case ondemand::json_type::array:
-        return ValueCursor::Kind::Array;
-    case ondemand::json_type::object:
-        return ValueCursor::Kind::Object;
-    case ondemand::json_type::number:
-        return ValueCursor::Kind::Number;
-    case ondemand::json_type::string:
-        return ValueCursor::Kind::String;
-    case ondemand::json_type::boolean:
-        return ValueCursor::Kind::Bool;
-    case ondemand::json_type::null:
-        break;
-    }
-    return ValueCursor::Kind::Null;
+    const std::string json = simdjson::to_string(element);
+    const QJsonDocument document = ReplyBody::documentOf(QByteArray::fromRawData(json.data(), qsizetype(json.size())));
+    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
 }
 
-QJsonValue containerOf(std::string_view raw, bool object)
-{
-    const QJsonDocument document = ReplyBody::documentOf(QByteArray::fromRawData(raw.data(), qsizetype(raw.size())));
-    return object ? QJsonValue(document.object()) : QJsonValue(document.array());
-}
-
+// A value of the tree. Numbers read as Qt's reader holds them: whole numbers
+// (a whole zero without its sign) and the nearest double of the others.
 class Cursor final : public ValueCursor
 {
 public:
-    // Without escapes anywhere in the reply, keys and texts are the bytes
-    // between their quotes.
-    Cursor(ondemand::value value, simdjson::error_code &error, bool escapes = true)
-        : m_value(value)
-        , m_error(error)
-        , m_escapes(escapes)
+    explicit Cursor(dom::element element)
+        : m_element(element)
     {
     }
 
     Kind kind() override
     {
-        if (!m_kind) {
-            ondemand::json_type type{};
-            if (!note(m_value.type().get(type)))
-                return Kind::Null;
-            m_kind = kindOf(type);
+        switch (m_element.type()) {
+        case dom::element_type::ARRAY:
+            return Kind::Array;
+        case dom::element_type::OBJECT:
+            return Kind::Object;
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64:
+        case dom::element_type::DOUBLE:
+            return Kind::Number;
+        case dom::element_type::STRING:
+            return Kind::String;
+        case dom::element_type::BOOL:
+            return Kind::Bool;
+        case dom::element_type::NULL_VALUE:
+            break;
         }
-        return *m_kind;
+        return Kind::Null;
     }
 
     QString text() override
     {
-        switch (kind()) {
-        case Kind::String: {
-            std::string_view s;
-            if (!utf8Text(s))
-                return {};
-            return textOfUtf8(s);
+        switch (m_element.type()) {
+        case dom::element_type::STRING:
+            return textOfUtf8(m_element.get_string().value_unsafe());
+        case dom::element_type::INT64: {
+            // Whole numbers few enough to be exact as a double, as they were written.
+            const int64_t n = m_element.get_int64().value_unsafe();
+            if (n > -kExactDigits && n < kExactDigits)
+                return QString::number(n);
+            return textOfNumber(double(n));
         }
-        case Kind::Number: {
-            // Whole numbers the way they were written; no double in between.
-            const std::string_view token = trimmed(m_value.raw_json_token());
-            if (isPlainWholeNumber(token))
-                return QString::fromLatin1(token.data(), qsizetype(token.size()));
-            double d = 0;
-            if (!note(numberOf(m_value, d)))
-                return {};
-            return textOfNumber(d);
-        }
-        case Kind::Bool: {
-            bool b = false;
-            if (!note(m_value.get_bool().get(b)))
-                return {};
-            return b ? QStringLiteral("1") : QStringLiteral("0");
-        }
+        case dom::element_type::UINT64:
+        case dom::element_type::DOUBLE:
+            return textOfNumber(number());
+        case dom::element_type::BOOL:
+            return m_element.get_bool().value_unsafe() ? QStringLiteral("1") : QStringLiteral("0");
         default:
             return {};
         }
@@ -190,50 +211,27 @@ public:
 
     bool utf8Text(std::string_view &out) override
     {
-        if (kind() != Kind::String)
+        if (m_element.type() != dom::element_type::STRING)
             return false;
-        // The reply was checked whole as it arrived: a text without escapes
-        // is its bytes as they stand, with no copy in between.
-        const std::string_view token = trimmed(m_value.raw_json_token());
-        if (token.size() >= 2 && (!m_escapes || token.find('\\') == std::string_view::npos)) {
-            out = token.substr(1, token.size() - 2);
-            return true;
-        }
-        return note(m_value.get_string().get(out));
+        out = m_element.get_string().value_unsafe();
+        return true;
     }
 
     QJsonValue value() override
     {
-        switch (kind()) {
-        case Kind::String:
+        switch (m_element.type()) {
+        case dom::element_type::STRING:
             return QJsonValue(text());
-        case Kind::Number: {
-            double d = 0;
-            if (!note(numberOf(m_value, d)))
-                return {};
-            return QJsonValue(d);
-        }
-        case Kind::Bool: {
-            bool b = false;
-            if (!note(m_value.get_bool().get(b)))
-                return {};
-            return QJsonValue(b);
-        }
-        case Kind::Object: {
-            ondemand::object object;
-            std::string_view raw;
-            if (!note(m_value.get_object().get(object)) || !note(object.raw_json().get(raw)))
-                return {};
-            return containerOf(raw, true);
-        }
-        case Kind::Array: {
-            ondemand::array array;
-            std::string_view raw;
-            if (!note(m_value.get_array().get(array)) || !note(array.raw_json().get(raw)))
-                return {};
-            return containerOf(raw, false);
-        }
-        case Kind::Null:
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64:
+        case dom::element_type::DOUBLE:
+            return QJsonValue(number());
+        case dom::element_type::BOOL:
+            return QJsonValue(m_element.get_bool().value_unsafe());
+        case dom::element_type::OBJECT:
+        case dom::element_type::ARRAY:
+            return containerOf(m_element);
+        case dom::element_type::NULL_VALUE:
             break;
         }
         return QJsonValue(QJsonValue::Null);
@@ -241,131 +239,66 @@ public:
 
     qsizetype count() override
     {
-        size_t n = 0;
-        if (kind() != Kind::Array || !note(m_value.count_elements().get(n)))
+        if (m_element.type() != dom::element_type::ARRAY)
             return 0;
-        return qsizetype(n);
+        return qsizetype(m_element.get_array().value_unsafe().size());
     }
 
 protected:
     void eachMember(void *context, MemberFn fn) override
     {
-        ondemand::object object;
-        if (kind() != Kind::Object || !note(m_value.get_object().get(object)))
+        if (m_element.type() != dom::element_type::OBJECT)
             return;
-        for (auto member : object) {
-            ondemand::field field;
-            if (!note(std::move(member).get(field)))
-                return;
-            ondemand::value &value = field.value();
-            std::string_view key;
-            if (m_escapes) {
-                if (!note(field.unescaped_key().get(key)))
-                    return;
-            } else {
-                // The reply was checked whole: the key's closing quote is there.
-                const char *const raw = field.key().raw();
-                const char *quote = raw;
-                while (*quote != '"')
-                    ++quote;
-                key = std::string_view(raw, size_t(quote - raw));
-            }
-            Cursor child(value, m_error, m_escapes);
-            fn(context, key, child);
-            if (m_error)
-                return;
+        const dom::object object = m_element.get_object().value_unsafe();
+        for (const dom::key_value_pair field : object) {
+            Cursor child(field.value);
+            fn(context, field.key, child);
         }
     }
 
     void eachItem(void *context, ItemFn fn) override
     {
-        ondemand::array array;
-        if (kind() != Kind::Array || !note(m_value.get_array().get(array)))
+        if (m_element.type() != dom::element_type::ARRAY)
             return;
-        for (auto item : array) {
-            ondemand::value value;
-            if (!note(item.get(value)))
-                return;
-            Cursor child(value, m_error, m_escapes);
+        const dom::array array = m_element.get_array().value_unsafe();
+        for (const dom::element item : array) {
+            Cursor child(item);
             fn(context, child);
-            if (m_error)
-                return;
         }
     }
 
 private:
-    // "0" or digits without a leading zero, few enough to be exact as a
-    // double; "-0" reads as "0" and takes the long way.
-    static bool isPlainWholeNumber(std::string_view token)
+    // Whole numbers below it have at most 15 digits.
+    static constexpr int64_t kExactDigits = 1'000'000'000'000'000;
+
+    double number() const
     {
-        if (token == "0")
-            return true;
-        std::string_view digits = token;
-        if (!digits.empty() && digits.front() == '-')
-            digits.remove_prefix(1);
-        if (digits.empty() || digits.size() > 15 || digits.front() == '0')
-            return false;
-        for (const char c : digits)
-            if (c < '0' || c > '9')
-                return false;
-        return true;
+        switch (m_element.type()) {
+        case dom::element_type::INT64:
+            return double(m_element.get_int64().value_unsafe());
+        case dom::element_type::UINT64:
+            return double(m_element.get_uint64().value_unsafe());
+        default:
+            return m_element.get_double().value_unsafe();
+        }
     }
 
-    bool note(simdjson::error_code error)
-    {
-        if (error && !m_error)
-            m_error = error;
-        return !m_error;
-    }
-
-    ondemand::value m_value;
-    simdjson::error_code &m_error;
-    bool m_escapes;
-    std::optional<Kind> m_kind;
+    dom::element m_element;
 };
 
-// Reads every value once, as Qt's reader would, so that bytes that pass
-// here are a reply both readers read alike. Plain values at the top are kept.
+// The exact check of a reply whose tree holds a zero number: the tree no
+// longer knows how the number was written, and Qt's reader refuses one
+// written as not zero.
 class Checker
 {
 public:
-    simdjson::error_code top(ondemand::document &document, QJsonObject &plain, QHash<QString, bool> &nested)
+    simdjson::error_code whole(ondemand::document &document)
     {
-        ondemand::object object;
-        if (const auto e = document.get_object().get(object))
+        ondemand::value value;
+        if (const auto e = document.get_value().get(value))
             return e;
-        for (auto field : object) {
-            std::string_view key;
-            ondemand::value value;
-            if (const auto e = field.unescaped_key().get(key))
-                return e;
-            if (const auto e = field.value().get(value))
-                return e;
-            const QString name = textOfUtf8(key);
-            ondemand::json_type type{};
-            if (const auto e = value.type().get(type))
-                return e;
-            if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
-                plain.remove(name); // the last of duplicate keys counts
-                bool filled = false;
-                if (const auto e = check(value, 1, &filled))
-                    return e;
-                nested.insert(name, filled);
-                continue;
-            }
-            simdjson::error_code error = simdjson::SUCCESS;
-            Cursor cursor(value, error);
-            const QJsonValue v = cursor.value();
-            if (error)
-                return error;
-            if (type == ondemand::json_type::number) {
-                double d = v.toDouble();
-                if (underflows(trimmed(value.raw_json_token()), d))
-                    return simdjson::NUMBER_ERROR;
-            }
-            nested.remove(name);
-            plain.insert(name, v);
-        }
+        if (const auto e = check(value))
+            return e;
         // Nothing but white space may follow.
         if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
             return simdjson::TRAILING_CONTENT;
@@ -373,10 +306,8 @@ public:
     }
 
 private:
-    simdjson::error_code check(ondemand::value value, int depth, bool *filled = nullptr)
+    simdjson::error_code check(ondemand::value value)
     {
-        if (depth > kMaxDepth)
-            return simdjson::DEPTH_ERROR;
         ondemand::json_type type{};
         if (const auto e = value.type().get(type))
             return e;
@@ -386,16 +317,11 @@ private:
             if (const auto e = value.get_object().get(object))
                 return e;
             for (auto field : object) {
-                std::string_view key;
                 ondemand::value child;
-                if (const auto e = field.unescaped_key().get(key))
-                    return e;
                 if (const auto e = field.value().get(child))
                     return e;
-                if (const auto e = check(child, depth + 1))
+                if (const auto e = check(child))
                     return e;
-                if (filled)
-                    *filled = true;
             }
             return simdjson::SUCCESS;
         }
@@ -407,123 +333,88 @@ private:
                 ondemand::value child;
                 if (const auto e = item.get(child))
                     return e;
-                if (const auto e = check(child, depth + 1))
+                if (const auto e = check(child))
                     return e;
-                if (filled)
-                    *filled = true;
             }
             return simdjson::SUCCESS;
-        }
-        case ondemand::json_type::string: {
-            std::string_view s;
-            return value.get_string().get(s);
         }
         case ondemand::json_type::number: {
             const std::string_view token = trimmed(value.raw_json_token());
             double d = 0;
-            if (const auto e = numberOf(value, d))
+            if (const auto e = value.get_double().get(d))
                 return e;
             return underflows(token, d) ? simdjson::NUMBER_ERROR : simdjson::SUCCESS;
         }
-        case ondemand::json_type::boolean: {
-            bool b = false;
-            return value.get_bool().get(b);
+        default:
+            // The tree has read the rest.
+            return simdjson::SUCCESS;
         }
-        case ondemand::json_type::null: {
-            bool null = false;
-            if (const auto e = value.is_null().get(null))
-                return e;
-            return null ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
-        }
-        }
-        return simdjson::INCORRECT_TYPE;
     }
 };
 
-// The quick check: the whole reply in simdjson's own tree, keeping the
-// plain values at the top. A number written as not zero that reads as zero
-// is refused by Qt's reader; the tree no longer knows how it was written, so
-// a zero number sends the reply to the exact check.
+// The check as the reply arrives: the whole reply in simdjson's tree,
+// keeping the plain values at the top.
 class TreeChecker
 {
 public:
-    simdjson::error_code top(simdjson::dom::parser &parser, const char *bytes, size_t size, QJsonObject &plain,
-                             QHash<QString, bool> &nested)
+    simdjson::error_code top(dom::parser &parser, const char *bytes, size_t size, dom::document &document,
+                             dom::element &root, QJsonObject &plain, QHash<QString, bool> &nested)
     {
         if (parser.max_depth() != size_t(kMaxDepth + 1))
             if (const auto e = parser.allocate(std::max(size, parser.capacity()), size_t(kMaxDepth + 1)))
                 return e;
-        simdjson::dom::object object;
-        if (const auto e = parser.parse(bytes, size, false).get_object().get(object))
+        // The parser reads from a padded copy of its own, kept between replies.
+        if (const auto e = parser.parse_into_document(document, bytes, size).get(root))
+            return e;
+        dom::object object;
+        if (const auto e = root.get_object().get(object))
             return e;
         for (const auto field : object) {
             const QString name = textOfUtf8(field.key);
             switch (field.value.type()) {
-            case simdjson::dom::element_type::ARRAY:
+            case dom::element_type::ARRAY:
                 plain.remove(name); // the last of duplicate keys counts
-                nested.insert(name, simdjson::dom::array(field.value).size() > 0);
+                nested.insert(name, field.value.get_array().value_unsafe().size() > 0);
                 walk(field.value);
                 continue;
-            case simdjson::dom::element_type::OBJECT:
+            case dom::element_type::OBJECT:
                 plain.remove(name);
-                nested.insert(name, simdjson::dom::object(field.value).size() > 0);
+                nested.insert(name, field.value.get_object().value_unsafe().size() > 0);
                 walk(field.value);
                 continue;
             default:
                 nested.remove(name);
-                plain.insert(name, plainValue(field.value));
+                plain.insert(name, Cursor(field.value).value());
+                walk(field.value);
             }
         }
-        return m_zero ? simdjson::NUMBER_ERROR : simdjson::SUCCESS;
+        return simdjson::SUCCESS;
     }
 
     // Whether the reply holds a zero number that the exact check has to see.
     bool sawZero() const { return m_zero; }
 
 private:
-    void walk(simdjson::dom::element element)
+    void walk(dom::element element)
     {
         switch (element.type()) {
-        case simdjson::dom::element_type::ARRAY: {
-            const simdjson::dom::array array(element);
-            for (const simdjson::dom::element item : array)
+        case dom::element_type::ARRAY: {
+            const dom::array array = element.get_array().value_unsafe();
+            for (const dom::element item : array)
                 walk(item);
             return;
         }
-        case simdjson::dom::element_type::OBJECT: {
-            const simdjson::dom::object object(element);
-            for (const simdjson::dom::key_value_pair field : object)
-                walk(field.value);
+        case dom::element_type::OBJECT: {
+            const dom::object object = element.get_object().value_unsafe();
+            for (auto it = object.begin(); it != object.end(); ++it) // values only: keys are never zero
+                walk(it.value());
             return;
         }
-        case simdjson::dom::element_type::DOUBLE:
+        case dom::element_type::DOUBLE:
             m_zero = m_zero || element.get_double().value_unsafe() == 0;
             return;
         default:
             return;
-        }
-    }
-
-    QJsonValue plainValue(simdjson::dom::element element)
-    {
-        switch (element.type()) {
-        case simdjson::dom::element_type::INT64:
-            return QJsonValue(double(element.get_int64().value_unsafe()));
-        case simdjson::dom::element_type::UINT64:
-            return QJsonValue(double(element.get_uint64().value_unsafe()));
-        case simdjson::dom::element_type::DOUBLE: {
-            const double d = element.get_double().value_unsafe();
-            m_zero = m_zero || d == 0;
-            return QJsonValue(d);
-        }
-        case simdjson::dom::element_type::STRING: {
-            const std::string_view s = element.get_string().value_unsafe();
-            return QJsonValue(textOfUtf8(s));
-        }
-        case simdjson::dom::element_type::BOOL:
-            return QJsonValue(element.get_bool().value_unsafe());
-        default:
-            return QJsonValue(QJsonValue::Null);
         }
     }
 
@@ -553,6 +444,9 @@ QJsonDocument ReplyBody::documentOf(const QByteArray &bytes)
     return QJsonDocument::fromJson(escaped);
 }
 
+ReplyBody::ReplyBody() = default;
+ReplyBody::~ReplyBody() = default;
+
 std::shared_ptr<const ReplyBody> ReplyBody::read(QByteArray bytes)
 {
     auto body = std::make_shared<ReplyBody>();
@@ -561,28 +455,27 @@ std::shared_ptr<const ReplyBody> ReplyBody::read(QByteArray bytes)
         body->m_begin = kBom.size();
         body->m_size -= kBom.size();
     }
-    bytes.append(QByteArray(simdjson::SIMDJSON_PADDING, '\0'));
     {
         Parser::Use use(Parser::current());
         const char *begin = bytes.constData() + body->m_begin;
-        TreeChecker tree;
-        simdjson::error_code error = tree.top(use.checker(), begin, size_t(body->m_size), body->m_top, body->m_nested);
-        if (error && tree.sawZero()) {
-            body->m_top = {};
-            body->m_nested.clear();
+        const size_t size = size_t(body->m_size);
+        auto tree = std::make_unique<Tree>();
+        TreeChecker checker;
+        simdjson::error_code error =
+            checker.top(use.checker(), begin, size, tree->document, tree->root, body->m_top, body->m_nested);
+        if (!error && checker.sawZero()) {
+            const simdjson::padded_string padded(begin, size);
             ondemand::document document;
-            error =
-                use.reader().iterate(begin, size_t(body->m_size), size_t(bytes.size() - body->m_begin)).get(document);
+            error = use.reader().iterate(padded).get(document);
             if (!error)
-                error = Checker().top(document, body->m_top, body->m_nested);
+                error = Checker().whole(document);
         }
         if (!error) {
-            body->m_escapes = std::memchr(begin, '\\', size_t(body->m_size)) != nullptr;
+            body->m_tree = std::move(tree);
             body->m_bytes = std::move(bytes);
             return body;
         }
     }
-    bytes.chop(simdjson::SIMDJSON_PADDING);
     const QJsonDocument document = documentOf(bytes);
     if (!document.isObject())
         return nullptr;
@@ -663,37 +556,22 @@ struct Walk
     const QList<QByteArray> &path;
     void *context;
     void (*take)(void *, ValueCursor *);
-    bool escapes;
-    simdjson::error_code error = simdjson::SUCCESS;
 
-    void members(ondemand::object object, qsizetype depth)
+    void members(dom::object object, qsizetype depth)
     {
         const QByteArray &wanted = path.at(depth);
         const bool last = depth + 1 == path.size();
-        for (auto field : object) {
-            std::string_view key;
-            ondemand::value value;
-            if ((error = field.unescaped_key().get(key)) || (error = field.value().get(value)))
-                return;
-            if (key != std::string_view(wanted.constData(), size_t(wanted.size())))
+        for (const dom::key_value_pair field : object) {
+            if (field.key != std::string_view(wanted.constData(), size_t(wanted.size())))
                 continue;
             if (last) {
-                Cursor cursor(value, error, escapes);
+                Cursor cursor(field.value);
                 take(context, &cursor);
             } else {
                 take(context, nullptr);
-                ondemand::json_type type{};
-                if ((error = value.type().get(type)))
-                    return;
-                if (type == ondemand::json_type::object) {
-                    ondemand::object inner;
-                    if ((error = value.get_object().get(inner)))
-                        return;
-                    members(inner, depth + 1);
-                }
+                if (field.value.type() == dom::element_type::OBJECT)
+                    members(field.value.get_object().value_unsafe(), depth + 1);
             }
-            if (error)
-                return;
         }
     }
 };
@@ -708,17 +586,8 @@ bool ReplyBody::eachAt(const QStringList &path, void *context, void (*take)(void
     keys.reserve(path.size());
     for (const QString &key : path)
         keys << key.toUtf8();
-    Parser::Use use(Parser::current());
-    ondemand::document document;
-    ondemand::object top;
-    Walk walk{keys, context, take, m_escapes};
-    if ((walk.error = use.reader()
-                          .iterate(m_bytes.constData() + m_begin, size_t(m_size), size_t(m_bytes.size() - m_begin))
-                          .get(document))
-        || (walk.error = document.get_object().get(top)))
-        return false;
-    walk.members(top, 0);
-    return !walk.error;
+    Walk{keys, context, take}.members(m_tree->root.get_object().value_unsafe(), 0);
+    return true;
 }
 
 } // namespace net

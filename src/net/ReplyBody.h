@@ -17,9 +17,9 @@
 
 namespace net {
 
-// The body of one reply. Its bytes are checked once as they arrive and then
-// read in place, straight into records (simdjson's On-Demand reader); a
-// QJsonObject of the whole reply is made only when someone asks for it.
+// The body of one reply. Its bytes are read once as they arrive, into
+// simdjson's tree of the whole reply, and records are read from that tree;
+// a QJsonObject of the whole reply is made only when someone asks for it.
 //
 // Bytes that the in-place reader refuses but Qt's reader takes (raw control
 // characters or unknown escapes inside texts, lone surrogates, "1.") are
@@ -37,8 +37,13 @@ public:
     // A body made from a dictionary at hand.
     static std::shared_ptr<const ReplyBody> fromDictionary(QJsonObject dictionary);
 
-    // Whether records are read from the bytes in place.
-    bool readsInPlace() const { return !m_bytes.isNull(); }
+    ReplyBody();
+    ~ReplyBody();
+    ReplyBody(const ReplyBody &) = delete;
+    ReplyBody &operator=(const ReplyBody &) = delete;
+
+    // Whether records are read in place, from the reply's tree rather than through Qt's reader.
+    bool readsInPlace() const { return m_tree != nullptr; }
 
     // A key at the top of the reply (the last of duplicates).
     QJsonValue value(const QString &key) const;
@@ -86,10 +91,11 @@ private:
     }
     bool eachAt(const QStringList &path, void *context, void (*take)(void *, ValueCursor *)) const;
 
-    QByteArray m_bytes; // the reply's bytes and the reader's zeroed padding; null when read by Qt
+    struct Tree;
+    std::unique_ptr<const Tree> m_tree; // null when read by Qt
+    QByteArray m_bytes;                 // the reply's bytes, for a dictionary of the whole
     qsizetype m_begin = 0;
     qsizetype m_size = 0;
-    bool m_escapes = true;         // whether a backslash stands anywhere in the bytes
     QJsonObject m_top;             // the plain values at the top ("FAG", "Error"), read as the bytes were checked
     QHash<QString, bool> m_nested; // the keys at the top that hold dictionaries or lists: whether they hold anything
     mutable std::optional<QJsonObject> m_dictionary;

@@ -7,7 +7,7 @@
 
 namespace net {
 
-// One value of a reply read where it stands in the reply's bytes, so that
+// One value of a reply read where it stands in the reply's tree, so that
 // records take their fields without a QJsonValue in between. ReplyBody
 // hands them out; each is read once, in the order of the reply.
 class ValueCursor
