@@ -130,7 +130,8 @@ void RecordTexts::flush()
         // Each text holds one reference; nothing else sees the block yet.
         header->ref_.storeRelaxed(m_texts);
     }
-    for (Pending &p : m_pending) {
+    for (size_t i = 0; i < m_count; ++i) {
+        const Pending &p = m_pending[i];
         if (p.made >= 0) {
             *p.target = std::move(m_made[size_t(p.made)]);
             continue;
@@ -145,7 +146,7 @@ void RecordTexts::flush()
         *at++ = u'\0'; // texts end in a zero, as every QString's do
         *p.target = QString(QString::DataPointer(header, begin, size));
     }
-    m_pending.clear();
+    m_count = 0;
     m_made.clear();
     m_units = 0;
     m_texts = 0;

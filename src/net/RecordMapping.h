@@ -139,12 +139,12 @@ public:
             m_units += qsizetype(utf8.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes; one for the '\0'
             ++m_texts;
         }
-        m_pending.push_back({target, utf8, -1});
+        push({target, utf8, -1});
     }
     // A text already made.
     void add(QString *target, QString made)
     {
-        m_pending.push_back({target, {}, qsizetype(m_made.size())});
+        push({target, {}, qsizetype(m_made.size())});
         m_made.push_back(std::move(made));
     }
     // Makes the texts and sets them in the order they were added, so that
@@ -158,7 +158,17 @@ private:
         std::string_view utf8;
         qsizetype made; // in m_made; -1 for a text made from utf8
     };
+    // Every field read adds one: the slots are kept between records.
+    void push(const Pending &p)
+    {
+        if (m_count == m_pending.size()) [[unlikely]]
+            grow();
+        m_pending[m_count++] = p;
+    }
+    Q_NEVER_INLINE void grow() { m_pending.resize(std::max<size_t>(32, 2 * m_pending.size())); }
+
     std::vector<Pending> m_pending;
+    size_t m_count = 0;
     std::vector<QString> m_made;
     qsizetype m_units = 0;
     int m_texts = 0; // made from utf8, not empty
@@ -389,6 +399,7 @@ public:
         QList<R> out;
         if (value.kind() != ValueCursor::Kind::Array)
             return out;
+        out.reserve(value.dictionaryCount()); // no record moves as the list grows
         CursorLayout layout;
         value.items([&](ValueCursor &item) {
             if (item.kind() == ValueCursor::Kind::Object)
@@ -531,8 +542,14 @@ private:
     // the one learnt there.
     qsizetype entryAt(size_t position, std::string_view key, CursorLayout &layout) const
     {
-        if (position < layout.keys.size() && sameKey(layout.keys[position], key))
+        if (position < layout.keys.size() && sameKey(layout.keys[position], key)) [[likely]]
             return layout.entries[position];
+        return learnEntry(position, key, layout);
+    }
+
+    // Learns the key at a position: from a list's first record, or a record whose keys differ.
+    Q_NEVER_INLINE qsizetype learnEntry(size_t position, std::string_view key, CursorLayout &layout) const
+    {
         const qsizetype index = m_utf8Index.value(QByteArray::fromRawData(key.data(), qsizetype(key.size())), -1);
         quint64 own = 0;
         quint64 second = 0;

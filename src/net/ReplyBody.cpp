@@ -244,6 +244,17 @@ public:
         return qsizetype(m_element.get_array().value_unsafe().size());
     }
 
+    qsizetype dictionaryCount() override
+    {
+        qsizetype n = 0;
+        if (m_element.type() != dom::element_type::ARRAY)
+            return n;
+        const dom::array array = m_element.get_array().value_unsafe();
+        for (const dom::element item : array)
+            n += item.type() == dom::element_type::OBJECT;
+        return n;
+    }
+
 protected:
     void eachMember(void *context, MemberFn fn) override
     {

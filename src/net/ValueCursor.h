@@ -27,6 +27,8 @@ public:
     virtual QJsonValue value() = 0;
     // How many items a list holds; 0 for anything else. Only before items().
     virtual qsizetype count() = 0;
+    // How many of a list's items are dictionaries; 0 for anything else. Only before items().
+    virtual qsizetype dictionaryCount() = 0;
 
     // Each key (as UTF-8) and value of a dictionary, in the reply's order,
     // duplicates included; nothing for anything else.
