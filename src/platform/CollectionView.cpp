@@ -382,6 +382,8 @@ void CollectionView::mouseReleaseEvent(QMouseEvent *event)
         emit didEndDragging(false);
         return;
     }
+    if (!viewport()->rect().contains(event->position().toPoint()))
+        return; // lifted off the view, or taken over by a drag around it
     const QPointF point = press.position + QPointF(0, m_offset);
     // A header drawn over the cells takes the tap.
     for (const auto &[key, view] : m_visible) {

@@ -1184,7 +1184,9 @@ void TableView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_press.reset();
-    if (!press.handled)
+    // A finger lifted off the list taps nothing; so does a press that a
+    // drag around the list took over.
+    if (!press.handled && viewport()->rect().contains(event->position().toPoint()))
         tapAt(press.position);
 }
 

@@ -344,6 +344,22 @@ TEST_F(TableViewTest, SwipeLeftRevealsDeleteOnEditableRows)
     EXPECT_EQ(table->deleteConfirmationButton(), nullptr);
 }
 
+// A press lifted off the list, as when a drag around it takes the finger
+// over, chooses no row.
+TEST_F(TableViewTest, APressLiftedOffTheListChoosesNothing)
+{
+    load({5});
+    const QPoint row = centerOf({0, 1});
+
+    send(QEvent::MouseButtonPress, row, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(-10000, -10000), Qt::NoButton);
+    EXPECT_TRUE(source.log.isEmpty());
+
+    send(QEvent::MouseButtonPress, row, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, row, Qt::NoButton);
+    EXPECT_EQ(source.log, QStringList{"select 0-1"});
+}
+
 TEST_F(TableViewTest, ATapElsewhereOnlyPutsTheDeleteButtonAway)
 {
     source.editable = [](const IndexPath &) { return true; };
