@@ -3,7 +3,6 @@
 
 #include "platform/Images.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -110,17 +109,6 @@ TEST(Images, UnknownNameGivesAPlaceholderAndEmptyNameNone)
     EXPECT_TRUE(Images::named(QString()).isNull());
 }
 
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class ImageDownload : public AppFixture
 {
 protected:
@@ -148,7 +136,7 @@ protected:
 
 TEST_F(ImageDownload, SecondFetchIsServedFromTheDiskCache)
 {
-    service().serveFile(QStringLiteral("/Images/App/Logo/0061.png"), pngBytes(Qt::red), "image/png");
+    service().serveFile(QStringLiteral("/Images/App/Logo/0061.png"), testing_support::pngBytes(Qt::red), "image/png");
 
     const QPixmap first = fetch(url(QStringLiteral("/Images/App/Logo/0061.png")));
     ASSERT_EQ(first.size(), QSize(4, 3));
@@ -162,7 +150,7 @@ TEST_F(ImageDownload, SecondFetchIsServedFromTheDiskCache)
 TEST_F(ImageDownload, CallersOfAnAddressInFlightShareItsRequestAndMemoryKeepsIt)
 {
     const QUrl logo = url(QStringLiteral("/Images/Img/Air/MU.png"));
-    service().serveFile(QStringLiteral("/Images/Img/Air/MU.png"), pngBytes(Qt::green), "image/png");
+    service().serveFile(QStringLiteral("/Images/Img/Air/MU.png"), testing_support::pngBytes(Qt::green), "image/png");
     EXPECT_TRUE(Images::cached(logo).isNull());
     QObject context;
     int answers = 0;
@@ -180,7 +168,7 @@ TEST_F(ImageDownload, MissingImageGivesANullPixmap)
 
 TEST_F(ImageDownload, ContextGoneDropsTheCallback)
 {
-    service().serveFile(QStringLiteral("/Images/Img/Sys/img1.jpg"), pngBytes(Qt::blue), "image/png");
+    service().serveFile(QStringLiteral("/Images/Img/Sys/img1.jpg"), testing_support::pngBytes(Qt::blue), "image/png");
     bool called = false;
     auto context = std::make_unique<QObject>();
     Images::download(url(QStringLiteral("/Images/Img/Sys/img1.jpg")), context.get(),

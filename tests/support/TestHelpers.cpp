@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -164,6 +165,17 @@ bool textFits(const QLabel *label)
         left = box.left() + (box.width() - width) / 2;
     const QRect shown = unclippedRect(label);
     return box.width() >= width && left >= shown.left() && left + width - 1 <= shown.right();
+}
+
+QByteArray pngBytes(const QColor &color)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 bool grabToPng(QWidget *widget, const QString &path)

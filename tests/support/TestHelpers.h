@@ -2,6 +2,8 @@
 
 #include "Waits.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -74,6 +76,9 @@ void touch(QWidget *widget);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"
+
+// A small picture of one colour (4 × 3) as a PNG file's bytes.
+QByteArray pngBytes(const QColor &color);
 
 bool grabToPng(QWidget *widget, const QString &path);
 // The part of the widget that its ancestors leave uncut, in the widget's own coordinates.

@@ -10,7 +10,6 @@
 #include "ui/LoadAnimation.h"
 #include "ui/servseView.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -18,17 +17,6 @@
 using namespace testing_support;
 
 namespace {
-
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QColor colorOf(const QPixmap &pixmap)
 {

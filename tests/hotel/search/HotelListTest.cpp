@@ -21,7 +21,6 @@
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPixmap>
@@ -502,13 +501,7 @@ TEST_F(HotelListTest, RowsShowTheirOwnHotel)
 
 TEST_F(HotelListTest, APictureGoesOnlyToTheRowOfItsHotel)
 {
-    QPixmap red(20, 20);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    fake->serveFile("/Images/Img/Hotel/a.png", png, "image/png");
+    fake->serveFile("/Images/Img/Hotel/a.png", pngBytes(Qt::red), "image/png");
 
     HotelListControllerCell cell;
     HotelListModel withPicture;
