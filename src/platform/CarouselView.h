@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "SidewaysDrag.h"
+
 #include <functional>
 #include <optional>
 
@@ -16,8 +18,9 @@ namespace platform {
 
 // An endless row of pictures, one shown at a time: it slides to the next
 // picture on its own, follows a horizontal drag, shows page dots and reports
-// taps. The automatic slide runs only while the view is visible.
-class CarouselView : public QWidget
+// taps. The automatic slide runs only while the view is visible. With more
+// than one picture a sideways drag on it is its own.
+class CarouselView : public QWidget, public SidewaysDragTaker
 {
     Q_OBJECT
     Q_PROPERTY(qreal slide READ slide WRITE setSlide)
@@ -54,6 +57,8 @@ public:
     // as an endless ride would; off by default.
     bool slidesOnePicture() const { return m_slidesOnePicture; }
     void setSlidesOnePicture(bool slides) { m_slidesOnePicture = slides; }
+
+    bool takesSidewaysDrag(const QPointF &) const override { return count() > 1; }
 
     // A tap on the picture at that index.
     std::function<void(int index)> didSelectItemAtIndex;

@@ -3,9 +3,9 @@
 #include "Animations.h"
 #include "NavigationBar.h"
 #include "Screen.h"
+#include "SidewaysDrag.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QStackedWidget>
 
 namespace platform {
@@ -24,6 +24,23 @@ void deleteUnlessAdopted(ViewController *controller)
         Qt::QueuedConnection);
 }
 
+// The swipe back, offered only while the stack would go back.
+class BackSwipe final : public SidewaysDrag
+{
+public:
+    BackSwipe(QWidget *stack, const NavigationController *navigation)
+        : SidewaysDrag(stack, Directions::RightOnly)
+        , m_navigation(navigation)
+    {
+    }
+
+protected:
+    bool mayBegin() const override { return m_navigation && m_navigation->canSwipeBack(); }
+
+private:
+    QPointer<const NavigationController> m_navigation;
+};
+
 } // namespace
 
 NavigationController::NavigationController(ViewController *root, QObject *parent)
@@ -33,10 +50,7 @@ NavigationController::NavigationController(ViewController *root, QObject *parent
         replaceStack({root}, false);
 }
 
-NavigationController::~NavigationController()
-{
-    qApp->removeEventFilter(this);
-}
+NavigationController::~NavigationController() = default;
 
 void NavigationController::pushViewController(ViewController *controller, bool animated)
 {
@@ -116,7 +130,10 @@ QWidget *NavigationController::loadView()
     m_stackWidget = new QStackedWidget(m_container);
     m_bar = new NavigationBar(m_container);
     connect(m_bar, &NavigationBar::backTapped, this, [this] { popViewControllerAnimated(true); });
-    qApp->installEventFilter(this); // a swipe may start on any widget inside the stack
+    m_swipe = new BackSwipe(m_stackWidget, this);
+    connect(m_swipe, &SidewaysDrag::began, this, &NavigationController::beginSwipe);
+    connect(m_swipe, &SidewaysDrag::moved, this, &NavigationController::followSwipe);
+    connect(m_swipe, &SidewaysDrag::ended, this, &NavigationController::endSwipe);
 
     if (ViewController *top = topViewController()) {
         m_stackWidget->addWidget(top->view());
@@ -129,6 +146,10 @@ QWidget *NavigationController::loadView()
 
 QList<ViewController *> NavigationController::replaceStack(const QList<ViewController *> &stack, bool animated)
 {
+    if (m_swipe && m_swipe->isDragging()) {
+        m_swipe->abandon(); // the stack changed under the finger
+        settleSwipe();
+    }
     ViewController *from = topViewController();
     QList<ViewController *> removed;
     for (ViewController *controller : std::as_const(m_stack)) {
@@ -262,49 +283,68 @@ bool NavigationController::isOnScreen() const
 
 bool NavigationController::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == m_container)
-            layout();
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        return trackSwipe(watched, static_cast<QMouseEvent *>(event));
-    default:
-        return false;
-    }
+    if (watched == m_container && event->type() == QEvent::Resize)
+        layout();
+    return false;
 }
 
-bool NavigationController::trackSwipe(QObject *watched, QMouseEvent *event)
+void NavigationController::beginSwipe()
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_swipeStart.reset();
-        if (event->button() == Qt::LeftButton && isInStack(watched) && canSwipeBack())
-            m_swipeStart = event->globalPosition();
-        return false;
+    Animations::finish(m_transition);
+    if (m_stack.size() < 2 || !m_stackWidget) {
+        m_swipe->abandon();
+        return;
     }
-    if (!m_swipeStart)
-        return false;
-    const QPointF delta = event->globalPosition() - *m_swipeStart;
-    m_swipeStart.reset();
-    const bool farEnough = delta.x() > m_stackWidget->width() / 3.0;
-    if (!farEnough || qAbs(delta.y()) >= delta.x() || !canSwipeBack())
-        return false;
-    popViewControllerAnimated(true);
-    return true; // the drag was ours; the widget under it gets no click
+    QWidget *top = m_stack.last()->view();
+    QWidget *below = m_stack.at(m_stack.size() - 2)->view();
+    if (m_stackWidget->indexOf(below) < 0)
+        m_stackWidget->addWidget(below);
+    below->setGeometry(QRect(QPoint(0, 0), top->size())); // the stack sizes only the page it shows
+    below->show();
+    top->raise();
+    m_swipedPage = top;
+    m_pageBelow = below;
+}
+
+void NavigationController::followSwipe(qreal dx)
+{
+    if (m_swipedPage)
+        m_swipedPage->move(qMax(0, qRound(dx)), 0);
+}
+
+void NavigationController::endSwipe(qreal dx)
+{
+    if (!m_swipedPage)
+        return;
+    if (dx > m_stackWidget->width() / 3.0 && canSwipeBack()) {
+        m_swipedPage.clear();
+        m_pageBelow.clear();
+        popViewControllerAnimated(true); // from where the finger left the page
+        return;
+    }
+    // Called off: the page slides back over the one below.
+    QPointer<QWidget> below = m_pageBelow;
+    m_transition = Animations::animate(true, m_swipedPage, "pos", QPoint(0, 0), [this, below] {
+        if (below && m_stackWidget && m_stackWidget->currentWidget() != below)
+            below->hide();
+    });
+    m_swipedPage.clear();
+    m_pageBelow.clear();
+}
+
+void NavigationController::settleSwipe()
+{
+    if (m_swipedPage)
+        m_swipedPage->move(0, 0);
+    if (m_pageBelow && m_stackWidget && m_stackWidget->currentWidget() != m_pageBelow)
+        m_pageBelow->hide();
+    m_swipedPage.clear();
+    m_pageBelow.clear();
 }
 
 bool NavigationController::canSwipeBack() const
 {
     return m_interactivePop && m_stack.size() > 1 && m_stack.last()->shouldAllowSwipeBack();
-}
-
-bool NavigationController::isInStack(QObject *object) const
-{
-    if (!m_stackWidget || !object->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(object);
-    return widget == m_stackWidget || m_stackWidget->isAncestorOf(widget);
 }
 
 void NavigationController::layout()

@@ -4,18 +4,16 @@
 
 #include <QAbstractAnimation>
 #include <QList>
-#include <QPointF>
 #include <QPointer>
 
 #include <functional>
-#include <optional>
 
-class QMouseEvent;
 class QStackedWidget;
 
 namespace platform {
 
 class NavigationBar;
+class SidewaysDrag;
 
 // A stack of screens under a navigation bar. The stack owns its controllers;
 // a controller that leaves the stack is deleted on a later turn of the event
@@ -44,9 +42,13 @@ public:
     bool navigationBarHidden() const { return m_barHidden; }
     void setNavigationBarHidden(bool hidden, bool animated);
 
-    // Swipe right across a third of the stack to go back.
+    // A swipe to the right goes back: the page follows the finger and goes
+    // when it is let go past a third of the stack, or comes back. A drag
+    // that a view on the page takes for itself stays that view's.
     bool interactivePopGestureEnabled() const { return m_interactivePop; }
     void setInteractivePopGestureEnabled(bool enabled) { m_interactivePop = enabled; }
+    // Whether a swipe would go back now: the gesture is on and the top page allows it.
+    bool canSwipeBack() const;
 
 signals:
     // The stack changed: a push, a pop or a new set of screens.
@@ -68,9 +70,10 @@ private:
     void updateNavigationBar();
     bool isOnScreen() const;
 
-    bool trackSwipe(QObject *watched, QMouseEvent *event);
-    bool canSwipeBack() const;
-    bool isInStack(QObject *object) const;
+    void beginSwipe();
+    void followSwipe(qreal dx);
+    void endSwipe(qreal dx);
+    void settleSwipe();
 
     int navigationBarOffset() const { return m_barOffset; }
     void setNavigationBarOffset(int offset);
@@ -84,7 +87,9 @@ private:
     bool m_barHidden = false;
     int m_barOffset = 0; // 0 when the bar shows, minus its height when hidden
     bool m_interactivePop = true;
-    std::optional<QPointF> m_swipeStart;
+    QPointer<SidewaysDrag> m_swipe;
+    QPointer<QWidget> m_swipedPage; // the top page's view while it follows the finger
+    QPointer<QWidget> m_pageBelow;  // shown under it meanwhile
 };
 
 } // namespace platform

@@ -3,8 +3,12 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/SidewaysDrag.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -246,9 +250,7 @@ TEST_P(SwipeBackTest, PopsOnlyOnALongHorizontalDragThatIsAllowed)
     button->show();
     const QPoint start(20, 20);
 
-    QTest::mousePress(button, Qt::LeftButton, {}, start);
-    QTest::mouseMove(button, start + QPoint(swipe.dragX / 2, swipe.dragY / 2));
-    QTest::mouseRelease(button, Qt::LeftButton, {}, start + QPoint(swipe.dragX, swipe.dragY));
+    testing_support::drag(button, {start, start + QPoint(swipe.dragX, swipe.dragY)});
 
     EXPECT_EQ(navigation->topViewController() == root, swipe.pops);
 }
@@ -261,6 +263,108 @@ INSTANTIATE_TEST_SUITE_P(Navigation, SwipeBackTest,
                                            SwipeCase{"GestureOff", false, true, 200, 0, false},
                                            SwipeCase{"ControllerRefuses", true, false, 200, 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The page follows a finger that swipes back, over the page below; a finger
+// that comes back before it is lifted leaves the page where it was, and the
+// button it started on is neither clicked nor left pressed.
+TEST_F(NavigationControllerTest, ASwipeMovesThePageWithTheFingerAndComesBackWithIt)
+{
+    for (const testing_support::Pointer pointer : {testing_support::Pointer::Mouse, testing_support::Pointer::Touch}) {
+        SCOPED_TRACE(pointer == testing_support::Pointer::Mouse ? "mouse" : "touch");
+        navigation->popToRootViewControllerAnimated(false);
+        RecordingController *next = push("B");
+        auto *button = new QPushButton(QStringLiteral("按钮"), next->view());
+        button->setGeometry(10, 100, 300, 40);
+        button->show();
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        log.clear();
+
+        testing_support::Finger finger(next->view(), pointer);
+        finger.down({20, 120});
+        finger.moveTo({220, 120});
+        EXPECT_EQ(next->view()->x(), 200);
+        EXPECT_TRUE(root->view()->isVisible());
+        EXPECT_FALSE(button->isDown());
+        finger.moveTo({60, 120});
+        EXPECT_EQ(next->view()->x(), 40);
+        finger.up();
+
+        EXPECT_EQ(navigation->topViewController(), next);
+        EXPECT_EQ(next->view()->x(), 0);
+        EXPECT_FALSE(root->view()->isVisible());
+        EXPECT_EQ(clicks, 0);
+        EXPECT_FALSE(button->isDown());
+        EXPECT_TRUE(log.isEmpty()) << log.join(' ').toStdString();
+
+        testing_support::drag(next->view(), {{20, 120}, {250, 120}}, pointer);
+        EXPECT_EQ(navigation->topViewController(), root);
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+// Takes a drag that starts on its left half.
+class HalfTaker : public QWidget, public SidewaysDragTaker
+{
+public:
+    using QWidget::QWidget;
+    bool takesSidewaysDrag(const QPointF &at) const override { return at.x() < width() / 2.0; }
+};
+
+struct TakerCase
+{
+    const char *name;
+    std::function<QWidget *(QWidget *page)> make;
+    QPoint start; // in the made view
+    bool goesBack;
+};
+
+class SwipeOverAViewTest : public NavigationControllerTest, public ::testing::WithParamInterface<TakerCase>
+{};
+
+TEST_P(SwipeOverAViewTest, GoesBackUnlessTheViewTakesTheDrag)
+{
+    RecordingController *next = push("B");
+    QWidget *view = GetParam().make(next->view());
+    view->setGeometry(0, 100, 375, 120);
+    view->show();
+
+    testing_support::drag(view, {GetParam().start, GetParam().start + QPoint(200, 0)});
+
+    EXPECT_EQ(navigation->topViewController() == root, GetParam().goesBack);
+    EXPECT_EQ(next->view()->x(), 0);
+}
+
+QWidget *wideScrollArea(QWidget *page)
+{
+    auto *area = new QScrollArea(page);
+    auto *contents = new QWidget;
+    contents->resize(900, 100);
+    area->setWidget(contents);
+    return area;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, SwipeOverAViewTest,
+    ::testing::Values(TakerCase{"PlainView", [](QWidget *page) { return new QWidget(page); }, {20, 60}, true},
+                      TakerCase{
+                          "TakerWhereItTakes", [](QWidget *page) { return new HalfTaker(page); }, {20, 60}, false},
+                      TakerCase{"TakerElsewhere", [](QWidget *page) { return new HalfTaker(page); }, {200, 60}, true},
+                      TakerCase{"FieldWithText",
+                                [](QWidget *page) { return new QLineEdit(QStringLiteral("北京南站"), page); },
+                                {20, 60},
+                                false},
+                      TakerCase{"EmptyField", [](QWidget *page) { return new QLineEdit(page); }, {20, 60}, true},
+                      TakerCase{"SidewaysScrollArea", wideScrollArea, {20, 60}, false},
+                      TakerCase{"AreaWithADragOfItsOwn",
+                                [](QWidget *page) {
+                                    auto *area = new QWidget(page);
+                                    new SidewaysDrag(area, SidewaysDrag::Directions::Both);
+                                    return area;
+                                },
+                                {20, 60},
+                                false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NavigationControllerTest, HiddenBarGivesItsRoomToTheStack)
 {

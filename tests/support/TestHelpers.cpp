@@ -14,8 +14,10 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -130,6 +132,71 @@ QStringList accessibleNames(QWidget *root)
     QStringList names;
     collectNames(root ? QAccessible::queryAccessibleInterface(root) : nullptr, names, 0);
     return names;
+}
+
+Finger::Finger(QWidget *over, Pointer pointer)
+    : m_over(over)
+    , m_pointer(pointer)
+{
+}
+
+void Finger::down(const QPoint &at)
+{
+    if (!m_over)
+        return;
+    m_offset = m_over->mapTo(m_over->window(), QPoint(0, 0));
+    m_at = at;
+    put(at, QEventPoint::Pressed);
+}
+
+void Finger::moveTo(const QPoint &at)
+{
+    const QPoint from = m_at;
+    const int steps = std::max(1, (at - from).manhattanLength() / 8);
+    for (int step = 1; step <= steps; ++step)
+        put(from + (at - from) * step / steps, QEventPoint::Updated);
+    m_at = at;
+}
+
+void Finger::up()
+{
+    put(m_at, QEventPoint::Released);
+}
+
+void Finger::put(const QPoint &local, int state)
+{
+    QWindow *window = m_over ? m_over->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    const QPoint at = local + m_offset;
+    if (m_pointer == Pointer::Touch) {
+        static QPointingDevice *const screen = QTest::createTouchDevice();
+        auto touch = QTest::touchEvent(window, screen);
+        if (state == QEventPoint::Pressed)
+            touch.press(0, at, window);
+        else if (state == QEventPoint::Updated)
+            touch.move(0, at, window);
+        else
+            touch.release(0, at, window);
+        return;
+    }
+    if (state == QEventPoint::Pressed)
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+    else if (state == QEventPoint::Updated)
+        QTest::mouseMove(window, at);
+    else
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+void drag(QWidget *over, const QList<QPoint> &path, Pointer pointer)
+{
+    if (path.isEmpty())
+        return;
+    Finger finger(over, pointer);
+    finger.down(path.first());
+    for (int i = 1; i < path.size(); ++i)
+        finger.moveTo(path.at(i));
+    finger.up();
 }
 
 platform::Alert *lastAlert()

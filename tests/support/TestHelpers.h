@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -73,6 +76,31 @@ bool tapNamed(QWidget *root, const QString &name);
 // Touches the middle of the widget as a finger would: the touch goes to
 // whatever takes touches there, which for a label is what lies under it.
 void touch(QWidget *widget);
+
+// A finger on the window, as a mouse or as a touch: its events go through
+// the window to whatever lies under it, as a user's do. Points are in the
+// coordinates of `over` as it stands when the finger goes down, so they stay
+// put on the screen when a view moves with the finger.
+enum class Pointer { Mouse, Touch };
+class Finger
+{
+public:
+    explicit Finger(QWidget *over, Pointer pointer = Pointer::Mouse);
+    void down(const QPoint &at);
+    // In small steps, as a finger moves.
+    void moveTo(const QPoint &at);
+    void up();
+
+private:
+    void put(const QPoint &at, int state);
+
+    QPointer<QWidget> m_over;
+    Pointer m_pointer;
+    QPoint m_offset; // of `over` in its window when the finger went down
+    QPoint m_at;
+};
+// Down at the first point, through the others, up at the last.
+void drag(QWidget *over, const QList<QPoint> &path, Pointer pointer = Pointer::Mouse);
 
 platform::Alert *lastAlert();
 QString lastAlertText(); // "title|message"

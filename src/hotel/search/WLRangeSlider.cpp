@@ -72,6 +72,11 @@ QRectF WLRangeSlider::rightThumbRect() const
     return thumbRect(m_right);
 }
 
+bool WLRangeSlider::takesSidewaysDrag(const QPointF &at) const
+{
+    return leftThumbRect().contains(at) || rightThumbRect().contains(at);
+}
+
 void WLRangeSlider::mousePressEvent(QMouseEvent *event)
 {
     previousLoction = event->position();

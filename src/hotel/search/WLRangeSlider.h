@@ -4,12 +4,15 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "platform/SidewaysDrag.h"
+
 #include <functional>
 
 // A horizontal slider with two thumbs that select [left value, right value]
 // on [minimum, maximum]. It knows nothing of prices: its owner listens to a
-// touch ending inside it and snaps the values itself.
-class WLRangeSlider : public QWidget
+// touch ending inside it and snaps the values itself. A drag that starts on
+// a thumb is the slider's.
+class WLRangeSlider : public QWidget, public platform::SidewaysDragTaker
 {
     Q_OBJECT
 public:
@@ -39,6 +42,7 @@ public:
     QRectF rightThumbRect() const;
     enum class Thumb { None, Left, Right };
     Thumb highlighted() const { return m_highlighted; }
+    bool takesSidewaysDrag(const QPointF &at) const override;
 
     // A touch that ended inside the control.
     std::function<void()> touchUpInside;

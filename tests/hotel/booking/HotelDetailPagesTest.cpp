@@ -19,6 +19,7 @@
 #include "net/ServiceAddress.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/CarouselView.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -566,6 +567,37 @@ TEST_F(HotelDetailPagesTest, TheBedTypeRunsBesideTheRoomAndEndsInOnePlace)
         EXPECT_EQ(header.breakfast->x() + header.breakfast->width(), roomRect.x() + 365 - 70);
         EXPECT_EQ(header.breakfast->y(), roomRect.y());
     }
+}
+
+// A swipe on the hotel's pictures turns them; one on the rooms goes back.
+TEST_F(HotelDetailPagesTest, ASwipeOnThePicturesTurnsThemAndOneOnTheRoomsGoesBack)
+{
+    for (const char *name : {"a", "b"})
+        service().serveFile(QStringLiteral("/Images/Img/Hotel/%1.png").arg(name), pngBytes(Qt::darkCyan), "image/png");
+    QJsonObject detail = ordinaryRet();
+    detail["Hotel_Picture"] = "/Images/Img/Hotel/a.png,/Images/Img/Hotel/b.png";
+    service().queue("HotelApp", "Get_Hotel_And_Room_Data", ret(detail));
+    show(new platform::ViewController);
+    auto *page = new HotelDetailsController;
+    page->NAME = "列表酒店";
+    page->GUID = "H1";
+    page->startDate = "2027-06-14";
+    page->endDate = "2027-06-16";
+    ASSERT_TRUE(waitForReplies("Get_Hotel_And_Room_Data", [&] { push(page); }));
+    auto *pictures = page->view()->findChild<platform::CarouselView *>("carousel");
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pictures->count() == 2; }));
+
+    const QPoint middle = pictures->rect().center();
+    drag(pictures, {middle, middle + QPoint(200, 0)});
+    EXPECT_EQ(topPage(), page);
+    EXPECT_EQ(pictures->currentIndex(), 1); // the one before the first
+
+    auto *room = header<HotelHeaderView>(page, 2);
+    ASSERT_NE(room, nullptr);
+    const QPoint onRoom = room->rect().center();
+    drag(room, {onRoom, onRoom + QPoint(200, 0)});
+    EXPECT_EQ(stackDepth(), 1);
 }
 
 } // namespace

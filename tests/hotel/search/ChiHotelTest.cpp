@@ -3,6 +3,7 @@
 #include "hotel/search/HotelListController.h"
 #include "hotel/search/KeywordHotelAddressController.h"
 #include "hotel/search/PriceStarBackFooterView.h"
+#include "hotel/search/WLRangeSlider.h"
 
 #include "support/ScreenTest.h"
 
@@ -440,6 +441,39 @@ TEST_F(ChiHotelTest, LongChoicesEndInAnEllipsisBeforeTheClearButton)
         }
         EXPECT_EQ(form->keyword->text(), keyword);
     }
+}
+
+// A thumb of the price sheet is the slider's to drag: the search page stays,
+// with the city and stay it holds. A swipe on the form goes back.
+TEST_F(ChiHotelTest, DraggingAPriceThumbKeepsTheSearchPage)
+{
+    show(new platform::ViewController);
+    auto *page = push(new ChiHotel);
+    ASSERT_TRUE(tapNamed(page->view(), "城市"));
+    ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
+    ASSERT_TRUE(tapNamed(topPage()->view(), "上海"));
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    const QString stay = page->headerView->checkIn->text();
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+    auto *sheet = page->view()->findChild<PriceStarBackFooterView *>();
+    ASSERT_NE(sheet, nullptr);
+    WLRangeSlider *slider = sheet->rangeSlider;
+
+    const QPoint thumb = slider->leftThumbRect().center().toPoint();
+    drag(slider, {thumb, thumb + QPoint(slider->width() / 2, 0)});
+
+    EXPECT_EQ(topPage(), page);
+    EXPECT_GT(slider->leftValue(), 0);
+    EXPECT_NE(sheet->price->text(), "¥ 0 - 不限");
+    EXPECT_EQ(page->headerView->cityName->text(), "上海");
+    EXPECT_EQ(page->headerView->checkIn->text(), stay);
+
+    tap(sheet->cancel);
+    QWidget *stayRow = widgetReadAs(page->view(), "日期");
+    ASSERT_NE(stayRow, nullptr);
+    const QPoint middle = stayRow->rect().center();
+    drag(stayRow, {middle, middle + QPoint(200, 0)});
+    EXPECT_EQ(stackDepth(), 1); // back, and the row opened no calendar
 }
 
 } // namespace
