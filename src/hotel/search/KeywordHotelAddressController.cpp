@@ -15,6 +15,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
 #include "platform/SearchBar.h"
+#include "platform/SidewaysDrag.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
@@ -27,6 +28,8 @@ using hotel::HotelHistory;
 namespace {
 
 const int kTabHeight = 44;
+// A swipe let go past this share of the page turns it.
+const qreal kTurnShare = 0.25;
 
 void fill(QWidget *widget, const QColor &color)
 {
@@ -119,6 +122,10 @@ void KeywordHotelAddressController::buildForm()
     footerScrollView->setObjectName(QStringLiteral("footerScrollView"));
     auto *pages = new QWidget(footerScrollView);
     pages->setObjectName(QStringLiteral("pages"));
+    auto *swipe = new platform::SidewaysDrag(footerScrollView, platform::SidewaysDrag::Directions::Both);
+    connect(swipe, &platform::SidewaysDrag::began, this, [this] { platform::Animations::finish(m_pagesMove); });
+    connect(swipe, &platform::SidewaysDrag::moved, this, &KeywordHotelAddressController::followSwipe);
+    connect(swipe, &platform::SidewaysDrag::ended, this, &KeywordHotelAddressController::endSwipe);
     const auto footer = [this](RecordTableView *table, const QString &title, int tag, bool more) {
         ui::Button *button = AdminUICollectionReusableView::footerButton(title, tag, more, nullptr);
         button->resize(200, 44);
@@ -226,7 +233,33 @@ void KeywordHotelAddressController::selectTab(int index)
     const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
     platform::Animations::animate(true, footerView, "geometry", QRect(index * tabWidth, 0, tabWidth, 1), {}, 300);
     auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
-    platform::Animations::animate(true, pages, "geometry", QRect(-index * W, 0, pages->width(), pages->height()));
+    m_pagesMove =
+        platform::Animations::animate(true, pages, "geometry", QRect(-index * W, 0, pages->width(), pages->height()));
+}
+
+void KeywordHotelAddressController::followSwipe(qreal dx)
+{
+    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
+    const int W = footerScrollView->width();
+    const qreal last = -qreal(m_pages.size() - 1) * W;
+    qreal x = -m_selected * W + dx;
+    // Past the first or the last page the pages follow the finger at half speed.
+    if (x > 0)
+        x /= 2;
+    else if (x < last)
+        x = last + (x - last) / 2;
+    pages->move(qRound(x), 0);
+}
+
+void KeywordHotelAddressController::endSwipe(qreal dx)
+{
+    const int W = footerScrollView->width();
+    int index = m_selected;
+    if (dx < -W * kTurnShare)
+        ++index;
+    else if (dx > W * kTurnShare)
+        --index;
+    selectTab(qBound(0, index, int(tabs.size()) - 1)); // the page that comes to rest decides the tab
 }
 
 void KeywordHotelAddressController::sendLists()

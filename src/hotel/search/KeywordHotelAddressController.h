@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractAnimation;
 class AdminUICollectionReusableView;
 class BrandTableView;
 class RecordTableView;
@@ -75,9 +76,12 @@ private:
     void clearHistory();
     void noData(QWidget *list);
     void addTradingAreaData(int tag);
+    void followSwipe(qreal dx);
+    void endSwipe(qreal dx);
 
     QWidget *m_tabBar = nullptr;
     QList<QWidget *> m_pages;
+    QPointer<QAbstractAnimation> m_pagesMove;
     AdminUICollectionReusableView *m_gridFooter = nullptr;
     int m_selected = 0;
     quint64 m_liveGeneration = 0;

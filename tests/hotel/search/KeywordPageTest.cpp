@@ -280,4 +280,41 @@ TEST(WLRangeSliderTest, ThumbsStayInOrderAndOnTheScale)
     }
 }
 
+// The pages under the tabs turn with a swipe, which never closes the page
+// nor chooses the row it starts on; a swipe on the tabs goes back.
+TEST_F(KeywordPageTest, SwipesTurnThePagesUnderTheTabs)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    platform::TableView *areas = table(page, "tradingAreaTableView");
+    platform::TableView *brands = table(page, "brandTableView");
+    const QPoint row = areas->rectForRowAtIndexPath({0, 0}).center().toPoint();
+    struct Case
+    {
+        const char *swipe;
+        platform::TableView *on;
+        int dx;
+        int tab;
+    };
+    const Case cases[] = {
+        {"to the left: the next page", areas, -150, 1},
+        {"too short: the same page", brands, -50, 1},
+        {"to the right: the page before", brands, 150, 0},
+        {"to the right on the first page: it stays", areas, 200, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.swipe);
+        drag(c.on, {row, row + QPoint(c.dx, 0)});
+        EXPECT_EQ(topPage(), page);
+        EXPECT_EQ(page->selectedTab(), c.tab);
+        EXPECT_TRUE(page->tabs.at(c.tab)->isSelected());
+        EXPECT_EQ(c.on->parentWidget()->x(), -c.tab * page->view()->width());
+    }
+    EXPECT_TRUE(chosen.isEmpty());
+
+    ui::Button *tab = page->tabs.at(2);
+    drag(tab, {tab->rect().center(), tab->rect().center() + QPoint(200, 0)});
+    EXPECT_EQ(stackDepth(), 1);
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
 } // namespace
