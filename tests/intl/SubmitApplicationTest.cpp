@@ -9,6 +9,7 @@
 #include "intl/SuccessfulApplication.h"
 #include "intl/SwapCitiesButton.h"
 
+#include "support/PageTabs.h"
 #include "support/ScreenTest.h"
 #include "support/TestHelpers.h"
 
@@ -262,18 +263,7 @@ TEST_F(SubmitApplicationTest, AMovedDayShowsItsWeekdayAndAChosenOneTheCalendarsW
 TEST_F(SubmitApplicationTest, TheCurrentTripsTabReadsAsTheSelectedPageTab)
 {
     auto *page = open(userReply({}));
-    const auto selectedTrip = [page] {
-        QStringList selected;
-        for (const QString &name : {QStringLiteral("单程"), QStringLiteral("往返")}) {
-            QAccessibleInterface *tab =
-                QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(page->view(), name));
-            EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
-            EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList) << name.toStdString();
-            if (tab->state().selected)
-                selected << name;
-        }
-        return selected;
-    };
+    const auto selectedTrip = [page] { return testing_support::selectedPageTabs(page->view(), {"单程", "往返"}); };
     EXPECT_EQ(selectedTrip(), QStringList{"单程"});
     ASSERT_TRUE(testing_support::tapNamed(page->view(), "往返"));
     EXPECT_EQ(selectedTrip(), QStringList{"往返"});

@@ -1,4 +1,5 @@
 #include "FlightFixture.h"
+#include "support/PageTabs.h"
 
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AP_SearchTableViewCell.h"
@@ -291,16 +292,7 @@ TEST_F(OutboundListTest, thePanelsColumnsReadAsPageTabsTheShownOneSelected)
     openPanel();
     AP_MZSiftTableView *panel = list->footerView();
     const auto selectedColumns = [panel] {
-        QStringList selected;
-        for (const QString &name : {QStringLiteral("起飞时段"), QStringLiteral("舱位"), QStringLiteral("航空公司")}) {
-            QAccessibleInterface *tab =
-                QAccessible::queryAccessibleInterface(testing_support::widgetReadAs(panel, name));
-            EXPECT_EQ(tab->role(), QAccessible::PageTab) << name.toStdString();
-            EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList) << name.toStdString();
-            if (tab->state().selected)
-                selected << name;
-        }
-        return selected;
+        return testing_support::selectedPageTabs(panel, {"起飞时段", "舱位", "航空公司"});
     };
     EXPECT_EQ(selectedColumns(), QStringList{"起飞时段"});
     ASSERT_TRUE(testing_support::tapNamed(panel, "航空公司"));
