@@ -6,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
+#include "platform/TabGroup.h"
 #include "ui/Button.h"
 #include "ui/FlightDate.h"
 #include "ui/UIColorHex.h"
@@ -90,9 +91,13 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
     const QString blue = QStringLiteral("#079ceb");
 
     ChiTicketbackView = new QWidget(this);
-    oneWay = button(ChiTicketbackView, 6001, QStringLiteral("单程"), blue, 15);
-    twoWay = button(ChiTicketbackView, 6002, QStringLiteral("往返"), QStringLiteral("#ffffff"), 15);
+    m_tripTabs = new platform::TabGroup(ChiTicketbackView);
+    oneWay = button(m_tripTabs, 6001, QStringLiteral("单程"), blue, 15);
+    twoWay = button(m_tripTabs, 6002, QStringLiteral("往返"), QStringLiteral("#ffffff"), 15);
     fill(twoWay, ui::colorWithHexString(blue));
+    m_tripTabs->addTab(oneWay);
+    m_tripTabs->addTab(twoWay);
+    m_tripTabs->setSelectedIndex(0);
     frontAddress = button(ChiTicketbackView, 6003, QString(), QStringLiteral("#6d6d6d"), 18);
     frontAddress->setContentHorizontalAlignment(Qt::AlignLeft);
     backAddress = button(ChiTicketbackView, 6005, QString(), QStringLiteral("#6d6d6d"), 18);
@@ -167,6 +172,7 @@ void ChiTicketHeaderView::setAutolayout()
     const qreal row = sy(50);
     const qreal cardWidth = sx(353);
     place(ChiTicketbackView, 1, 1, cardWidth, sy(350));
+    place(m_tripTabs, 0, 0, cardWidth, row);
     place(oneWay, 0, 0, sx(177), row);
     place(twoWay, sx(177), 0, sx(177), row);
     place(img, sx(84), sy(47), sx(9), sy(3));
@@ -244,6 +250,7 @@ void ChiTicketHeaderView::paintTripTabs(bool returnTrip)
         tab->setTitleColor(selected ? blue : QColor(Qt::white));
         tab->setStyleSheet(QStringLiteral("background:%1;").arg(selected ? QStringLiteral("#ffffff") : blue.name()));
     }
+    m_tripTabs->setSelectedIndex(returnTrip ? 1 : 0);
 }
 
 void ChiTicketHeaderView::showBusiness(bool business)

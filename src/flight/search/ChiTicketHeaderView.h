@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class QLabel;
+namespace platform {
+class TabGroup;
+}
 namespace ui {
 class Button;
 }
@@ -62,5 +65,6 @@ public:
     static QWidget *recentRoutesTitle(int width, int height);
 
 private:
+    platform::TabGroup *m_tripTabs = nullptr;
     bool m_returnShown = false;
 };

@@ -1,4 +1,5 @@
 #include "FlightFixture.h"
+#include "support/PageTabs.h"
 
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/AirlineTable.h"
@@ -87,6 +88,18 @@ TEST_F(ChiTicketTest, newFormShowsItsDefaults)
     EXPECT_TRUE(form->ys->isSelected());
     EXPECT_FALSE(form->yg->isSelected());
     EXPECT_FALSE(form->returnControlsShown());
+}
+
+// The trip tabs read as page tabs of one tab list, the chosen trip's selected.
+TEST_F(ChiTicketTest, theTripTabsReadAsPageTabsTheChosenTripSelected)
+{
+    open();
+    const auto selectedTrip = [this] { return selectedPageTabs(form, {"单程", "往返"}); };
+    EXPECT_EQ(selectedTrip(), QStringList{"单程"});
+    ASSERT_TRUE(tapNamed(form, "往返"));
+    EXPECT_EQ(selectedTrip(), QStringList{"往返"});
+    ASSERT_TRUE(tapNamed(form, "单程"));
+    EXPECT_EQ(selectedTrip(), QStringList{"单程"});
 }
 
 TEST_F(ChiTicketTest, oneWaySearchSendsAddDbAndOpensTheOutboundList)
