@@ -102,7 +102,10 @@ protected:
     }
     // What a row shows.
     QString subTitle(const QString &type, int index = 0) { return form_rows::shown(*setup()->form(), type, index); }
-    void tapRowOf(const QString &type, int index = 0) { actions()->didSelectRow({sectionOf(type), index}); }
+    void tapRowOf(const QString &type, int index = 0)
+    {
+        ASSERT_TRUE(tapRow(page->tableView(), {sectionOf(type), index}));
+    }
 
     QStringList sentSinceOpen()
     {
@@ -325,7 +328,7 @@ TEST_F(FillInActionsTest, otherReasonIsTypedConfirmedAndReopenedAsOther)
     // "其它" with an empty box asks for a text and stays.
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, chooserRow("其它")}));
     EXPECT_EQ(chooser()->otherRowHeight(), 120);
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(nextAlertTitle(), "请输入原因");
     ASSERT_TRUE(lastAlert());
     lastAlert()->press(0);
@@ -339,7 +342,7 @@ TEST_F(FillInActionsTest, otherReasonIsTypedConfirmedAndReopenedAsOther)
     // The box about to be edited lifts the chooser clear of the keyboard.
     EXPECT_EQ(chooser()->y(), 20);
     cell->textView()->insertPlainText("客户临时改期");
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(subTitle("5"), "客户临时改期");
     EXPECT_FALSE(chooser()->isVisible());
     EXPECT_FALSE(actions()->chooseBackTableView()->isVisible());
@@ -358,7 +361,7 @@ TEST_F(FillInActionsTest, anotherReasonAfterTypingReturnsThatReason)
     chooser()->otherStr = "随便写写";
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, chooserRow("会议通知较晚")}));
     EXPECT_EQ(chooser()->otherRowHeight(), 44);
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(subTitle("5"), "会议通知较晚");
     EXPECT_TRUE(chooser()->otherStr.isEmpty());
 }
@@ -369,7 +372,7 @@ TEST_F(FillInActionsTest, closingTheChooserChangesNothing)
     tapRowOf("7");
     ASSERT_TRUE(chooser());
     EXPECT_EQ(chooser()->mainDataArray, QStringList{"其它"});
-    tap(chooser()->closeButton());
+    ASSERT_TRUE(tapNamed(window.get(), "取消"));
     EXPECT_FALSE(chooser()->isVisible());
     EXPECT_FALSE(actions()->chooseBackTableView()->isVisible());
     EXPECT_EQ(subTitle("7"), "请选择原因");
@@ -398,7 +401,7 @@ TEST_P(SlashOtherTest, reopensWithTheRowsValue)
     ASSERT_TRUE(chooser());
     EXPECT_EQ(chooser()->seleStr, c.seleStr);
     EXPECT_EQ(chooser()->otherStr, c.otherStr);
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     // Confirmed unchanged: the row keeps the whole text.
     EXPECT_EQ(subTitle("5"), c.value.isEmpty() || c.value == "请选择原因" ? "请选择原因" : c.value);
 }
@@ -421,7 +424,7 @@ TEST_F(FillInActionsTest, fullFareRowOffersItsReasonsWhateverItsTitle)
     ASSERT_TRUE(chooser());
     EXPECT_EQ(chooser()->mainDataArray, (QStringList{"无折扣舱位", "客户要求", "其它"}));
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 1}));
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(subTitle("8"), "客户要求");
 }
 
@@ -434,7 +437,7 @@ TEST_F(FillInActionsTest, remarkRowsShareTheirSectionByIndex)
     tapRowOf("4", 2);
     EXPECT_EQ(chooser()->mainDataArray, (QStringList{"拜访客户", "参加培训", "其它"}));
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 0}));
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(subTitle("4", 2), "拜访客户");
     EXPECT_EQ(subTitle("4", 1), "请选择原因");
 }
@@ -453,7 +456,7 @@ TEST_F(FillInActionsTest, paymentIsChosenOrLeftAsItWas)
     EXPECT_EQ(pop->dataSource(), (QStringList{"网上支付", "月结"}));
     EXPECT_EQ(pop->seleStr(), "网上支付");
 
-    tap(pop->cancelBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "取消"));
     EXPECT_FALSE(pop->isVisible());
     EXPECT_FALSE(actions()->chooseBackTableView()->isVisible());
     EXPECT_EQ(subTitle("10"), "网上支付");
@@ -550,7 +553,7 @@ TEST_F(FillInActionsTest, limitedReasonRowsToggleAndSevenTextHandsBackItsText)
     seven->blockSevenText = [&](const QString &text) { written = text; };
     seven->textView()->setFocus();
     seven->textView()->insertPlainText("航班时刻更合适");
-    seven->leftBarButtonItemPop();
+    ASSERT_TRUE(tapNamed(window.get(), "返回"));
     EXPECT_EQ(written, "航班时刻更合适");
 }
 
@@ -600,13 +603,13 @@ TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
 
     auto *first = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
     ASSERT_TRUE(first);
-    tap(first->insurance);
+    ASSERT_TRUE(tapNamed(first, "国航CA1501  0份X30元▼"));
     ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 1}));
 
     auto *second = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 1));
     ASSERT_TRUE(second);
-    tap(second->returnTrip);
+    ASSERT_TRUE(tapNamed(second, "国航CA1502  0份X30元▼"));
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 2}));
 
     EXPECT_EQ(page->totalText(), "总金额¥1790.00");
@@ -619,7 +622,7 @@ TEST_F(FillInFormTest, deletingTheOnlyTravellerTotalsNothingWithTwoDecimals)
     auto *only = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
     ASSERT_TRUE(only);
     ASSERT_TRUE(only->deleter);
-    tap(only->deleter);
+    ASSERT_TRUE(tapNamed(only, "删除"));
     EXPECT_TRUE(waitUntil([&] { return setup()->travellers().isEmpty(); }));
     EXPECT_EQ(page->totalText(), "总金额¥0.00");
     EXPECT_TRUE(sentSinceOpen().isEmpty());
@@ -632,7 +635,7 @@ TEST_F(FillInFormTest, paymentRowChoosesAndCancels)
     paymentView *pop = actions()->popView();
     ASSERT_TRUE(pop && pop->isVisible());
     EXPECT_EQ(pop->dataSource(), (QStringList{"网上支付", "月结"}));
-    tap(pop->cancelBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "取消"));
     EXPECT_EQ(subTitle("10"), "网上支付");
 
     ASSERT_TRUE(tapFormRow("10"));
@@ -652,7 +655,7 @@ TEST_F(FillInFormTest, typedOtherReasonEndingInSlashOtherIsKeptWhole)
     ASSERT_TRUE(cell);
     cell->textView()->setFocus();
     cell->textView()->insertPlainText("客户/其它");
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
 
     EXPECT_EQ(subTitle("6"), "客户/其它");
     EXPECT_EQ(cellOf("6")->detailTextLabel()->text(), "客户");
@@ -662,7 +665,7 @@ TEST_F(FillInFormTest, typedOtherReasonEndingInSlashOtherIsKeptWhole)
     EXPECT_EQ(chooser()->otherStr, "客户/其它");
     // A listed entry ending in "/其它" is chosen as itself.
     ASSERT_TRUE(tapRow(chooser()->mainTableView(), {0, 1}));
-    tap(chooser()->confirmButton());
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     EXPECT_EQ(subTitle("6"), "会议/其它");
     ASSERT_TRUE(tapFormRow("6"));
     EXPECT_EQ(chooser()->seleStr, "会议/其它");
@@ -678,7 +681,7 @@ TEST_F(FillInFormTest, messageRowOpensTheEditorAndShowsWhatWasWritten)
     editor->textView()->setFocus();
     editor->textView()->clear();
     editor->textView()->insertPlainText("请尽快审批");
-    editor->saveTextEditing();
+    ASSERT_TRUE(tapRightBarButton(editor));
     ASSERT_TRUE(waitForTop<AP_FillInTheOrderTableViewController>());
     EXPECT_EQ(subTitle("4", 0), "请尽快审批");
     EXPECT_EQ(cellOf("4", 0)->detailTextLabel()->text(), "请尽快审批");
@@ -715,7 +718,7 @@ TEST_F(FillInFormTest, theAuthorisationNumberGoesIntoTheFormAndItsClearButtonEmp
     EXPECT_EQ(setup()->form()->value(booking::Kind::AuthorisationNumber), "AB123");
     EXPECT_EQ(subTitle("9"), "AB123");
 
-    tap(cell->delectImg);
+    ASSERT_TRUE(tapNamed(cell, "清除"));
     EXPECT_EQ(cell->textFild->text(), "");
     EXPECT_EQ(setup()->form()->value(booking::Kind::AuthorisationNumber), "");
     EXPECT_EQ(subTitle("9"), "");
@@ -727,7 +730,7 @@ TEST_F(FillInFormTest, headerAddButtonOpensThePicker)
     table()->scrollToRowAtIndexPath({sectionOf("1"), 0}, platform::TableView::ScrollPosition::None, false);
     auto *header = qobject_cast<FillInTravellerHeaderView *>(table()->headerViewForSection(sectionOf("1")));
     ASSERT_TRUE(header);
-    tap(header->addButton);
+    ASSERT_TRUE(tapNamed(header, "添加乘机人"));
     auto *picker = waitForTop<AP_User_NameTableViewController>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->titleName, "请选择乘机人");
