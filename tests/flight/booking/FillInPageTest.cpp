@@ -258,7 +258,7 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->textFileRight()->text(), "13800138000");
     EXPECT_EQ(contact->textFileRight()->property("tag").toInt(), 222);
-    tap(contact->rightBtnImage());
+    ASSERT_TRUE(tapNamed(contact, "清除"));
     EXPECT_EQ(form()->value(booking::Kind::Contact), "");
 
     auto *authorisation = qobject_cast<TableViewTELCell *>(cellAt({sectionOf("9"), 0}));
@@ -484,7 +484,7 @@ TEST_F(FillInPageTest, nextEndsTheEditingBeforeItReadsTheForm)
     window->activateWindow();
     authorisation->textFild->setFocus();
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == authorisation->textFild; }));
-    tap(page->nextButton());
+    ASSERT_TRUE(tapNamed(window.get(), "下一步"));
     EXPECT_TRUE(ended);
     EXPECT_NE(QApplication::focusWidget(), authorisation->textFild);
 }
@@ -497,9 +497,9 @@ TEST_F(FillInPageTest, aHeldSaveKeepsNextDisabledAndSavesOnce)
 
     service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}), 300);
     ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] {
-        tap(page->nextButton());
+        ASSERT_TRUE(tapNamed(window.get(), "下一步"));
         EXPECT_FALSE(page->nextButton()->isEnabled());
-        tap(page->nextButton());
+        ASSERT_TRUE(tapNamed(window.get(), "下一步"));
         page->nextController();
     }));
     EXPECT_EQ(service().count("Add_IBE_Data"), 1);
@@ -512,7 +512,7 @@ TEST_F(FillInPageTest, theNextButtonIsUsableAgainAfterEachOutcome)
 {
     queueBusinessChain();
     open();
-    tap(page->nextButton());
+    ASSERT_TRUE(tapNamed(window.get(), "下一步"));
     EXPECT_NE(nextAlertTitle(), "");
     EXPECT_TRUE(page->nextButton()->isEnabled());
 }
@@ -524,7 +524,7 @@ TEST_F(FillInPageTest, withoutAnOrderSetUpNextIsDisabledAndSaysNothing)
     ASSERT_TRUE(waitUntil([&] { return !page->backImage()->isHidden(); }));
     ASSERT_TRUE(page->setup()->mainDataArray.isEmpty());
     ASSERT_TRUE(page->nextButton()->isEnabled());
-    tap(page->nextButton());
+    ASSERT_TRUE(tapNamed(window.get(), "下一步"));
     EXPECT_FALSE(page->nextButton()->isEnabled());
     runQueued();
     EXPECT_EQ(alertText(), "");
@@ -550,7 +550,7 @@ TEST_F(FillInPageTest, aFailedReloadAfterATravellerChangeKeepsTheFormAndStopsThe
     lastAlert()->press(0);
 
     waitForIdleNetwork();
-    tap(page->nextButton());
+    ASSERT_TRUE(tapNamed(window.get(), "下一步"));
     EXPECT_EQ(nextAlertTitle(), "此部门没有审批人，请选择其它部门");
     EXPECT_EQ(service().count("Add_IBE_Data"), 0);
     EXPECT_TRUE(page->nextButton()->isEnabled());
@@ -571,14 +571,14 @@ TEST_P(FillInPageSaveFailureTest, aFailedSaveSaysSoAndLetsTheUserRetry)
     open();
     fillEveryAskedRow();
     GetParam().answer(service());
-    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tapNamed(window.get(), "下一步"); }));
     EXPECT_EQ(nextAlertTitle(), "添加订单失败，请稍后重试！");
     EXPECT_TRUE(page->nextButton()->isEnabled());
     EXPECT_EQ(topPage(), page);
 
     // The retry saves under the same search code.
     service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}));
-    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tapNamed(window.get(), "下一步"); }));
     EXPECT_EQ(service().last("Add_IBE_Data")->params().value("CODE").toString(), "S-9");
     EXPECT_NE(waitForTop<AP_MakeSureOrderViewController>(), nullptr);
 }
@@ -627,13 +627,13 @@ TEST_P(FillInDocumentsTest, theSignedInTravellerGoesWithTheFirstOfTheirDocuments
     open();
     fillEveryAskedRow();
     if (!c.type) {
-        tap(page->nextButton());
+        ASSERT_TRUE(tapNamed(window.get(), "下一步"));
         EXPECT_EQ(nextAlertTitle(), "请正确选择证件信息");
         EXPECT_EQ(service().count("Add_IBE_Data"), 0);
         return;
     }
     service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}));
-    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tap(page->nextButton()); }));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tapNamed(window.get(), "下一步"); }));
     const QJsonObject traveller =
         service().last("Add_IBE_Data")->params().value("Sys_Passengers").toArray().at(0).toObject();
     EXPECT_EQ(traveller.value("PE_CLASS").toString(), QString::fromUtf8(c.type));
