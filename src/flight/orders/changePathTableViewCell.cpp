@@ -4,6 +4,7 @@
 #include "changeHeaderBtn.h"
 
 #include "orders/OrderCellKit.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -126,6 +127,8 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
     changeDateBtn->setFont(smallFont());
     changeDateBtn->setTitleColor(QColor(QStringLiteral("#FD8231")));
     changeDateBtn->setTitle(noDateTitle());
+    // Heard as what it sets, then the day it shows.
+    platform::Accessibility::setValueCaption(changeDateBtn, QStringLiteral("改期日期"));
     icon(c, QRect(W - 25, dateTop + 3, 14, 14), QStringLiteral("icon_log_select"))
         ->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(changeDateBtn, &QPushButton::clicked, this, [this] { dateBtnAct(); });

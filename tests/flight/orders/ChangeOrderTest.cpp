@@ -22,6 +22,7 @@
 #include "ui/TableViewPop.h"
 #include "ui/writeViewController.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
@@ -190,6 +191,21 @@ TEST_F(ChangeOrderTest, withoutADetailReplyNoSegmentShowsAndNobodyCanBeChosen)
     EXPECT_EQ(alertText(), "");
     tap(page->confirmBtn());
     EXPECT_EQ(nextAlertTitle(), "请选择乘机人");
+}
+
+// A reader hears the new-date button by what it sets, then by the day it shows.
+TEST_F(ChangeOrderTest, theNewDateIsHeardByItsCaptionThenItsDay)
+{
+    auto *page = open();
+    changePathTableViewCell *row = segmentRow(page, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(widgetReadAs(row, "改期日期"), row->changeDateBtn);
+    EXPECT_EQ(accessibleText(row->changeDateBtn, QAccessible::Description), "航班改期到");
+    tapHead(page, 0, 0);
+    pickDay(page, 0, QDate(2026, 12, 25));
+    row = segmentRow(page, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(accessibleText(widgetReadAs(row, "改期日期"), QAccessible::Description), "2026年12月25日");
 }
 
 TEST_F(ChangeOrderTest, fivePassengersTakeTwoRowsOfHeads)
