@@ -97,12 +97,12 @@ protected:
         return qobject_cast<changePathTableViewCell *>(table->cellForRowAtIndexPath({segment + 1, 0}));
     }
 
-    static void tapHead(ChangeOrderViewController *page, int segment, int head)
+    // Taps the head of the segment's row that reads as the passenger.
+    static void tapHead(ChangeOrderViewController *page, int segment, const QString &passenger)
     {
         changePathTableViewCell *row = segmentRow(page, segment);
         ASSERT_TRUE(row);
-        ASSERT_LT(head, row->heads().size());
-        tap(row->heads().at(head));
+        ASSERT_TRUE(tapNamed(row, passenger));
     }
 
     // Opens the calendar from the segment's new-date row and taps the day.
@@ -110,7 +110,7 @@ protected:
     {
         changePathTableViewCell *row = segmentRow(page, segment);
         ASSERT_TRUE(row);
-        tap(row->changeDateBtn);
+        ASSERT_TRUE(tapNamed(row, "改期日期"));
         auto *calendar = waitForTop<CalendarHomeViewController>();
         ASSERT_TRUE(calendar);
         EXPECT_EQ(calendar->title(), "日历");
@@ -133,10 +133,9 @@ protected:
     }
 
     // The bottom button, then "确定" of the confirmation.
-    bool apply(ChangeOrderViewController *page)
+    bool apply()
     {
-        tap(page->confirmBtn());
-        if (nextAlertTitle() != "改期确认")
+        if (!tapNamed(window.get(), "同意退改签规则并改期") || nextAlertTitle() != "改期确认")
             return false;
         EXPECT_EQ(lastAlert()->message(), "确定改期吗?");
         return waitForReplies("Add_Sign", [] { lastAlert()->press(1); });
@@ -173,7 +172,7 @@ TEST_F(ChangeOrderTest, loadsTheOrderOnceAndShowsOneRowPerSegment)
     EXPECT_TRUE(captions.contains("请选择改期日期"));
 
     // The rules of the second segment.
-    ASSERT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(row->rulesButton); }));
+    ASSERT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tapNamed(row, "退改签事项▼"); }));
     EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", "S2"}}));
     EXPECT_EQ(page->changeStal_id(), "S2");
 }
@@ -189,7 +188,7 @@ TEST_F(ChangeOrderTest, withoutADetailReplyNoSegmentShowsAndNobodyCanBeChosen)
     EXPECT_EQ(page->numberOfSections(page->changeTableView()), 4);
     EXPECT_EQ(page->OL_phone(), "");
     EXPECT_EQ(alertText(), "");
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "请选择乘机人");
 }
 
@@ -201,7 +200,7 @@ TEST_F(ChangeOrderTest, theNewDateIsHeardByItsCaptionThenItsDay)
     ASSERT_TRUE(row);
     EXPECT_EQ(widgetReadAs(row, "改期日期"), row->changeDateBtn);
     EXPECT_EQ(accessibleText(row->changeDateBtn, QAccessible::Description), "航班改期到");
-    tapHead(page, 0, 0);
+    tapHead(page, 0, "王伟");
     pickDay(page, 0, QDate(2026, 12, 25));
     row = segmentRow(page, 0);
     ASSERT_TRUE(row);
@@ -266,6 +265,7 @@ TEST_F(ChangeOrderTest, headsFollowTheRefundAndRebookingStates)
         bool choosable;
     };
     const Case cases[] = {{"已退票", true, false}, {"有改升", true, true}, {"改期中", true, false}, {"", false, true}};
+    const QStringList names{"黄蕾", "赵磊", "孙悦", "周洁"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(heads[i]->detailStatusLabel->text(), cases[i].badge);
@@ -273,8 +273,8 @@ TEST_F(ChangeOrderTest, headsFollowTheRefundAndRebookingStates)
         EXPECT_EQ(heads[i]->isEnabled(), cases[i].choosable);
         EXPECT_EQ(heads[i]->selectBtn->isVisible(), cases[i].choosable);
         EXPECT_EQ(heads[i]->property("tag").toInt(), 5500 + i);
-        EXPECT_EQ(accessibleText(heads[i]), (QStringList{"黄蕾", "赵磊", "孙悦", "周洁"}.at(i)));
-        tap(heads[i]);
+        EXPECT_EQ(accessibleText(heads[i]), names.at(i));
+        ASSERT_TRUE(tapNamed(row, names.at(i)));
         EXPECT_EQ(page->choice().isChosen(QString("P%1").arg(i + 1), 0), cases[i].choosable);
         EXPECT_EQ(heads[i]->isMarked(), cases[i].choosable);
     }
@@ -285,27 +285,27 @@ TEST_F(ChangeOrderTest, sendsOneEntryPerChosenPassengerInTheOrderChosen)
     struct Case
     {
         const char *name;
-        QList<QPair<int, int>> taps; // segment, head
+        QList<QPair<int, QString>> taps; // segment, passenger
         QList<QPair<int, QDate>> days;
         QString peIds;
     };
     const QList<Case> cases = {
         {"one passenger",
-         {{0, 0}},
+         {{0, "王伟"}},
          {{0, QDate(2026, 12, 25)}},
          "P1,2026-12-25,08:00,10:15,CA1501,Y,中国国航,2026-12-25"},
         {"two passengers of one segment, the second first",
-         {{0, 1}, {0, 0}},
+         {{0, "李娜"}, {0, "王伟"}},
          {{0, QDate(2026, 12, 25)}},
          "P2,2026-12-25,08:00,10:15,CA1501,Y,中国国航,2026-12-25|P1,2026-12-25,08:00,10:15,CA1501,Y,中国国航,2026-12-"
          "25"},
         {"passengers of two segments",
-         {{1, 0}, {0, 0}},
+         {{1, "王伟"}, {0, "王伟"}},
          {{0, QDate(2026, 12, 25)}, {1, QDate(2026, 12, 28)}},
          "P3,2026-12-28,08:00,10:15,MU5102,Y,中国国航,2026-12-29|P1,2026-12-25,08:00,10:15,CA1501,Y,中国国航,2026-12-"
          "25"},
         {"the first of two unchosen again",
-         {{0, 0}, {0, 1}, {0, 0}},
+         {{0, "王伟"}, {0, "李娜"}, {0, "王伟"}},
          {{0, QDate(2026, 12, 24)}},
          "P2,2026-12-24,08:00,10:15,CA1501,Y,中国国航,2026-12-24"},
     };
@@ -316,7 +316,7 @@ TEST_F(ChangeOrderTest, sendsOneEntryPerChosenPassengerInTheOrderChosen)
             tapHead(page, segment, head);
         for (const auto &[segment, day] : c.days)
             pickDay(page, segment, day);
-        ASSERT_TRUE(apply(page));
+        ASSERT_TRUE(apply());
         EXPECT_EQ(service().last("Add_Sign")->endpoint, "App");
         EXPECT_FALSE(service().last("Add_Sign")->body.contains("Version"));
         EXPECT_EQ(service().last("Add_Sign")->params(),
@@ -356,9 +356,9 @@ TEST_F(ChangeOrderTest, theArrivalMovesByWholeCalendarDays)
     // The same through the page, with the day picked on the calendar.
     auto *page = open(
         orderWith(QJsonArray{sailOn("S1", "2026-12-20", "2026-12-21")}, QJsonArray{samples::passenger("P1", "S1")}));
-    tapHead(page, 0, 0);
+    tapHead(page, 0, "王伟");
     pickDay(page, 0, QDate(2026, 12, 31));
-    ASSERT_TRUE(apply(page));
+    ASSERT_TRUE(apply());
     EXPECT_EQ(service().last("Add_Sign")->params().value("PE_IDS").toString(),
               "P1,2026-12-31,08:00,10:15,CA1501,Y,中国国航,2027-01-01");
 }
@@ -367,21 +367,21 @@ TEST_F(ChangeOrderTest, theChoiceIsCheckedBeforeAnythingIsSent)
 {
     // Nobody chosen.
     auto *page = open();
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "请选择乘机人");
     platform::Alert::dismissAll();
 
     // A chosen passenger whose segment has no day, even with another segment dated.
-    tapHead(page, 0, 0);
-    tapHead(page, 1, 0);
+    tapHead(page, 0, "王伟");
+    tapHead(page, 1, "王伟");
     pickDay(page, 1, QDate(2026, 12, 28));
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "请选择改签日期");
     platform::Alert::dismissAll();
 
     // The same day as before: "确定" clears that segment's day.
     pickDay(page, 0, QDate(2026, 12, 20));
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "改签日期不合理,请重选!");
     lastAlert()->press(0);
     EXPECT_FALSE(page->choice().hasDate(0));
@@ -394,15 +394,15 @@ TEST_F(ChangeOrderTest, theChoiceIsCheckedBeforeAnythingIsSent)
     pickDay(page, 0, QDate(2026, 12, 26));
     row = segmentRow(page, 0);
     ASSERT_TRUE(row->cleanBtn->isVisible());
-    tap(row->cleanBtn);
+    ASSERT_TRUE(tapNamed(row, "清除"));
     EXPECT_EQ(row->changeDateBtn->currentTitle(), "航班改期到");
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "请选择改签日期");
     platform::Alert::dismissAll();
 
     // A cancelled confirmation sends nothing either.
     pickDay(page, 0, QDate(2026, 12, 26));
-    tap(page->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     EXPECT_EQ(nextAlertTitle(), "改期确认");
     lastAlert()->press(0);
     QCoreApplication::processEvents();
@@ -420,11 +420,12 @@ TEST_F(ChangeOrderTest, aRebuiltRowShowsItsMarksDateAndClearMark)
     for (int s = 1; s <= 3; ++s) {
         sails.append(sailOn(QString("S%1").arg(s), "2026-12-20", "2026-12-20"));
         for (int i = 1; i <= 5; ++i)
-            passengers.append(samples::passenger(QString("P%1%2").arg(s).arg(i), QString("S%1").arg(s)));
+            passengers.append(samples::passenger(QString("P%1%2").arg(s).arg(i), QString("S%1").arg(s),
+                                                 QString("乘客%1%2").arg(s).arg(i)));
     }
     auto *page = open(orderWith(sails, passengers));
-    tapHead(page, 0, 1);
-    tapHead(page, 0, 4);
+    tapHead(page, 0, "乘客12");
+    tapHead(page, 0, "乘客15");
     pickDay(page, 0, QDate(2026, 12, 27));
 
     QPointer<changePathTableViewCell> before = segmentRow(page, 0);
@@ -448,8 +449,8 @@ TEST_F(ChangeOrderTest, aRebuiltRowShowsItsMarksDateAndClearMark)
     EXPECT_FALSE(segmentRow(page, 1)->cleanBtn->isVisible());
 
     // The rebuilt row's heads and clear mark work on the same choice.
-    tap(after->heads()[1]);
-    tap(after->cleanBtn);
+    ASSERT_TRUE(tapNamed(after, "乘客12"));
+    ASSERT_TRUE(tapNamed(after, "清除"));
     EXPECT_EQ(page->choice().heads(), (QList<RebookingChoice::Head>{{"P15", 0}}));
     EXPECT_FALSE(page->choice().hasDate(0));
 }
@@ -465,7 +466,7 @@ TEST_F(ChangeOrderTest, phoneNatureAndMessageGoWithTheApplication)
     EXPECT_EQ(write->titleStr, "联系手机");
     EXPECT_EQ(write->seleString, "13800138000");
     write->textView()->setText("13911112222");
-    write->keepWriteAct();
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
 
     ASSERT_TRUE(tapRow(table, {4, 0}));
@@ -483,13 +484,13 @@ TEST_F(ChangeOrderTest, phoneNatureAndMessageGoWithTheApplication)
     EXPECT_EQ(write->titleStr, "给服务商留言");
     EXPECT_EQ(write->seleString, "请尽快处理");
     write->textView()->setText("改到上午的航班");
-    write->keepWriteAct();
+    ASSERT_TRUE(tapNamed(window.get(), "确定"));
     ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
     EXPECT_EQ(table->cellForRowAtIndexPath({5, 0})->detailTextLabel()->text(), "改到上午的航班");
 
-    tapHead(page, 0, 0);
+    tapHead(page, 0, "王伟");
     pickDay(page, 0, QDate(2026, 12, 25));
-    ASSERT_TRUE(apply(page));
+    ASSERT_TRUE(apply());
     const QJsonObject params = service().last("Add_Sign")->params();
     EXPECT_EQ(params.value("Link_Phone").toString(), "13911112222");
     EXPECT_EQ(params.value("Refound_Type").toString(), "非自愿改期");
@@ -518,10 +519,10 @@ TEST_F(ChangeOrderTest, onlyAnAcceptedApplicationCallsBackAndCloses)
         callbacks.clear();
         auto *page = open();
         QPointer<ChangeOrderViewController> alive(page);
-        tapHead(page, 0, 0);
+        tapHead(page, 0, "王伟");
         pickDay(page, 0, QDate(2026, 12, 25));
         c.reply(service());
-        ASSERT_TRUE(apply(page));
+        ASSERT_TRUE(apply());
         EXPECT_EQ(nextAlertTitle(), c.title);
         if (c.title == "温馨提示") {
             EXPECT_EQ(lastAlert()->message(), "改期申请成功");
@@ -534,7 +535,7 @@ TEST_F(ChangeOrderTest, onlyAnAcceptedApplicationCallsBackAndCloses)
             EXPECT_EQ(topPage(), page);
             // The user may try again.
             service().queue("App", "Add_Sign", samples::reply(QJsonObject{}));
-            EXPECT_TRUE(apply(page));
+            EXPECT_TRUE(apply());
             platform::Alert::dismissAll();
         }
     }
@@ -543,11 +544,11 @@ TEST_F(ChangeOrderTest, onlyAnAcceptedApplicationCallsBackAndCloses)
 TEST_F(ChangeOrderTest, tapsWhileTheApplicationIsUnderWaySendNothing)
 {
     auto *page = open();
-    tapHead(page, 0, 0);
+    tapHead(page, 0, "王伟");
     pickDay(page, 0, QDate(2026, 12, 25));
     // Two confirmations open before either is answered.
-    page->confirmAct();
-    page->confirmAct();
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     const QList<QPointer<platform::Alert>> shown = platform::Alert::visible();
     ASSERT_EQ(shown.size(), 2);
     service().queue("App", "Add_Sign", samples::reply(QJsonObject{}, "0"), 300);
@@ -555,7 +556,7 @@ TEST_F(ChangeOrderTest, tapsWhileTheApplicationIsUnderWaySendNothing)
         shown[0]->press(1);
         EXPECT_TRUE(page->isSubmitting());
         shown[1]->press(1);
-        tap(page->confirmBtn());
+        tapNamed(window.get(), "同意退改签规则并改期");
         page->submitOrder();
     }));
     EXPECT_EQ(service().count("Add_Sign"), 1);
@@ -566,8 +567,8 @@ TEST_F(ChangeOrderTest, tapsWhileTheApplicationIsUnderWaySendNothing)
 TEST_F(ChangeOrderTest, leavingWithTheBackButtonSendsNothing)
 {
     auto *page = open();
-    tapHead(page, 0, 0);
-    page->buttonOF();
+    tapHead(page, 0, "王伟");
+    ASSERT_TRUE(tapNamed(window.get(), "返回"));
     ASSERT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
     EXPECT_EQ(service().count("Add_Sign"), 0);
     EXPECT_TRUE(callbacks.isEmpty());
