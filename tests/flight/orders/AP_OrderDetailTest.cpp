@@ -105,10 +105,10 @@ TEST_F(AP_OrderDetailTest, choicesFlipTogether)
     auto *page = open(withReasons());
     EXPECT_TRUE(page->yesBtn()->isChecked());
     EXPECT_FALSE(page->noBtn()->isChecked());
-    tap(page->noBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "不同意"));
     EXPECT_FALSE(page->yesBtn()->isChecked());
     EXPECT_TRUE(page->noBtn()->isChecked());
-    tap(page->noBtn()); // the chosen one chooses the other
+    ASSERT_TRUE(tapNamed(window.get(), "不同意")); // the chosen one chooses the other
     EXPECT_TRUE(page->yesBtn()->isChecked());
     EXPECT_FALSE(page->noBtn()->isChecked());
 }
@@ -124,11 +124,12 @@ TEST_F(AP_OrderDetailTest, submissionParameters)
     const Case cases[] = {{false, "", "1", ""}, {true, "超标", "0", "超标"}, {false, "请填写备注", "1", ""}};
     for (const Case &c : cases) {
         auto *page = open(withReasons());
-        if (c.disagree)
-            tap(page->noBtn());
+        if (c.disagree) {
+            EXPECT_TRUE(tapNamed(window.get(), "不同意"));
+        }
         page->setRemark(c.remark);
         service().queue("App", "SubMit_Check", samples::reply(QJsonObject{}, "0"));
-        EXPECT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
+        EXPECT_TRUE(waitForReplies("SubMit_Check", [&] { tapNamed(window.get(), "提交审批"); }));
         EXPECT_EQ(service().last("SubMit_Check")->params(),
                   (QJsonObject{{"ORDER_ID", "F1"}, {"Yes_Or_No", c.yesOrNo}, {"Check_Content", c.content}}));
         EXPECT_EQ(nextAlertTitle(), "审批失败,请重试");
@@ -139,10 +140,10 @@ TEST_F(AP_OrderDetailTest, submissionParameters)
 
 TEST_F(AP_OrderDetailTest, successTellsTheTabOnceAndTapsInFlightSendNothing)
 {
-    auto *page = open(withReasons());
+    open(withReasons());
     service().queue("App", "SubMit_Check", samples::reply(QJsonObject{}), 300);
-    tap(page->submitRow());
-    tap(page->submitRow());
+    ASSERT_TRUE(tapNamed(window.get(), "提交审批"));
+    ASSERT_TRUE(tapNamed(window.get(), "提交审批"));
     ASSERT_TRUE(waitForReplyCount("SubMit_Check", 1));
     EXPECT_EQ(service().requests("SubMit_Check").size(), 1);
     EXPECT_EQ(nextAlertMessage(), "审批成功");
@@ -154,7 +155,7 @@ TEST_F(AP_OrderDetailTest, successTellsTheTabOnceAndTapsInFlightSendNothing)
 TEST_F(AP_OrderDetailTest, theRemarkComesBackFromTheWritingPage)
 {
     auto *page = open(withReasons());
-    tap(page->remarkRow());
+    ASSERT_TRUE(tapNamed(window.get(), "审批备注"));
     auto *write = waitForTop<writeViewController>();
     ASSERT_TRUE(write);
     EXPECT_EQ(write->seleString, "请填写备注");
@@ -195,7 +196,7 @@ TEST_F(AP_OrderDetailTest, eachCardsRulesAskForItsOwnSegmentFromUnderItsLine)
         const QLabel *anchor = k == 1 ? card->servicePlan : card->farePlan;
         EXPECT_EQ(card->rulesButton->y(), anchor->geometry().bottom() + 1 + 2) << k;
         service().queue("App", "Get_Sail_TGQ", samples::reply(QJsonObject{}));
-        EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(card->rulesButton); }));
+        EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tapNamed(card, "服务改签规则▼"); }));
         EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", k == 1 ? "S1" : "S2"}})) << k;
     }
 }
@@ -243,7 +244,7 @@ TEST_F(AP_OrderDetailTest, rowsOpenTheirTextsAndTheContactRowNothing)
     auto *approval = qobject_cast<approInformationTableViewCell *>(table->cellForRowAtIndexPath({8, 0}));
     ASSERT_TRUE(approval);
     ASSERT_EQ(approval->stepViews().size(), 1);
-    tap(approval->stepViews().first()->approvalnote.data());
+    ASSERT_TRUE(tapNamed(approval, "同意，注意控制费用"));
     auto *remark = waitForTop<readMassageViewController>();
     ASSERT_TRUE(remark);
     EXPECT_EQ(remark->titleStr, "审批备注");
