@@ -84,18 +84,18 @@ protected:
         return nullptr;
     }
 
-    void tapHead(refundOrderViewController *page, const QString &peId, int section = 1)
+    // Taps the head of the segment's row that reads as the passenger.
+    void tapHead(refundOrderViewController *page, const QString &passenger, int section = 1)
     {
-        changeHeaderBtn *button = head(page, section, peId);
-        ASSERT_TRUE(button) << peId.toStdString();
-        tap(button);
+        refundPathTableViewCell *row = segmentRow(page, section);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(tapNamed(row, passenger)) << passenger.toStdString();
     }
 
     // Submits and confirms; the reply of "Add_Refound" delivered.
-    bool submit(refundOrderViewController *page)
+    bool submit()
     {
-        tap(page->refundBtn());
-        if (nextAlertTitle() != "退票确认")
+        if (!tapNamed(window.get(), "同意退改签规则并退票") || nextAlertTitle() != "退票确认")
             return false;
         EXPECT_EQ(nextAlertMessage(), "确定退票吗?");
         return waitForReplies("Add_Refound", [] { platform::Alert::last()->press(1); });
@@ -230,7 +230,7 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
         }
         EXPECT_EQ(button->isEnabled(), c.choosable) << trace;
         EXPECT_EQ(button->selectBtn->isVisibleTo(&row), c.choosable) << trace;
-        tap(button);
+        ASSERT_TRUE(tapNamed(&row, "王伟"));
         EXPECT_EQ(button->isMarked(), c.choosable) << trace;
     }
 }
@@ -238,15 +238,16 @@ TEST_F(RefundOrderTest, headsFollowTheRefundAndRebookingStates)
 TEST_F(RefundOrderTest, chosenPassengersAreSentInTheOrderChosen)
 {
     auto *page = open(oneSegment(threeTravellers()));
-    for (const QString &peId : {QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PC"), QStringLiteral("PB")})
-        tapHead(page, peId);
+    for (const QString &passenger :
+         {QStringLiteral("王伟"), QStringLiteral("李娜"), QStringLiteral("张强"), QStringLiteral("李娜")})
+        tapHead(page, passenger);
     changeHeaderBtn *b = head(page, 1, "PB");
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->isMarked());
     EXPECT_TRUE(b->isEnabled()); // tappable again after the toggle
 
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{{"DATA", "1"}}, "2"));
-    ASSERT_TRUE(submit(page));
+    ASSERT_TRUE(submit());
     EXPECT_EQ(page->refundPE_IDSStr(), "PA,PC");
     EXPECT_EQ(service().last("Add_Refound")->params(),
               (QJsonObject{{"Order_ID", "F1"},
@@ -262,12 +263,12 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
 {
     QJsonObject ret = oneSegment(threeTravellers());
     ret.insert("Sys_Passengers",
-               QJsonArray{samples::passenger("PA", "S1"), samples::passenger("PB", "S1"),
-                          samples::passenger("PC", "S2"), samples::passenger("PD", "S3")});
+               QJsonArray{samples::passenger("PA", "S1", "王伟"), samples::passenger("PB", "S1", "李娜"),
+                          samples::passenger("PC", "S2", "张强"), samples::passenger("PD", "S3", "赵敏")});
     ret.insert("Sys_Sail", QJsonArray{samples::sail("S1"), samples::sail("S2"), samples::sail("S3")});
     auto *page = open(ret);
-    tapHead(page, "PB");
-    tapHead(page, "PA");
+    tapHead(page, "李娜");
+    tapHead(page, "王伟");
     QPointer<refundPathTableViewCell> before = segmentRow(page, 1);
     ASSERT_TRUE(before);
 
@@ -276,7 +277,7 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
     table->scrollToRowAtIndexPath({last, 0}, platform::TableView::ScrollPosition::Bottom, false);
     QCoreApplication::processEvents();
     ASSERT_FALSE(table->cellForRowAtIndexPath({1, 0})) << "the first segment row stays in view";
-    tapHead(page, "PC", 2);
+    tapHead(page, "张强", 2);
 
     refundPathTableViewCell *after = segmentRow(page, 1);
     ASSERT_TRUE(after);
@@ -286,10 +287,10 @@ TEST_F(RefundOrderTest, aRowRebuiltAfterScrollingShowsItsMarksAndStillUnchooses)
         ASSERT_TRUE(chosen) << peId.toStdString();
         EXPECT_TRUE(chosen->isMarked()) << peId.toStdString();
     }
-    tapHead(page, "PB");
+    tapHead(page, "李娜");
 
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"));
-    ASSERT_TRUE(submit(page));
+    ASSERT_TRUE(submit());
     EXPECT_EQ(service().last("Add_Refound")->params().value("PE_IDS").toString(), "PA,PC");
 }
 
@@ -305,24 +306,24 @@ TEST_F(RefundOrderTest, aHeadReadsAsAChoiceWithItsState)
         EXPECT_EQ(read->text(QAccessible::Name), pa->SeleModel().PE_NAME);
         EXPECT_TRUE(read->state().checkable);
         EXPECT_EQ(read->state().checked, chosen);
-        tapHead(page, "PA");
+        tapHead(page, "王伟");
     }
 }
 
 TEST_F(RefundOrderTest, withoutAChoiceNothingIsSentAndCancelSendsNothing)
 {
     auto *page = open(oneSegment(threeTravellers()));
-    tap(page->refundBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     EXPECT_EQ(nextAlertTitle(), "请选择退票人");
     EXPECT_EQ(alertText(), "请选择退票人|");
     platform::Alert::dismissAll();
 
-    tapHead(page, "PC");
-    tap(page->refundBtn());
+    tapHead(page, "张强");
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     ASSERT_EQ(nextAlertTitle(), "退票确认");
     platform::Alert::last()->press(0);
-    tapHead(page, "PA");
-    tap(page->refundBtn());
+    tapHead(page, "王伟");
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     ASSERT_EQ(nextAlertTitle(), "退票确认");
     EXPECT_EQ(page->refundPE_IDSStr(), "PC,PA");
     platform::Alert::last()->press(0);
@@ -338,7 +339,7 @@ TEST_F(RefundOrderTest, withoutADetailReplyOnlyTheValueRowsShow)
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { show(page); }));
     EXPECT_EQ(page->numberOfSections(page->refundOrderTabelView()), 4);
     EXPECT_FALSE(page->refundOrderStatsModel());
-    tap(page->refundBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     EXPECT_EQ(nextAlertTitle(), "请选择退票人");
     EXPECT_EQ(alertText(), "请选择退票人|");
 }
@@ -358,12 +359,12 @@ TEST_F(RefundOrderTest, repliesOtherThanSuccessKeepThePageAndTheChoice)
     };
     for (const Case &c : cases) {
         auto *page = open(oneSegment(threeTravellers()));
-        tapHead(page, "PB");
+        tapHead(page, "李娜");
         if (c.reply)
             service().queue("App", "Add_Refound", *c.reply);
         else
             service().queueDrop("App", "Add_Refound");
-        ASSERT_TRUE(submit(page));
+        ASSERT_TRUE(submit());
         EXPECT_EQ(nextAlertTitle(), "温馨提示");
         EXPECT_EQ(nextAlertMessage(), c.message);
         platform::Alert::dismissAll();
@@ -371,7 +372,7 @@ TEST_F(RefundOrderTest, repliesOtherThanSuccessKeepThePageAndTheChoice)
         EXPECT_TRUE(callbacks.isEmpty());
         // The page stays as it was: the same choice goes out again.
         service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"));
-        ASSERT_TRUE(submit(page));
+        ASSERT_TRUE(submit());
         EXPECT_EQ(service().last("Add_Refound")->params().value("PE_IDS").toString(), "PB");
         platform::Alert::dismissAll();
     }
@@ -385,9 +386,9 @@ TEST_F(RefundOrderTest, successCallsBackWithTheTicketKindAndCloses)
     page->setRefundOrderData("F1");
     page->setRefund_block([this](const QString &text) { callbacks << text; });
     EXPECT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
-    tapHead(page, "PA");
+    tapHead(page, "王伟");
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{{"DATA", "1"}}));
-    ASSERT_TRUE(submit(page));
+    ASSERT_TRUE(submit());
     EXPECT_EQ(nextAlertTitle(), "温馨提示");
     EXPECT_EQ(nextAlertMessage(), "退票成功");
     EXPECT_EQ(stackDepth(), 2);
@@ -399,13 +400,13 @@ TEST_F(RefundOrderTest, successCallsBackWithTheTicketKindAndCloses)
 TEST_F(RefundOrderTest, tapsWhileAnApplicationIsInFlightSendNothing)
 {
     auto *page = open(oneSegment(threeTravellers()));
-    tapHead(page, "PA");
+    tapHead(page, "王伟");
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"), 400);
-    tap(page->refundBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     ASSERT_EQ(nextAlertTitle(), "退票确认");
     platform::Alert::last()->press(1);
     for (int i = 0; i < 2; ++i) {
-        tap(page->refundBtn());
+        tapNamed(window.get(), "同意退改签规则并退票");
         if (platform::Alert *alert = platform::Alert::last())
             alert->press(1);
         page->submitOrder();
@@ -438,12 +439,12 @@ TEST_F(RefundOrderTest, valueRowsTakeTheNatureTheContactAndTheMessage)
         EXPECT_EQ(write->titleStr, section == 2 ? "联系手机" : "给服务商留言");
         EXPECT_EQ(write->seleString, section == 2 ? "13800138000" : "");
         write->textView()->setText(text);
-        write->keepWriteAct();
+        ASSERT_TRUE(tapNamed(window.get(), "确定"));
         ASSERT_EQ(waitForTop<refundOrderViewController>(), page);
     }
-    tapHead(page, "PA");
+    tapHead(page, "王伟");
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{}, "0"));
-    ASSERT_TRUE(submit(page));
+    ASSERT_TRUE(submit());
     const QJsonObject params = service().last("Add_Refound")->params();
     EXPECT_EQ(params.value("Link_Phone").toString(), "13900001111");
     EXPECT_EQ(params.value("Refound_Type").toString(), "非自愿退票");
@@ -462,13 +463,13 @@ TEST_F(RefundOrderTest, theRulesButtonAsksForItsOwnSegment)
     auto *rules = second->findChild<QPushButton *>("rulesButton");
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->text(), "退改签事项▼");
-    EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(rules); }));
+    EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tapNamed(second, "退改签事项▼"); }));
     EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", "S2"}}));
     EXPECT_EQ(page->refundStal_id(), "S2");
     auto *popup = window->findChild<servseView *>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->dataSource(), "\n退票规定:\n收取20%\n\n更改规定:\n免费\n\n签转条件:\n不得签转");
-    popup->dissMiss();
+    ASSERT_TRUE(tapNamed(window.get(), "关闭"));
 }
 
 TEST_F(RefundOrderTest, theDetailsRefundButtonOpensThePageAndReturnsToAReloadedDetail)
@@ -492,9 +493,9 @@ TEST_F(RefundOrderTest, theDetailsRefundButtonOpensThePageAndReturnsToAReloadedD
     EXPECT_EQ(page->refundOrderModeArr().size(), 2);
     EXPECT_FALSE(detail->isRefresh());
 
-    tapHead(page, "P2", 2);
+    tapHead(page, "王伟", 2);
     service().queue("App", "Add_Refound", samples::reply(QJsonObject{{"DATA", "1"}}));
-    ASSERT_TRUE(submit(page));
+    ASSERT_TRUE(submit());
     ASSERT_EQ(nextAlertMessage(), "退票成功");
     service().queue("App", "Get_Order_Detail",
                     samples::reply(samples::twoSegments(samples::order("F1", "已出票,退票申请中"))));
