@@ -372,7 +372,7 @@ TEST_F(ApprovalDetailsTest, aFeeRowPaysTheFeeByItsOwnIdentifier)
         auto *fee = qobject_cast<reschedulingTableViewCell *>(cellAt(page, 1));
         ASSERT_TRUE(fee) << label;
         service().queue("App", c.funName, samples::reply(QJsonObject{}, "0"));
-        EXPECT_TRUE(waitForReplies(c.funName, [&] { tap(fee->sign_money); })) << label;
+        EXPECT_TRUE(waitForReplies(c.funName, [&] { tapNamed(fee, "去支付¥120元"); })) << label;
         auto *pay = topPageAs<OnlinePayViewController>();
         ASSERT_TRUE(pay) << label;
         ASSERT_TRUE(pay->changePaySSid()) << label;
@@ -408,7 +408,7 @@ TEST_F(ApprovalDetailsTest, theSecondCardsRulesAskForTheSecondSegment)
             auto *card = qobject_cast<detailPathTableViewCell *>(cellAt(page, c.fees_ + k));
             ASSERT_TRUE(card) << c.fees_ << "/" << k;
             service().queue("App", "Get_Sail_TGQ", samples::reply(QJsonObject{}));
-            EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tap(card->rulesButton); }));
+            EXPECT_TRUE(waitForReplies("Get_Sail_TGQ", [&] { tapNamed(card, "服务改签规则▼"); }));
             EXPECT_EQ(service().last("Get_Sail_TGQ")->params(), (QJsonObject{{"SAIL_ID", k == 1 ? "S1" : "S2"}}))
                 << c.fees_ << "/" << k;
         }
@@ -460,7 +460,7 @@ TEST_F(ApprovalDetailsTest, rowsOpenTheirTextsAndTheContactRowNothing)
     auto *approval = qobject_cast<approInformationTableViewCell *>(cellAt(page, 8));
     ASSERT_TRUE(approval);
     ASSERT_EQ(approval->stepViews().size(), 1);
-    tap(approval->stepViews().first()->approvalnote.data());
+    ASSERT_TRUE(tapNamed(approval, "同意，注意控制费用"));
     auto *remark = waitForTop<readMassageViewController>();
     ASSERT_TRUE(remark);
     EXPECT_EQ(remark->titleStr, "审批备注");
