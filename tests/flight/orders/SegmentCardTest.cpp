@@ -25,7 +25,8 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
 {
     QList<passengersModel> passengers;
     for (int i = 0; i < 5; ++i)
-        passengers << net::recordFrom<passengersModel>(samples::passenger(QString("P%1").arg(i), "S1"));
+        passengers << net::recordFrom<passengersModel>(
+            samples::passenger(QString("P%1").arg(i), "S1", QString("乘客%1").arg(i)));
     passengers[1].PE_REFOUND = "已退票";
     passengers[2].PE_Sign_States = "有改升";
     passengers[3].PE_Sign_States = "改期中";
@@ -44,7 +45,7 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
     EXPECT_EQ(buttons[1]->detailStatusLabel->text(), "已退票");
     EXPECT_TRUE(buttons[2]->detailStatusLabel->isVisibleTo(&card));
     EXPECT_TRUE(card.servicePlan->text().contains("¥  30"));
-    tap(buttons[2]);
+    ASSERT_TRUE(tapNamed(&card, "乘客2"));
     EXPECT_EQ(tapped, QStringList{"P2"});
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(accessibleText(buttons[i]), passengers[i].PE_NAME) << i;

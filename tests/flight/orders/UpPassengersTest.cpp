@@ -432,7 +432,7 @@ TEST_F(UpPassengersTest, aPassengerOnTheOrderDetailOpensTheirPage)
     ASSERT_TRUE(card);
     ASSERT_EQ(card->passengerButtons().size(), 1);
     service().setDefault("App", "Get_Order_Detail", samples::reply(detail));
-    ASSERT_TRUE(waitForReplies("Get_Refound_DataList", [&] { tap(card->passengerButtons().first()); }));
+    ASSERT_TRUE(waitForReplies("Get_Refound_DataList", [&] { tapNamed(card, "王伟"); }));
     auto *page = waitForTop<UpPassengersViewController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pe_passenger().PE_ID, "P2");
@@ -454,7 +454,7 @@ TEST_F(UpPassengersTest, aPassengerOnTheApproversPageOpensTheirPage)
         if (w->isVisible())
             card = qobject_cast<detailPathTableViewCell *>(w);
     ASSERT_TRUE(card);
-    ASSERT_TRUE(waitForReplies("Get_Sign_DataList_Ex", [&] { tap(card->passengerButtons().first()); }));
+    ASSERT_TRUE(waitForReplies("Get_Sign_DataList_Ex", [&] { tapNamed(card, "王伟"); }));
     auto *page = waitForTop<UpPassengersViewController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pe_passenger().SAIL_ID, card->passengerButtons().first()->SeleModel().SAIL_ID);
