@@ -238,7 +238,7 @@ TEST_F(OrderWalkTest, theOrderListAfterABookingShowsTheNewOrder)
     const QString orderId = result->mainDataArray.value(0).ORDER_ID;
     ASSERT_FALSE(orderId.isEmpty());
 
-    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tap(result->orderListButton); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { tapNamed(window.get(), "订单列表"); }));
     EXPECT_EQ(tabs->selectedIndex(), 2);
     ASSERT_TRUE(orders->list().flightAt(0));
     EXPECT_EQ(orders->list().flightAt(0)->ORDER_ID, orderId);
@@ -258,15 +258,16 @@ TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere
     form_rows::put(*form, "9", 0, "SQ2027");
     EXPECT_TRUE(form->has(booking::Kind::LowestFareReason)) << "the sample traveller is asked for a reason";
     fillIn->reloadTable();
-    ASSERT_TRUE(waitForReplies("Get_Order_Data", [&] { tap(fillIn->nextButton()); })) << alertText().toStdString();
+    ASSERT_TRUE(waitForReplies("Get_Order_Data", [&] { tapNamed(window.get(), "下一步"); }))
+        << alertText().toStdString();
     auto *confirm = waitForTop<AP_MakeSureOrderViewController>();
     ASSERT_TRUE(confirm);
     ASSERT_TRUE(confirm->saved);
 
-    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tap(confirm->_next); }));
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     ASSERT_TRUE(confirm->similarStroke);
     EXPECT_EQ(confirm->similarStroke->mainArray().size(), 2);
-    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { tap(confirm->similarStroke->determine); }));
+    ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { tapNamed(window.get(), "确定"); }));
     auto *result = waitForTop<AP_MakeSureTheOrder>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->title(), "6/6 预定成功");
@@ -334,9 +335,10 @@ TEST_F(OrderWalkTest, anApproverApprovesOneOrderAndRejectsAnother)
         show(new platform::ViewController);
         ASSERT_TRUE(waitForReplies("Get_Order_Detail", [&] { push(page); }));
         ASSERT_TRUE(page->submitRow());
-        if (i == 1)
-            tap(page->noBtn());
-        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
+        if (i == 1) {
+            ASSERT_TRUE(tapNamed(window.get(), "不同意"));
+        }
+        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tapNamed(window.get(), "提交审批"); }));
         EXPECT_EQ(nextAlertMessage(), "审批成功");
         platform::Alert::last()->press(0);
         EXPECT_EQ(told, QStringList{"飞机票"});
@@ -388,8 +390,8 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesForARefundAndTheirRecordsS
         if (button->SeleModel().PE_ID == first.PE_ID)
             head = button;
     ASSERT_TRUE(head);
-    tap(head);
-    tap(refund->refundBtn());
+    ASSERT_TRUE(tapNamed(row, first.PE_NAME));
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并退票"));
     ASSERT_EQ(nextAlertTitle(), "退票确认");
     ASSERT_TRUE(waitForReplies("Add_Refound", [] { platform::Alert::last()->press(1); }));
     EXPECT_EQ(nextAlertMessage(), "退票成功");
@@ -431,11 +433,12 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesToRebook)
     auto *row = qobject_cast<changePathTableViewCell *>(table->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(row);
     ASSERT_FALSE(row->heads().isEmpty());
-    const QString peId = row->heads().first()->SeleModel().PE_ID;
-    tap(row->heads().first());
+    const passengersModel first = row->heads().first()->SeleModel();
+    const QString peId = first.PE_ID;
+    ASSERT_TRUE(tapNamed(row, first.PE_NAME));
 
     // A later day from the calendar of the new-date row.
-    tap(row->changeDateBtn);
+    ASSERT_TRUE(tapNamed(row, "改期日期"));
     auto *calendar = waitForTop<CalendarHomeViewController>();
     ASSERT_TRUE(calendar);
     const QDate wanted(2026, 12, 20);
@@ -456,7 +459,7 @@ TEST_F(OrderWalkTest, aPassengerOfAnIssuedOrderAppliesToRebook)
     ASSERT_TRUE(picked);
     ASSERT_TRUE(waitUntil([&] { return topPage() == change; }));
 
-    tap(change->confirmBtn());
+    ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
     ASSERT_EQ(nextAlertTitle(), "改期确认") << alertText().toStdString();
     ASSERT_TRUE(waitForReplies("Add_Sign", [] { lastAlert()->press(1); }));
     EXPECT_EQ(nextAlertMessage(), "改期申请成功");
@@ -583,9 +586,10 @@ TEST_F(OrdersTabWalkTest, theApprovalsTabApprovesAnOrderAndRejectsAnother)
         auto *page = waitForTop<AP_OrderDetailViewController>();
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->submitRow());
-        if (yesOrNo == "0")
-            tap(page->noBtn());
-        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tap(page->submitRow()); }));
+        if (yesOrNo == "0") {
+            ASSERT_TRUE(tapNamed(window.get(), "不同意"));
+        }
+        ASSERT_TRUE(waitForReplies("SubMit_Check", [&] { tapNamed(window.get(), "提交审批"); }));
         EXPECT_EQ(nextAlertMessage(), "审批成功");
         EXPECT_TRUE(waitForReplies("Get_Check_DataList", [] { platform::Alert::last()->press(0); }));
         ASSERT_TRUE(waitUntil([&] { return topPage() == tab; }));
