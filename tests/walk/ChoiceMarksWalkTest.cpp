@@ -5,7 +5,6 @@
 #include "flight/orders/AP_OrderDetailViewController.h"
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/ChiTicket.h"
-#include "flight/search/ChiTicketHeaderView.h"
 #include "hotel/orders/HotelControllerViewController.h"
 #include "hotel/search/HotelRequests.h"
 #include "hotel/search/HotelSearchForm.h"
@@ -95,12 +94,12 @@ public:
     // opens, on one of its columns.
     QWidget *flightFilter(const QString &column)
     {
-        auto *form = show(new ChiTicket);
-        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tap(form->headerView()->searchButton); }));
+        show(new ChiTicket);
+        EXPECT_TRUE(waitForReplies("Add_DB", [&] { tapNamed(window.get(), "搜   索"); }));
         auto *list = waitForTop<AP_SearchController>();
         if (!list || !waitForReplyCount("Get_Air_DB", 1))
             return nullptr;
-        EXPECT_TRUE(waitForReplies("Get_Air_Data", [&] { tap(list->oneBtn); }));
+        EXPECT_TRUE(waitForReplies("Get_Air_Data", [&] { tapNamed(window.get(), "筛选"); }));
         AP_MZSiftTableView *panel = list->footerView();
         EXPECT_TRUE(tapNamed(panel, column));
         return panel;
