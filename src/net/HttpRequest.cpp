@@ -205,10 +205,21 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
     connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
     idle->start();
 
+    // Qt reads only so far ahead of this thread once the reply has a read
+    // buffer size; without one it reads the network as fast as it comes, and
+    // a stream that outruns a busy thread is held whole before the limit
+    // below is ever looked at. The size reaches only the exchange under way:
+    // it is set once the reply has started (Qt starts a reply with a body
+    // from the event loop), and again for the exchange a redirect starts.
+    const auto holdBack = [reply] {
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
+    };
+    holdBack();
+    connect(reply, &QNetworkReply::redirected, reply, holdBack);
+
     // The body is taken as it comes and goes no further once it passes the
-    // limit or announces that it will. (Qt reads on regardless of a read
-    // buffer size, so what arrives while this thread is busy elsewhere is
-    // only looked at, and cut off, when it is free again.)
+    // limit or announces that it will.
     auto received = std::make_shared<QByteArray>();
     const auto tooLarge = [cut] {
         cut(RequestError{RequestError::Kind::Transport, QNetworkReply::UnknownContentError,

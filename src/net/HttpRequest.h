@@ -44,6 +44,10 @@ public:
     // long flight list is about 2.3 MB): one that passes it is cut off as a
     // transport failure, so that no reply can hold the app's memory.
     static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
+    // What Qt reads of a reply ahead of this thread; the rest waits in the
+    // network. Small beside the limit, and large enough that a long flight
+    // list arrives as fast as without it.
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
     explicit HttpRequest(QObject *parent = nullptr);
     ~HttpRequest() override;

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/Memory.h"
 #include "support/Waits.h"
 
 #include "net/CodeModel.h"
@@ -7,7 +8,6 @@
 #include "net/Reply.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -313,37 +313,33 @@ TEST_F(HttpRequestTest, PlainHttpIsRefusedForHostsOtherThanThisMachine)
     EXPECT_FALSE(out.dic.has_value());
 }
 
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
 TEST_F(HttpRequestTest, AReplyThatNeverEndsIsCutOffAtTheLimitAsATransportFailure)
 {
     service().queueEndless("App", "Login_Ops");
     // Only so that, were the reply never cut off, the test ends in a time-out instead of waiting for ever.
     HttpRequest::share()->setTime(10);
-    const qint64 before = residentBytes();
+    ASSERT_TRUE(testing_support::resetPeakMemory());
+    const testing_support::ResidentMemory before = testing_support::residentMemory();
     std::optional<net::Reply> received;
     net::Operation operation;
     operation.endpoint = Endpoint::General;
     operation.funName = "Login_Ops";
     net::send(operation, nullptr, [&](const net::Reply &reply) { received = reply; });
     ASSERT_TRUE(waitUntil([&] { return received.has_value(); }, 30000));
-    const qint64 after = residentBytes();
+    const testing_support::ResidentMemory after = testing_support::residentMemory();
     HttpRequest::share()->setTime(0);
     EXPECT_EQ(received->outcome(), net::Reply::Outcome::TransportFailure);
-    ASSERT_GT(before, 0);
-    EXPECT_LT(after - before, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
-        << "before " << before << ", after " << after << ", limit " << HttpRequest::kMaxReplyBytes;
-    RecordProperty("VmRSSBeforeKiB", int(before / 1024));
-    RecordProperty("VmRSSAfterKiB", int(after / 1024));
+    ASSERT_GT(before.now, 0);
+    // The stream comes as fast as loopback carries it; what waits for the
+    // client stays in the network, so only the body gathered up to the limit
+    // is ever held.
+    EXPECT_LT(after.peak - before.now, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
+        << "before " << before.now << ", peak " << after.peak << ", limit " << HttpRequest::kMaxReplyBytes;
+    EXPECT_LT(after.now - before.now, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
+        << "before " << before.now << ", after " << after.now << ", limit " << HttpRequest::kMaxReplyBytes;
+    RecordProperty("VmRSSBeforeKiB", int(before.now / 1024));
+    RecordProperty("VmHWMKiB", int(after.peak / 1024));
+    RecordProperty("VmRSSAfterKiB", int(after.now / 1024));
 }
 
 TEST_F(HttpRequestTest, AReplyUpToTheLimitIsReadWholeAndOneAnnouncedPastItIsNot)

@@ -187,22 +187,17 @@ void FakeService::streamEndless(QTcpSocket *socket)
     socket->write(chunk(R"({"FAG":"1","Error":"","RET":{"DATA":")"));
     const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
     auto sent = std::make_shared<qint64>(0);
-    // At the pace of a fast network (four chunks a millisecond at most) and a
-    // few chunks ahead of the client at most: the service shares its thread
-    // with the client in tests, and stays small itself.
-    auto *pace = new QTimer(socket);
-    pace->setInterval(1);
-    connect(pace, &QTimer::timeout, socket, [socket, pace, text, sent] {
-        if (socket->state() != QAbstractSocket::ConnectedState || *sent >= kEndlessCap) {
-            pace->stop();
-            return;
-        }
-        for (int i = 0; i < 4 && socket->bytesToWrite() < 8 * text.size(); ++i) {
+    // As fast as the client takes it, and a few chunks ahead of it at most,
+    // so that the service itself stays small.
+    const auto more = [socket, text, sent] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * text.size()
+               && *sent < kEndlessCap) {
             socket->write(text);
             *sent += text.size();
         }
-    });
-    pace->start();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

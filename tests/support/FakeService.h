@@ -49,8 +49,8 @@ public:
     // Closes the connection without an answer, `times` requests in a row.
     void queueDrop(const QString &endpoint, const QString &funName, int times = 1);
     // Answers with a reply whose body never ends: the opening of a reply,
-    // then text in chunks, at the pace of a fast network, for as long as the
-    // client reads.
+    // then text in chunks, as fast as the client takes them, for as long as
+    // it reads.
     void queueEndless(const QString &endpoint, const QString &funName);
     void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
     // Served whenever nothing is queued for the operation.
