@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 
@@ -177,6 +178,22 @@ TEST_F(AccessibilityAuditTest, findsARowShowingAMarkThatIsNotCheckable)
     ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("row shows a mark but is not checkable: platform::TableViewCell at (0,0"));
     EXPECT_TRUE(problems[1].startsWith("row shows a mark but is not checkable: platform::TableViewCell at (0,50"));
+}
+
+// A mark drawn as a button's icon, as a row's mark in edit mode is, is the
+// button's to report; one that reports no state is found.
+TEST_F(AccessibilityAuditTest, findsAMarkDrawnAsAButtonsIconWithoutAState)
+{
+    QWidget *root = page();
+    auto *mark = placed(new QToolButton(root));
+    mark->setAccessibleName("选择");
+    mark->setIcon(Images::icon("icon_log_unremeber"));
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("choice mark without a state: QToolButton"));
+
+    Accessibility::setChoice(mark, Accessibility::Choice{});
+    EXPECT_EQ(accessibilityProblems(root), QStringList());
 }
 
 // A tab stands in the list of the tabs it switches among, as the tabs of a

@@ -103,16 +103,27 @@ QWidget *controlOfMark(QWidget *mark, QWidget *page)
     return nullptr;
 }
 
-// A picture of a choice mark, known by the picture's name whatever shows it.
+// The named image an icon draws, at any of its sizes; empty for any other icon.
+QString iconName(const QIcon &icon)
+{
+    for (const QSize &size : icon.availableSizes())
+        if (const QString name = platform::Images::nameOf(icon.pixmap(size)); !name.isEmpty())
+            return name;
+    return QString();
+}
+
+// A picture of a choice mark, known by the picture's name whatever shows it:
+// an image view, a label's picture or a button's icon.
 bool showsMark(const QWidget *widget)
 {
-    const auto drawsMark = [](const QPixmap &picture) {
-        return platform::Images::choiceShown(platform::Images::nameOf(picture)).has_value();
-    };
+    const auto drawsMark = [](const QString &name) { return platform::Images::choiceShown(name).has_value(); };
     if (auto *image = qobject_cast<const platform::ImageView *>(widget))
-        return platform::Accessibility::choiceOf(image).has_value() || drawsMark(image->image());
+        return platform::Accessibility::choiceOf(image).has_value()
+            || drawsMark(platform::Images::nameOf(image->image()));
     if (auto *label = qobject_cast<const QLabel *>(widget))
-        return drawsMark(label->pixmap());
+        return drawsMark(platform::Images::nameOf(label->pixmap()));
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return drawsMark(iconName(button->icon()));
     return false;
 }
 
