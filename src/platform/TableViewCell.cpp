@@ -186,6 +186,13 @@ void TableViewCell::setEditingControlKind(EditingControl kind)
     if (m_editingControlKind == kind)
         return;
     m_editingControlKind = kind;
+    // Named for what a tap on it does.
+    QString name;
+    if (kind == EditingControl::Delete)
+        name = QStringLiteral("删除");
+    else if (kind == EditingControl::MultipleSelection)
+        name = QStringLiteral("选择");
+    m_editingControl->setAccessibleName(name);
     updateEditingIcon();
     m_editingControl->setVisible(m_editing && kind != EditingControl::None);
     layoutSubviews();
@@ -322,6 +329,9 @@ void TableViewCell::layoutLabels(const QSize &size)
 
 void TableViewCell::updateEditingIcon()
 {
+    // The selection mark reads as a check box ticked with the row, however a
+    // subclass draws it; the other controls are plain buttons.
+    std::optional<Accessibility::Choice> choice;
     switch (m_editingControlKind) {
     case EditingControl::None:
         m_editingControl->setIcon({});
@@ -332,8 +342,10 @@ void TableViewCell::updateEditingIcon()
     case EditingControl::MultipleSelection:
         m_editingControl->setIcon(m_selected ? circleIcon(TintColor, {}, false, true)
                                              : circleIcon({}, ChevronColor, false, false));
+        choice = Accessibility::Choice{m_selected};
         break;
     }
+    Accessibility::setChoice(m_editingControl, choice);
 }
 
 void TableViewCell::resizeEvent(QResizeEvent *event)

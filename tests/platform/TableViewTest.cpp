@@ -3,6 +3,7 @@
 #include "platform/TableSectionIndex.h"
 #include "support/TestHelpers.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -430,6 +431,33 @@ TEST_F(TableViewTest, MultipleSelectionDuringEditingTogglesRows)
     tapRow({0, 2});
     tapRow({0, 4});
     EXPECT_EQ(table->indexPathsForSelectedRows(), QList<IndexPath>{(IndexPath{0, 4})});
+}
+
+// In edit mode a row's selection mark reads as a check box ticked with the
+// row, and the row as checkable with it.
+TEST_F(TableViewTest, SelectionMarksReadAsCheckBoxesTickedWithTheirRows)
+{
+    load({3});
+    table->setAllowsMultipleSelectionDuringEditing(true);
+    table->setEditing(true);
+    tapRow({0, 1});
+    table->cellForRowAtIndexPath({0, 2})->editingControl()->click();
+    tapRow({0, 2});
+
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        TableViewCell *cell = table->cellForRowAtIndexPath({0, row});
+        QAccessibleInterface *mark = QAccessible::queryAccessibleInterface(cell->editingControl());
+        EXPECT_EQ(mark->role(), QAccessible::CheckBox);
+        EXPECT_EQ(mark->text(QAccessible::Name), "选择");
+        EXPECT_TRUE(mark->state().checkable);
+        EXPECT_EQ(mark->state().checked, row == 1);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(cell);
+        EXPECT_TRUE(read->state().checkable);
+        EXPECT_EQ(read->state().checked, row == 1);
+    }
+    table->setEditing(false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(table->cellForRowAtIndexPath({0, 1}))->state().checkable);
 }
 
 TEST_F(TableViewTest, IndexTitleScrollsToItsSection)

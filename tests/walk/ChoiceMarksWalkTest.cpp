@@ -14,6 +14,7 @@
 #include "platform/Preferences.h"
 #include "platform/TableViewCell.h"
 #include "travellers/AP_User_NameTableViewController.h"
+#include "travellers/commonPassengerVC.h"
 #include "ui/Button.h"
 
 #include <QAbstractButton>
@@ -164,6 +165,16 @@ QWidget *travellers(SampleScreens &test)
     return test.pushed(page, "Get_Passenger_Data");
 }
 
+// The passengers page in its edit mode, where each row shows a mark.
+QWidget *passengersEditing(SampleScreens &test)
+{
+    auto *page = new commonPassengerVC;
+    QWidget *view = test.pushed(page, "Get_Temp_Passenger_Data");
+    EXPECT_TRUE(tapRightBarButton(page));
+    QCoreApplication::processEvents();
+    return view;
+}
+
 // Every mark reads as checked or not, and a tap turns the state it reports.
 TEST_P(ChoiceMarksWalkTest, marksReportTheirStateBeforeAndAfterATap)
 {
@@ -297,6 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"flightAirlines", flightFilter("航空公司"), {}, {"不限航空公司"}, -1},
         RowsCase{"travellers", travellers, {}, {}, 6},
         RowsCase{"travellersChosen", travellers, {"陈思远", "李雷"}, {"陈思远", "李雷"}, 4},
+        RowsCase{"passengersEditing", passengersEditing, {}, {}, 2},
+        RowsCase{"passengersEditingChosen", passengersEditing, {"吴刚"}, {"吴刚"}, 1},
         RowsCase{"hotelTradingAreas", hotelFilter("商圈"), {}, {"不限"}, 7},
         RowsCase{"hotelDistricts", hotelFilter("行政区"), {"朝阳区"}, {"朝阳区"}, 10},
         RowsCase{"hotelBrands", hotelFilter("品牌"), {"如家", "7天"}, {"如家", "7天"}, -1},
