@@ -16,6 +16,7 @@
 #include "platform/SegmentedControl.h"
 #include "ui/AppRoutes.h"
 #include "ui/CustomerRoles.h"
+#include "ui/LineView.h"
 #include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
@@ -61,7 +62,7 @@ void AP_ApprovalViewController::viewDidLoad()
     setTitle(QStringLiteral("审批"));
     m_numberStr = DataBase().senderWithOpenUserNumber().value_or(QString());
     m_loading = std::make_unique<ui::LoadingScope>();
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(PageGrey));
 
     m_ApprovalSegment = segmentedControl({QStringLiteral("机票"), QStringLiteral("酒店")}, view());
@@ -103,8 +104,8 @@ void AP_ApprovalViewController::layout(int W, int H)
     m_ApprovalSegment->setGeometry(0, hotels ? 0 : -control, W, control);
     m_statusSgement->setGeometry(0, hotels ? control : 0, W, control);
     // The hairlines under both controls.
-    orders::separator(m_ApprovalSegment, QRect(0, control - 1, W, 1));
-    orders::separator(m_statusSgement, QRect(0, control - 1, W, 1));
+    ui::lineView(QRect(0, control - 1, W, 1), m_ApprovalSegment);
+    ui::lineView(QRect(0, control - 1, W, 1), m_statusSgement);
     const int tableTop = hotels ? 2 * control : control;
     const int tableHeight = qRound((H - 113) * 480 / 554.0) + (hotels ? 0 : control);
     m_RefreshView->setGeometry(5, tableTop, qRound(W - W * 2 / 75.0), tableHeight);

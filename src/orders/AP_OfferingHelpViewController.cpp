@@ -21,6 +21,7 @@
 #include "platform/SegmentedControl.h"
 #include "ui/AppRoutes.h"
 #include "ui/CustomerRoles.h"
+#include "ui/LineView.h"
 #include "ui/LoadingScope.h"
 #include "ui/OrderSegmentIndex.h"
 #include "ui/UIColorHex.h"
@@ -51,7 +52,7 @@ void AP_OfferingHelpViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     setTitle(QStringLiteral("订单"));
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(PageGrey));
     m_numberStr = DataBase().senderWithOpenUserNumber().value_or(QString());
     m_ticketArr = offersHotels() ? QStringList{QStringLiteral("机票"), QStringLiteral("酒店")}
@@ -105,7 +106,7 @@ void AP_OfferingHelpViewController::layout(int W, int H)
     const int segmentHeight = qRound((H - 113) * 37 / 554.0);
     const bool hotels = offersHotels();
     m_TicketSegment->setGeometry(0, hotels ? 0 : -segmentHeight, W, segmentHeight);
-    orders::separator(m_TicketSegment, QRect(0, segmentHeight - 1, W, 1));
+    ui::lineView(QRect(0, segmentHeight - 1, W, 1), m_TicketSegment);
     const int tableTop = hotels ? segmentHeight : 0;
     m_ticketTabelView->setGeometry(5, tableTop, qRound(W - W / 37.5), H - 113 - tableTop);
     const QSize picture = m_TickNoDataView->image().size() / qMax(1.0, m_TickNoDataView->image().devicePixelRatio());

@@ -3,6 +3,7 @@
 #include "OrderCellKit.h"
 
 #include "platform/ImageView.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,7 @@ void OrderCardCell::draw()
         top = *c.linesTop;
     } else {
         const int separatorTop = qRound(35 + usableHeight(7.5));
-        separator(content, QRect(15, separatorTop, rowWidth() - 40, 1));
+        ui::lineView(QRect(15, separatorTop, rowWidth() - 40, 1), content);
         top = separatorTop + 10;
     }
 

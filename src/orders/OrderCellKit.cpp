@@ -1,6 +1,5 @@
 #include "OrderCellKit.h"
 
-#include "platform/ColorView.h"
 #include "platform/ElidingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -71,13 +70,6 @@ platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &im
     view->setContentMode(platform::ImageView::ScaleAspectFit);
     view->setImageNamed(imageName);
     return view;
-}
-
-QWidget *separator(QWidget *parent, const QRect &frame)
-{
-    auto *line = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#c7c7c7")), parent);
-    line->setGeometry(frame);
-    return line;
 }
 
 QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title, const QString &color,

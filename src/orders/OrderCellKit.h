@@ -14,8 +14,8 @@ class ImageView;
 class TableViewCell;
 }
 
-// What the order rows share: screen-scaled labels, icons, the separator
-// and the orange action button.
+// What the order rows share: screen-scaled labels, icons and the orange
+// action button (their hairlines are ui::lineView's).
 namespace orders {
 
 // N points on a 375-point-wide screen, in proportion on others.
@@ -33,7 +33,6 @@ qreal usableHeight(qreal k);
 QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 platform::ImageView *icon(QWidget *parent, const QRect &frame, const QString &imageName);
-QWidget *separator(QWidget *parent, const QRect &frame);
 QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &title,
                           const QString &color = QStringLiteral("#FFFFFF"),
                           const QString &fill = QStringLiteral("#FD8231"));

@@ -3,6 +3,7 @@
 #include "orders/OrderCellKit.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 
@@ -27,7 +28,7 @@ void train_PriceTableViewCell::loadUI()
                   14);
     allMoneyLab =
         orders::label(content, QRect(valueX, 10, valueWidth, 18), QString(), QStringLiteral("#fd8231"), 14, right);
-    orders::separator(content, QRectF(15, 38, W - 30, 0.6).toAlignedRect());
+    ui::lineView(QRectF(15, 38, W - 30, 0.6).toAlignedRect(), content);
     orders::label(content, QRect(captionX, 49, captionWidth, 18), QStringLiteral("车票"), QStringLiteral("#6d6d6d"),
                   14);
     train_pariceLab =

@@ -3,6 +3,7 @@
 #include "orders/OrderCellKit.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 
@@ -25,7 +26,7 @@ void PriceTableViewCell::createUI()
     moneyImageView = icon(c, QRect(10, 10, 18, 18), QStringLiteral("icon_price"));
     theTotalAmount = label(c, QRect(36, 9, 100, 20), QStringLiteral("总金额"), caption, 14);
     whatTotalAmount = label(c, QRect(amountX, 9, amountWidth, 20), {}, amount, 14, right);
-    separator(c, QRect(10, 38, W - 20, 1));
+    ui::lineView(QRect(10, 38, W - 20, 1), c);
     QLabel **rows[][2] = {{&ticket, &whatTicket},
                           {&infrastructureOrFuel, &whatInfrastructureOrFuel},
                           {&boatIdea, &whatBoatIdea},

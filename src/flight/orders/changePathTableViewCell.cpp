@@ -10,6 +10,7 @@
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,7 +87,7 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
     ChangegoAirport = label(c, QRect(s(43), airportsTop, W / 2 - s(43), 18), {}, QStringLiteral("#333333"), 14);
     ChangetoAirport = label(c, QRect(W / 2, airportsTop, W / 2 - s(43), 18), QStringLiteral("上海虹桥T2"),
                             QStringLiteral("#333333"), 14, Qt::AlignRight | Qt::AlignVCenter);
-    separator(c, QRect(0, airportsTop + 18 + 10, W, 1));
+    ui::lineView(QRect(0, airportsTop + 18 + 10, W, 1), c);
 
     // 18 points below the airport's bottom, level with the hint: just under
     // the airport the title ran through the rule beneath the route.
@@ -116,7 +117,7 @@ changePathTableViewCell::changePathTableViewCell(Style style, const QString &reu
 
     // The new-date row under the heads.
     const int wireTop = HintTop + HintHeight + 10 + HeadRowHeight * headRows(int(proesonArr.size()));
-    wireView = separator(c, QRect(0, wireTop, W, 1));
+    wireView = ui::lineView(QRect(0, wireTop, W, 1), c);
     const int dateTop = wireTop + 10;
     icon(c, QRect(15, dateTop + 1, 18, 18), QStringLiteral("ico_change_date"));
     label(c, QRect(15 + 18 + 10, dateTop, W / 2 - 43, 20), QStringLiteral("请选择改期日期"), QStringLiteral("#6D6D6D"),

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,7 +55,7 @@ detailPathTableViewCell::detailPathTableViewCell(Style style, const QString &reu
     tankAirport = label(c, QRect(left, 144, arrowX - left, 18), {}, QStringLiteral("#a4a4a4"), 12);
     articlePlan = label(c, QRect(arrowX, 144, 100, 18), QStringLiteral("机建/燃油"), QStringLiteral("#a4a4a4"), 12,
                         Qt::AlignCenter);
-    wireView = separator(c, QRect(0, 180, W, 1));
+    wireView = ui::lineView(QRect(0, 180, W, 1), c);
     rulesButton = new QPushButton(QStringLiteral("服务改签规则▼"), c);
     rulesButton->setGeometry(right - W / 4, 144, W / 4, 18);
     rulesButton->setFont(platform::Fonts::system(12));

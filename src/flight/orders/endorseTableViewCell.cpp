@@ -2,6 +2,7 @@
 
 #include "orders/OrderCellKit.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 
@@ -35,7 +36,7 @@ endorseTableViewCell::endorseTableViewCell(Style style, const QString &reuseIden
         QStringLiteral("background-color: %1; color: white; border-radius: 13px;").arg(badge.name()));
     endorseDate = label(c, QRect(badgeX - qRound(0.42 * W), 15, qRound(0.4 * W), 18), {}, QStringLiteral("#333333"),
                         FontPoints, Qt::AlignRight | Qt::AlignVCenter);
-    QWidget *line = separator(c, QRect(15, 15 + 18 + 15, W - 30, 1));
+    QWidget *line = ui::lineView(QRect(15, 15 + 18 + 15, W - 30, 1), c);
     line->setStyleSheet(QStringLiteral("background-color: #c7c7c7;")); // the app's look would hide it
     const int top = line->y() + 1;
 

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ refundPathTableViewCell::refundPathTableViewCell(Style style, const QString &reu
         label(c, QRect(W / 2 - 50, 62, 100, 16), {}, QStringLiteral("#333333"), 0.032 * 375, Qt::AlignCenter);
 
     const QRect line(0, refundtoAirport->geometry().bottom() + 1 + 10, W, 1);
-    separator(c, line);
+    ui::lineView(line, c);
     rulesButton = SegmentLabels::rulesButton(
         c, QRect(W - qRound(scaled(143)), refundtoAirport->geometry().bottom() + 1 + 18, qRound(scaled(100)), 18),
         platform::Fonts::system(14));

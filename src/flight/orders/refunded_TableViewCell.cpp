@@ -2,6 +2,7 @@
 
 #include "orders/OrderCellKit.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 
@@ -35,7 +36,7 @@ refunded_TableViewCell::refunded_TableViewCell(Style style, const QString &reuse
     lab_Status = label(c, QRect(W - 15 - badgeWidth, 6, badgeWidth, 26), QStringLiteral("已退票"),
                        QStringLiteral("#ffffff"), FontPoints, Qt::AlignCenter);
     lab_Status->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); color: white; border-radius: 10px;"));
-    QWidget *line = separator(c, QRect(15, 38, W - 30, 1));
+    QWidget *line = ui::lineView(QRect(15, 38, W - 30, 1), c);
     line->setStyleSheet(QStringLiteral("background-color: #c7c7c7;")); // the app's look would hide it
     const int top = line->y() + 1 + 8;
 
