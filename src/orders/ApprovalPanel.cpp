@@ -5,6 +5,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,15 +15,6 @@ namespace orders {
 namespace {
 
 const QString Placeholder = QStringLiteral("请填写备注");
-
-QWidget *line(QWidget *parent, const QRect &frame, const QColor &color)
-{
-    auto *view = new QWidget(parent);
-    view->setGeometry(frame);
-    view->setAttribute(Qt::WA_StyledBackground);
-    view->setStyleSheet(QStringLiteral("background:%1;").arg(color.name()));
-    return view;
-}
 
 // Labels of a row let its touches through to the row.
 QLabel *rowLabel(QWidget *row, const QRect &frame, const QString &text, const QString &color, qreal size)
@@ -42,20 +34,18 @@ QLabel *rowTitle(QWidget *row, const QString &text)
 } // namespace
 
 ApprovalPanel::ApprovalPanel(int W, const Look &look, QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(QColor(0xeb, 0xeb, 0xeb), parent)
 {
     resize(W, Height);
-    setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("approTabBtn"));
-    setStyleSheet(QStringLiteral("#approTabBtn { background:#ebebeb; }"));
-    line(this, QRect(0, 0, W, 1), look.topLine);
+    (new platform::ColorView(look.topLine, this))->setGeometry(0, 0, W, 1);
 
     auto *opinion = new QWidget(this);
     opinion->setGeometry(0, 1, W, 43);
     rowTitle(opinion, QStringLiteral("审批意见"));
     yesBtn = choice(opinion, QStringLiteral("同意"), look.yes, true);
     noBtn = choice(opinion, QStringLiteral("不同意"), look.no, false);
-    line(this, QRect(15, 44, W - 30, 1), QColor(QStringLiteral("#c7c7c7")));
+    ui::lineView(QRect(15, 44, W - 30, 1), this);
 
     remarkRow = new QPushButton(this);
     platform::Accessibility::setValueCaption(remarkRow, QStringLiteral("审批备注"));

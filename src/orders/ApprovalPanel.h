@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +14,7 @@ namespace orders {
 // One approver's decision under a pending order: "同意" or "不同意", the
 // remark row and "提交审批". Exactly one choice is selected; a tap on the
 // selected one selects the other. The page answers the two rows' signals.
-class ApprovalPanel : public QWidget
+class ApprovalPanel : public platform::ColorView
 {
     Q_OBJECT
 public:
