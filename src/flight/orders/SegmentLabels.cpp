@@ -4,34 +4,25 @@
 #include "pathModel.h"
 
 #include "orders/OrderCellKit.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
+#include "ui/UIColorHex.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-void fillBackground(QWidget *w, const QString &hex)
-{
-    w->setAutoFillBackground(true);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
-}
-
-} // namespace
-
 QWidget *SegmentLabels::band(QWidget *parent, int numberWidth, QLabel **number)
 {
-    auto *view = new QWidget(parent);
+    auto *view = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#d7edfb")), parent);
     view->setGeometry(0, 0, platform::Screen::width(), BandHeight);
-    fillBackground(view, QStringLiteral("#d7edfb"));
-    *number =
-        orders::label(view, QRect(0, 0, numberWidth, BandHeight), {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
-    fillBackground(*number, QStringLiteral("#079ceb"));
+    const QRect square(0, 0, numberWidth, BandHeight);
+    (new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), view))->setGeometry(square);
+    *number = orders::label(view, square, {}, QStringLiteral("#ffffff"), 16, Qt::AlignCenter);
     return view;
 }
 

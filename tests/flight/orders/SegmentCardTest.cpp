@@ -63,3 +63,31 @@ TEST_F(SegmentCardTest, buttonsFourToARowWithTheirBadgesAndTheTappedPassenger)
         EXPECT_EQ(card.detailPLabel->text(), QString::number(k));
     }
 }
+
+// The segment's number is white on its square, blue, orange for every second
+// segment, also on the base role a list gives its rows.
+TEST_F(SegmentCardTest, theSegmentNumberIsWhiteOnItsSquare)
+{
+    QWidget list;
+    list.setBackgroundRole(QPalette::Base);
+    list.resize(375, 350);
+    auto *card = new detailPathTableViewCell(platform::TableViewCell::Style::Value1, "pathCellID", {}, &list);
+    card->resize(375, 350);
+    list.show();
+    const pathModel segment = net::recordFrom<pathModel>(samples::sail("S1"));
+    for (const auto &[k, square] : {std::pair{1, QColor("#079ceb")}, std::pair{2, QColor("#fd8231")}}) {
+        card->fillSegment(segment, k);
+        const QImage drawn = card->grab().toImage();
+        const QRect number(card->detailPLabel->mapTo(card, QPoint(0, 0)), card->detailPLabel->size());
+        int squarePixels = 0;
+        int whitePixels = 0;
+        for (int y = number.top(); y <= number.bottom(); ++y)
+            for (int x = number.left(); x <= number.right(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                squarePixels += pixel == square;
+                whitePixels += pixel.red() > 240 && pixel.green() > 240 && pixel.blue() > 240;
+            }
+        EXPECT_GT(squarePixels, number.width() * number.height() / 2) << k;
+        EXPECT_GT(whitePixels, 0) << k;
+    }
+}
