@@ -30,20 +30,15 @@ void paint(QPushButton *button, const QColor &color)
 {
     if (!button)
         return;
-    button->setAutoFillBackground(true);
     button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:#333333;border:none;}").arg(color.name()));
 }
 
 } // namespace
 
 AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(kGrey, parent)
 {
     setObjectName(QStringLiteral("AP_MZSiftTableView"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    setPalette(palette);
 
     // The columns switch the list beside them, as tabs do.
     m_columns = new platform::TabGroup(this);

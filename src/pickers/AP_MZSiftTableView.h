@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
@@ -21,7 +22,9 @@ class TableView;
 // columns of options, any number ticked per column, handed back on confirm.
 // It sends no request. Its notifications carry the panel as their object, so
 // a list hears only its own panel.
-class AP_MZSiftTableView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class AP_MZSiftTableView : public platform::ColorView,
+                           public platform::TableViewDataSource,
+                           public platform::TableViewDelegate
 {
     Q_OBJECT
 

@@ -17,11 +17,7 @@ AP_Org_NameTableViewController::AP_Org_NameTableViewController(QObject *parent)
 
 QWidget *AP_Org_NameTableViewController::loadView()
 {
-    auto *view = new PickerView;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    view->setPalette(palette);
+    auto *view = new PickerView(Qt::white);
     view->onResize = [this](int W, int H) {
         if (m_tree)
             m_tree->setGeometry(15, 0, W - 30, H);

@@ -25,12 +25,10 @@ const QString ToggleNotification = QStringLiteral("BAddressPickerController_Noti
 constexpr int SearchBarHeight = 44;
 constexpr int StatusBarHeight = 20;
 
-void fillBackground(QWidget *view, const QColor &color)
+// The page's own view, the colour of which changes while searching.
+PickerView *pageView(platform::ViewController *page)
 {
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
+    return static_cast<PickerView *>(page->view());
 }
 
 } // namespace
@@ -53,10 +51,9 @@ BAddressPickerController::~BAddressPickerController()
 
 QWidget *BAddressPickerController::loadView()
 {
-    auto *view = new PickerView;
+    auto *view = new PickerView(Qt::white);
     view->onResize = [this](int W, int H) { layout(W, H); };
     view->setGeometry(m_frame);
-    fillBackground(view, Qt::white);
     return view;
 }
 
@@ -185,7 +182,7 @@ void BAddressPickerController::beginSearch()
 {
     if (m_delegate)
         m_delegate->beginSearch(m_searchBar);
-    fillBackground(view(), QColor(198, 198, 203));
+    pageView(this)->setColor(QColor(198, 198, 203));
     layout(view()->width(), view()->height());
 }
 
@@ -198,7 +195,7 @@ void BAddressPickerController::endSearch()
         this,
         [this] {
             layout(view()->width(), view()->height());
-            fillBackground(view(), Qt::white);
+            pageView(this)->setColor(Qt::white);
         },
         Qt::QueuedConnection);
 }

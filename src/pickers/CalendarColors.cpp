@@ -12,12 +12,4 @@ void setTextColor(QWidget *label, const QColor &color)
     label->setPalette(palette);
 }
 
-void setBackgroundColor(QWidget *view, const QColor &color)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-}
-
 } // namespace pickers

@@ -13,6 +13,5 @@ inline QColor calendarTeal()
 }
 
 void setTextColor(QWidget *label, const QColor &color);
-void setBackgroundColor(QWidget *view, const QColor &color);
 
 } // namespace pickers

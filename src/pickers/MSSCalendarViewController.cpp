@@ -5,6 +5,7 @@
 #include "MSSCalendarManager.h"
 #include "PickerView.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/MainQueue.h"
 #include "platform/Screen.h"
@@ -41,11 +42,7 @@ MSSCalendarViewController::~MSSCalendarViewController()
 
 QWidget *MSSCalendarViewController::loadView()
 {
-    auto *view = new PickerView;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    view->setPalette(palette);
+    auto *view = new PickerView(Qt::white);
     view->onResize = [this](int W, int H) { layout(W, H); };
     return view;
 }
@@ -126,11 +123,7 @@ void MSSCalendarViewController::addWeakView()
         return;
     const int W = platform::Screen::width();
     const int w = W * 54 / 375;
-    m_weekRow = new QWidget(view());
-    m_weekRow->setAutoFillBackground(true);
-    QPalette palette = m_weekRow->palette();
-    palette.setColor(QPalette::Window, ui::colorWithHexString(QStringLiteral("#ebebeb")));
-    m_weekRow->setPalette(palette);
+    m_weekRow = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), view());
     const QStringList names = {"日", "一", "二", "三", "四", "五", "六"};
     for (int i = 0; i < names.size(); ++i) {
         auto *label = new QLabel(names[i], m_weekRow);

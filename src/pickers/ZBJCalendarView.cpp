@@ -11,7 +11,7 @@
 using namespace NSDateZBJAddition;
 
 ZBJCalendarView::ZBJCalendarView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
     , m_weekView(new ZBJCalendarWeekView(this))
     , m_layout(new platform::CollectionViewFlowLayout)
 {
@@ -33,10 +33,6 @@ ZBJCalendarView::ZBJCalendarView(QWidget *parent)
         if (delegate)
             delegate->scrollViewDidEndDragging(this, decelerate);
     });
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 }
 
 void ZBJCalendarView::setDataSource(ZBJCalendarDataSource *dataSource)

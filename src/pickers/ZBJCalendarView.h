@@ -4,6 +4,7 @@
 #include "ZBJCalendarDelegate.h"
 #include "ZBJCalendarWeekView.h"
 #include "platform/CollectionView.h"
+#include "platform/ColorView.h"
 
 #include <QDate>
 #include <QMarginsF>
@@ -13,7 +14,7 @@
 // A month-grid calendar between a first and a last date under a weekday
 // row: one section per month, seven columns from Sunday. The data source
 // draws every day; the delegate hears taps.
-class ZBJCalendarView : public QWidget,
+class ZBJCalendarView : public platform::ColorView,
                         public platform::CollectionViewDataSource,
                         public platform::CollectionViewDelegate
 {

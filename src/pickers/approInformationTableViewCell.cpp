@@ -1,9 +1,9 @@
 #include "approInformationTableViewCell.h"
 
-#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
 
 #include <QLabel>
@@ -46,8 +46,7 @@ void approInformationTableViewCell::build(int W, int H)
     palette.setColor(QPalette::WindowText, caption);
     header->setPalette(palette);
 
-    auto *rule = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#c7c7c7")), content);
-    rule->setGeometry(iconLeft, iconBottom + 10, W - 2 * iconLeft, 1);
+    ui::lineView(QRect(iconLeft, iconBottom + 10, W - 2 * iconLeft, 1), content);
     const qreal ruleBottom = iconBottom + 10 + 0.6;
 
     approTitle = new QLabel(QStringLiteral("审批部门"), content);
