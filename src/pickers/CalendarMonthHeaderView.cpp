@@ -1,6 +1,7 @@
 #include "CalendarMonthHeaderView.h"
 
 #include "CalendarColors.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 
@@ -8,6 +9,7 @@
 
 CalendarMonthHeaderView::CalendarMonthHeaderView(QWidget *parent)
     : platform::CollectionReusableView(parent)
+    , m_band(new platform::ColorView(QColor(255, 255, 255, 204), this))
 {
     const int SW = platform::Screen::width();
     masterLabel = new QLabel(this);
@@ -41,6 +43,12 @@ void CalendarMonthHeaderView::updateWithDayNames(const QStringList &names)
     const auto labels = weekdayLabels();
     for (int i = 0; i < names.size() && i < labels.size(); ++i)
         labels[i]->setText(names[i]);
+}
+
+void CalendarMonthHeaderView::resizeEvent(QResizeEvent *event)
+{
+    platform::CollectionReusableView::resizeEvent(event);
+    m_band->setGeometry(rect());
 }
 
 void CalendarMonthHeaderView::layout(int SW, int SH)

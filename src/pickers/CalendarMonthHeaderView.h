@@ -7,7 +7,12 @@
 
 class QLabel;
 
-// A month's title over the seven weekday names, Sunday first.
+namespace platform {
+class ColorView;
+}
+
+// A month's title over the seven weekday names, Sunday first, on a band of
+// four-fifths white.
 class CalendarMonthHeaderView : public platform::CollectionReusableView
 {
     Q_OBJECT
@@ -26,7 +31,12 @@ public:
     // Up to seven names into the weekday titles; an empty list changes nothing.
     void updateWithDayNames(const QStringList &names);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QList<QLabel *> weekdayLabels() const;
     void layout(int SW, int SH);
+
+    platform::ColorView *m_band;
 };

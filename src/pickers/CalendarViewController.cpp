@@ -88,10 +88,6 @@ platform::CollectionReusableView *CalendarViewController::viewForSupplementaryEl
         const CalendarDay &middle = days[15];
         header->masterLabel->setText(QStringLiteral("%1年 %2月").arg(middle->year).arg(middle->month));
     }
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 255, 204));
-    header->setPalette(palette);
     return header;
 }
 

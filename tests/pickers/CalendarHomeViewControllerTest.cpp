@@ -199,6 +199,19 @@ TEST_F(CalendarHomeTest, MonthHeaderStaysPinnedUntilPushedAway)
     EXPECT_NEAR(grid->frameInView(Kind::Header, {1, 0}).top(), headerHeight / 2, 1.5);
 }
 
+// A pinned month header is white at four fifths, so the days it covers show through.
+TEST_F(CalendarHomeTest, MonthHeaderIsFourFifthsWhite)
+{
+    auto *calendar = open(365, "");
+    auto *header =
+        qobject_cast<CalendarMonthHeaderView *>(calendar->collectionView()->supplementaryView(Kind::Header, 0));
+    ASSERT_NE(header, nullptr);
+    QImage onBlack(header->size(), QImage::Format_RGB32);
+    onBlack.fill(Qt::black);
+    header->render(&onBlack, {}, {}, QWidget::DrawChildren);    // the header's own drawing, not its parent's
+    EXPECT_EQ(onBlack.pixelColor(1, 1), QColor(204, 204, 204)); // left of the title, above the weekdays
+}
+
 TEST_F(CalendarHomeTest, HolidayColours)
 {
     auto *calendar = open(60, "");
