@@ -6,6 +6,7 @@
 
 #include "TravellerReaders.h"
 #include "TravellerRequests.h"
+#include "platform/ColorView.h"
 #include "ui/DocumentTypes.h"
 
 #include "platform/BarButtonItem.h"
@@ -61,7 +62,7 @@ void AP_AddUserName::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("新增临客"));
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(Qt::white));
     mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
     mainTableView->setGeometry(0, 0, platform::Screen::width(), platform::Screen::height() - 64);
@@ -194,9 +195,7 @@ void AP_AddUserName::date()
     dateCover = platform::Cover::show(QColor(0, 0, 0, 128));
     if (!dateCover)
         return;
-    auto *panel = new QWidget;
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QPalette(QColor(245, 245, 245)));
+    auto *panel = new platform::ColorView(QColor(245, 245, 245));
     auto sx = [W](qreal v) { return int(v / 414 * W); };
     auto sy = [H](qreal v) { return int(v / 736 * H); };
     auto *title = new QLabel(QStringLiteral("日期"), panel);

@@ -108,7 +108,7 @@ void AP_UserControllerViewController::viewDidLoad()
         QStringLiteral("ico_left_white_max"), [this] { popViewController(); }, this));
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("确定  "), [this] { save(); }, this));
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(235, 235, 235)));
     mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
     mainTableView->setTableFooterView(new QWidget);

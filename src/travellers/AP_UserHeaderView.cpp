@@ -8,10 +8,8 @@
 #include <QUrl>
 
 AP_UserHeaderView::AP_UserHeaderView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     name = new QLabel(this);
     QFont nameFont = name->font();
     nameFont.setPixelSize(16);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 namespace ui {
@@ -9,7 +10,7 @@ class Button;
 }
 
 // The head of a traveller page: name, organisation and a button that calls the traveller.
-class AP_UserHeaderView : public QWidget
+class AP_UserHeaderView : public platform::ColorView
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "AP_UserNameCollectionView.h"
 
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
 
@@ -22,9 +23,7 @@ class Chip : public platform::CollectionViewCell
 public:
     Chip()
     {
-        setAutoFillBackground(true);
-        const int radius = platform::Screen::width() * 5 / 375;
-        setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(radius));
+        ground = new platform::ColorView(Qt::white, this);
         label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: #333333;"));
@@ -33,9 +32,11 @@ public:
     }
     void resizeEvent(QResizeEvent *) override
     {
+        ground->setGeometry(rect());
         label->setGeometry(rect());
         mark->setGeometry(width() - 16, 0, 16, 16); // wholly inside the chip, which cuts what leaves it
     }
+    platform::ColorView *ground;
     QLabel *label;
     platform::ImageView *mark;
 };

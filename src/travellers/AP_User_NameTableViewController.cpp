@@ -40,7 +40,7 @@ void AP_User_NameTableViewController::viewDidLoad()
 
     const int W = platform::Screen::width();
     const int H = platform::Screen::height();
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(235, 235, 235)));
     tableView = new platform::TableView(platform::TableView::Style::Plain, view());
     tableView->setGeometry(5, 5, W - 10, H - 120);
@@ -156,11 +156,9 @@ void AP_User_NameTableViewController::buttonClick()
 
 QWidget *AP_User_NameTableViewController::viewForHeaderInSection(platform::TableView *, int)
 {
-    auto *header = new QWidget;
     if (isHide != 1)
-        return header;
-    header->setAutoFillBackground(true);
-    header->setPalette(QPalette(Qt::white));
+        return new QWidget;
+    auto *header = new platform::ColorView(Qt::white);
     auto *control =
         new platform::SegmentedControl({QStringLiteral("我的常用乘机人"), QStringLiteral("组织机构中选择")}, header);
     control->setObjectName(QStringLiteral("segment"));

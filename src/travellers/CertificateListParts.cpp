@@ -9,8 +9,6 @@
 CertificateListParts CertificateListParts::build(QWidget *owner, platform::TableViewDataSource *dataSource,
                                                  platform::TableViewDelegate *delegate, std::function<void()> dismiss)
 {
-    owner->setAutoFillBackground(true);
-    owner->setPalette(QPalette(Qt::white));
     CertificateListParts parts;
     parts.title = new QLabel(owner);
     parts.title->setAlignment(Qt::AlignCenter);

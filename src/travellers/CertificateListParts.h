@@ -21,8 +21,8 @@ struct CertificateListParts
     platform::TableView *table = nullptr;
     ui::Button *cancel = nullptr;
 
-    // Builds the pieces into a white `owner`, which feeds the table; a tap on
-    // "取消" calls `dismiss`.
+    // Builds the pieces into `owner` (a white ColorView), which feeds the
+    // table; a tap on "取消" calls `dismiss`.
     static CertificateListParts build(QWidget *owner, platform::TableViewDataSource *dataSource,
                                       platform::TableViewDelegate *delegate, std::function<void()> dismiss);
     // Title and button take `barHeight` each; the table the rest between them.

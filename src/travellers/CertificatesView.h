@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "platform/TableView.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -14,7 +14,9 @@ class Button;
 }
 
 // The document chooser: "type/number" entries, the current one marked.
-class CertificatesView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class CertificatesView : public platform::ColorView,
+                         public platform::TableViewDataSource,
+                         public platform::TableViewDelegate
 {
     Q_OBJECT
 public:

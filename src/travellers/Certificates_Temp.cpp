@@ -10,7 +10,7 @@
 #include <QLabel>
 
 Certificates_Temp::Certificates_Temp(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
     const CertificateListParts parts = CertificateListParts::build(this, this, this, [this] { dissMiss(); });
     title_1 = parts.title;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "platform/TableView.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -14,7 +14,9 @@ class Button;
 }
 
 // The pop-up list of a passenger's documents.
-class Certificates_Temp : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class Certificates_Temp : public platform::ColorView,
+                          public platform::TableViewDataSource,
+                          public platform::TableViewDelegate
 {
     Q_OBJECT
 public:

@@ -57,7 +57,7 @@ void LookUpViewController::viewDidLoad()
     setTitle(headerTitle);
     const int W = platform::Screen::width();
     const int H = platform::Screen::height();
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(199, 199, 199)));
 
     for (const QJsonValue &entry : std::as_const(pushUserArray)) {

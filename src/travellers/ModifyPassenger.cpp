@@ -81,7 +81,7 @@ void ModifyPassenger::setModel(std::shared_ptr<passengerModel> passenger)
 void ModifyPassenger::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(235, 235, 235)));
     setTitle(QStringLiteral("常旅客信息"));
 }

@@ -1,6 +1,7 @@
 #include "YJSegmentedControl.h"
 
 #include "platform/Animations.h"
+#include "platform/ColorView.h"
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
 
@@ -8,7 +9,6 @@ YJSegmentedControl::YJSegmentedControl(const QRect &frame, QWidget *parent)
     : platform::TabGroup(parent)
 {
     setGeometry(frame);
-    setAutoFillBackground(true);
     setSelectedIndex(0);
 }
 
@@ -19,9 +19,7 @@ YJSegmentedControl *YJSegmentedControl::segmentedControlFrame(const QRect &frame
                                                               YJSegmentedControlDelegate *delegate, QWidget *parent)
 {
     auto *control = new YJSegmentedControl(frame, parent);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, backgroundColor);
-    control->setPalette(palette);
+    (new platform::ColorView(backgroundColor, control))->resize(frame.size()); // under the segments
     control->buttonDownColor = buttonDownColor;
     control->titleColors = titleColors;
     control->titleFont = titleFont;
@@ -44,12 +42,8 @@ void YJSegmentedControl::AddSegumentArray(const QStringList &titles)
     witdthFloat = double(width()) / titles.size();
     for (int i = 0; i < titles.size(); ++i) {
         if (i == 0) {
-            m_buttonDownView = new QWidget(this);
+            m_buttonDownView = new platform::ColorView(buttonDownColor, this);
             m_buttonDownView->setGeometry(QRectF(0, height() - 2, witdthFloat, 2).toRect());
-            m_buttonDownView->setAutoFillBackground(true);
-            QPalette palette = m_buttonDownView->palette();
-            palette.setColor(QPalette::Window, buttonDownColor);
-            m_buttonDownView->setPalette(palette);
         }
         auto *button = new ui::Button(this);
         button->setGeometry(QRectF(i * witdthFloat, 0, witdthFloat, height()).toRect());

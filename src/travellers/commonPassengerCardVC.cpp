@@ -61,7 +61,7 @@ void commonPassengerCardVC::viewDidLoad()
     setTitle(QStringLiteral("证件信息"));
     const int W = platform::Screen::width();
     const qreal C = platform::Screen::height() - 64;
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(Qt::white));
 
     commonPassengerTab = new platform::TableView(platform::TableView::Style::Grouped, view());

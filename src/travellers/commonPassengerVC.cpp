@@ -61,7 +61,7 @@ void commonPassengerVC::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("旅客信息"));
     m_frames = layout(platform::Screen::width(), platform::Screen::height());
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(235, 235, 235)));
 
     QFont font;
@@ -86,7 +86,6 @@ void commonPassengerVC::viewDidLoad()
 
     addBtn = new ui::Button(view());
     addBtn->setGeometry(m_frames.addButton);
-    addBtn->setAutoFillBackground(true);
     addBtn->setStyleSheet(QStringLiteral("background: #079ceb;"));
     addBtn->setImage(platform::Images::named(AddImage));
     QFont buttonFont;
