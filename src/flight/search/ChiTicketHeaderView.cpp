@@ -9,6 +9,7 @@
 #include "platform/TabGroup.h"
 #include "ui/Button.h"
 #include "ui/FlightDate.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
 
 #include <QDate>
@@ -56,17 +57,7 @@ QLabel *label(QWidget *parent, const QString &text, const QColor &color, qreal s
 
 QWidget *line(QWidget *parent)
 {
-    return new platform::ColorView(QColor(199, 199, 199), parent);
-}
-
-void fill(QWidget *w, const QColor &color)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
-    w->setPalette(palette);
-    w->setStyleSheet(QStringLiteral("background:%1;").arg(color.name()));
+    return ui::lineView({}, parent);
 }
 
 const QColor kOrange(255, 128, 0);
@@ -74,27 +65,22 @@ const QColor kOrange(255, 128, 0);
 } // namespace
 
 ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
     setObjectName(QStringLiteral("ChiTicketHeaderView"));
     // As the list's header the form would take the list's text and base
     // roles, drawing the weekdays black; its own roles let every label inside
-    // it draw the colour it asks for. It is filled through its palette, not a
-    // sheet, which would paint the background of every label in it as well
-    // and hide the hair lines behind the weekdays.
+    // it draw the colour it asks for. It paints its own white, not a sheet,
+    // which would paint the background of every label in it as well and hide
+    // the hair lines behind the weekdays.
     setForegroundRole(QPalette::WindowText);
     setBackgroundRole(QPalette::Window);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     const QString blue = QStringLiteral("#079ceb");
 
     ChiTicketbackView = new QWidget(this);
     m_tripTabs = new platform::TabGroup(ChiTicketbackView);
     oneWay = button(m_tripTabs, 6001, QStringLiteral("单程"), blue, 15);
     twoWay = button(m_tripTabs, 6002, QStringLiteral("往返"), QStringLiteral("#ffffff"), 15);
-    fill(twoWay, ui::colorWithHexString(blue));
     m_tripTabs->addTab(oneWay);
     m_tripTabs->addTab(twoWay);
     m_tripTabs->setSelectedIndex(0);
@@ -155,6 +141,7 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
         {airlinesButton, QStringLiteral("航空公司")},  {seatButton, QStringLiteral("舱位")}};
     for (const auto &[button, caption] : captions)
         platform::Accessibility::setValueCaption(button, caption);
+    paintTripTabs(false); // one way until the page says otherwise
     setAutolayout();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ColorView.h"
 
 class QLabel;
 namespace platform {
@@ -12,7 +12,7 @@ class Button;
 
 // The flight search form: every control with its first text, colour, font,
 // image and tag. It holds no logic; the search page drives it.
-class ChiTicketHeaderView : public QWidget
+class ChiTicketHeaderView : public platform::ColorView
 {
     Q_OBJECT
 

@@ -7,13 +7,9 @@
 #include <QLabel>
 
 FlightDateBar::FlightDateBar(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), parent)
 {
     setObjectName(QStringLiteral("dateBar"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ui::colorWithHexString(QStringLiteral("#079ceb")));
-    setPalette(palette);
 
     const auto makeButton = [this](int tag, const QString &title, const QString &image) {
         auto *button = new ui::Button(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ColorView.h"
 
 class QLabel;
 namespace ui {
@@ -9,7 +9,7 @@ class Button;
 
 // The blue bar over a flight list: previous day, the shown date (a tap opens
 // the calendar) and next day, tagged 6101, 6102 and 6103.
-class FlightDateBar : public QWidget
+class FlightDateBar : public platform::ColorView
 {
     Q_OBJECT
 

@@ -5,13 +5,9 @@
 #include "ui/UIColorHex.h"
 
 FlightListFooter::FlightListFooter(bool filterPreset, QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(QColor(235, 235, 235), parent)
 {
     setObjectName(QStringLiteral("footerBar"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(235, 235, 235));
-    setPalette(palette);
     const auto makeButton = [this](int tag, const QString &name, const QString &image) {
         auto *button = new ui::Button(this);
         button->setProperty("tag", tag);

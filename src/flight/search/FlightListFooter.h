@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ColorView.h"
 
 namespace ui {
 class Button;
@@ -8,7 +8,7 @@ class Button;
 
 // The grey bar under a flight list: filter, time sort and price sort,
 // tagged 6201, 6202 and 6203; each shows its state by its image.
-class FlightListFooter : public QWidget
+class FlightListFooter : public platform::ColorView
 {
     Q_OBJECT
 

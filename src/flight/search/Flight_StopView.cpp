@@ -6,33 +6,24 @@
 #include "platform/Images.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 Flight_StopView::Flight_StopView(const QRect &frame, QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
     setObjectName(QStringLiteral("Flight_StopView"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     resize(frame.size());
 
     title = new ui::Button(this);
     title->setTitle(QStringLiteral("经停信息"));
     title->setTitleColor(Qt::black);
     title->setImage(platform::Images::named(QStringLiteral("icon_tuigaiqian")));
-    line_1 = new QWidget(this);
-    line_2 = new QWidget(this);
-    for (QWidget *line : {line_1, line_2}) {
-        line->setAutoFillBackground(true);
-        QPalette p = line->palette();
-        p.setColor(QPalette::Window, QColor(199, 199, 199));
-        line->setPalette(p);
-    }
+    line_1 = ui::lineView({}, this);
+    line_2 = ui::lineView({}, this);
     OK = new QPushButton(QStringLiteral("确定"), this);
     OK->setFlat(true);
     OK->setObjectName(QStringLiteral("OK"));

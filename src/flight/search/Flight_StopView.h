@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 class QPushButton;
 #include "platform/Cover.h"
@@ -19,7 +19,9 @@ class Button;
 
 // The stop-over box over a dimmed screen: one line per stop, "确定" closes it.
 // The lines scroll when there are more than fit.
-class Flight_StopView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class Flight_StopView : public platform::ColorView,
+                        public platform::TableViewDataSource,
+                        public platform::TableViewDelegate
 {
     Q_OBJECT
 

@@ -26,12 +26,8 @@ QLabel *label(QWidget *parent)
 } // namespace
 
 GoFlightView::GoFlightView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     tgq_btn = new QPushButton(QStringLiteral("退改签▼"), this);
     tgq_btn->setFlat(true);
     tgq_btn->setObjectName(QStringLiteral("tgq_btn"));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QVariantMap>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,7 @@ class ImageView;
 
 // The outbound flight already chosen, above the return flight list, with a
 // button for its fare rules.
-class GoFlightView : public QWidget
+class GoFlightView : public platform::ColorView
 {
     Q_OBJECT
 
