@@ -65,10 +65,10 @@ void AP_FillInTheOrderTableViewController::formChanged(booking::Kind kind)
 void AP_FillInTheOrderTableViewController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, QColor(0xeb, 0xeb, 0xeb));
     view()->setPalette(palette);
-    view()->setAutoFillBackground(true);
     m_tableView = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_tableView->setSeparatorInset(QMargins(20, 0, 20, 0));
     m_tableView->setBackgroundColor(QColor(0xeb, 0xeb, 0xeb));

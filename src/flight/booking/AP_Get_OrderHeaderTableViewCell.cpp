@@ -3,6 +3,7 @@
 #include "flight/search/FareRules.h"
 #include "flight/search/FlightListRows.h"
 #include "flight/search/SearchKeys.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -11,6 +12,7 @@
 #include "platform/Screen.h"
 #include "ui/Button.h"
 #include "ui/FlightDate.h"
+#include "ui/LineView.h"
 #include "ui/TextNumbers.h"
 #include "ui/UIColorHex.h"
 #include "ui/UILabelAP.h"
@@ -22,12 +24,6 @@ namespace {
 
 const QString kBlue = QStringLiteral("#079ceb");
 const QString kOrange = QStringLiteral("#fd8231");
-
-void fill(QWidget *view, const QString &hex)
-{
-    view->setAttribute(Qt::WA_StyledBackground);
-    view->setStyleSheet(QStringLiteral("background-color: %1;").arg(hex));
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QString &color, qreal font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -48,12 +44,11 @@ AP_Get_OrderHeaderTableViewCell::AP_Get_OrderHeaderTableViewCell(const QString &
     : platform::TableViewCell(Style::Default, reuseIdentifier, parent)
 {
     QWidget *c = contentView();
-    fill(c, QStringLiteral("#ffffff"));
+    m_ground = new platform::ColorView(Qt::white, c);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString dark = QStringLiteral("#333333");
 
-    headerView = new QWidget(c);
-    fill(headerView, QStringLiteral("#d7edfb"));
+    headerView = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#d7edfb")), c);
     detailPLabel = makeLabel(headerView, QStringLiteral("去"), kBlue, 12, Qt::AlignCenter);
     detailYearDate = makeLabel(headerView, QStringLiteral("2017-01-01 周日"), QStringLiteral("#6d6d6d"), 14);
     planNameLabel = new ui::Button(headerView);
@@ -89,10 +84,8 @@ AP_Get_OrderHeaderTableViewCell::AP_Get_OrderHeaderTableViewCell(const QString &
                                          "text-align: right; }"));
     connect(change, &QPushButton::clicked, this, [this] { changeBtnClick(); });
 
-    m_bottomBand = new QWidget(c);
-    fill(m_bottomBand, QStringLiteral("#ebebeb"));
-    m_bottomLine = new QWidget(m_bottomBand);
-    fill(m_bottomLine, QStringLiteral("#c7c7c7"));
+    m_bottomBand = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), c);
+    m_bottomLine = ui::lineView({}, m_bottomBand);
 
     layout(platform::Screen::width(), platform::Screen::height());
     setLegRow(0);
@@ -106,7 +99,7 @@ void AP_Get_OrderHeaderTableViewCell::setLegRow(int row)
     detailPLabel->setStyleSheet(QStringLiteral("color: %1; border: 0.6px solid %1; border-radius: %2px;")
                                     .arg(color)
                                     .arg(16.0 * (platform::Screen::height() - 64) / 603 / 8));
-    fill(headerView, back ? QStringLiteral("#ffdcc5") : QStringLiteral("#d7edfb"));
+    headerView->setColor(ui::colorWithHexString(back ? QStringLiteral("#ffdcc5") : QStringLiteral("#d7edfb")));
 }
 
 QDate AP_Get_OrderHeaderTableViewCell::getDateString(const QString &text)
@@ -199,6 +192,7 @@ void AP_Get_OrderHeaderTableViewCell::changeBtnClick()
 void AP_Get_OrderHeaderTableViewCell::layoutSubviews()
 {
     platform::TableViewCell::layoutSubviews();
+    m_ground->setGeometry(contentView()->rect());
     layout(platform::Screen::width(), platform::Screen::height());
 }
 

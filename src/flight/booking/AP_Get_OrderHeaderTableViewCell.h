@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 namespace platform {
+class ColorView;
 class ImageView;
 }
 namespace ui {
@@ -53,7 +54,7 @@ public:
     static QString cabinText(const QString &h7, const QString &h1);
     static QString flyingTimeText(const QString &minutes);
 
-    QWidget *headerView = nullptr;
+    platform::ColorView *headerView = nullptr;
     QLabel *detailPLabel = nullptr;
     QLabel *detailYearDate = nullptr;
     ui::Button *planNameLabel = nullptr;
@@ -84,6 +85,7 @@ private:
     QLabel *m_fareCaption = nullptr;
     QLabel *m_taxCaption = nullptr;
     platform::ImageView *m_arrow = nullptr;
+    platform::ColorView *m_ground = nullptr; // the row's white, under everything on it
     QWidget *m_bottomBand = nullptr;
     QWidget *m_bottomLine = nullptr;
 };

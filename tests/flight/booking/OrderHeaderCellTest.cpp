@@ -3,6 +3,7 @@
 #include "flight/booking/AP_Get_OrderHeaderTableViewCell.h"
 #include "flight/search/FlightListRows.h"
 
+#include "platform/ColorView.h"
 #include "platform/Images.h"
 #include "platform/RichText.h"
 #include "platform/ViewController.h"
@@ -121,10 +122,10 @@ TEST_F(OrderHeaderCellTest, theReturnRowIsMarkedOnAnOrangeBand)
     cell->setLegRow(1);
     EXPECT_EQ(cell->detailPLabel->text(), "返");
     EXPECT_TRUE(cell->detailPLabel->styleSheet().contains("#fd8231"));
-    EXPECT_TRUE(cell->headerView->styleSheet().contains("#ffdcc5"));
+    EXPECT_EQ(cell->headerView->color(), QColor("#ffdcc5"));
     cell->setLegRow(0);
     EXPECT_EQ(cell->detailPLabel->text(), "去");
-    EXPECT_TRUE(cell->headerView->styleSheet().contains("#d7edfb"));
+    EXPECT_EQ(cell->headerView->color(), QColor("#d7edfb"));
 }
 
 TEST_F(OrderHeaderCellTest, rulesOpenWhenTheErrorIsEmptyWhateverTheFlag)
