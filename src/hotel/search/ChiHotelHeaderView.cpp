@@ -75,13 +75,9 @@ QLabel *rowText(QWidget *row, const QString &placeholder)
 } // namespace
 
 ChiHotelHeaderView::ChiHotelHeaderView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
     setObjectName(QStringLiteral("ChiHotelHeaderView"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 
     buildCityRow();
     buildStayRow();

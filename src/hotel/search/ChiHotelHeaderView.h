@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ColorView.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QLabel;
 namespace platform {
@@ -15,7 +16,7 @@ class Button;
 // The hotel search form: city, stay, keyword, price and star, trip nature.
 // Each control tells the page of a tap by a signal of its own; the page
 // marks the trip-nature radios.
-class ChiHotelHeaderView : public QWidget
+class ChiHotelHeaderView : public platform::ColorView
 {
     Q_OBJECT
 public:

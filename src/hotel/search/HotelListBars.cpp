@@ -10,6 +10,7 @@
 #include "platform/SearchBar.h"
 #include "platform/TableView.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
 
 #include <QTransform>
@@ -43,9 +44,7 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
     arrow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
     arrow->setGeometry(62, 4, 16, 20);
     QObject::connect(arrow, &QPushButton::clicked, arrow, openCalendar);
-    auto *line = new QWidget(box);
-    line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
-    line->setGeometry(82, 4, 1, 20);
+    ui::lineView(QRect(82, 4, 1, 20), box);
 
     top.searchBar = new platform::SearchBar(top.bar);
     top.searchBar->setObjectName(QStringLiteral("searchBar"));

@@ -10,6 +10,7 @@
 #include "failImage.h"
 
 #include "platform/Animations.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -17,6 +18,7 @@
 #include "platform/SearchBar.h"
 #include "platform/SidewaysDrag.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 #include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
 #include "ui/UIColorHex.h"
@@ -30,14 +32,6 @@ namespace {
 const int kTabHeight = 44;
 // A swipe let go past this share of the page turns it.
 const qreal kTurnShare = 0.25;
-
-void fill(QWidget *widget, const QColor &color)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
 
 void place(QWidget *more)
 {
@@ -112,11 +106,8 @@ void KeywordHotelAddressController::buildForm()
         connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
         tabs << tab;
     }
-    auto *rule = new QWidget(m_tabBar);
-    rule->setObjectName(QStringLiteral("rule"));
-    fill(rule, QColor(199, 199, 199));
-    footerView = new QWidget(m_tabBar);
-    fill(footerView, ui::colorWithHexString(QStringLiteral("#079ceb")));
+    ui::lineView({}, m_tabBar)->setObjectName(QStringLiteral("rule"));
+    footerView = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), m_tabBar);
 
     footerScrollView = new QWidget(root);
     footerScrollView->setObjectName(QStringLiteral("footerScrollView"));

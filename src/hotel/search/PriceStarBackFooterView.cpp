@@ -20,14 +20,6 @@ namespace {
 const QString kBlue = QStringLiteral("#079ceb");
 const QString kGrey = QStringLiteral("#6d6d6d");
 
-void paint(QWidget *widget, const QColor &color)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
-
 void border(ui::Button *button, bool on)
 {
     const int radius = qMax(1, qRound(32.0 / 667 * platform::Screen::height() / 8));
@@ -40,20 +32,17 @@ void border(ui::Button *button, bool on)
 } // namespace
 
 PriceStarBackFooterView::PriceStarBackFooterView(QWidget *host)
-    : QWidget(host)
+    : platform::ColorView(Qt::white, host)
     , m_host(host)
 {
     setObjectName(QStringLiteral("PriceStarBackFooterView"));
-    backView = new QWidget(host);
+    backView = new platform::ColorView(QColor(0, 0, 0, 77), host);
     backView->setObjectName(QStringLiteral("backView"));
-    paint(backView, QColor(0, 0, 0, 77));
     backView->hide();
     m_cover = backView;
-    paint(this, Qt::white);
 
-    auto *bar = new QWidget(this);
+    auto *bar = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), this);
     bar->setObjectName(QStringLiteral("bar"));
-    paint(bar, ui::colorWithHexString(QStringLiteral("#ebebeb")));
     const auto barButton = [this, bar](int tag, const QString &title) {
         auto *button = new ui::Button(bar);
         button->setProperty("tag", tag);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PriceStarChoice.h"
+#include "platform/ColorView.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class Button;
 // The sheet that narrows a hotel search by price range and star kinds. It
 // lies in its owner's view over a dimming cover and slides between below
 // the view and the view's lower half.
-class PriceStarBackFooterView : public QWidget
+class PriceStarBackFooterView : public platform::ColorView
 {
     Q_OBJECT
 public:
