@@ -7,6 +7,7 @@
 #include "platform/Animations.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
@@ -50,7 +51,7 @@ void DBController::viewDidLoad()
     setTitle(QStringLiteral("请填写担保信息"));
     // Earlier rows stay first, so a reopened form shows what was saved.
     mainDataArray.append(hotel::card::freshRows(DBprice));
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(QColor(QStringLiteral("#f9f9f9"))));
     mainTableView = new platform::TableView(platform::TableView::Style::Plain, view());
     mainTableView->setObjectName(QStringLiteral("mainTableView"));
@@ -203,10 +204,8 @@ void DBController::showExpiryPicker()
         return;
     const int W = m_pickerCover->width();
     const int H = m_pickerCover->height();
-    auto *panel = new QWidget(m_pickerCover);
+    auto *panel = new platform::ColorView(Qt::white, m_pickerCover);
     panel->setObjectName(QStringLiteral("expiryPicker"));
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QPalette(Qt::white));
     auto *title = new QLabel(QStringLiteral("时间选择"), panel);
     title->setAlignment(Qt::AlignCenter);
     styleLabel(title, QStringLiteral("#333333"));

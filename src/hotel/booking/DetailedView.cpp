@@ -6,14 +6,11 @@
 #include "platform/TableView.h"
 
 #include <QLabel>
-#include <QPalette>
 
 DetailedView::DetailedView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(QColor(0, 0, 0, 204), parent)
 {
     setObjectName(QStringLiteral("DetailedView"));
-    setAutoFillBackground(true);
-    setPalette(QPalette(QColor(0, 0, 0, 204)));
     const QString white = QStringLiteral("white");
     detailed = hotel::detailLabel(this, QStringLiteral("detailed"), white, 16);
     detailed->setText(QStringLiteral("费用明细"));

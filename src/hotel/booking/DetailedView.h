@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 namespace platform {
@@ -14,7 +14,9 @@ class TableView;
 
 // An order's price night by night under "费用明细", its total beside
 // "前台现付"; white on a dark panel. No page shows it yet.
-class DetailedView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class DetailedView : public platform::ColorView,
+                     public platform::TableViewDataSource,
+                     public platform::TableViewDelegate
 {
     Q_OBJECT
 public:

@@ -28,12 +28,10 @@ void styleRowLabel(QLabel *label, const QString &color)
 } // namespace
 
 DetailsOfChargesView::DetailsOfChargesView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
     setObjectName(QStringLiteral("DetailsOfChargesView"));
     setAccessibleName(QStringLiteral("费用明细"));
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     const QString dark = QStringLiteral("#333333");
     detailed = hotel::detailLabel(this, QStringLiteral("detailed"), dark, 16);
     detailed->setText(QStringLiteral("费用明细"));

@@ -2,6 +2,7 @@
 
 #include "DaysListModel.h"
 
+#include "platform/ColorView.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 class HotelFillInSetup;
 class QLabel;
@@ -22,7 +22,9 @@ class TableView;
 // `price` and reloads `mainTableView`; the panel only lays them out. It
 // slides up over the page to meet the top of the page's footer, with a dim
 // cover over the rest of the page, and back down below the page.
-class DetailsOfChargesView : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
+class DetailsOfChargesView : public platform::ColorView,
+                             public platform::TableViewDataSource,
+                             public platform::TableViewDelegate
 {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "hotel/search/HotelSearchForm.h"
 #include "hotel/search/failImage.h"
 #include "platform/Alert.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -352,10 +353,8 @@ QWidget *HotelConfirmOrderController::rulesHeader()
 
 QWidget *HotelConfirmOrderController::guestsHeader()
 {
-    auto *header = new QWidget;
+    auto *header = new platform::ColorView(Qt::white);
     header->setObjectName(QStringLiteral("headerView"));
-    header->setAutoFillBackground(true);
-    header->setPalette(QPalette(Qt::white));
     header->resize(view()->width(), 44);
     auto *guests = new ui::Button(header);
     guests->setObjectName(QStringLiteral("guestsTitle"));

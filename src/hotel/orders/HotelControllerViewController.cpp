@@ -12,6 +12,7 @@
 
 #include "hotel/booking/LocationController.h"
 #include "platform/Alert.h"
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -292,10 +293,8 @@ QWidget *HotelControllerViewController::guestsHeader() const
     const int W = platform::Screen::width();
     const int H = platform::Screen::height();
     const int height = qRound(H * 0.06597);
-    auto *bar = new QWidget;
+    auto *bar = new platform::ColorView(Qt::white);
     bar->resize(W, height);
-    bar->setAutoFillBackground(true);
-    bar->setPalette(QPalette(Qt::white));
     const QFont font = platform::Fonts::system(W * 0.03733);
     const QString style = QStringLiteral("color:#6D6D6D;border:none;background:transparent;text-align:left;");
     auto *guests = new QPushButton(QStringLiteral("  入住人"), bar);

@@ -14,10 +14,10 @@ void MessageController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(titleName);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, QColor(235, 235, 235));
     view()->setPalette(palette);
-    view()->setAutoFillBackground(true);
     const int W = view()->width() > 0 ? view()->width() : platform::Screen::width();
     const int H = view()->height() > 0 ? view()->height() : platform::Screen::height() - 64;
     m_message = new platform::TextView(view());

@@ -4,6 +4,7 @@
 
 #include "hotel/booking/BookingWidgets.h"
 #include "platform/Images.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,8 +27,7 @@ OrderListCellTableViewCell::OrderListCellTableViewCell()
             listBlock();
     });
     // The line under the address, drawn once with the row.
-    m_line = new QWidget(content);
-    m_line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
+    m_line = ui::lineView({}, content);
     startDate = hotel::detailLabel(content, QStringLiteral("startDate"), QStringLiteral("#333333"), 16);
     startWeek = hotel::detailLabel(content, QStringLiteral("startWeek"), QStringLiteral("#6d6d6d"), 12);
     endDate = hotel::detailLabel(content, QStringLiteral("endDate"), QStringLiteral("#333333"), 16);
