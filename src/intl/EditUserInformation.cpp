@@ -2,6 +2,7 @@
 
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -64,7 +65,7 @@ void EditUserInformation::viewDidLoad()
     const Mode current = mode();
     m_rows = current == Mode::Add ? intl::TravellerRows() : intl::TravellerRows(userDict);
     setTitle(current == Mode::Add ? QStringLiteral("添加乘机人信息") : navTitle);
-    view()->setAutoFillBackground(true);
+    // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(Qt::white));
     if (current != Mode::View)
         navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
@@ -268,9 +269,7 @@ void EditUserInformation::dateView(int row)
         return;
     indexpathDateView = row;
     const auto sy = [H](qreal v) { return qRound(v * H / 736); };
-    auto *panel = new QWidget;
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QPalette(QColor(245, 245, 245)));
+    auto *panel = new platform::ColorView(QColor(245, 245, 245));
     auto *title = new QLabel(QStringLiteral("日期"), panel);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color:white;background:rgb(252,102,52);border-radius:5px;"));

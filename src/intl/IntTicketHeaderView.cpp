@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/TabGroup.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 #include "ui/UIColorHex.h"
 
 #include <QHBoxLayout>
@@ -17,10 +18,8 @@ namespace {
 
 QWidget *hairline(QWidget *parent, const QString &name)
 {
-    auto *line = new QWidget(parent);
+    QWidget *line = ui::lineView({}, parent);
     line->setObjectName(name);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background:rgb(199,199,199);"));
     return line;
 }
 

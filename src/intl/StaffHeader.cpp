@@ -3,6 +3,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 
@@ -21,9 +22,7 @@ StaffHeader::StaffHeader(QWidget *parent)
         label->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;background:transparent;"));
     m_lookUp = action(LookUp, QStringLiteral("icon_search_user"), QStringLiteral("查找乘机人"));
     m_add = action(Add, QStringLiteral("ico_add_user"), QStringLiteral("添加乘机人"));
-    m_line = new QWidget(this);
-    m_line->setAttribute(Qt::WA_StyledBackground);
-    m_line->setStyleSheet(QStringLiteral("background:#c7c7c7;"));
+    m_line = ui::lineView({}, this);
 }
 
 ui::Button *StaffHeader::action(Action which, const QString &image, const QString &name)

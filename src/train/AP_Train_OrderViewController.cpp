@@ -5,6 +5,7 @@
 #include "orders/ApprovalPanel.h"
 #include "orders/OrderCellKit.h"
 #include "platform/Alert.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -140,9 +141,7 @@ QWidget *AP_Train_OrderViewController::viewForHeaderInSection(platform::TableVie
     using orders::scaled;
     const int W = platform::Screen::width();
     const int height = qRound(platform::Screen::height() * 44.0 / 667);
-    auto *header = new QWidget;
-    header->setAutoFillBackground(true);
-    header->setPalette(QPalette(Qt::white));
+    auto *header = new platform::ColorView(Qt::white);
     header->resize(W, height);
     auto *title = new ui::Button(header);
     title->setGeometry(15, 0, qRound(scaled(100)), height);

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
+#include "ui/LineView.h"
 
 TrainOrderBar::TrainOrderBar(const QString &action, QWidget *parent)
     : QWidget(parent)
@@ -24,9 +25,7 @@ TrainOrderBar::TrainOrderBar(const QString &action, QWidget *parent)
     // Like a phone's button it takes no focus: a field being typed in ends its edit when the page says so.
     next_Btn->setFocusPolicy(Qt::NoFocus);
     next_Btn->setGeometry(amount_Label->geometry().right() + 1, 0, W - W * 2 / 3, 44);
-    auto *line = new QWidget(this);
-    line->setStyleSheet(QStringLiteral("background: #c7c7c7;"));
-    line->setGeometry(0, 0, W, 1);
+    ui::lineView(QRect(0, 0, W, 1), this);
 }
 
 platform::TableView *TrainOrderBar::orderTable(QWidget *parent, platform::TableViewDataSource *dataSource,

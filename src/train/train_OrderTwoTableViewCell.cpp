@@ -6,6 +6,7 @@
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/LineView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -58,9 +59,7 @@ train_OrderTwoTableViewCell::train_OrderTwoTableViewCell(const QList<MoreTicket_
         button->setGeometry(QRectF(15, y, inner, 44).toRect());
         connect(button, &QPushButton::clicked, this, [this, i] { choose(i); });
         if (i + 1 < modelArr.size()) {
-            auto *line = new QWidget(content);
-            line->setStyleSheet(QStringLiteral("background: #c7c7c7;"));
-            line->setGeometry(QRectF(15, y + 44, inner, 0.6).toAlignedRect());
+            ui::lineView(QRectF(15, y + 44, inner, 0.6).toAlignedRect(), content);
         }
         seatLabels.append(seat);
         priceLabels.append(price);
