@@ -12,6 +12,7 @@
 
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
@@ -114,6 +115,8 @@ void FlightListPage::buildDateBar()
     headerTitle = bar->headerTitle;
     nextDay = bar->nextDay;
     selectionDate = bar->selectionDate;
+    platform::Accessibility::setValueCaption(
+        headerTitle, leg() == QLatin1String("2") ? QStringLiteral("返回日期") : QStringLiteral("出发日期"));
 }
 
 void FlightListPage::buildTable()

@@ -403,7 +403,7 @@ TEST_F(OutboundListTest, calendarPickReloadsWithin15sFromEitherList)
 TEST_F(OutboundListTest, theDateButtonOpensTheCalendarAndItsPickReloads)
 {
     open();
-    ASSERT_TRUE(tapNamed(window.get(), "03月01日 周一"));
+    ASSERT_TRUE(tapNamed(window.get(), "出发日期"));
     auto *calendar = waitForTop<CalendarHomeViewController>();
     ASSERT_NE(calendar, nullptr);
     const QDate day = QDate::currentDate().addDays(30);
@@ -418,7 +418,7 @@ TEST_F(OutboundListTest, calendarOpensOnTheShownDate)
     open();
     QString start;
     list->openCalendar = [&](const QString &s) { start = s; };
-    ASSERT_TRUE(tapNamed(window.get(), "03月01日 周一"));
+    ASSERT_TRUE(tapNamed(window.get(), "出发日期"));
     EXPECT_EQ(start, "2027-03-01");
 }
 

@@ -162,6 +162,59 @@ TEST_F(SampleWalkTest, returnTripReachesTheFillInPageThroughBothLegs)
     EXPECT_EQ(fillIn->type(), "2");
 }
 
+// The date bar's button over each list is heard by what it is, then by the
+// day it shows, before and after a day move.
+struct DateButtonCase
+{
+    const char *caption;
+    bool returnList;
+    int firstDay; // days after today the list first shows
+};
+
+class FlightListDateButton : public SampleWalkTest, public testing::WithParamInterface<DateButtonCase>
+{
+protected:
+    static QString shown(const QDate &day)
+    {
+        static const QString weekdays = QStringLiteral("日一二三四五六");
+        return day.toString(QStringLiteral("MM月dd日 周")) + weekdays.at(day.dayOfWeek() % 7);
+    }
+};
+
+TEST_P(FlightListDateButton, isHeardByItsCaptionThenTheShownDay)
+{
+    const DateButtonCase &c = GetParam();
+    show(new ChiTicket);
+    if (c.returnList) {
+        ASSERT_TRUE(tapNamed(window.get(), "往返"));
+    }
+    FlightListPage *list = searchFrom();
+    ASSERT_NE(list, nullptr);
+    if (c.returnList) {
+        ASSERT_GT(list->SearchTableView->numberOfSections(), 0);
+        ASSERT_TRUE(waitForReplies("Get_Seat_Data", [&] { tapRow(list->SearchTableView, {0, 0}); }));
+        auto *cabins = waitForTop<AP_ShippingSpaceTableViewController>();
+        ASSERT_NE(cabins, nullptr);
+        ASSERT_TRUE(waitForReplies("Add_Ticket_Sail", [&] { book(cabins->footertabview, 0); }));
+        list = waitForTop<ReturnJourneyListController>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitForReplyCount("Get_Air_DB", 2));
+    }
+    const QDate first = QDate::currentDate().addDays(c.firstDay);
+    EXPECT_EQ(widgetReadAs(list->view(), c.caption), list->headerTitle);
+    EXPECT_EQ(accessibleText(list->headerTitle, QAccessible::Description), shown(first));
+
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { ASSERT_TRUE(tapNamed(list->view(), "后一天")); }));
+    EXPECT_EQ(widgetReadAs(list->view(), c.caption), list->headerTitle);
+    EXPECT_EQ(accessibleText(list->headerTitle, QAccessible::Description), shown(first.addDays(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLists, FlightListDateButton,
+                         testing::Values(DateButtonCase{"出发日期", false, 0}, DateButtonCase{"返回日期", true, 2}),
+                         [](const testing::TestParamInfo<DateButtonCase> &info) {
+                             return info.param.returnList ? "returnList" : "outboundList";
+                         });
+
 TEST_F(SampleWalkTest, aRouteWithoutFlightsShowsTheEmptyState)
 {
     auto *form = show(new ChiTicket);
