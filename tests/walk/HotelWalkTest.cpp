@@ -26,6 +26,7 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,7 +156,7 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
                                                                   QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
     }));
     ASSERT_EQ(waitForTop<HotelListController>(), list);
-    EXPECT_TRUE(widgetReadAs(list->view(), "住 01-08"));
+    EXPECT_EQ(accessibleText(widgetReadAs(list->view(), "入住日期"), QAccessible::Description), "住 01-08");
 
     // A hotel opened.
     ASSERT_GT(list->rows().count(), 0);

@@ -2,6 +2,7 @@
 
 #include "HotelListRows.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/LoadMoreFooter.h"
@@ -27,8 +28,9 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
     box->setObjectName(QStringLiteral("dateBox"));
     box->setStyleSheet(QStringLiteral("#dateBox{background:white;border-radius:10px;}"));
     box->setGeometry(10, 8, 100, 28);
-    const auto small = [box, openCalendar](int y) {
+    const auto small = [box, openCalendar](int y, const QString &caption) {
         auto *button = new ui::Button(box);
+        platform::Accessibility::setValueCaption(button, caption);
         button->setFont(platform::Fonts::system(10));
         button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
         button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
@@ -36,8 +38,8 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
         QObject::connect(button, &QPushButton::clicked, button, openCalendar);
         return button;
     };
-    top.checkIn = small(0);
-    top.checkOut = small(14);
+    top.checkIn = small(0, QStringLiteral("入住日期"));
+    top.checkOut = small(14, QStringLiteral("离店日期"));
     auto *arrow = new ui::Button(box);
     arrow->setImage(platform::Images::named(QStringLiteral("icon_log_select")).transformed(QTransform().rotate(90)));
     arrow->setAccessibleName(QStringLiteral("选择日期"));

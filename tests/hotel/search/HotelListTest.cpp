@@ -21,6 +21,7 @@
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPixmap>
@@ -355,6 +356,37 @@ TEST_F(HotelListTest, KeywordsFromHistoryShowAsTextOthersAsThePlaceholder)
     }
 }
 
+// Each stay button is heard by what it is, then by the day it shows, before
+// and after a new stay is chosen.
+TEST_F(HotelListTest, StayButtonsAreHeardByTheirCaptionThenTheShownDay)
+{
+    auto *list = open(page(0, 10));
+    const struct
+    {
+        const char *caption;
+        const char *before;
+        const char *after;
+    } cases[] = {{"入住日期", "住 01-05", "住 01-08"}, {"离店日期", "离 01-06", "离 01-10"}};
+    const auto heard = [&](const char *caption) {
+        QWidget *button = widgetReadAs(list->view(), caption);
+        EXPECT_TRUE(qobject_cast<QAbstractButton *>(button)) << caption;
+        return accessibleText(button, QAccessible::Description);
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(heard(c.caption), c.before) << c.caption;
+    ASSERT_TRUE(tapNamed(list->view(), "离店日期"));
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
+        calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                                  QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+    }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == list; }));
+    for (const auto &c : cases)
+        EXPECT_EQ(heard(c.caption), c.after) << c.caption;
+}
+
 TEST_F(HotelListTest, TouchingTheFieldOpensTheKeywordPageOnTheCity)
 {
     auto *list = open(page(0, 10));
@@ -366,7 +398,7 @@ TEST_F(HotelListTest, TouchingTheFieldOpensTheKeywordPageOnTheCity)
 TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
 {
     auto *list = open(page(0, 10));
-    ASSERT_TRUE(tapNamed(list->view(), "住 01-05"));
+    ASSERT_TRUE(tapNamed(list->view(), "入住日期"));
     auto *calendar = waitForTop<MSSCalendarViewController>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->limitMonth, 180);
@@ -384,8 +416,8 @@ TEST_F(HotelListTest, ANewStayChangesTheRequestButtonsAndDetailDates)
                            {"Key_Content", ""},
                            {"PageCount", "1"},
                            {"RecrodCount", "10"}}));
-    EXPECT_TRUE(widgetReadAs(list->view(), "住 01-08"));
-    EXPECT_TRUE(widgetReadAs(list->view(), "离 01-10"));
+    EXPECT_EQ(accessibleText(widgetReadAs(list->view(), "入住日期"), QAccessible::Description), "住 01-08");
+    EXPECT_EQ(accessibleText(widgetReadAs(list->view(), "离店日期"), QAccessible::Description), "离 01-10");
     EXPECT_EQ(list->mainDict.value("S_DATE").toString(), "2027-01-05");
     // A keyword after the stay carries the stay and the paging keys.
     fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 10));
