@@ -1,5 +1,6 @@
 #include "InsuranceCopiesButton.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Images.h"
 #include "ui/Button.h"
 
@@ -18,6 +19,8 @@ ui::Button *insuranceCopiesButton(QWidget *parent, bool returnLeg)
     font.setPixelSize(12);
     button->setFont(font);
     button->setContentHorizontalAlignment(Qt::AlignLeft);
+    // Read by the caption beside the buttons; the flight in the title tells the legs apart.
+    platform::Accessibility::setValueCaption(button, QStringLiteral("航意险"));
     return button;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/PopTableView.h"
 #include "ui/paymentView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -593,6 +594,15 @@ protected:
         table()->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
         return table()->cellForRowAtIndexPath(path);
     }
+    // The row's insurance button of one leg, read by its caption and then as it shows.
+    static QAbstractButton *insuranceButton(QWidget *row, const QString &shown)
+    {
+        for (auto *button : row->findChildren<QAbstractButton *>())
+            if (button->isVisible() && accessibleText(button) == QStringLiteral("航意险")
+                && accessibleText(button, QAccessible::Description) == shown)
+                return button;
+        return nullptr;
+    }
 };
 
 TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
@@ -603,17 +613,56 @@ TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
 
     auto *first = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
     ASSERT_TRUE(first);
-    ASSERT_TRUE(tapNamed(first, "国航CA1501  0份X30元▼"));
+    QAbstractButton *outbound = insuranceButton(first, "国航CA1501 0份X30元▼");
+    ASSERT_TRUE(outbound);
+    outbound->click();
     ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 1}));
 
     auto *second = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 1));
     ASSERT_TRUE(second);
-    ASSERT_TRUE(tapNamed(second, "国航CA1502  0份X30元▼"));
+    QAbstractButton *inbound = insuranceButton(second, "国航CA1502 0份X30元▼");
+    ASSERT_TRUE(inbound);
+    inbound->click();
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 2}));
 
     EXPECT_EQ(page->totalText(), "总金额¥1790.00");
     EXPECT_TRUE(sentSinceOpen().isEmpty());
+}
+
+// Each leg's insurance button is heard by the caption beside it, then by the
+// flight and the copies it shows, before and after copies are chosen.
+TEST_F(FillInFormTest, insuranceButtonsAreHeardByTheirCaptionThenTheCopiesShown)
+{
+    openForm();
+    const struct
+    {
+        const char *before;
+        int copies;
+        const char *after;
+    } legs[] = {{"国航CA1501 0份X30元▼", 1, "国航CA1501 1份X30元▼"},
+                {"国航CA1502 0份X30元▼", 2, "国航CA1502 2份X30元▼"}};
+    const auto heard = [&] {
+        QStringList heard;
+        for (auto *button : cellOf("1", 0)->findChildren<QAbstractButton *>())
+            if (button->isVisible() && accessibleText(button) == QStringLiteral("航意险"))
+                heard << accessibleText(button, QAccessible::Description);
+        return heard;
+    };
+    QStringList before, after;
+    for (const auto &leg : legs) {
+        before << leg.before;
+        after << leg.after;
+    }
+    EXPECT_EQ(heard(), before);
+    for (const auto &leg : legs) {
+        QAbstractButton *button = insuranceButton(cellOf("1", 0), leg.before);
+        ASSERT_TRUE(button) << leg.before;
+        button->click();
+        ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());
+        ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, leg.copies}));
+    }
+    EXPECT_EQ(heard(), after);
 }
 
 TEST_F(FillInFormTest, deletingTheOnlyTravellerTotalsNothingWithTwoDecimals)
