@@ -248,6 +248,34 @@ TEST_F(AccessibilityAuditTest, findsAValueButtonReadByItsCaptionAlone)
     EXPECT_EQ(accessibilityProblems(root), QStringList());
 }
 
+// A button read as nothing but the date it shows leaves its caption unheard,
+// however the date is written; with its caption it reads well, and a date
+// that is a choice is read with its state.
+TEST_F(AccessibilityAuditTest, findsAValueButtonReadAsABareDate)
+{
+    QWidget *root = page();
+    const QStringList dates = {"12月24日 周四",  "12月24日",   "住 01-05",     "2026年12月20日",
+                               "05月20日(周四)", "2027-01-08", "01月05日 今天"};
+    QList<ValueButton *> buttons;
+    for (const QString &date : dates) {
+        buttons << placed(new ValueButton(date, root));
+        buttons.last()->move(0, 45 * int(buttons.size()));
+    }
+    Accessibility::setChoice(placed(new ValueButton("12-25", root)), Accessibility::Choice{true, true});
+    placed(new ValueButton("2026-12-24 周四 东方航空MU4138", root))->move(0, 400);
+
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), dates.size()) << problems.join('\n').toStdString();
+    for (int i = 0; i < dates.size(); ++i)
+        EXPECT_TRUE(problems[i].startsWith(
+            QStringLiteral("value button read as its value \"%1\" without a caption").arg(dates[i])))
+            << problems[i].toStdString();
+
+    for (ValueButton *button : buttons)
+        Accessibility::setValueCaption(button, "出发日期");
+    EXPECT_EQ(accessibilityProblems(root), QStringList());
+}
+
 } // namespace
 } // namespace platform::testing
 

@@ -206,6 +206,20 @@ QString valueUnheard(QAbstractButton *button, const QString &name)
     return shown.join(QLatin1Char(' '));
 }
 
+// A value button read by its value alone: its whole name is a date as the
+// pages show one ("12月24日 周四", "住 01-05", "2026年12月20日"), and no
+// description goes with it, so the caption is never heard.
+bool readsAsABareDate(QWidget *widget, const QString &name)
+{
+    static const QRegularExpression date(QStringLiteral(
+        "^(\\S )?(\\d{4}[-年])?\\d{1,2}[-月]\\d{1,2}日?( ?[(（]?(周[日一二三四五六]|今天|明天|后天)[)）]?)?$"));
+    if (!qobject_cast<QAbstractButton *>(widget) || platform::Accessibility::tabOf(widget)
+        || platform::Accessibility::choiceOf(widget) || !date.match(name).hasMatch())
+        return false;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return read && read->text(QAccessible::Description).trimmed().isEmpty();
+}
+
 } // namespace
 
 QStringList accessibilityProblems(QWidget *page)
@@ -237,6 +251,8 @@ QStringList accessibilityProblems(QWidget *page)
             if (const QString value = valueUnheard(button, name); !value.isEmpty())
                 problems << QStringLiteral("value button read as its caption \"%1\" without what it shows \"%2\": %3")
                                 .arg(name, value, where);
+        if (readsAsABareDate(widget, name))
+            problems << QStringLiteral("value button read as its value \"%1\" without a caption: %2").arg(name, where);
         if (showsMark(widget)) {
             QWidget *control = controlOfMark(widget, page);
             if (isRow(control)) {

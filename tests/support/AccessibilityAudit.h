@@ -10,7 +10,8 @@ namespace testing_support {
 // What a screen reader would stumble on in the page and everything shown in
 // it: a button without a name, a choice mark, however drawn, whose control
 // reports no checked state (a row showing a mark that is not checkable), a
-// value button read by the caption beside it without what it shows, a tab
+// value button read by the caption beside it without what it shows or by
+// the date it shows without a caption, a tab
 // not read as a page tab or standing in no tab list, a name that is an
 // identifier ("train_One_numLab") rather than words, a label read by a name
 // instead of its text. One line per problem, naming the widget; empty when the page
