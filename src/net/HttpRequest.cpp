@@ -3,6 +3,7 @@
 #include "NetworkStatus.h"
 #include "OneShotUpload.h"
 #include "ServiceAddress.h"
+#include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 #include "platform/WebAddress.h"
 
@@ -205,52 +206,24 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
     connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
     idle->start();
 
-    // Qt reads only so far ahead of this thread once the reply has a read
-    // buffer size; without one it reads the network as fast as it comes, and
-    // a stream that outruns a busy thread is held whole before the limit
-    // below is ever looked at. The size reaches only the exchange under way:
-    // it is set once the reply has started (Qt starts a reply with a body
-    // from the event loop), and again for the exchange a redirect starts.
-    const auto holdBack = [reply] {
-        QMetaObject::invokeMethod(
-            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
-    };
-    holdBack();
-    connect(reply, &QNetworkReply::redirected, reply, holdBack);
-
-    // The body is taken as it comes and goes no further once it passes the
-    // limit or announces that it will.
-    auto received = std::make_shared<QByteArray>();
-    const auto tooLarge = [cut] {
-        cut(RequestError{RequestError::Kind::Transport, QNetworkReply::UnknownContentError,
-                         QStringLiteral("reply larger than %1 bytes").arg(kMaxReplyBytes)});
-    };
-    const auto take = [reply, received, tooLarge] {
-        if (received->size() + reply->bytesAvailable() > kMaxReplyBytes) {
-            tooLarge();
-            return;
-        }
-        received->append(reply->readAll());
-    };
-    connect(reply, &QNetworkReply::readyRead, reply, take);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64, qint64 total) {
-        if (total > kMaxReplyBytes)
-            tooLarge();
-    });
+    // The body is gathered as it comes, and the exchange given up once it passes the limit.
+    auto *gathered = new platform::BoundedBody(reply, kMaxReplyBytes);
 
     if (context)
         connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, cutOff, deliver, received, take] {
+    connect(reply, &QNetworkReply::finished, this, [reply, cutOff, deliver, gathered] {
         reply->deleteLater();
-        // An aborted reply (screen gone) is closed: reading it would only warn.
-        if (!*cutOff && reply->isOpen())
-            take();
         if (*cutOff) {
             deliver->fail(**cutOff);
             return;
         }
-        const QByteArray data = std::move(*received);
+        const QByteArray data = gathered->take();
+        if (gathered->passedLimit()) {
+            deliver->fail(RequestError{RequestError::Kind::Transport, QNetworkReply::UnknownContentError,
+                                       QStringLiteral("reply larger than %1 bytes").arg(kMaxReplyBytes)});
+            return;
+        }
         // An HTTP status means an answer arrived; only its body matters then.
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (!answered && reply->error() != QNetworkReply::NoError) {

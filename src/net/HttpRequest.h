@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReplyBody.h"
+#include "platform/BoundedBody.h"
 
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -40,14 +41,9 @@ public:
 
     static HttpRequest *share();
 
-    // The largest reply body taken, far above any the app is built for (a
-    // long flight list is about 2.3 MB): one that passes it is cut off as a
+    // The largest reply body taken: one that passes it is cut off as a
     // transport failure, so that no reply can hold the app's memory.
-    static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
-    // What Qt reads of a reply ahead of this thread; the rest waits in the
-    // network. Small beside the limit, and large enough that a long flight
-    // list arrives as fast as without it.
-    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+    static constexpr qint64 kMaxReplyBytes = platform::BoundedBody::kMaxBytes;
 
     explicit HttpRequest(QObject *parent = nullptr);
     ~HttpRequest() override;
