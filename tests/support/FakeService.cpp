@@ -7,7 +7,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,11 +40,64 @@ constexpr qint64 kEndlessCap = 256LL * 1024 * 1024;
 
 } // namespace
 
+// Writes an endless reply on a connection the server keeps, from a thread of
+// its own, until the client goes, the cap is reached or the service ends.
+class FakeService::EndlessStream
+{
+public:
+    EndlessStream(qintptr connection, const QByteArray &head)
+        : m_socket(::dup(int(connection)))
+        , m_thread([this, head] { run(head); })
+    {
+    }
+
+    ~EndlessStream()
+    {
+        m_stop = true;
+        m_thread.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+
+private:
+    void run(const QByteArray &head)
+    {
+        const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
+        if (m_socket < 0 || !write(head))
+            return;
+        for (qint64 sent = 0; sent < kEndlessCap && write(text); sent += text.size()) {}
+    }
+
+    // Writes all of bytes unless the client goes or the service ends first.
+    bool write(const QByteArray &bytes)
+    {
+        for (qsizetype done = 0; done < bytes.size();) {
+            if (m_stop)
+                return false;
+            pollfd writable{m_socket, POLLOUT, 0};
+            // The wait is only as long as a stop may take to be seen.
+            if (::poll(&writable, 1, 50) <= 0)
+                continue;
+            const ssize_t written = ::send(m_socket, bytes.constData() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            done += std::max<ssize_t>(written, 0);
+        }
+        return true;
+    }
+
+    int m_socket;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 FakeService::FakeService(QObject *parent)
     : QAbstractHttpServer(parent)
 {
     m_port = listen(QHostAddress::LocalHost, 0);
 }
+
+FakeService::~FakeService() = default;
 
 QString FakeService::baseUrl() const
 {
@@ -166,7 +226,7 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         return true;
     }
     if (reply.endless) {
-        streamEndless(socket);
+        streamEndless(socket, "application/json", R"({"FAG":"1","Error":"","RET":{"DATA":")");
         return true;
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
@@ -181,23 +241,11 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     return true;
 }
 
-void FakeService::streamEndless(QTcpSocket *socket)
+void FakeService::streamEndless(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &opening)
 {
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
-    socket->write(chunk(R"({"FAG":"1","Error":"","RET":{"DATA":")"));
-    const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
-    auto sent = std::make_shared<qint64>(0);
-    // As fast as the client takes it, and a few chunks ahead of it at most,
-    // so that the service itself stays small.
-    const auto more = [socket, text, sent] {
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * text.size()
-               && *sent < kEndlessCap) {
-            socket->write(text);
-            *sent += text.size();
-        }
-    };
-    connect(socket, &QTcpSocket::bytesWritten, socket, more);
-    more();
+    m_streams.push_back(std::make_unique<EndlessStream>(
+        socket->socketDescriptor(),
+        "HTTP/1.1 200 OK\r\nContent-Type: " + mimeType + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(opening)));
 }
 
 void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The travel service's stand-in for tests: HTTP on 127.0.0.1 with a free
 // port, the four endpoint paths, replies queued per endpoint and operation,
@@ -36,6 +38,7 @@ public:
     };
 
     explicit FakeService(QObject *parent = nullptr);
+    ~FakeService() override;
 
     quint16 port() const { return m_port; }
     QString baseUrl() const;
@@ -49,8 +52,9 @@ public:
     // Closes the connection without an answer, `times` requests in a row.
     void queueDrop(const QString &endpoint, const QString &funName, int times = 1);
     // Answers with a reply whose body never ends: the opening of a reply,
-    // then text in chunks, as fast as the client takes them, for as long as
-    // it reads.
+    // then text in chunks, for as long as the client reads. It is written
+    // from a thread of its own, as fast as the network takes it, so that it
+    // can outrun a client whose thread is busy.
     void queueEndless(const QString &endpoint, const QString &funName);
     void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
     // Served whenever nothing is queued for the operation.
@@ -75,7 +79,7 @@ private:
     static QString key(const QString &endpoint, const QString &funName) { return endpoint + '/' + funName; }
     Reply replyFor(const QString &endpoint, const QString &funName);
     bool serveFileRequest(const QHttpServerRequest &request, QTcpSocket *socket);
-    static void streamEndless(QTcpSocket *socket);
+    void streamEndless(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &opening);
 
     struct File
     {
@@ -83,6 +87,8 @@ private:
         QByteArray mimeType;
     };
 
+    class EndlessStream;
+    std::vector<std::unique_ptr<EndlessStream>> m_streams;
     quint16 m_port = 0;
     QHash<QString, QQueue<Reply>> m_queued;
     QHash<QString, Reply> m_defaults;
