@@ -1,6 +1,7 @@
 #include "HelpPageLoader.h"
 
 #include "net/ServiceAddress.h"
+#include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 #include "platform/WebView.h"
 
@@ -44,11 +45,13 @@ void HelpPageLoader::showText(const QUrl &url)
     request.setTransferTimeout(TimeoutMs);
     QNetworkReply *reply = m_manager->get(request);
     m_pending = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+    // A page past the limit ends as a failed download.
+    auto *body = new platform::BoundedBody(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, url] {
         reply->deleteLater();
         if (reply->error() == QNetworkReply::OperationCanceledError && m_pending != reply)
             return; // replaced by a newer page
-        const QString text = reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+        const QString text = reply->error() == QNetworkReply::NoError ? QString::fromUtf8(body->take()) : QString();
         if (m_webView)
             m_webView->loadHTMLString(text, url);
     });

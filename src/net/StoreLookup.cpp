@@ -1,6 +1,7 @@
 #include "StoreLookup.h"
 
 #include "RecordMapping.h"
+#include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,13 @@ void StoreLookup::post(const QString &address, QObject *context, Done done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = manager().post(request, QByteArray());
+    // An answer past the limit is none.
+    auto *body = new platform::BoundedBody(reply);
     QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, guard, done = std::move(done)] {
         reply->deleteLater();
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        const QByteArray data = answered ? reply->readAll() : QByteArray();
+        const QByteArray data = answered ? body->take() : QByteArray();
         const QVariantMap answer = answerOf(data.isEmpty() ? std::nullopt : std::optional(data));
         if (!guard)
             return;

@@ -1,5 +1,6 @@
 #include "Images.h"
 
+#include "BoundedBody.h"
 #include "Settings.h"
 
 #include <QCache>
@@ -140,12 +141,13 @@ void keep(QNetworkReply *reply, const QByteArray &bytes)
     }
 }
 
-QPixmap decode(QNetworkReply *reply)
+// An image past the limit ends as a failed download: no image.
+QPixmap decode(QNetworkReply *reply, BoundedBody *body)
 {
     QPixmap pixmap;
     if (reply->error() != QNetworkReply::NoError)
         return pixmap;
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = body->take();
     if (pixmap.loadFromData(bytes))
         keep(reply, bytes);
     return pixmap;
@@ -293,9 +295,10 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = manager()->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, url] {
+    auto *body = new BoundedBody(reply);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url] {
         reply->deleteLater();
-        const QPixmap pixmap = decode(reply); // cached even when nobody waits for it
+        const QPixmap pixmap = decode(reply, body); // cached even when nobody waits for it
         MemoryCache &memory = memoryCache();
         if (!pixmap.isNull())
             memory.pixmaps.insert(url, new QPixmap(pixmap),

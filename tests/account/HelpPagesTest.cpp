@@ -1,3 +1,4 @@
+#include "support/Memory.h"
 #include "support/ScreenTest.h"
 
 #include "account/AboutViewController.h"
@@ -8,6 +9,7 @@
 #include "account/contactViewController.h"
 #include "account/travelViewController.h"
 
+#include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 
 #include <QPushButton>
@@ -129,6 +131,20 @@ TEST_F(HelpPagesTest, aFailedDownloadShowsAnEmptyPage)
 
     ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/missing/help_hotel.htm"); }));
     EXPECT_EQ(tips->traveWebView->html(), "");
+}
+
+TEST_F(HelpPagesTest, aPageThatNeverEndsIsCutOffAtTheLimitAndShowsAnEmptyPage)
+{
+    service().serveEndless("/m/tipshelp/help_hotel.htm", "<p>", "text/html; charset=utf-8");
+    auto *tips = open(new travelViewController);
+    ASSERT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address("/m/help/help_train.htm")); }));
+    const testing_support::MemoryWatch memory;
+    ASSERT_TRUE(memory.started());
+    tap(tips->segmentBar()->segment(2));
+
+    ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_hotel.htm"); }, 10000));
+    EXPECT_EQ(tips->traveWebView->html(), "");
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
 }
 
 TEST_F(HelpPagesTest, aboutLeadsToTheTerms)

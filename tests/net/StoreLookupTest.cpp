@@ -1,7 +1,9 @@
 #include "support/CoreFixture.h"
+#include "support/Memory.h"
 #include "support/Waits.h"
 
 #include "net/StoreLookup.h"
+#include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 
 #include <QObject>
@@ -40,6 +42,16 @@ TEST_F(StoreLookupTest, PostsToTheStoreAndReadsThePublishedVersion)
     EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"), (QVariantMap{{"status", "1"}, {"version", "3.1.4"}}));
     ASSERT_EQ(service().fileRequests("/lookup"), 1);
     EXPECT_EQ(service().requests().last().method, "POST");
+}
+
+TEST_F(StoreLookupTest, AnAnswerThatNeverEndsIsCutOffAtTheLimitAsNoAnswer)
+{
+    service().serveEndless("/lookup", R"({"resultCount":1,"results":[{"version":")", "application/json");
+    const testing_support::MemoryWatch memory;
+    ASSERT_TRUE(memory.started());
+
+    EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"), (QVariantMap{{"status", "-1"}}));
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
 }
 
 TEST_F(StoreLookupTest, WithoutAnAnswerTheStatusIsMinusOne)

@@ -1,6 +1,8 @@
 #include "support/AppFixture.h"
+#include "support/Memory.h"
 #include "support/TestHelpers.h"
 
+#include "platform/BoundedBody.h"
 #include "platform/Images.h"
 
 #include <QImage>
@@ -165,6 +167,26 @@ TEST_F(ImageDownload, MissingImageGivesANullPixmap)
 {
     EXPECT_TRUE(fetch(url(QStringLiteral("/Images/Img/Sys/img9.jpg"))).isNull());
 }
+
+class EndlessImage : public ImageDownload, public testing::WithParamInterface<const char *>
+{};
+
+TEST_P(EndlessImage, IsCutOffAtTheLimitAsNoImage)
+{
+    service().serveEndless(QStringLiteral("/Images/Img/Sys/endless.jpg"), "\xFF\xD8\xFF\xE0", "image/jpeg");
+    service().serveRedirect(QStringLiteral("/Images/Img/Sys/moved.jpg"), url("/Images/Img/Sys/endless.jpg").toString());
+    const QUrl address = url(GetParam());
+    const testing_support::MemoryWatch memory;
+    ASSERT_TRUE(memory.started());
+
+    EXPECT_TRUE(fetch(address).isNull());
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
+    EXPECT_TRUE(Images::cached(address).isNull());
+}
+
+// Straight, and after a redirect: the redirect starts an exchange of its own.
+INSTANTIATE_TEST_SUITE_P(Addresses, EndlessImage,
+                         testing::Values("/Images/Img/Sys/endless.jpg", "/Images/Img/Sys/moved.jpg"));
 
 TEST_F(ImageDownload, ContextGoneDropsTheCallback)
 {

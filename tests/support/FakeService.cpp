@@ -148,6 +148,16 @@ void FakeService::serveFile(const QString &path, const QByteArray &bytes, const 
     m_files.insert(path, {bytes, mimeType});
 }
 
+void FakeService::serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType)
+{
+    m_files.insert(path, {opening, mimeType, true, {}});
+}
+
+void FakeService::serveRedirect(const QString &path, const QString &target)
+{
+    m_files.insert(path, {{}, {}, false, target});
+}
+
 int FakeService::fileRequests(const QString &path) const
 {
     return int(
@@ -201,7 +211,13 @@ bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket
     received.endpoint = path;
     received.method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "POST";
     m_received << received;
-    makeResponder(request, socket).write(file->bytes, file->mimeType);
+    if (!file->redirect.isEmpty())
+        makeResponder(request, socket)
+            .write(QByteArray(), {{"Location", file->redirect.toUtf8()}}, QHttpServerResponder::StatusCode::Found);
+    else if (file->endless)
+        streamEndless(socket, file->mimeType, file->bytes);
+    else
+        makeResponder(request, socket).write(file->bytes, file->mimeType);
     return true;
 }
 

@@ -62,6 +62,11 @@ public:
 
     // Serves bytes at a path of its own (an image, say) to every method.
     void serveFile(const QString &path, const QByteArray &bytes, const QByteArray &mimeType);
+    // Serves at a path a body that never ends: the opening, then text in
+    // chunks as for queueEndless.
+    void serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType);
+    // Sends requests for a path on to another address ("302 Found").
+    void serveRedirect(const QString &path, const QString &target);
 
     QList<Received> requests() const { return m_received; }
     QList<Received> requests(const QString &funName) const;
@@ -85,6 +90,8 @@ private:
     {
         QByteArray bytes;
         QByteArray mimeType;
+        bool endless = false; // bytes open a body that never ends
+        QString redirect;     // where the path is sent on to
     };
 
     class EndlessStream;

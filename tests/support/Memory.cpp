@@ -29,6 +29,12 @@ ResidentMemory residentMemory()
     return memory;
 }
 
+MemoryWatch::MemoryWatch()
+    : m_started(resetPeakMemory())
+    , m_before(residentMemory().now)
+{
+}
+
 bool resetPeakMemory()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));

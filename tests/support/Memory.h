@@ -16,4 +16,19 @@ ResidentMemory residentMemory();
 // Starts the peak afresh from what is resident now; false where the system cannot.
 bool resetPeakMemory();
 
+// How far the process's resident memory has risen, at its peak, above what
+// it held when the watch started.
+class MemoryWatch
+{
+public:
+    MemoryWatch();
+    // Whether the peak could be started afresh.
+    bool started() const { return m_started; }
+    qint64 peakRise() const { return residentMemory().peak - m_before; }
+
+private:
+    bool m_started;
+    qint64 m_before;
+};
+
 } // namespace testing_support
