@@ -6,6 +6,7 @@
 #include "HotelFillInSetup.h"
 
 #include "platform/Animations.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
@@ -63,11 +64,9 @@ void DetailsOfChargesView::openAbove(QWidget *footer)
         setGeometry(0, page->height(), page->width(), ClosedHeight);
     }
     if (!m_backView) {
-        m_backView = new QWidget(page);
+        m_backView = new platform::ColorView(QColor(0, 0, 0, 77), page);
         m_backView->setObjectName(QStringLiteral("backView"));
         m_backView->setAccessibleName(QStringLiteral("关闭费用明细"));
-        m_backView->setAttribute(Qt::WA_StyledBackground);
-        m_backView->setStyleSheet(QStringLiteral("background:rgba(0,0,0,77);"));
         m_backView->installEventFilter(this);
     }
     m_backView->setGeometry(0, 0, page->width(), footer->y());

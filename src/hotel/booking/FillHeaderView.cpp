@@ -4,7 +4,9 @@
 #include "HotelDetailTexts.h"
 #include "HotelFillInSetup.h"
 
+#include "platform/ColorView.h"
 #include "ui/Button.h"
+#include "ui/UIColorHex.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -32,9 +34,8 @@ FillHeaderView::FillHeaderView(QWidget *parent)
 
 FillHeaderView *FillHeaderView::inBand(QWidget *page, int bandHeight, int headerHeight)
 {
-    auto *band = new QWidget(page);
+    auto *band = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), page);
     band->setObjectName(QStringLiteral("band"));
-    band->setStyleSheet(QStringLiteral("#band{background:#079ceb;}"));
     band->setGeometry(0, 0, page->width(), bandHeight);
     auto *header = new FillHeaderView(band);
     header->setGeometry(5, 0, page->width() - 10, headerHeight);

@@ -46,8 +46,7 @@ void HotelDetailsController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(NAME);
-    view()->setObjectName(QStringLiteral("hotelDetail"));
-    view()->setStyleSheet(QStringLiteral("#hotelDetail{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withImage(
         QStringLiteral("asdfg"), [] {}, this));
 

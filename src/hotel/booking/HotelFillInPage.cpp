@@ -21,6 +21,7 @@
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/LoadingScope.h"
 
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -62,8 +63,7 @@ void HotelFillInPage::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("填写订单"));
-    view()->setObjectName(QStringLiteral("hotelFillIn"));
-    view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
     header = FillHeaderView::inBand(view(), 110, 105);
     header->hotelName->setText(NAME);
     header->layoutHeader();
@@ -148,7 +148,10 @@ void HotelFillInPage::setbackImage()
     m_table->view()->hide();
     footerPrice->hide();
     next->hide();
-    view()->setStyleSheet(QStringLiteral("#hotelFillIn{background:white;}"));
+    // Page background: white behind the picture, filled from the page view's palette.
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    view()->setPalette(palette);
 }
 
 void HotelFillInPage::showTotal()

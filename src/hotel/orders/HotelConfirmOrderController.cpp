@@ -70,8 +70,7 @@ void HotelConfirmOrderController::viewDidLoad()
 {
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("确认订单"));
-    view()->setObjectName(QStringLiteral("hotelConfirm"));
-    view()->setStyleSheet(QStringLiteral("#hotelConfirm{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
 
     back = failImage::initWith(view());
     back->hide();
@@ -82,15 +81,11 @@ void HotelConfirmOrderController::viewDidLoad()
     mainTableView->setDataSource(this);
     mainTableView->setDelegate(this);
 
-    m_strip = new QWidget(view());
+    m_strip = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), view());
     m_strip->setObjectName(QStringLiteral("footerStrip"));
-    m_strip->setAttribute(Qt::WA_StyledBackground);
-    m_strip->setStyleSheet(QStringLiteral("background:#ebebeb;"));
 
-    footerView = new QWidget(view());
+    footerView = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#f9f9f9")), view());
     footerView->setObjectName(QStringLiteral("footerView"));
-    footerView->setAttribute(Qt::WA_StyledBackground);
-    footerView->setStyleSheet(QStringLiteral("#footerView{background:#f9f9f9;}"));
     footerView->resize(platform::Screen::width(), kFooterHeight);
     footerPrice = footPriceBtn::inFooter(footerView);
     connect(footerPrice, &QPushButton::clicked, this, [this] { footerPriceImg(); });
@@ -163,10 +158,8 @@ void HotelConfirmOrderController::showOrder(const hotel::CachedOrder &cached)
 void HotelConfirmOrderController::buildHeader()
 {
     if (!m_band) {
-        m_band = new QWidget(view());
+        m_band = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), view());
         m_band->setObjectName(QStringLiteral("headerBand"));
-        m_band->setAttribute(Qt::WA_StyledBackground);
-        m_band->setStyleSheet(QStringLiteral("#headerBand{background:#079ceb;}"));
         fillHeader = new FillHeaderView(m_band);
         connect(fillHeader->details, &QPushButton::clicked, this, [this] { hotelDetails(); });
     }

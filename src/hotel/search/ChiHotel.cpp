@@ -11,6 +11,7 @@
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Location.h"
 #include "platform/NavigationController.h"
@@ -57,8 +58,7 @@ void ChiHotel::viewDidLoad()
     auto *background = new platform::ImageView(root);
     background->setObjectName(QStringLiteral("background"));
     background->setImageNamed(QStringLiteral("渐变背景"));
-    root->setObjectName(QStringLiteral("hotelSearch"));
-    root->setStyleSheet(QStringLiteral("#hotelSearch{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
 
     tableView = new platform::TableView(platform::TableView::Style::Plain, root);
     tableView->setObjectName(QStringLiteral("tableView"));
@@ -316,9 +316,8 @@ platform::TableViewCell *ChiHotel::cellForRowAtIndexPath(platform::TableView *ta
 
 QWidget *ChiHotel::viewForHeaderInSection(platform::TableView *, int)
 {
-    auto *header = new QWidget;
+    auto *header = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")));
     header->setObjectName(QStringLiteral("queryHeader"));
-    header->setStyleSheet(QStringLiteral("#queryHeader{background:#ebebeb;}"));
     m_query = new ui::Button(header);
     m_query->setObjectName(QStringLiteral("queryButton"));
     m_query->setTitle(QStringLiteral("查      询"));

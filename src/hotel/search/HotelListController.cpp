@@ -45,8 +45,7 @@ void HotelListController::viewDidLoad()
     const QString keyword = mainDict.value("GJZ_TXT").toString();
     m_query->selectTradingArea = keyword;
     m_query->selectregion = keyword;
-    view()->setObjectName(QStringLiteral("hotelList"));
-    view()->setStyleSheet(QStringLiteral("#hotelList{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
     noData = failImage::initWith(view());
     noData->hide();
     setNavTitleHeaderView();

@@ -4,6 +4,7 @@
 #include "HotelSearchForm.h"
 #include "ScreenRightTableView.h"
 
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
@@ -26,8 +27,7 @@ void ScreenController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(QStringLiteral("筛选"));
     QWidget *root = view();
-    root->setObjectName(QStringLiteral("hotelFilter"));
-    root->setStyleSheet(QStringLiteral("#hotelFilter{background:#ebebeb;}"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
     m_left = new QWidget(root);
     for (int i = 0; i < ScreenChoice::groupTitles().size(); ++i) {
         auto *button = new ui::Button(m_left);
@@ -41,9 +41,8 @@ void ScreenController::viewDidLoad()
     }
     rightTableView = new ScreenRightTableView(root);
     rightTableView->choice.handIn(selectTradingArea, tradID, selectregion, regionID, selectbrand, selectService);
-    m_bar = new QWidget(root);
+    m_bar = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#f9f9f9")), root);
     m_bar->setObjectName(QStringLiteral("screenBar"));
-    m_bar->setStyleSheet(QStringLiteral("#screenBar{background:#f9f9f9;}"));
     const qreal scale = platform::Screen::height() / 667.0;
     resetButton = new ui::Button(m_bar);
     resetButton->setTitle(QStringLiteral("重置"));
