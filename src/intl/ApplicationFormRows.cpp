@@ -1,10 +1,12 @@
 #include "ApplicationFormRows.h"
 
 #include "platform/Accessibility.h"
+#include "platform/ColorView.h"
 #include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
 #include "ui/Button.h"
+#include "ui/UIColorHex.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +24,7 @@ int leftMargin()
 
 QWidget *applicantHeader(QWidget *parent)
 {
-    auto *header = new QWidget(parent);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("background:#f4f5f6;"));
+    auto *header = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#f4f5f6")), parent);
     header->setFixedHeight(44);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(leftMargin(), 0, 0, 0);

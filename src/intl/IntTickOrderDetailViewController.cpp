@@ -9,10 +9,12 @@
 #include "pressangersTableViewCell.h"
 
 #include "booking/FormCells.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
+#include "ui/UIColorHex.h"
 #include "ui/readMassageViewController.h"
 
 #include <QEvent>
@@ -158,9 +160,7 @@ QWidget *IntTickOrderDetailViewController::viewForHeaderInSection(platform::Tabl
     const auto at = m_plan.at(section);
     if (!at || at->kind != Section::Applicant)
         return nullptr;
-    auto *header = new QWidget;
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("background:#f4f5f6;"));
+    auto *header = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#f4f5f6")));
     const qreal SW = platform::Screen::width();
     auto *image = new platform::ImageView(header);
     image->setImageNamed(QStringLiteral("icon_shenqingren"));

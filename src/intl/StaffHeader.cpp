@@ -4,15 +4,14 @@
 #include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/LineView.h"
+#include "ui/UIColorHex.h"
 
 #include <QLabel>
 
 StaffHeader::StaffHeader(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(ui::colorWithHexString(QStringLiteral("#f4f5f6")), parent)
 {
     setObjectName(QStringLiteral("StaffHeader"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#StaffHeader{background:#f4f5f6;}"));
     setFixedHeight(44);
     m_icon = new platform::ImageView(this);
     m_icon->setImageNamed(QStringLiteral("ioc_passenger"));
@@ -44,7 +43,7 @@ void StaffHeader::setCount(qsizetype count)
 
 void StaffHeader::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    platform::ColorView::resizeEvent(event);
     layout();
 }
 

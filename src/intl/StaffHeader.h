@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ColorView.h"
 #include "ui/Button.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class ImageView;
 
 // The header of the application form's travellers: "员工  X" with their
 // number, and the buttons that add one by hand or look colleagues up.
-class StaffHeader : public QWidget
+class StaffHeader : public platform::ColorView
 {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "platform/Alert.h"
 #include "platform/Animations.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -18,6 +19,7 @@
 #include "ui/Button.h"
 #include "ui/FlightDate.h"
 #include "ui/LoadingScope.h"
+#include "ui/UIColorHex.h"
 
 #include <QEvent>
 
@@ -55,9 +57,8 @@ void TrainListViewController::viewDidLoad()
     background->setObjectName(QStringLiteral("background"));
     background->setImageNamed(QStringLiteral("渐变背景"));
 
-    m_header = new QWidget(root);
+    m_header = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), root);
     m_header->setObjectName(QStringLiteral("dayBar"));
-    m_header->setStyleSheet(QStringLiteral("#dayBar{background:#079ceb;}"));
     m_previous = barButton(m_header, QStringLiteral("前一天"), QStringLiteral("前一天"));
     m_next = barButton(m_header, QStringLiteral("后一天"), QStringLiteral("后一天"));
     m_dateButton = barButton(m_header, QStringLiteral("出发日期"));

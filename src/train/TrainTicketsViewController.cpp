@@ -8,6 +8,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -66,8 +67,7 @@ void TrainTicketsViewController::viewDidLoad()
         auto *caption = new QLabel(text, m_panel);
         caption->setStyleSheet(QStringLiteral("color:#6d6d6d;"));
         m_captions << caption;
-        auto *rule = new QWidget(m_panel);
-        rule->setStyleSheet(QStringLiteral("background:#a4a4a4;"));
+        auto *rule = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#a4a4a4")), m_panel);
         m_rules << rule;
     }
     m_departure = valueButton(QStringLiteral("出发站"), m_panel);

@@ -3,6 +3,7 @@
 #include "TrainRequests.h"
 #include "train_shiftTableViewCell.h"
 
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
@@ -53,9 +54,8 @@ void train_numViewController::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(m_train_shiftStr);
     QWidget *root = view();
-    m_columns = new QWidget(root);
+    m_columns = new platform::ColorView(QColor(235, 235, 235), root);
     m_columns->setObjectName(QStringLiteral("stopColumns"));
-    m_columns->setStyleSheet(QStringLiteral("#stopColumns{background:rgb(235,235,235);}"));
     columns(m_columns, kColumns, QStringLiteral("color:#079ceb;font-weight:bold;background:transparent;"));
     m_table = new platform::TableView(platform::TableView::Style::Plain, root);
     m_table->setObjectName(QStringLiteral("stops"));

@@ -13,6 +13,7 @@
 #include "net/Reply.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ColorView.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
@@ -77,9 +78,7 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     trapStr = ui::integerValue(preference(flight::keys::Private));
 
     QWidget *v = view();
-    // The page's own grey only; its rows and bars keep their colours.
-    v->setObjectName(QStringLiteral("AP_MakeSureOrderViewController"));
-    v->setStyleSheet(QStringLiteral("QWidget#AP_MakeSureOrderViewController { background-color: #ebebeb; }"));
+    // Page background: the base look's #ebebeb, which the page's view fills from its palette.
     setTitle(QStringLiteral("5/6 确认订单"));
 
     mainTabview = new platform::TableView(platform::TableView::Style::Grouped, v);
@@ -88,10 +87,8 @@ void AP_MakeSureOrderViewController::viewDidLoad()
     mainTabview->setDataSource(this);
     mainTabview->setDelegate(this);
 
-    backViewfooter = new QWidget(v);
+    backViewfooter = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#f9f9f9")), v);
     backViewfooter->setObjectName(QStringLiteral("backViewfooter"));
-    backViewfooter->setAttribute(Qt::WA_StyledBackground);
-    backViewfooter->setStyleSheet(QStringLiteral("QWidget#backViewfooter { background-color: #f9f9f9; }"));
     auto *shadow = new QGraphicsDropShadowEffect(backViewfooter);
     shadow->setColor(QColor(0, 0, 0, qRound(0.8 * 255)));
     shadow->setOffset(1, 1);

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/LineView.h"
 #include "ui/UILabelAP.h"
 
 #include <QLabel>
@@ -36,9 +37,7 @@ void AP_PriceTableViewCell::createUI()
     whatBoatIdea = amount(QStringLiteral("0.0"));
     serviceFee = caption(QStringLiteral("服务费"));
     whatServiceFee = amount(QStringLiteral("30.0"));
-    m_rule = new QWidget(c);
-    m_rule->setAttribute(Qt::WA_StyledBackground);
-    m_rule->setStyleSheet(QStringLiteral("background-color: #c7c7c7;"));
+    m_rule = ui::lineView({}, c);
     layout(platform::Screen::width(), platform::Screen::height());
 }
 

@@ -37,7 +37,6 @@ endorseTableViewCell::endorseTableViewCell(Style style, const QString &reuseIden
     endorseDate = label(c, QRect(badgeX - qRound(0.42 * W), 15, qRound(0.4 * W), 18), {}, QStringLiteral("#333333"),
                         FontPoints, Qt::AlignRight | Qt::AlignVCenter);
     QWidget *line = ui::lineView(QRect(15, 15 + 18 + 15, W - 30, 1), c);
-    line->setStyleSheet(QStringLiteral("background-color: #c7c7c7;")); // the app's look would hide it
     const int top = line->y() + 1;
 
     array = {QStringLiteral("改期日期"), QStringLiteral("出发时间"), QStringLiteral("到达时间"),

@@ -37,7 +37,6 @@ refunded_TableViewCell::refunded_TableViewCell(Style style, const QString &reuse
                        QStringLiteral("#ffffff"), FontPoints, Qt::AlignCenter);
     lab_Status->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); color: white; border-radius: 10px;"));
     QWidget *line = ui::lineView(QRect(15, 38, W - 30, 1), c);
-    line->setStyleSheet(QStringLiteral("background-color: #c7c7c7;")); // the app's look would hide it
     const int top = line->y() + 1 + 8;
 
     const QStringList names = captions();
