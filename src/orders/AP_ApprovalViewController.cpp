@@ -93,6 +93,9 @@ void AP_ApprovalViewController::viewDidLoad()
     m_NoDataView->setImageNamed(QStringLiteral("暂无相关订单"));
     m_NoDataView->hide();
 
+    // The hairlines under both controls, placed by layout.
+    m_approvalLine = ui::lineView({}, m_ApprovalSegment);
+    m_statusLine = ui::lineView({}, m_statusSgement);
     layout(platform::Screen::width(), platform::Screen::height());
     request();
 }
@@ -103,9 +106,8 @@ void AP_ApprovalViewController::layout(int W, int H)
     const bool hotels = CustomerRoles::has(m_numberStr, QStringLiteral("hotel"));
     m_ApprovalSegment->setGeometry(0, hotels ? 0 : -control, W, control);
     m_statusSgement->setGeometry(0, hotels ? control : 0, W, control);
-    // The hairlines under both controls.
-    ui::lineView(QRect(0, control - 1, W, 1), m_ApprovalSegment);
-    ui::lineView(QRect(0, control - 1, W, 1), m_statusSgement);
+    m_approvalLine->setGeometry(0, control - 1, W, 1);
+    m_statusLine->setGeometry(0, control - 1, W, 1);
     const int tableTop = hotels ? 2 * control : control;
     const int tableHeight = qRound((H - 113) * 480 / 554.0) + (hotels ? 0 : control);
     m_RefreshView->setGeometry(5, tableTop, qRound(W - W * 2 / 75.0), tableHeight);

@@ -58,6 +58,8 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    friend struct ApprovalsTabTesting; // the tab's own tests lay it out again
+
     void layout(int W, int H);
     // Empties the records and asks the first page of the selected lists.
     void reloadFromFirstPage();
@@ -78,6 +80,8 @@ private:
     QList<Hotel_OrderListModel> m_hotels;
     platform::SegmentedControl *m_ApprovalSegment = nullptr;
     platform::SegmentedControl *m_statusSgement = nullptr;
+    QWidget *m_approvalLine = nullptr;
+    QWidget *m_statusLine = nullptr;
     platform::TableView *m_RefreshView = nullptr;
     platform::ImageView *m_NoDataView = nullptr;
 };

@@ -93,6 +93,8 @@ void AP_OfferingHelpViewController::viewDidLoad()
     m_TickNoDataView->setImageNamed(QStringLiteral("暂无相关订单"));
     m_TickNoDataView->hide();
 
+    // The hairline under the control, placed by layout.
+    m_segmentLine = ui::lineView({}, m_TicketSegment);
     layout(platform::Screen::width(), platform::Screen::height());
 
     m_loading = std::make_unique<ui::LoadingScope>();
@@ -106,7 +108,7 @@ void AP_OfferingHelpViewController::layout(int W, int H)
     const int segmentHeight = qRound((H - 113) * 37 / 554.0);
     const bool hotels = offersHotels();
     m_TicketSegment->setGeometry(0, hotels ? 0 : -segmentHeight, W, segmentHeight);
-    ui::lineView(QRect(0, segmentHeight - 1, W, 1), m_TicketSegment);
+    m_segmentLine->setGeometry(0, segmentHeight - 1, W, 1);
     const int tableTop = hotels ? segmentHeight : 0;
     m_ticketTabelView->setGeometry(5, tableTop, qRound(W - W / 37.5), H - 113 - tableTop);
     const QSize picture = m_TickNoDataView->image().size() / qMax(1.0, m_TickNoDataView->image().devicePixelRatio());

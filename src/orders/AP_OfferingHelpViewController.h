@@ -72,6 +72,8 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    friend struct OrdersTabTesting; // the tab's own tests lay it out again
+
     void layout(int W, int H);
     bool offersHotels() const;
     // A list reset followed by the request of its first page.
@@ -96,6 +98,7 @@ private:
     Train_OrderListModel m_payModel;
     bool m_paying = false;
     platform::SegmentedControl *m_TicketSegment = nullptr;
+    QWidget *m_segmentLine = nullptr;
     platform::TableView *m_ticketTabelView = nullptr;
     platform::ImageView *m_TickNoDataView = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "orders/ApprovalOneTableViewCell.h"
 #include "orders/Hotel_ApprovalTableViewCell.h"
 
+#include "platform/ColorView.h"
 #include "platform/Screen.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
@@ -16,6 +17,11 @@
 
 using namespace testing_support;
 using platform::LoadMoreFooter;
+
+struct ApprovalsTabTesting
+{
+    static void layout(AP_ApprovalViewController *tab, int W, int H) { tab->layout(W, H); }
+};
 
 class ApprovalsTabTest : public OrdersTest
 {
@@ -106,6 +112,18 @@ TEST_F(ApprovalsTabTest, flightAndHotelCardsDrawTheHairlineUnderTheirHead)
         auto *hotel = cellAt<OrderCardCell>(tab, 0);
         ASSERT_TRUE(hotel);
         EXPECT_TRUE(drawsHairlineUnderHead(hotel));
+    }
+}
+
+TEST_F(ApprovalsTabTest, layingOutAgainKeepsOneHairlineUnderEachControl)
+{
+    auto *tab = open();
+    ApprovalsTabTesting::layout(tab, 375, 667);
+    ApprovalsTabTesting::layout(tab, 414, 896);
+    for (platform::SegmentedControl *control : {tab->ApprovalSegment(), tab->statusSgement()}) {
+        const auto lines = control->findChildren<platform::ColorView *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines.first()->geometry(), QRect(0, control->height() - 1, 414, 1));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "orders/orderViewCell.h"
 #include "orders/train_OrderListTabCell.h"
 
+#include "platform/ColorView.h"
 #include "platform/ElidingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -27,6 +28,11 @@ namespace {
 const QString Flights = "Get_Order_DataList";
 
 } // namespace
+
+struct OrdersTabTesting
+{
+    static void layout(AP_OfferingHelpViewController *tab, int W, int H) { tab->layout(W, H); }
+};
 
 class OrdersTabTest : public OrdersTest
 {
@@ -97,6 +103,16 @@ TEST_F(OrdersTabTest, firstAppearanceAsksTheFirstPageOfUnfilteredFlights)
     EXPECT_EQ(tab->title(), "订单(25)");
     EXPECT_EQ(rows(tab), 10);
     EXPECT_EQ(tab->ticketArr(), (QStringList{"机票", "酒店"}));
+}
+
+TEST_F(OrdersTabTest, layingOutAgainKeepsOneHairlineUnderTheControl)
+{
+    auto *tab = open();
+    OrdersTabTesting::layout(tab, 375, 667);
+    OrdersTabTesting::layout(tab, 414, 896);
+    const auto lines = tab->TicketSegment()->findChildren<platform::ColorView *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first()->geometry(), QRect(0, tab->TicketSegment()->height() - 1, 414, 1));
 }
 
 TEST_F(OrdersTabTest, aTotalOfTwentyFiveEndsWithTheFourthRequest)
