@@ -2,6 +2,8 @@
 
 #include "BookingWidgets.h"
 
+#include "platform/ColorView.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -39,9 +41,8 @@ void DescriptionComments::viewDidLoad()
     NoNavViewController::viewDidLoad();
     setTitle(contentArray.value(0));
     const int w = view()->width();
-    auto *panel = new QWidget(view());
+    auto *panel = new platform::ColorView(Qt::white, view());
     panel->setObjectName(QStringLiteral("panel"));
-    panel->setStyleSheet(QStringLiteral("#panel{background:white;}"));
     panel->setGeometry(0, 0, w, 200);
     QLabel *first = heading(panel, QStringLiteral("房型详情"), 15);
     description =

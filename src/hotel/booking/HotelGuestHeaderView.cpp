@@ -8,10 +8,8 @@
 #include <QLabel>
 
 HotelGuestHeaderView::HotelGuestHeaderView(int count, int width, QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("HotelGuestHeaderView { background: white; }"));
     titleButton = new ui::Button(this);
     titleButton->setImage(platform::Images::named(QStringLiteral("ioc_passenger")));
     titleButton->setTitle(QStringLiteral("  入住人"));

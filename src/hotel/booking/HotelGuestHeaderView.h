@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ColorView.h"
 
 class QLabel;
 namespace ui {
@@ -10,7 +10,7 @@ class Button;
 // The guests' header of the hotel fill-in pages: "  入住人", "X %ld" with
 // the number of guests, the reminder that guests and rooms go one to one,
 // and the add button.
-class HotelGuestHeaderView : public QWidget
+class HotelGuestHeaderView : public platform::ColorView
 {
     Q_OBJECT
 public:

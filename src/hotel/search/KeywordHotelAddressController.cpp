@@ -24,6 +24,7 @@
 #include "ui/UIColorHex.h"
 
 #include <QEvent>
+#include <QPalette>
 
 using hotel::HotelHistory;
 
@@ -50,8 +51,10 @@ void KeywordHotelAddressController::viewDidLoad()
 {
     platform::ViewController::viewDidLoad();
     QWidget *root = view();
-    root->setObjectName(QStringLiteral("hotelKeywords"));
-    root->setStyleSheet(QStringLiteral("#hotelKeywords{background:white;}"));
+    // Page background: white, which the page's view fills from its palette.
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    root->setPalette(palette);
     mainDataArr = HotelHistory::cityRows(topDict->value("CITYNAME").toString());
     overlays << failImage::initWith(root);
 
@@ -140,10 +143,8 @@ void KeywordHotelAddressController::buildForm()
     brandTableView->setObjectName(QStringLiteral("brandTableView"));
     brandTableView->brandBlock = [this](const QString &text) { choose(brandAreaBlock, text, true); };
     footer(brandTableView, QStringLiteral("————— 更多品牌—————"), 12002, true);
-    administrativeRegionCollectionView = new QWidget(pages);
+    administrativeRegionCollectionView = new platform::ColorView(Qt::white, pages);
     administrativeRegionCollectionView->setObjectName(QStringLiteral("administrativeRegionCollectionView"));
-    administrativeRegionCollectionView->setStyleSheet(
-        QStringLiteral("#administrativeRegionCollectionView{background:white;}"));
     m_gridFooter = new AdminUICollectionReusableView(administrativeRegionCollectionView);
     m_gridFooter->adminBlock = [this] {
         adminiInteger = int(administrativeRegionArr.size());
