@@ -26,16 +26,13 @@ QWidget *hairline(QWidget *parent, const QString &name)
 } // namespace
 
 IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
-    : QWidget(parent)
+    : platform::ColorView(Qt::white, parent)
 {
-    setAttribute(Qt::WA_StyledBackground);
-    setObjectName(QStringLiteral("intTicketHeader"));
-    setStyleSheet(QStringLiteral("#intTicketHeader{background:white;}"));
     const QColor blue = ui::colorWithHexString(QStringLiteral("#079ceb"));
 
     m_tripTabs = new platform::TabGroup(this);
-    oneWay = button(OneWay, QStringLiteral("单程"));
-    twoWay = button(TwoWay, QStringLiteral("往返"));
+    oneWay = button(QStringLiteral("单程"));
+    twoWay = button(QStringLiteral("往返"));
     for (ui::Button *tab : {oneWay.data(), twoWay.data()}) {
         m_tripTabs->addTab(tab);
         tab->setTitleColor(blue);
@@ -51,19 +48,18 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     // The tab of the current trip stays plain; the other is filled.
     twoWay->setSelected(true);
     m_tripTabs->setSelectedIndex(0);
-    frontAddress = button(From, QStringLiteral("北京"));
+    frontAddress = button(QStringLiteral("北京"));
     platform::Accessibility::setValueCaption(frontAddress, QStringLiteral("出发城市"));
     imageView = new SwapCitiesButton(this);
-    report(imageView, Swap);
     imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
     imageView->setAccessibleName(QStringLiteral("交换城市"));
-    backAddress = button(To, QStringLiteral("洛杉矶"));
+    backAddress = button(QStringLiteral("洛杉矶"));
     platform::Accessibility::setValueCaption(backAddress, QStringLiteral("到达城市"));
-    startDataButton = button(Departure, QString());
+    startDataButton = button(QString());
     platform::Accessibility::setValueCaption(startDataButton, QStringLiteral("出发日期"));
-    endDataButton = button(Back, QString());
+    endDataButton = button(QString());
     platform::Accessibility::setValueCaption(endDataButton, QStringLiteral("返回日期"));
-    seatButton = button(Cabin, QStringLiteral("不限舱位"));
+    seatButton = button(QStringLiteral("不限舱位"));
     platform::Accessibility::setValueCaption(seatButton, QStringLiteral("舱位"));
     for (ui::Button *b : {frontAddress.data(), backAddress.data()})
         b->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
@@ -82,24 +78,27 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     differenceLabel->setAlignment(Qt::AlignCenter);
     for (const char *name : {"view1", "view2", "view3", "view4", "view5"})
         hairline(this, QString::fromLatin1(name));
+    handToPage();
 }
 
-ui::Button *IntTicketHeaderView::button(int tag, const QString &title)
+ui::Button *IntTicketHeaderView::button(const QString &title)
 {
     auto *b = new ui::Button(this);
     if (!title.isEmpty())
         b->setTitle(title);
-    report(b, tag);
     return b;
 }
 
-void IntTicketHeaderView::report(ui::Button *button, int tag)
+void IntTicketHeaderView::handToPage()
 {
-    button->setProperty("tag", tag);
-    connect(button, &QPushButton::clicked, this, [this, tag] {
-        if (block)
-            block(tag);
-    });
+    connect(oneWay, &QPushButton::clicked, this, &IntTicketHeaderView::oneWayTapped);
+    connect(twoWay, &QPushButton::clicked, this, &IntTicketHeaderView::twoWayTapped);
+    connect(frontAddress, &QPushButton::clicked, this, &IntTicketHeaderView::fromTapped);
+    connect(imageView, &QPushButton::clicked, this, &IntTicketHeaderView::swapTapped);
+    connect(backAddress, &QPushButton::clicked, this, &IntTicketHeaderView::toTapped);
+    connect(startDataButton, &QPushButton::clicked, this, &IntTicketHeaderView::departureTapped);
+    connect(endDataButton, &QPushButton::clicked, this, &IntTicketHeaderView::backTapped);
+    connect(seatButton, &QPushButton::clicked, this, &IntTicketHeaderView::cabinTapped);
 }
 
 void IntTicketHeaderView::setValue(ui::Button *button, const QString &value)
@@ -158,7 +157,7 @@ void IntTicketHeaderView::showReturn(bool on)
 
 void IntTicketHeaderView::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    platform::ColorView::resizeEvent(event);
     layout();
 }
 

@@ -3,12 +3,10 @@
 #include "RouteForm.h"
 #include "SwapCitiesButton.h"
 
+#include "platform/ColorView.h"
 #include "ui/Button.h"
 
 #include <QPointer>
-#include <QWidget>
-
-#include <functional>
 
 class QLabel;
 namespace platform {
@@ -17,28 +15,16 @@ class TabGroup;
 
 // The route and cabin header of the application form: trip tabs, the two
 // cities with their swap, the two dates with the days between, the cabin.
-// It reports every tap by the control's tag and keeps no route of its own.
-class IntTicketHeaderView : public QWidget
+// Each control tells the page of a tap by a signal of its own; the header
+// keeps no route of its own.
+class IntTicketHeaderView : public platform::ColorView
 {
     Q_OBJECT
 public:
-    enum Tag {
-        OneWay = 6001,
-        TwoWay = 6002,
-        From = 6003,
-        Swap = 6004,
-        To = 6005,
-        Departure = 6006,
-        Back = 6007,
-        Cabin = 6009,
-    };
-
     explicit IntTicketHeaderView(QWidget *parent = nullptr);
 
     // Draws the route: cities, dates with their words and days between, cabin, trip type.
     void show(const intl::RouteForm &route, const QDate &today);
-
-    std::function<void(int tag)> block;
 
     QPointer<ui::Button> oneWay;
     QPointer<ui::Button> twoWay;
@@ -58,13 +44,22 @@ public:
     // A date button's title: "MM月dd日" and its word in bold orange.
     static void setDate(ui::Button *button, const QString &monthDay, const QString &word);
 
+signals:
+    void oneWayTapped();
+    void twoWayTapped();
+    void fromTapped();
+    void swapTapped();
+    void toTapped();
+    void departureTapped();
+    void backTapped();
+    void cabinTapped();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    ui::Button *button(int tag, const QString &title);
-    // A tap on the button reports its tag.
-    void report(ui::Button *button, int tag);
+    ui::Button *button(const QString &title);
+    void handToPage();
     void layout();
 
     // The trip tabs.

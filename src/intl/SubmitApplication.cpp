@@ -105,7 +105,7 @@ void SubmitApplication::buildViews()
 
     m_header = new IntTicketHeaderView;
     m_header->setFixedHeight(qRound(205.0 * platform::Screen::height() / 667));
-    m_header->block = [this](int tag) { headerTapped(tag); };
+    hearHeader();
     m_staff = new StaffHeader(m_sections);
     m_staff->addOrLookupBlock = [this](int action) {
         action == StaffHeader::LookUp ? openLookUp() : openAddTraveller();
@@ -204,31 +204,28 @@ void SubmitApplication::reloadData()
 
 // --- the route header
 
-void SubmitApplication::headerTapped(int tag)
+void SubmitApplication::hearHeader()
 {
-    switch (tag) {
-    case IntTicketHeaderView::OneWay:
-    case IntTicketHeaderView::TwoWay:
-        m_form.route.setReturnTrip(tag == IntTicketHeaderView::TwoWay);
-        break;
-    case IntTicketHeaderView::From:
-    case IntTicketHeaderView::To:
-        openCity(tag == IntTicketHeaderView::From);
-        return;
-    case IntTicketHeaderView::Swap:
-        m_form.route.swapCities();
-        m_header->imageView->turnOver();
-        break;
-    case IntTicketHeaderView::Departure:
-    case IntTicketHeaderView::Back:
-        openDate(tag == IntTicketHeaderView::Departure);
-        return;
-    case IntTicketHeaderView::Cabin:
-        openCabins();
-        return;
-    default:
-        return;
-    }
+    connect(m_header, &IntTicketHeaderView::oneWayTapped, this, [this] { chooseTrip(false); });
+    connect(m_header, &IntTicketHeaderView::twoWayTapped, this, [this] { chooseTrip(true); });
+    connect(m_header, &IntTicketHeaderView::fromTapped, this, [this] { openCity(true); });
+    connect(m_header, &IntTicketHeaderView::toTapped, this, [this] { openCity(false); });
+    connect(m_header, &IntTicketHeaderView::swapTapped, this, &SubmitApplication::swapCities);
+    connect(m_header, &IntTicketHeaderView::departureTapped, this, [this] { openDate(true); });
+    connect(m_header, &IntTicketHeaderView::backTapped, this, [this] { openDate(false); });
+    connect(m_header, &IntTicketHeaderView::cabinTapped, this, &SubmitApplication::openCabins);
+}
+
+void SubmitApplication::chooseTrip(bool returnTrip)
+{
+    m_form.route.setReturnTrip(returnTrip);
+    m_header->show(m_form.route, platform::Clock::today());
+}
+
+void SubmitApplication::swapCities()
+{
+    m_form.route.swapCities();
+    m_header->imageView->turnOver();
     m_header->show(m_form.route, platform::Clock::today());
 }
 

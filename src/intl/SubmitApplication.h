@@ -47,7 +47,10 @@ private:
     void loadUser();
     void reloadData();
     void layout();
-    void headerTapped(int tag);
+    // The route header's controls: what each changes or opens.
+    void hearHeader();
+    void chooseTrip(bool returnTrip);
+    void swapCities();
     void openCity(bool departure);
     void openDate(bool departure);
     void openCabins();
