@@ -9,6 +9,5 @@ void AddUserViewController::deliver()
 {
     QJsonObject traveller;
     m_rows.writeInto(traveller);
-    if (addUserBlock)
-        addUserBlock(traveller);
+    emit addUserBlock(traveller);
 }

@@ -10,7 +10,9 @@ class AddUserViewController : public EditUserInformation
 public:
     explicit AddUserViewController(QObject *parent = nullptr);
 
-    std::function<void(const QJsonObject &traveller)> addUserBlock;
+signals:
+    // "确定", with the new traveller.
+    void addUserBlock(const QJsonObject &traveller);
 
 protected:
     void deliver() override;

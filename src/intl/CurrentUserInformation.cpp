@@ -88,6 +88,11 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
         platform::TextField *made = cell->textFild;
         connect(made, &platform::TextField::didEndEditing, this,
                 [this, made] { m_rows.setValue(made->property("tag").toInt() - kFirstTag, made->text()); });
+        // The clear button empties the row the cell shows now.
+        connect(cell, &PersonalCell::per_Block, this, [this, made] {
+            m_rows.setValue(made->property("tag").toInt() - kFirstTag, QString());
+            mainTableView->reloadData();
+        });
     }
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->title->setText(label);
@@ -103,10 +108,6 @@ platform::TableViewCell *CurrentUserInformation::cellForRowAtIndexPath(platform:
     palette.setColor(QPalette::PlaceholderText, ui::placeholderColor());
     field->setPalette(palette);
     cell->delectImg->setAccessibleName(QStringLiteral("清除%1").arg(label));
-    cell->per_Block = [this, row](const QString &) {
-        m_rows.setValue(row, QString());
-        mainTableView->reloadData();
-    };
     return cell;
 }
 
@@ -124,8 +125,7 @@ void CurrentUserInformation::takeTypedValues()
 void CurrentUserInformation::saveCurrentUser()
 {
     takeTypedValues();
-    if (userInformationBlock)
-        userInformationBlock(m_rows.dictionary());
+    emit userInformationBlock(m_rows.dictionary());
     if (navigationController())
         navigationController()->popViewControllerAnimated(true);
 }

@@ -8,8 +8,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <functional>
-
 // 申请人信息: the applicant's seven contact values, editable from the form
 // (saved back through the callback) or read-only from a stored application.
 class CurrentUserInformation : public NoNavViewController,
@@ -22,7 +20,6 @@ public:
 
     // Read, never changed: the save hands back a new dictionary.
     QJsonObject currentUserDic;
-    std::function<void(const QJsonObject &applicant)> userInformationBlock;
     // Any text makes the page read-only.
     QString navTitle;
 
@@ -39,6 +36,10 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForHeaderInSection(platform::TableView *, int) override { return 0; }
     qreal heightForFooterInSection(platform::TableView *, int) override { return 0; }
+
+signals:
+    // The save, with the new applicant dictionary.
+    void userInformationBlock(const QJsonObject &applicant);
 
 protected:
     void viewDidLoad() override;

@@ -324,6 +324,5 @@ void EditUserInformation::deliver()
     if (mode() != Mode::Edit)
         return;
     m_rows.writeInto(userDict);
-    if (editUserBlock)
-        editUserBlock(userDict);
+    emit editUserBlock(userDict);
 }

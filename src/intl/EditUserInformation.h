@@ -8,8 +8,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <functional>
-
 class AP_UserHeaderView;
 class paymentView;
 namespace platform {
@@ -36,7 +34,6 @@ public:
     // Written on "确定" only, so leaving by the back button keeps it as it was.
     QJsonObject userDict;
     QString navTitle;
-    std::function<void(const QJsonObject &traveller)> editUserBlock;
 
     Mode mode() const;
     const intl::TravellerRows &rows() const { return m_rows; }
@@ -62,6 +59,10 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // "确定" on an edit, with the edited dictionary.
+    void editUserBlock(const QJsonObject &traveller);
 
 protected:
     explicit EditUserInformation(Mode mode, QObject *parent);

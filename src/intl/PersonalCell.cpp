@@ -25,8 +25,7 @@ PersonalCell::PersonalCell(const QString &reuseIdentifier, QWidget *parent)
 void PersonalCell::HiderDelectImg()
 {
     textFild->clear();
-    if (per_Block)
-        per_Block(QStringLiteral(""));
+    emit per_Block(QStringLiteral(""));
 }
 
 void PersonalCell::layoutSubviews()

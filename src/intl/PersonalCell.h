@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class TextField;
@@ -22,10 +20,13 @@ public:
     QLabel *title = nullptr;
     platform::TextField *textFild = nullptr;
     ui::Button *delectImg = nullptr;
-    std::function<void(const QString &text)> per_Block;
 
     // Empties the field, then tells the page.
     void HiderDelectImg();
+
+signals:
+    // The clear button was pressed: the field is empty.
+    void per_Block(const QString &text);
 
 protected:
     void layoutSubviews() override;

@@ -27,10 +27,7 @@ StaffCell::StaffCell(QWidget *parent)
     deleteButton->setContentHorizontalAlignment(Qt::AlignLeft);
     deleteButton->setAccessibleName(QStringLiteral("删除乘机人"));
     // The cell is reused: it removes the row it shows when tapped, not the one it was made for.
-    connect(deleteButton, &QPushButton::clicked, this, [this] {
-        if (removeBlock)
-            removeBlock(m_row);
-    });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { emit removeBlock(m_row); });
 }
 
 void StaffCell::setTraveller(int row, const QJsonObject &traveller)
@@ -51,8 +48,8 @@ void StaffCell::setTraveller(int row, const QJsonObject &traveller)
 void StaffCell::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()) && tapBlock)
-        tapBlock(m_row);
+    if (rect().contains(event->position().toPoint()))
+        emit tapped(m_row);
 }
 
 void StaffCell::resizeEvent(QResizeEvent *event)

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 
 // A traveller row of the application form: name, nationality, passport,
@@ -21,14 +19,17 @@ public:
     void setTraveller(int row, const QJsonObject &traveller);
     int currentInteger() const { return m_row; }
 
-    std::function<void(int row)> removeBlock;
-    std::function<void(int row)> tapBlock;
-
     QPointer<QLabel> name;
     QPointer<QLabel> user_GJ;
     QPointer<QLabel> user_HZ;
     QPointer<QLabel> user_HZ_NO;
     QPointer<ui::Button> deleteButton;
+
+signals:
+    // The delete button, with the row the cell shows now.
+    void removeBlock(int row);
+    // A tap on the rest of the cell, with that row.
+    void tapped(int row);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

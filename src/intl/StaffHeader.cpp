@@ -19,8 +19,8 @@ StaffHeader::StaffHeader(QWidget *parent)
     number = new QLabel(QStringLiteral("0"), this);
     for (QLabel *label : {m_title.data(), number.data()})
         label->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;background:transparent;"));
-    m_lookUp = action(LookUp, QStringLiteral("icon_search_user"), QStringLiteral("查找乘机人"));
-    m_add = action(Add, QStringLiteral("ico_add_user"), QStringLiteral("添加乘机人"));
+    m_lookUp = action(Action::LookUp, QStringLiteral("icon_search_user"), QStringLiteral("查找乘机人"));
+    m_add = action(Action::Add, QStringLiteral("ico_add_user"), QStringLiteral("添加乘机人"));
     m_line = ui::lineView({}, this);
 }
 
@@ -29,10 +29,7 @@ ui::Button *StaffHeader::action(Action which, const QString &image, const QStrin
     auto *button = new ui::Button(this);
     button->setImage(platform::Images::named(image));
     button->setAccessibleName(name);
-    connect(button, &QPushButton::clicked, this, [this, which] {
-        if (addOrLookupBlock)
-            addOrLookupBlock(which);
-    });
+    connect(button, &QPushButton::clicked, this, [this, which] { emit addOrLookupBlock(which); });
     return button;
 }
 

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class QLabel;
 
 namespace platform {
@@ -19,17 +17,19 @@ class StaffHeader : public platform::ColorView
 {
     Q_OBJECT
 public:
-    enum Action { Add = 0, LookUp = 1 };
+    enum class Action { Add = 0, LookUp = 1 };
+    Q_ENUM(Action)
 
     explicit StaffHeader(QWidget *parent = nullptr);
-
-    // Called with LookUp (1) or Add (0).
-    std::function<void(int action)> addOrLookupBlock;
 
     QPointer<QLabel> number;
 
     // The number of travellers the form lists.
     void setCount(qsizetype count);
+
+signals:
+    // One of the two buttons was tapped.
+    void addOrLookupBlock(StaffHeader::Action action);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -33,6 +33,17 @@ namespace {
 
 const QString kItineraryTitle = QStringLiteral("复杂行程");
 
+// The shared pickers answer through a function, not a connection: the page
+// may have gone by the time one does.
+template <class Answer>
+auto whilePageLives(QObject *page, Answer answer)
+{
+    return [page = QPointer<QObject>(page), answer](const auto &...values) {
+        if (page)
+            answer(values...);
+    };
+}
+
 } // namespace
 
 SubmitApplication::SubmitApplication(QObject *parent)
@@ -56,12 +67,9 @@ QWidget *SubmitApplication::dateRow() const
 template <class Change>
 auto SubmitApplication::answer(Change change)
 {
-    // The page that answers may outlive this one.
-    return [self = QPointer<SubmitApplication>(this), change](const auto &...values) {
-        if (!self)
-            return;
-        change(self->m_form, values...);
-        self->reloadData();
+    return [this, change](const auto &...values) {
+        change(m_form, values...);
+        reloadData();
     };
 }
 
@@ -107,9 +115,9 @@ void SubmitApplication::buildViews()
     m_header->setFixedHeight(qRound(205.0 * platform::Screen::height() / 667));
     hearHeader();
     m_staff = new StaffHeader(m_sections);
-    m_staff->addOrLookupBlock = [this](int action) {
-        action == StaffHeader::LookUp ? openLookUp() : openAddTraveller();
-    };
+    connect(m_staff, &StaffHeader::addOrLookupBlock, this, [this](StaffHeader::Action action) {
+        action == StaffHeader::Action::LookUp ? openLookUp() : openAddTraveller();
+    });
 
     m_submit = new ui::Button(root);
     m_submit->setTitle(QStringLiteral("提 交 申 请"));
@@ -183,11 +191,11 @@ void SubmitApplication::reloadData()
     for (int i = 0; i < mainDataArray().size(); ++i) {
         auto *cell = new StaffCell(m_sections);
         cell->setTraveller(i, mainDataArray()[i]);
-        cell->removeBlock = [this](int row) {
+        connect(cell, &StaffCell::removeBlock, this, [this](int row) {
             m_form.removeTraveller(row);
             reloadData();
-        };
-        cell->tapBlock = [this](int row) { openTraveller(row); };
+        });
+        connect(cell, &StaffCell::tapped, this, &SubmitApplication::openTraveller);
         m_rows->addWidget(cell);
     }
 
@@ -232,19 +240,20 @@ void SubmitApplication::swapCities()
 void SubmitApplication::openCity(bool departure)
 {
     pickers::openCityPicker(this, departure ? QStringLiteral("5") : QStringLiteral("4"),
-                            answer([departure](intl::ApplicationForm &form, const QString &city) {
-                                departure ? form.route.setFrom(city) : form.route.setTo(city);
-                            }));
+                            whilePageLives(this, answer([departure](intl::ApplicationForm &form, const QString &city) {
+                                               departure ? form.route.setFrom(city) : form.route.setTo(city);
+                                           })));
 }
 
 void SubmitApplication::openDate(bool departure)
 {
     const QDate shown = departure ? m_form.route.departure : m_form.route.back;
-    pickers::openCalendar(this, m_calendar, QStringLiteral("请选择出行日期"), 365,
-                          shown.isValid() ? shown.toString(QStringLiteral("yyyy-MM-dd")) : QString(), false,
-                          answer([departure](intl::ApplicationForm &form, const CalendarDayModel &day) {
-                              departure ? form.route.setDeparture(day.date()) : form.route.setBack(day.date());
-                          }));
+    pickers::openCalendar(
+        this, m_calendar, QStringLiteral("请选择出行日期"), 365,
+        shown.isValid() ? shown.toString(QStringLiteral("yyyy-MM-dd")) : QString(), false,
+        whilePageLives(this, answer([departure](intl::ApplicationForm &form, const CalendarDayModel &day) {
+                           departure ? form.route.setDeparture(day.date()) : form.route.setBack(day.date());
+                       })));
 }
 
 void SubmitApplication::openCabins()
@@ -267,16 +276,16 @@ void SubmitApplication::openLookUp()
         listed.append(traveller);
     lookUp->pushUserArray = listed;
     lookUp->headerTitle = QStringLiteral("查找乘机人");
-    lookUp->lookUpBlock =
-        answer([](intl::ApplicationForm &form, const QJsonArray &returned) { form.takeLookUp(returned); });
+    connect(lookUp, &LookUpViewController::lookUpBlock, this,
+            answer([](intl::ApplicationForm &form, const QJsonArray &returned) { form.takeLookUp(returned); }));
     navigationController()->pushViewController(lookUp, true);
 }
 
 void SubmitApplication::openAddTraveller()
 {
     auto *editor = new AddUserViewController;
-    editor->addUserBlock =
-        answer([](intl::ApplicationForm &form, const QJsonObject &traveller) { form.addTraveller(traveller); });
+    connect(editor, &AddUserViewController::addUserBlock, this,
+            answer([](intl::ApplicationForm &form, const QJsonObject &traveller) { form.addTraveller(traveller); }));
     navigationController()->pushViewController(editor, true);
 }
 
@@ -287,8 +296,10 @@ void SubmitApplication::openTraveller(int row)
     auto *editor = new EditUserInformation;
     editor->navTitle = EditUserInformation::kEditTitle;
     editor->userDict = mainDataArray()[row];
-    editor->editUserBlock = answer(
-        [row](intl::ApplicationForm &form, const QJsonObject &traveller) { form.editTraveller(row, traveller); });
+    connect(editor, &EditUserInformation::editUserBlock, this,
+            answer([row](intl::ApplicationForm &form, const QJsonObject &traveller) {
+                form.editTraveller(row, traveller);
+            }));
     navigationController()->pushViewController(editor, true);
 }
 
@@ -296,8 +307,8 @@ void SubmitApplication::openApplicant()
 {
     auto *page = new CurrentUserInformation;
     page->currentUserDic = currentUser();
-    page->userInformationBlock =
-        answer([](intl::ApplicationForm &form, const QJsonObject &applicant) { form.takeApplicant(applicant); });
+    connect(page, &CurrentUserInformation::userInformationBlock, this,
+            answer([](intl::ApplicationForm &form, const QJsonObject &applicant) { form.takeApplicant(applicant); }));
     navigationController()->pushViewController(page, true);
 }
 

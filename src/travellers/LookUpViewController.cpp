@@ -196,8 +196,7 @@ QJsonArray LookUpViewController::chosenEmployees() const
 void LookUpViewController::saveReturn()
 {
     const QJsonArray result = chosenEmployees();
-    if (lookUpBlock)
-        lookUpBlock(result);
+    emit lookUpBlock(result);
     navigationController()->popViewControllerAnimated(true);
 }
 

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
-
 namespace net {
 class Reply;
 }
@@ -37,7 +35,6 @@ public:
     QString headerTitle;
     // The travellers already chosen, each known by "IP_UID", else "USER_UID".
     QJsonArray pushUserArray;
-    std::function<void(const QJsonArray &)> lookUpBlock;
 
     QList<AP_User_NameModel> mainDataArray;
     QStringList isOpenArray;
@@ -69,6 +66,10 @@ public:
     qreal heightForHeaderInSection(platform::TableView *, int) override { return 0; }
     qreal heightForFooterInSection(platform::TableView *, int) override { return 5; }
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // "确定", with the marked employees in the list's order (possibly none).
+    void lookUpBlock(const QJsonArray &employees);
 
 protected:
     void viewDidLoad() override;

@@ -263,10 +263,7 @@ void commonPassengerVC::openLookUp()
     auto *lookUp = new LookUpViewController;
     lookUp->pushUserArray = pushUserArray;
     lookUp->headerTitle = QStringLiteral("新增常用旅客");
-    lookUp->lookUpBlock = [self = QPointer(this)](const QJsonArray &employees) {
-        if (self)
-            self->lookedUp(employees);
-    };
+    connect(lookUp, &LookUpViewController::lookUpBlock, this, &commonPassengerVC::lookedUp);
     navigationController()->pushViewController(lookUp, true);
 }
 

@@ -24,7 +24,8 @@ protected:
         auto *page = new CurrentUserInformation;
         page->currentUserDic = applicant;
         page->navTitle = navTitle;
-        page->userInformationBlock = [this](const QJsonObject &returned) { saved = returned; };
+        QObject::connect(page, &CurrentUserInformation::userInformationBlock,
+                         [this](const QJsonObject &returned) { saved = returned; });
         return push(page);
     }
     static platform::TextField *field(CurrentUserInformation *page, const QString &label)

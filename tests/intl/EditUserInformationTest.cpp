@@ -51,14 +51,16 @@ protected:
         auto *page = new EditUserInformation;
         page->navTitle = title;
         page->userDict = traveller;
-        page->editUserBlock = [this](const QJsonObject &returned) { handedBack = returned; };
+        QObject::connect(page, &EditUserInformation::editUserBlock,
+                         [this](const QJsonObject &returned) { handedBack = returned; });
         return push(page);
     }
     AddUserViewController *openAdder()
     {
         show(new NoNavViewController);
         auto *page = new AddUserViewController;
-        page->addUserBlock = [this](const QJsonObject &returned) { handedBack = returned; };
+        QObject::connect(page, &AddUserViewController::addUserBlock,
+                         [this](const QJsonObject &returned) { handedBack = returned; });
         return push(page);
     }
     static platform::TextField *field(EditUserInformation *page, const QString &label)

@@ -497,12 +497,9 @@ TEST_F(SubmitApplicationTest, TheTravellerHeaderCountsTheTravellersAndReportsIts
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->number->text(), "1");
     QList<int> reported;
-    const auto keep = header->addOrLookupBlock;
-    header->addOrLookupBlock = [&](int action) { reported << action; };
-    ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
-    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
-    EXPECT_EQ(reported, (QList<int>{0, 1}));
-    header->addOrLookupBlock = keep;
+    QObject::connect(header, &StaffHeader::addOrLookupBlock,
+                     [&](StaffHeader::Action action) { reported << int(action); });
+    service().setDefault("App", "Get_Org_User_Data", FakeService::reply({{"Sys_Link_User_Data", QJsonArray{}}}));
 
     ASSERT_TRUE(testing_support::tapNamed(page->view(), "添加乘机人"));
     auto *adder = waitForTop<AddUserViewController>();
@@ -511,6 +508,12 @@ TEST_F(SubmitApplicationTest, TheTravellerHeaderCountsTheTravellersAndReportsIts
     ASSERT_TRUE(testing_support::tapRightBarButton(adder));
     ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     EXPECT_EQ(header->number->text(), "2");
+    // The page hears the look-up button too; back from its page, the list is as it was.
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "查找乘机人"));
+    ASSERT_NE(waitForTop<LookUpViewController>(), nullptr);
+    EXPECT_EQ(reported, (QList<int>{0, 1}));
+    ASSERT_TRUE(testing_support::tapNamed(window.get(), "返回"));
+    ASSERT_EQ(waitForTop<SubmitApplication>(), page);
     testing_support::tap(cells(page)[1]->deleteButton);
     EXPECT_EQ(header->number->text(), "1");
 }

@@ -28,7 +28,8 @@ protected:
         auto *page = new LookUpViewController;
         page->pushUserArray = chosen;
         page->headerTitle = title;
-        page->lookUpBlock = [this](const QJsonArray &result) { returned.append(result); };
+        QObject::connect(page, &LookUpViewController::lookUpBlock,
+                         [this](const QJsonArray &result) { returned.append(result); });
         service().queue("App", "Get_Org_User_Data", firstReply);
         waitForReplies("Get_Org_User_Data", [&] { push(page); });
         return page;
