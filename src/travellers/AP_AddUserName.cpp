@@ -288,8 +288,7 @@ void AP_AddUserName::httpsaveUserRequest()
                                           m_saving = false;
                                           if (!travellers::readTravellerAdded(reply).succeeded())
                                               return; // the form keeps its input; the user may save again
-                                          if (addblock)
-                                              addblock();
+                                          emit addblock();
                                           navigationController()->popViewControllerAnimated(true);
                                       }));
 }

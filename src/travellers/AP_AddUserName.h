@@ -7,8 +7,6 @@
 #include <QList>
 #include <QPointer>
 
-#include <functional>
-
 class paymentView;
 namespace platform {
 class Cover;
@@ -23,8 +21,6 @@ class AP_AddUserName : public NoNavViewController,
     Q_OBJECT
 public:
     explicit AP_AddUserName(QObject *parent = nullptr);
-
-    std::function<void()> addblock;
 
     QPointer<platform::TableView> mainTableView;
     // "title", "img", "placeholder", "detailText" of the eight rows.
@@ -53,6 +49,10 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // Saved: told once, before the form closes.
+    void addblock();
 
 protected:
     void viewDidLoad() override;

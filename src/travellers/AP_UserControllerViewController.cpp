@@ -267,19 +267,17 @@ void AP_UserControllerViewController::showDocuments()
     popView->seleStr = mainDataArray.value(0).value("subTitle").toString();
     for (const userTypeModel &document : std::as_const(typeArr))
         popView->dataSource.append(QStringLiteral("%1/%2").arg(document.USERNO_TYPE, document.USERNO_NO));
-    popView->popSelectedBlock = [self = QPointer(this)](const QString &entry, int) {
-        if (!self)
-            return;
-        if (!self->mainDataArray.isEmpty())
-            self->mainDataArray[0].insert("subTitle", entry);
-        self->mainTableView->reloadData();
-        if (self->ChooseBackTableView)
-            self->ChooseBackTableView->remove();
-    };
-    popView->block = [self = QPointer(this)](const QString &) {
-        if (self && self->ChooseBackTableView)
-            self->ChooseBackTableView->remove();
-    };
+    connect(popView, &CertificatesView::popSelectedBlock, this, [this](const QString &entry) {
+        if (!mainDataArray.isEmpty())
+            mainDataArray[0].insert("subTitle", entry);
+        mainTableView->reloadData();
+        if (ChooseBackTableView)
+            ChooseBackTableView->remove();
+    });
+    connect(popView, &CertificatesView::block, this, [this] {
+        if (ChooseBackTableView)
+            ChooseBackTableView->remove();
+    });
     ChooseBackTableView->addCentered(popView, QSize(W - 40, 180));
     popView->dataTableView->reloadData();
 }

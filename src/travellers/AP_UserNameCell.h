@@ -4,8 +4,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class ImageView;
@@ -25,7 +23,6 @@ public:
     QLabel *userNamber = nullptr;
     platform::ImageView *seletedImage = nullptr;
     bool isNumber = false;
-    std::function<void()> blockUserNameCell;
 
     // listMode 1 tags temporary travellers; 2 always shows the organisation.
     void setModel(const AP_User_NameModel &model, int listMode, bool chosen);

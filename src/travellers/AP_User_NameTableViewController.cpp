@@ -358,9 +358,6 @@ void AP_User_NameTableViewController::leftPop()
 void AP_User_NameTableViewController::addUserName()
 {
     auto *form = new AP_AddUserName;
-    form->addblock = [self = QPointer(this)] {
-        if (self)
-            self->httpUserName();
-    };
+    connect(form, &AP_AddUserName::addblock, this, &AP_User_NameTableViewController::httpUserName);
     navigationController()->pushViewController(form, true);
 }

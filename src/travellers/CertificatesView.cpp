@@ -21,8 +21,7 @@ CertificatesView::CertificatesView(QWidget *parent)
 void CertificatesView::dissMiss()
 {
     hide();
-    if (block)
-        block(QStringLiteral("1"));
+    emit block(QStringLiteral("1"));
 }
 
 platform::TableViewCell *CertificatesView::cellForRowAtIndexPath(platform::TableView *table,
@@ -42,8 +41,7 @@ platform::TableViewCell *CertificatesView::cellForRowAtIndexPath(platform::Table
 
 void CertificatesView::didSelectRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)
 {
-    if (popSelectedBlock)
-        popSelectedBlock(dataSource.value(indexPath.row), intger);
+    emit popSelectedBlock(dataSource.value(indexPath.row), intger);
 }
 
 void CertificatesView::resizeEvent(QResizeEvent *event)

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -24,8 +22,7 @@ public:
 
     QStringList dataSource;
     QString seleStr;
-    std::function<void(const QString &entry, int intger)> popSelectedBlock;
-    std::function<void(const QString &)> block;
+    // Handed on with a chosen entry.
     int intger = 0;
     QLabel *title_1 = nullptr;
     QPointer<platform::TableView> dataTableView;
@@ -37,6 +34,12 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // A row was tapped: its entry, unmasked. The panel stays as it is.
+    void popSelectedBlock(const QString &entry, int intger);
+    // The cancel control hid the panel; told "1".
+    void block(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

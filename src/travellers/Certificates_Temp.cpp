@@ -21,8 +21,7 @@ Certificates_Temp::Certificates_Temp(QWidget *parent)
 void Certificates_Temp::dissMiss()
 {
     hide();
-    if (block)
-        block();
+    emit block();
 }
 
 platform::TableViewCell *Certificates_Temp::cellForRowAtIndexPath(platform::TableView *,

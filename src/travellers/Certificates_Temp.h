@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
-
 class QLabel;
 namespace ui {
 class Button;
@@ -26,14 +24,16 @@ public:
     QPointer<platform::TableView> dataTableView;
     ui::Button *cancelBtn = nullptr;
     QStringList dataSource;
-    // Called after the pop-up closed itself.
-    std::function<void()> block;
 
     void dissMiss();
 
     int numberOfRowsInSection(platform::TableView *, int) override { return int(dataSource.size()); }
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *table,
                                                    const platform::IndexPath &indexPath) override;
+
+signals:
+    // The pop-up closed itself.
+    void block();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -126,10 +126,7 @@ void ModifyPassenger::showDocuments()
         return;
     connect(view1, &platform::Cover::tapped, this, [this] { hideKeyBoard(); });
     popView = new Certificates_Temp;
-    popView->block = [self = QPointer(this)] {
-        if (self)
-            self->hideKeyBoard();
-    };
+    connect(popView, &Certificates_Temp::block, this, &ModifyPassenger::hideKeyBoard);
     popView->title_1->setText(QStringLiteral("证件列表"));
     popView->dataSource = documentEntries(model ? model->Sys_User_NO : QString());
     view1->addCentered(popView, QSize(W - 40, 224));

@@ -250,8 +250,7 @@ void commonPassengerCardVC::saveCard()
             platform::Alert::show(QStringLiteral("温馨提示"), failure, {});
             return;
         }
-        if (card_Block)
-            card_Block(dataArr.isEmpty() ? QStringLiteral("") : dataArr.first().summary());
+        emit card_Block(dataArr.isEmpty() ? QStringLiteral("") : dataArr.first().summary());
         navigationController()->popViewControllerAnimated(true);
     });
 }

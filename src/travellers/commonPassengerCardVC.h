@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace platform {
@@ -34,7 +33,6 @@ public:
     explicit commonPassengerCardVC(QObject *parent = nullptr);
 
     std::shared_ptr<::passengerModel> passengerModel;
-    std::function<void(const QString &summary)> card_Block;
 
     QList<Sys_User_NOModel> dataArr;
     QPointer<platform::TableView> commonPassengerTab;
@@ -66,6 +64,10 @@ public:
     qreal heightForHeaderInSection(platform::TableView *, int) override { return 0.1; }
     qreal heightForFooterInSection(platform::TableView *, int) override;
     void didSelectRowAtIndexPath(platform::TableView *table, const platform::IndexPath &indexPath) override;
+
+signals:
+    // Saved: the first document's "type/number", or an empty text without one.
+    void card_Block(const QString &summary);
 
 protected:
     void viewDidLoad() override;

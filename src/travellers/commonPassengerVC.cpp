@@ -303,10 +303,7 @@ void commonPassengerVC::Choose_AddOrSubtract_OrgLinkManData()
 void commonPassengerVC::openAddForm()
 {
     auto *form = new AP_AddUserName;
-    form->addblock = [self = QPointer(this)] {
-        if (self)
-            self->readCommonPassengerData();
-    };
+    connect(form, &AP_AddUserName::addblock, this, &commonPassengerVC::readCommonPassengerData);
     navigationController()->pushViewController(form, true);
 }
 

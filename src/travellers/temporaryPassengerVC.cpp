@@ -175,11 +175,9 @@ void temporaryPassengerVC::didSelectRowAtIndexPath(platform::TableView *table, c
     table->deselectRowAtIndexPath(indexPath, true);
     auto *documents = new commonPassengerCardVC;
     documents->passengerModel = model;
-    documents->card_Block = [self = QPointer(this)](const QString &summary) {
-        if (!self)
-            return;
-        self->m_returnedDocument = summary.isNull() ? QStringLiteral("") : summary;
-        self->MyTabelView->reloadData();
-    };
+    connect(documents, &commonPassengerCardVC::card_Block, this, [this](const QString &summary) {
+        m_returnedDocument = summary.isNull() ? QStringLiteral("") : summary;
+        MyTabelView->reloadData();
+    });
     navigationController()->pushViewController(documents, true);
 }

@@ -23,7 +23,7 @@ protected:
     {
         show(new platform::ViewController);
         auto *form = new AP_AddUserName;
-        form->addblock = [this] { ++added; };
+        QObject::connect(form, &AP_AddUserName::addblock, [this] { ++added; });
         return push(form);
     }
 

@@ -292,7 +292,7 @@ TEST_F(PickerTest, theNewTravellerFormReloadsTheFrequentList)
     tap(picker->addButton);
     auto *form = waitForTop<AP_AddUserName>();
     ASSERT_NE(form, nullptr);
-    waitForReplies("Get_Passenger_Data", [&] { form->addblock(); });
+    waitForReplies("Get_Passenger_Data", [&] { emit form->addblock(); });
     EXPECT_EQ(picker->arrayData.size(), 3);
 }
 

@@ -188,7 +188,7 @@ TEST_F(EditorTest, theChosenDocumentSplitsAtItsFirstSlash)
     ASSERT_NE(editor->popView, nullptr);
     EXPECT_EQ(editor->popView->dataSource, QStringList({"身份证/110101199001011234", "护照/E1/2"}));
     EXPECT_EQ(editor->popView->seleStr, "身份证/110101199001011234");
-    editor->popView->popSelectedBlock("护照/E1/2", 0);
+    emit editor->popView->popSelectedBlock("护照/E1/2", 0);
     editor->save();
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results.first().value("userType").toString(), "护照");
@@ -269,7 +269,7 @@ TEST(CertificatesViewRows, showMaskedEntriesAndReturnThemWhole)
     view.dataSource = {"身份证/110101199001011234", "护照/E1"};
     view.seleStr = "护照/E1";
     QString chosen;
-    view.popSelectedBlock = [&](const QString &entry, int) { chosen = entry; };
+    QObject::connect(&view, &CertificatesView::popSelectedBlock, [&](const QString &entry) { chosen = entry; });
     view.dataTableView->reloadData();
     view.show();
     ASSERT_TRUE(testing_support::tapRow(view.dataTableView, {0, 0}));

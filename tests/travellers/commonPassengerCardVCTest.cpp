@@ -31,7 +31,8 @@ protected:
         auto *page = new commonPassengerCardVC;
         page->passengerModel =
             std::make_shared<passengerModel>(passengerModel::fromEntry(passengerEntry("T1", "王五")));
-        page->card_Block = [this](const QString &summary) { handedBack.append(summary); };
+        QObject::connect(page, &commonPassengerCardVC::card_Block,
+                         [this](const QString &summary) { handedBack.append(summary); });
         service().queue("App", "Get_Sys_User_NO_List_By_UserID", loadReply);
         waitForReplies("Get_Sys_User_NO_List_By_UserID", [&] { push(page); });
         return page;

@@ -110,9 +110,9 @@ TEST_F(TemporaryEditorTest, theDocumentsPagesSummaryIsShownMasked)
     auto *documents = waitForTop<commonPassengerCardVC>();
     ASSERT_NE(documents, nullptr);
     EXPECT_EQ(documents->passengerModel, passenger);
-    documents->card_Block("身份证/110101198805120017");
+    emit documents->card_Block("身份证/110101198805120017");
     EXPECT_EQ(detailAt(editor->MyTabelView, {0, 1}), "身份证/11010119880512****");
-    documents->card_Block("");
+    emit documents->card_Block("");
     EXPECT_EQ(detailAt(editor->MyTabelView, {0, 1}), "证件  无");
 }
 
