@@ -154,8 +154,7 @@ void AP_ORGControllerTableViewController::chooseHeader()
 
 void AP_ORGControllerTableViewController::choose(const AP_SysModel &costCentre)
 {
-    if (block)
-        block(costCentre.CC_NAME, costCentre.CC_ID);
+    emit block(costCentre.CC_NAME, costCentre.CC_ID);
     pop();
 }
 

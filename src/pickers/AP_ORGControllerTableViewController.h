@@ -9,8 +9,6 @@
 #include <QPointer>
 #include <QVariantMap>
 
-#include <functional>
-
 // "选择成本中心": the first top-level cost centre as a foldable header with
 // its own radio button, every other cost centre as a row under it.
 class AP_ORGControllerTableViewController : public platform::ViewController,
@@ -19,8 +17,6 @@ class AP_ORGControllerTableViewController : public platform::ViewController,
 {
     Q_OBJECT
 public:
-    using Block = std::function<void(const QString &name, const QString &identifier)>;
-
     explicit AP_ORGControllerTableViewController(QObject *parent = nullptr);
 
     QPointer<ui::Button> headerbtn;
@@ -29,8 +25,6 @@ public:
     QList<AP_SysModel> dataArray;
     QVariantMap dictData;
     QString seleStr;
-    Block block;
-    void setBlock(Block callback) { block = std::move(callback); }
 
     platform::TableView *tableView() const { return m_tableView; }
     // The radio button of the header shown now, or null.
@@ -44,6 +38,10 @@ public:
     QWidget *viewForHeaderInSection(platform::TableView *tableView, int section) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
     void didDeselectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // A cost centre was chosen; the picker then closes.
+    void block(const QString &name, const QString &identifier);
 
 protected:
     QWidget *loadView() override;

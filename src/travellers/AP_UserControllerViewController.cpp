@@ -287,16 +287,15 @@ void AP_UserControllerViewController::chooseCostCentre()
     auto *picker = new AP_ORGControllerTableViewController;
     picker->seleStr = valueOfKind(1).value_or(QString());
     picker->dictData = userDict.toVariantMap();
-    picker->block = [self = QPointer(this)](const QString &name, const QString &identifier) {
-        if (!self)
-            return;
-        const int index = self->rowOfKind(1);
-        if (index < 0)
-            return;
-        self->mainDataArray[index].insert("subTitle", name);
-        self->mainDataArray[index].insert("ORG_ID", identifier);
-        self->mainTableView->reloadData();
-    };
+    connect(picker, &AP_ORGControllerTableViewController::block, this,
+            [this](const QString &name, const QString &identifier) {
+                const int index = rowOfKind(1);
+                if (index < 0)
+                    return;
+                mainDataArray[index].insert("subTitle", name);
+                mainDataArray[index].insert("ORG_ID", identifier);
+                mainTableView->reloadData();
+            });
     openCostCentrePicker(picker);
 }
 

@@ -29,7 +29,10 @@ protected:
         service().queue("App", "Get_CostCenter_Data", reply);
         auto *picker = new AP_ORGControllerTableViewController;
         picker->seleStr = chosen;
-        picker->setBlock([this](const QString &name, const QString &id) { answers.append({name, id}); });
+        QObject::connect(picker, &AP_ORGControllerTableViewController::block,
+                         [this](const QString &name, const QString &id) {
+                             answers.append({name, id});
+                         });
         EXPECT_TRUE(waitForReplies("Get_CostCenter_Data", [&] { push(picker); }));
         QCoreApplication::processEvents();
         return picker;
@@ -109,7 +112,7 @@ TEST_F(CostCentreTest, NoTopLevelOrAFailure)
     EXPECT_TRUE(alertText().isEmpty());
     // Without a callback a choice only closes.
     picker = open(threeCentres());
-    picker->block = nullptr;
+    QObject::disconnect(picker, &AP_ORGControllerTableViewController::block, nullptr, nullptr);
     ASSERT_TRUE(testing_support::tapRow(picker->tableView(), {0, 0}));
     EXPECT_TRUE(testing_support::waitUntil([&] { return topPage() != picker; }));
 }

@@ -205,7 +205,7 @@ TEST_F(EditorTest, theCostCentrePickerChoosesNameAndIdentifier)
     ASSERT_TRUE(tapRow(editor->mainTableView, {0, 1}));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->seleStr, "研发中心");
-    picker->block("市场中心", "CC-2");
+    emit picker->block("市场中心", "CC-2");
     delete picker;
     editor->save();
     EXPECT_EQ(results.first().value("CenterName").toString(), "市场中心");
