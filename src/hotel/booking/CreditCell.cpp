@@ -57,8 +57,7 @@ int CreditCell::row() const
 
 void CreditCell::deleteClick()
 {
-    if (telBlock)
-        telBlock(title->text(), delectImg->property(TagProperty).toInt() - TagBase);
+    emit telBlock(title->text(), delectImg->property(TagProperty).toInt() - TagBase);
 }
 
 void CreditCell::layoutSubviews()

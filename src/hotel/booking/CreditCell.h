@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 class QLabel;
 namespace platform {
 class TextField;
@@ -24,8 +22,6 @@ public:
     QLabel *title = nullptr;
     platform::TextField *textFild = nullptr;
     ui::Button *delectImg = nullptr;
-    // The row's title and index, when its clear button is pressed.
-    std::function<void(const QString &title, int row)> telBlock;
 
     // Tags the field and the button with row + 200, as the form finds them.
     void setRow(int row);
@@ -35,6 +31,10 @@ public:
     static int screenMargin();
 
     void deleteClick();
+
+signals:
+    // The clear button, with the row's title and index.
+    void telBlock(const QString &title, int row);
 
 protected:
     void layoutSubviews() override;

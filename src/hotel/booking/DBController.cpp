@@ -146,6 +146,11 @@ platform::TableViewCell *DBController::textCell(platform::TableView *tableView, 
                 [this, made](const QString &text) { setValue(made->row(), text); });
         connect(made->textFild, &platform::TextField::didEndEditing, this,
                 [this, made] { setValue(made->row(), made->textFild->text()); });
+        connect(made, &CreditCell::telBlock, this, [this](const QString &rowTitle) {
+            endEditing();
+            clearRowsTitled(rowTitle);
+            mainTableView->reloadData();
+        });
     }
     cell->setBackgroundColor(Qt::white);
     cell->setRow(row);
@@ -162,11 +167,6 @@ platform::TableViewCell *DBController::textCell(platform::TableView *tableView, 
     field->setEchoMode(row == hotel::card::Ccv ? QLineEdit::Password : QLineEdit::Normal);
     field->shouldChangeCharacters = [field, row](int start, int length, const QString &replacement) {
         return hotel::card::acceptsChange(row, field->textBeforeChange(), start, length, replacement);
-    };
-    cell->telBlock = [this](const QString &rowTitle, int) {
-        endEditing();
-        clearRowsTitled(rowTitle);
-        mainTableView->reloadData();
     };
     return cell;
 }

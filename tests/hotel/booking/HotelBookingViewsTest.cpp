@@ -246,14 +246,16 @@ TEST_F(HotelBookingViewsTest, CardRowClearPassesItsTitleAndIndex)
 
     CreditCell cell;
     QList<std::pair<QString, int>> cleared;
-    cell.telBlock = [&](const QString &title, int row) { cleared.append({title, row}); };
+    QObject::connect(&cell, &CreditCell::telBlock, [&](const QString &title, int row) {
+        cleared.append({title, row});
+    });
     cell.title->setText("信用卡号");
     cell.setRow(3);
     EXPECT_EQ(cell.textFild->property("tag").toInt(), 203);
     tap(cell.delectImg);
     ASSERT_EQ(cleared.size(), 1);
     EXPECT_EQ(cleared[0], std::make_pair(QString("信用卡号"), 3));
-    cell.telBlock = nullptr;
+    QObject::disconnect(&cell, &CreditCell::telBlock, nullptr, nullptr);
     tap(cell.delectImg); // nothing to tell
 }
 
