@@ -21,6 +21,5 @@ void AP_ApprovalTableView::didSelectRowAtIndexPath(platform::TableView *tableVie
         left->setChecked(false);
     if (auto *chosen = qobject_cast<AP_ChooseBackTableViewCell *>(tableView->cellForRowAtIndexPath(indexPath)))
         chosen->setChecked(true);
-    if (blockApproval)
-        blockApproval(arrayData.value(indexPath.row));
+    emit blockApproval(arrayData.value(indexPath.row));
 }

@@ -60,6 +60,5 @@ void AP_LimitedReason::didSelectRowAtIndexPath(platform::TableView *tableView, c
         m_chosen.remove(indexPath.row);
     if (auto *cell = qobject_cast<AP_LimitedReasonCell *>(tableView->cellForRowAtIndexPath(indexPath)))
         cell->setChosen(chosen);
-    if (blockLimited)
-        blockLimited(arrayData.value(indexPath.row));
+    emit blockLimited(arrayData.value(indexPath.row));
 }

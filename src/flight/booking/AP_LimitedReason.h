@@ -7,10 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
-// A list of limit reasons whose rows toggle their mark; each tap hands the
-// row's text to blockLimited. The fill-in page uses the reason chooser instead.
+// A list of limit reasons whose rows toggle their mark; each tap tells the
+// row's text by blockLimited. The fill-in page uses the reason chooser instead.
 class AP_LimitedReason : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
 {
     Q_OBJECT
@@ -19,7 +17,6 @@ public:
     ~AP_LimitedReason() override;
 
     QStringList arrayData{QStringLiteral("限制1"), QStringLiteral("限制2")};
-    std::function<void(const QString &reason)> blockLimited;
 
     platform::TableView *footerTableView() const { return m_footerTableView; }
     bool isChosen(int row) const { return m_chosen.contains(row); }
@@ -29,6 +26,10 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &) override { return 44; }
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // A row was tapped, with its text.
+    void blockLimited(const QString &reason);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -190,13 +190,13 @@ SimilarStroke *AP_MakeSureOrderViewController::similarStrokeHeight(int h)
     const int width = view()->width() - 100;
     similarStroke = new SimilarStroke(QRect(50, 100, width, h));
     similarStroke->setMainArray(strokeArray);
-    similarStroke->strokeBlock = [this](int tag) {
+    connect(similarStroke, &SimilarStroke::strokeBlock, this, [this](SimilarStroke::Answer answer) {
         closeWarning();
-        if (tag == SimilarStroke::DetermineTag)
+        if (answer == SimilarStroke::Answer::Determine)
             nextController();
         else
             _next->setEnabled(true);
-    };
+    });
     if (m_cover) {
         connect(m_cover, &platform::Cover::tapped, this, [this] { hideKeyBoard(); });
         m_cover->addCentered(similarStroke, QSize(width, h));
@@ -248,8 +248,7 @@ void AP_MakeSureOrderViewController::nextController()
 
 void AP_MakeSureOrderViewController::leftpop()
 {
-    if (block)
-        block(mainDataArray);
+    emit block(mainDataArray);
     platform::NotificationCenter::defaultCenter().postNotification(QStringLiteral("AP_MakeSureOrderViewController"));
     if (navigationController())
         navigationController()->popViewControllerAnimated(true);

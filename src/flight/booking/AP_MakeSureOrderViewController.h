@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -42,8 +41,6 @@ public:
     void setIsShowArray(const QList<AP_Get_OrderModel> &array) { m_isShowArray = array; }
     void setShowWriteArray(const std::optional<AP_IsShowIsWriteModel> &flags) { m_showWriteArray = flags; }
 
-    // Handed the section list when the user goes back; no page sets it.
-    std::function<void(const QList<ConfirmSection> &)> block;
     // Handed on to the result page.
     int number = 0;
 
@@ -83,6 +80,10 @@ public:
     qreal heightForFooterInSection(platform::TableView *, int section) override;
     QWidget *viewForHeaderInSection(platform::TableView *, int section) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // Going back, with the section list; no page listens.
+    void block(const QList<ConfirmSection> &sections);
 
 protected:
     void viewDidLoad() override;

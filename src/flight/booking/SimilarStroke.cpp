@@ -44,17 +44,16 @@ SimilarStroke::SimilarStroke(const QRect &frame, QWidget *parent)
     mainTableView->setDataSource(this);
     mainTableView->setDelegate(this);
 
-    const auto button = [this](const QString &text, int tag) {
+    const auto button = [this](const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setFlat(true);
         b->setFont(platform::Fonts::system(14));
         b->setStyleSheet(QStringLiteral("QPushButton { color: #079ceb; border: none; background: transparent; }"));
-        b->setProperty("tag", tag);
         connect(b, &QPushButton::clicked, this, [this, b] { cancelView(b); });
         return b;
     };
-    cancel = button(QStringLiteral("取消"), CancelTag);
-    determine = button(QStringLiteral("确定"), DetermineTag);
+    cancel = button(QStringLiteral("取消"));
+    determine = button(QStringLiteral("确定"));
 
     setGeometry(frame);
     layout(width(), height());
@@ -68,8 +67,8 @@ void SimilarStroke::setMainArray(const QStringList &trips)
 
 void SimilarStroke::cancelView(QPushButton *sender)
 {
-    if (strokeBlock && sender)
-        strokeBlock(sender->property("tag").toInt());
+    if (sender)
+        emit strokeBlock(sender == determine ? Answer::Determine : Answer::Cancel);
 }
 
 platform::TableViewCell *SimilarStroke::cellForRowAtIndexPath(platform::TableView *tableView,

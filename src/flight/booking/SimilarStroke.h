@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class QPushButton;
 namespace platform {
 class TableView;
@@ -18,13 +16,14 @@ class Button;
 
 // The warning of trips like the one about to be booked: one row per trip
 // under "相似行程", and "取消" / "确定". It decides nothing: its owner hears
-// the tapped button's tag, 201 or 202, and closes it.
+// which button was tapped and closes it.
 class SimilarStroke : public QWidget, public platform::TableViewDataSource, public platform::TableViewDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int CancelTag = 201;
-    static constexpr int DetermineTag = 202;
+    enum class Answer { Cancel, Determine };
+    Q_ENUM(Answer)
+
     // Heading and buttons together; each trip row adds RowHeight.
     static constexpr int ChromeHeight = 80;
     static constexpr int RowHeight = 60;
@@ -33,7 +32,6 @@ public:
 
     QStringList mainArray() const { return m_mainArray; }
     void setMainArray(const QStringList &trips);
-    std::function<void(int tag)> strokeBlock;
 
     void cancelView(QPushButton *sender);
 
@@ -48,6 +46,10 @@ public:
     platform::TableViewCell *cellForRowAtIndexPath(platform::TableView *tableView,
                                                    const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // "取消" or "确定" was tapped.
+    void strokeBlock(SimilarStroke::Answer answer);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

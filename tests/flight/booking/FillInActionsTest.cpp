@@ -521,7 +521,7 @@ TEST_F(FillInActionsTest, keptPaymentViewWritesTheLastRowAndApprovalListMarksIts
     ASSERT_TRUE(approval);
     QStringList chosen;
     approval->arrayData = {"王建国", "赵敏"};
-    approval->blockApproval = [&](const QString &name) { chosen << name; };
+    QObject::connect(approval, &AP_ApprovalTableView::blockApproval, [&](const QString &name) { chosen << name; });
     actions()->twoApproval()->setVisible(true);
     approval->show();
     approval->tableView()->reloadData();
@@ -541,7 +541,7 @@ TEST_F(FillInActionsTest, limitedReasonRowsToggleAndSevenTextHandsBackItsText)
     limited->setGeometry(0, 0, 300, 200);
     limited->show();
     QStringList tapped;
-    limited->blockLimited = [&](const QString &reason) { tapped << reason; };
+    QObject::connect(limited, &AP_LimitedReason::blockLimited, [&](const QString &reason) { tapped << reason; });
     ASSERT_TRUE(tapRow(limited->footerTableView(), {0, 1}));
     EXPECT_TRUE(limited->isChosen(1));
     ASSERT_TRUE(tapRow(limited->footerTableView(), {0, 1}));
