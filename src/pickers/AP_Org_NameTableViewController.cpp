@@ -77,9 +77,8 @@ QList<YKNode> AP_Org_NameTableViewController::nodesFromDepartments(const QJsonAr
 void AP_Org_NameTableViewController::buildTree(const QJsonArray &departments)
 {
     const QRect frame(15, 0, view()->width() - 30, view()->height());
-    m_tree = new YKMultiLevelTableView(
-        frame, nodesFromDepartments(departments), QStringLiteral(""), true,
-        [this](const YKNode &node) { choose(node); }, view());
+    m_tree = new YKMultiLevelTableView(frame, nodesFromDepartments(departments), QStringLiteral(""), true, view());
+    connect(m_tree, &YKMultiLevelTableView::block, this, &AP_Org_NameTableViewController::choose);
     m_tree->seleStr_ID = seleStr_ID;
     m_tree->reloadData();
     m_tree->show();

@@ -5,10 +5,9 @@
 #include <QSet>
 
 YKMultiLevelTableView::YKMultiLevelTableView(const QRect &frame, const QList<YKNode> &nodes, const QString &rootNodeID,
-                                             bool needPreservation, SelectBlock selectBlock, QWidget *parent)
+                                             bool needPreservation, QWidget *parent)
     : platform::TableView(Style::Plain, parent)
     , rootID(rootNodeID.isNull() ? QStringLiteral("") : rootNodeID)
-    , block(std::move(selectBlock))
     , m_preservation(needPreservation)
 {
     setGeometry(frame);
@@ -135,10 +134,10 @@ platform::TableViewCell *YKMultiLevelTableView::cellForRowAtIndexPath(platform::
     auto *cell = qobject_cast<YKNodeCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("cell")));
     if (!cell) {
         cell = new YKNodeCell(platform::TableViewCell::Style::Default, QStringLiteral("cell"));
-        cell->cell_block = [this](int row) {
-            if (block && row >= 0 && row < tempNodes.size())
-                block(tempNodes[row]);
-        };
+        connect(cell, &YKNodeCell::cell_block, this, [this](int row) {
+            if (row >= 0 && row < tempNodes.size())
+                emit block(tempNodes[row]);
+        });
     }
     const YKNode node = tempNodes.value(indexPath.row);
     cell->setChecked(node && !seleStr_ID.isNull() && node->O_ID == seleStr_ID);

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 // A tree of nodes that opens and closes level by level; the radio button
 // of a row reports that row's node.
 class YKMultiLevelTableView : public platform::TableView,
@@ -16,10 +14,8 @@ class YKMultiLevelTableView : public platform::TableView,
 {
     Q_OBJECT
 public:
-    using SelectBlock = std::function<void(const YKNode &node)>;
-
     YKMultiLevelTableView(const QRect &frame, const QList<YKNode> &nodes, const QString &rootNodeID,
-                          bool needPreservation, SelectBlock selectBlock, QWidget *parent = nullptr);
+                          bool needPreservation, QWidget *parent = nullptr);
 
     QString rootID;
     QList<YKNode> nodes() const { return m_nodes; }
@@ -27,7 +23,6 @@ public:
     bool isPreservation() const { return m_preservation; }
     QList<YKNode> tempNodes;
     QList<int> reloadArray;
-    SelectBlock block;
     QString seleStr_ID;
 
     void setDepth(uint depth, const QStringList &parentIDs, QList<YKNode> childrenNodes);
@@ -42,6 +37,10 @@ public:
                                                    const platform::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(platform::TableView *tableView, const platform::IndexPath &indexPath) override;
+
+signals:
+    // A row's radio button was pressed, with the node that row shows.
+    void block(const YKNode &node);
 
 private:
     void tapRowAt(int row, bool reload);

@@ -45,8 +45,7 @@ void YKNodeCell::isSelectCell(QPushButton *button)
 {
     // The click already flipped the checkable button.
     Q_UNUSED(button);
-    if (cell_block)
-        cell_block(m_row);
+    emit cell_block(m_row);
 }
 
 void YKNodeCell::setNode(const YKNode &node)

@@ -5,8 +5,6 @@
 
 #include <QRect>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -21,7 +19,6 @@ class YKNodeCell : public platform::TableViewCell
 public:
     YKNodeCell(Style style, const QString &reuseIdentifier, QWidget *parent = nullptr);
 
-    std::function<void(int row)> cell_block;
     QRect rect;
     platform::ImageView *leftImage = nullptr;
     QLabel *nodeLabel = nullptr;
@@ -35,6 +32,10 @@ public:
     // The row index the radio button reports.
     void setRow(int row) { m_row = row; }
     void setChecked(bool checked);
+
+signals:
+    // The radio button was pressed, with the row index it stores.
+    void cell_block(int row);
 
 private:
     YKNode m_node;
