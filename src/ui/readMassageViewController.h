@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 namespace platform {
 class TextView;
 }
@@ -25,8 +23,6 @@ public:
     // Made on first use.
     platform::TextView *textView();
 
-    // Pushing pages may set it; this page never calls it.
-    std::function<void()> readMassageBlock;
     QString seleString;
     QString titleStr;
 
