@@ -181,6 +181,25 @@ TEST_F(ReplyTest, NothingIsCalledWhenTheContextIsGone)
     EXPECT_FALSE(called);
 }
 
+TEST_F(ReplyTest, AnIdleNetworkHasRunTheExchangesItsHandlersStart)
+{
+    service().queue("App", "Get_User", FakeService::reply());
+    service().queue("App", "Get_Order", FakeService::reply());
+    bool chainEnded = false;
+    // A queued call starts the chain, as a reply's handler starts the next step.
+    QMetaObject::invokeMethod(
+        &context,
+        [&] {
+            net::send(Endpoint::General, "Get_User", {}, &context, [&](const net::Reply &) {
+                net::send(Endpoint::General, "Get_Order", {}, &context, [&](const net::Reply &) { chainEnded = true; });
+            });
+        },
+        Qt::QueuedConnection);
+    EXPECT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(service().count("Get_Order"), 1);
+    EXPECT_TRUE(chainEnded);
+}
+
 TEST_F(ReplyTest, ReadingsOfFagErrorAndPayload)
 {
     const struct

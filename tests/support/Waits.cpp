@@ -45,15 +45,20 @@ bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
 bool waitForIdleNetwork(int timeoutMs)
 {
     // The shared client's exchanges and those of managers the app keeps (image downloads).
-    const bool idle = waitUntil(
-        [] {
-            const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
-                + QCoreApplication::instance()->findChildren<QNetworkReply *>();
-            return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
-        },
-        timeoutMs);
-    runQueued(); // handlers are delivered a turn after their exchange
-    return idle;
+    const auto idle = [] {
+        const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
+            + QCoreApplication::instance()->findChildren<QNetworkReply *>();
+        return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
+    };
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const bool ended = waitUntil(idle, int(std::max<qint64>(deadline.remainingTime(), 0)));
+        runQueued(); // handlers are delivered a turn after their exchange
+        // A handler may start the next exchange of a chain: idle is idle
+        // still once the handlers have run.
+        if (!ended || idle())
+            return ended;
+    }
 }
 
 void runQueued()
