@@ -15,6 +15,7 @@
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/CarouselView.h"
+#include "platform/Clock.h"
 #include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -361,7 +362,7 @@ void AP_HomePageViewController::showTrips()
     auto *navigation = qobject_cast<platform::NavigationController *>(tab);
     platform::ViewController *root = navigation ? navigation->viewControllers().value(0) : tab;
     if (auto *orders = qobject_cast<AP_OfferingHelpViewController *>(root)) {
-        orders->setTodayDic(todayFilter(QDate::currentDate()));
+        orders->setTodayDic(todayFilter(platform::Clock::today()));
         orders->setTodayBool(true);
     }
     tabs->setSelectedIndex(2);

@@ -10,6 +10,7 @@
 #include "ui/DocumentTypes.h"
 
 #include "platform/BarButtonItem.h"
+#include "platform/Clock.h"
 #include "platform/Cover.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -42,7 +43,7 @@ const QString kChoose = QStringLiteral("请选择");
 AP_AddUserName::AP_AddUserName(QObject *parent)
     : NoNavViewController(parent)
 {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
     mainArr = {
         {{"title", "证件类型"}, {"img", "ico_certificate_type"}, {"placeholder", "请输入"}, {"detailText", kChoose}},
         {{"title", "姓名"},
@@ -205,7 +206,7 @@ void AP_AddUserName::date()
     auto *wheel = new ui::DateWheel(panel);
     wheel->setObjectName(QStringLiteral("dateWheel"));
     wheel->setGeometry(0, sy(80), W, sy(100));
-    wheel->setDate(QDate::currentDate());
+    wheel->setDate(platform::Clock::today());
     chosenDate = wheel->date().toString(QStringLiteral("yyyy-MM-dd"));
     connect(wheel, &ui::DateWheel::dateChanged, this,
             [this](const QDate &day) { chosenDate = day.toString(QStringLiteral("yyyy-MM-dd")); });

@@ -8,6 +8,7 @@
 #include "ui/DocumentTypes.h"
 
 #include "platform/BarButtonItem.h"
+#include "platform/Clock.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
@@ -26,7 +27,7 @@ namespace {
 
 QString today()
 {
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return platform::Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString typed(const QString &text)

@@ -1,6 +1,7 @@
 #include "DateWheel.h"
 
 #include "WheelColumn.h"
+#include "platform/Clock.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ DateWheel::DateWheel(QWidget *parent)
     connect(m_year, &WheelColumn::currentIndexChanged, this, changed);
     connect(m_month, &WheelColumn::currentIndexChanged, this, changed);
     connect(m_day, &WheelColumn::currentIndexChanged, this, [this] { emit dateChanged(date()); });
-    setDate(QDate::currentDate());
+    setDate(platform::Clock::today());
 }
 
 QDate DateWheel::date() const

@@ -1,6 +1,7 @@
 #include "FlightDate.h"
 
 #include "TextNumbers.h"
+#include "platform/Clock.h"
 
 namespace ui {
 
@@ -47,7 +48,7 @@ QString FlightDate::weekday(const QString &text)
 
 bool FlightDate::isToday(const QString &text)
 {
-    return parse(text) == QDate::currentDate();
+    return parse(text) == platform::Clock::today();
 }
 
 int FlightDate::dayCount(const QString &from, const QString &to)

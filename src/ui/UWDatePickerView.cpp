@@ -5,6 +5,7 @@
 #include "UWDatePickerViewDelegate.h"
 
 #include "platform/Animations.h"
+#include "platform/Clock.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
@@ -67,9 +68,9 @@ void UWDatePickerView::awakeFromNib()
                        "QPushButton#sure { border: 1px solid rgb(0, 255, 0); color: rgb(0, 160, 0); }"
                        "QPushButton#cancel { border: 1px solid rgb(128, 128, 128); color: rgb(102, 102, 102); }"
                        "QLabel { border-radius: 3px; color: #333333; }"));
-    m_todayDateLabel->setText(QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日")));
+    m_todayDateLabel->setText(platform::Clock::today().toString(QStringLiteral("yyyy年MM月dd日")));
     m_todayDateLabel->setAlignment(Qt::AlignCenter);
-    m_datePickerView->setDate(QDate::currentDate());
+    m_datePickerView->setDate(platform::Clock::today());
     layout(platform::Screen::width(), platform::Screen::height());
 }
 

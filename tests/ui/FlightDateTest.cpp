@@ -1,5 +1,6 @@
 #include "ui/FlightDate.h"
 
+#include "platform/Clock.h"
 #include "support/DeviceTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,13 @@ TEST(FlightDates, weekdaysAreThoseOfTheShownDateInAnyZone)
 
 TEST(FlightDates, todayInEitherFormAndDayCounts)
 {
-    const QDate today = QDate::currentDate();
+    // Today is the app's clock's day, whatever the machine's says.
+    const QDate today(2027, 1, 1);
+    platform::Clock::setFixedNow(QDateTime(today, QTime(0, 0)));
     EXPECT_TRUE(FlightDate::isToday(FlightDate::longText(today)));
     EXPECT_TRUE(FlightDate::isToday(FlightDate::shortText(today)));
     EXPECT_FALSE(FlightDate::isToday(FlightDate::shortText(today.addDays(1))));
+    platform::Clock::reset();
     EXPECT_EQ(FlightDate::dayCount("2026年12月30日", "2027年01月02日"), 3);
     EXPECT_EQ(FlightDate::dayCount("2027年01月02日", "2027年01月01日"), -1);
     EXPECT_EQ(FlightDate::calendarStart("2016年08月15日"), "2016-08-15");

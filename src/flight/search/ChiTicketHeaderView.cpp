@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Animations.h"
+#include "platform/Clock.h"
 #include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
@@ -91,7 +92,7 @@ ChiTicketHeaderView::ChiTicketHeaderView(QWidget *parent)
     imageView = button(ChiTicketbackView, 6004, QString(), QStringLiteral("#6d6d6d"), 18);
     imageView->setImage(platform::Images::named(QStringLiteral("ico_city_airchange")));
 
-    const QDate today = QDate::currentDate();
+    const QDate today = platform::Clock::today();
     startDataButton =
         button(ChiTicketbackView, 6006, today.toString(QStringLiteral("MM月dd日")), QStringLiteral("#333333"), 18);
     startDataButton->setContentHorizontalAlignment(Qt::AlignRight);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QString>
@@ -19,7 +21,7 @@ class SearchForm
 {
 public:
     // One way, on business, leaving today, any airline and cabin.
-    explicit SearchForm(const QDate &today = QDate::currentDate());
+    explicit SearchForm(const QDate &today = platform::Clock::today());
 
     // The cities as picked; the buttons show a default for an empty one.
     QString from;
