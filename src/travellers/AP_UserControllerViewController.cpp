@@ -31,9 +31,6 @@ bool flagOn(const std::optional<AP_IsShowIsWriteModel> &flags, QString AP_IsShow
 AP_UserControllerViewController::AP_UserControllerViewController(QObject *parent)
     : NoNavViewController(parent)
 {
-    openCostCentrePicker = [this](platform::ViewController *picker) {
-        navigationController()->pushViewController(picker, true);
-    };
 }
 
 QJsonObject AP_UserControllerViewController::row(int kind, const QString &title, const QString &img,
@@ -296,7 +293,7 @@ void AP_UserControllerViewController::chooseCostCentre()
                 mainDataArray[index].insert("ORG_ID", identifier);
                 mainTableView->reloadData();
             });
-    openCostCentrePicker(picker);
+    navigationController()->pushViewController(picker, true);
 }
 
 void AP_UserControllerViewController::hideKeyBoard()

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QPointer>
 
-#include <functional>
 #include <optional>
 
 class AP_UserHeaderView;
@@ -51,9 +50,6 @@ public:
     QPointer<AP_UserHeaderView> header;
     QPointer<CertificatesView> popView;
     QPointer<platform::Cover> ChooseBackTableView;
-
-    // Opens the cost-centre picker; replaceable until the picker can be shown here.
-    std::function<void(platform::ViewController *picker)> openCostCentrePicker;
 
     // The row of that kind, or -1 when it is not listed.
     int rowOfKind(int kind) const;

@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 namespace platform {
 class ImageView;
 class TextView;
@@ -18,12 +16,13 @@ public:
     explicit AP_ChooseCell(Style style = Style::Default, const QString &reuseIdentifier = {},
                            QWidget *parent = nullptr);
 
-    // Kept for the owner; the row itself never calls it.
-    std::function<void(const QString &)> blockText;
-
     QLabel *title() const { return m_title; }
     platform::ImageView *image() const { return m_image; }
     platform::TextView *textContent() const { return m_textContent; }
+
+signals:
+    // Kept for the owner; the row itself never sends it.
+    void blockText(const QString &text);
 
 protected:
     void layoutSubviews() override;

@@ -14,14 +14,13 @@ AP_TextViewCell::AP_TextViewCell(Style style, const QString &reuseIdentifier, QW
 
 void AP_TextViewCell::textViewDidChange()
 {
-    if (blockNT)
-        blockNT(m_textView->text());
+    emit blockNT(m_textView->text());
 }
 
 void AP_TextViewCell::textViewDidEndEditing()
 {
-    if (blockNT && !m_textView->text().isEmpty())
-        blockNT(m_textView->text());
+    if (!m_textView->text().isEmpty())
+        emit blockNT(m_textView->text());
 }
 
 void AP_TextViewCell::layoutSubviews()

@@ -2,8 +2,6 @@
 
 #include "platform/TableViewCell.h"
 
-#include <functional>
-
 namespace platform {
 class TextView;
 }
@@ -18,9 +16,10 @@ public:
     explicit AP_TextViewCell(Style style = Style::Default, const QString &reuseIdentifier = {},
                              QWidget *parent = nullptr);
 
-    std::function<void(const QString &)> blockNT;
-
     platform::TextView *textView() const { return m_textView; }
+
+signals:
+    void blockNT(const QString &text);
 
 protected:
     void layoutSubviews() override;

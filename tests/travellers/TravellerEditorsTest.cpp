@@ -198,15 +198,11 @@ TEST_F(EditorTest, theChosenDocumentSplitsAtItsFirstSlash)
 TEST_F(EditorTest, theCostCentrePickerChoosesNameAndIdentifier)
 {
     AP_UserControllerViewController *editor = open(flightEditor({}));
-    AP_ORGControllerTableViewController *picker = nullptr;
-    editor->openCostCentrePicker = [&](platform::ViewController *page) {
-        picker = qobject_cast<AP_ORGControllerTableViewController *>(page);
-    };
     ASSERT_TRUE(tapRow(editor->mainTableView, {0, 1}));
+    auto *picker = waitForTop<AP_ORGControllerTableViewController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->seleStr, "研发中心");
     emit picker->block("市场中心", "CC-2");
-    delete picker;
     editor->save();
     EXPECT_EQ(results.first().value("CenterName").toString(), "市场中心");
     EXPECT_EQ(results.first().value("orgCenterID").toString(), "CC-2");

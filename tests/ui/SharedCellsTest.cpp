@@ -74,7 +74,7 @@ TEST_F(SharedCells, TextRowReportsEveryChange)
     row.resize(375, 100);
     row.show();
     QStringList reported;
-    row.blockNT = [&reported](const QString &text) { reported << text; };
+    QObject::connect(&row, &AP_TextViewCell::blockNT, &row, [&reported](const QString &text) { reported << text; });
 
     testing_support::type(row.textView(), QStringLiteral("ab"));
 
