@@ -49,8 +49,8 @@ TextView::TextView(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     connect(this, &QTextBrowser::anchorClicked, this, &TextView::activate);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_rendering && didChange)
-            didChange();
+        if (!m_rendering)
+            emit didChange(toPlainText());
     });
 }
 
@@ -131,15 +131,15 @@ void TextView::focusInEvent(QFocusEvent *event)
         return;
     }
     QTextBrowser::focusInEvent(event);
-    if (isEditable() && didBeginEditing)
-        didBeginEditing();
+    if (isEditable())
+        emit didBeginEditing();
 }
 
 void TextView::focusOutEvent(QFocusEvent *event)
 {
     QTextBrowser::focusOutEvent(event);
-    if (isEditable() && didEndEditing)
-        didEndEditing();
+    if (isEditable())
+        emit didEndEditing();
 }
 
 bool TextView::allowsChange(const QString &replacement, int deleteStep) const

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// A text area. Editable, it reports editing through its callbacks; read-only
+// A text area. Editable, it asks its owner through the should* functions and
+// tells the rest of editing by signals, as the text field does; read-only
 // with data detection on, the phone numbers and links in its text are shown
 // as links, and a tap dials the number or opens the link.
 class TextView : public QTextBrowser
@@ -36,11 +37,13 @@ public:
     static void setLinkOpener(std::function<void(const QUrl &)> opener);
 
     std::function<bool()> shouldBeginEditing;
-    std::function<void()> didBeginEditing;
     // The characters in range (start, length) are about to become replacement.
     std::function<bool(int start, int length, const QString &replacement)> shouldChangeText;
-    std::function<void()> didChange;
-    std::function<void()> didEndEditing;
+
+signals:
+    void didBeginEditing();
+    void didChange(const QString &text);
+    void didEndEditing();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -8,8 +8,8 @@ AP_TextViewCell::AP_TextViewCell(Style style, const QString &reuseIdentifier, QW
 {
     m_textView->setEditable(true);
     m_textView->setStyleSheet(QStringLiteral("background: rgb(235, 235, 235); border: none;"));
-    m_textView->didChange = [this] { textViewDidChange(); };
-    m_textView->didEndEditing = [this] { textViewDidEndEditing(); };
+    connect(m_textView, &platform::TextView::didChange, this, &AP_TextViewCell::textViewDidChange);
+    connect(m_textView, &platform::TextView::didEndEditing, this, &AP_TextViewCell::textViewDidEndEditing);
 }
 
 void AP_TextViewCell::textViewDidChange()

@@ -32,9 +32,8 @@ TextEditingPage::~TextEditingPage()
 {
     if (m_textView) { // the text area may lose focus while it dies; nobody is left to tell
         m_textView->shouldBeginEditing = nullptr;
-        m_textView->didBeginEditing = nullptr;
         m_textView->shouldChangeText = nullptr;
-        m_textView->didEndEditing = nullptr;
+        m_textView->disconnect(this);
     }
 }
 
@@ -82,11 +81,11 @@ void TextEditingPage::buildTextView()
     m_textView->setEditable(true);
     m_textView->setFont(platform::Fonts::named(QStringLiteral("Arial"), 18));
     m_textView->shouldBeginEditing = [this] { return textViewShouldBeginEditing(); };
-    m_textView->didBeginEditing = [this] { m_editing = true; };
+    connect(m_textView, &platform::TextView::didBeginEditing, this, [this] { m_editing = true; });
     m_textView->shouldChangeText = [this](int start, int length, const QString &replacement) {
         return textViewShouldChangeText(start, length, replacement);
     };
-    m_textView->didEndEditing = [this] { textViewDidEndEditing(); };
+    connect(m_textView, &platform::TextView::didEndEditing, this, &TextEditingPage::textViewDidEndEditing);
 }
 
 void TextEditingPage::showStartText()

@@ -87,8 +87,8 @@ TEST_F(TextViewTest, EditableTextHasNoLinksAndReportsChanges)
 {
     int changes = 0;
     bool began = false;
-    view->didChange = [&] { ++changes; };
-    view->didBeginEditing = [&] { began = true; };
+    QObject::connect(view, &TextView::didChange, view, [&] { ++changes; });
+    QObject::connect(view, &TextView::didBeginEditing, view, [&] { began = true; });
     view->setDataDetectors(TextView::All);
     view->setText(Sample);
     view->setEditable(true);

@@ -111,15 +111,8 @@ platform::TableViewCell *AP_ChooseBackTableView::cellForRowAtIndexPath(platform:
                         QStringLiteral("textViewShouldBeginEditing"), self);
                 return true;
             };
-            QPointer<platform::TextView> guard(box);
-            box->didChange = [self, guard] {
-                if (self && guard)
-                    self->otherStr = guard->text();
-            };
-            box->didEndEditing = [self, guard] {
-                if (self && guard)
-                    self->otherStr = guard->text();
-            };
+            connect(box, &platform::TextView::didChange, this, [this](const QString &text) { otherStr = text; });
+            connect(box, &platform::TextView::didEndEditing, this, [this, box] { otherStr = box->text(); });
         }
         cell->selectImage()->setImageNamed(ui::radioImageName(seleStr == other()));
         if (cell->textView()->text() != otherStr)
