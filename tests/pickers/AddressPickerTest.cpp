@@ -349,7 +349,7 @@ TEST_F(AddressPickerTest, CancelEndsTheSearch)
     BAddressPickerController *list = picker->addressPickerController();
     list->searchBar()->setText("sh");
     EXPECT_TRUE(list->searchDisplayController()->isActive());
-    testing_support::tap(list->searchBar()->cancelButton());
+    ASSERT_TRUE(testing_support::tapNamed(list->searchBar(), QStringLiteral("取消")));
     EXPECT_FALSE(list->searchDisplayController()->isActive());
     EXPECT_FALSE(navigation->navigationBarHidden());
     EXPECT_TRUE(list->searchBar()->text().isEmpty());
@@ -376,7 +376,7 @@ TEST_F(AddressPickerTest, TheClearMarkShowsOnlyWhileThereIsText)
         testing_support::tap(field);
         testing_support::type(field, "sh");
         EXPECT_TRUE(testing_support::waitUntil([&] { return showsClearMark(field); }));
-        testing_support::tap(list->searchBar()->cancelButton());
+        ASSERT_TRUE(testing_support::tapNamed(list->searchBar(), QStringLiteral("取消")));
         EXPECT_TRUE(field->text().isEmpty());
         EXPECT_TRUE(testing_support::waitUntil([&] { return !showsClearMark(field); }));
         navigation->popToRootViewControllerAnimated(false);
