@@ -144,7 +144,7 @@ TEST_F(HelpPagesTest, aPageThatNeverEndsIsCutOffAtTheLimitAndShowsAnEmptyPage)
 
     ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_hotel.htm"); }, 10000));
     EXPECT_EQ(tips->traveWebView->html(), "");
-    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
 }
 
 TEST_F(HelpPagesTest, aboutLeadsToTheTerms)

@@ -333,9 +333,9 @@ TEST_F(HttpRequestTest, AReplyThatNeverEndsIsCutOffAtTheLimitAsATransportFailure
     // The stream comes as fast as loopback carries it; what waits for the
     // client stays in the network, so only the body gathered up to the limit
     // is ever held.
-    EXPECT_LT(after.peak - before.now, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
+    EXPECT_LT(after.peak - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
         << "before " << before.now << ", peak " << after.peak << ", limit " << HttpRequest::kMaxReplyBytes;
-    EXPECT_LT(after.now - before.now, HttpRequest::kMaxReplyBytes + 8 * 1024 * 1024)
+    EXPECT_LT(after.now - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
         << "before " << before.now << ", after " << after.now << ", limit " << HttpRequest::kMaxReplyBytes;
     RecordProperty("VmRSSBeforeKiB", int(before.now / 1024));
     RecordProperty("VmHWMKiB", int(after.peak / 1024));

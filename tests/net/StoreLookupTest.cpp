@@ -51,7 +51,7 @@ TEST_F(StoreLookupTest, AnAnswerThatNeverEndsIsCutOffAtTheLimitAsNoAnswer)
     ASSERT_TRUE(memory.started());
 
     EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"), (QVariantMap{{"status", "-1"}}));
-    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
 }
 
 TEST_F(StoreLookupTest, WithoutAnAnswerTheStatusIsMinusOne)

@@ -180,7 +180,7 @@ TEST_P(EndlessImage, IsCutOffAtTheLimitAsNoImage)
     ASSERT_TRUE(memory.started());
 
     EXPECT_TRUE(fetch(address).isNull());
-    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + 8 * 1024 * 1024);
+    EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
     EXPECT_TRUE(Images::cached(address).isNull());
 }
 
