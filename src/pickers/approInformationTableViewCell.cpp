@@ -3,11 +3,11 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
+#include "ui/Button.h"
 #include "ui/LineView.h"
 #include "ui/UIColorHex.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -69,13 +69,14 @@ void approInformationTableViewCell::build(int W, int H)
             new approView(QRect(0, departmentBottom + 60 * i, W, int((H - 64) * 65.0 / 603)), m_steps[i], content);
         const QRect level = below(step->approvalLevel);
         const QRect name = below(step->approvalName);
-        auto *note = new QPushButton(m_steps[i].CHECKEX_HF_CHECK_CONTENT, step);
-        note->setFlat(true);
+        // A remark longer than its line ends in "…"; the whole of it opens on a tap.
+        auto *note = new ui::Button(step);
+        note->setTitle(m_steps[i].CHECKEX_HF_CHECK_CONTENT);
+        note->setTitleColor(QColor(51, 51, 51));
+        note->setContentHorizontalAlignment(Qt::AlignRight);
         note->setGeometry(level.x() + level.width() + 5, name.y() + name.height() + 10,
                           W - (level.x() + level.width() + int(W * 20.0 / 375)), 18);
         note->setFont(platform::Fonts::system(14));
-        note->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
-                                           "color: rgb(51, 51, 51); text-align: right; }"));
         note->setProperty("tag", 3500 + i);
         // An empty remark leaves an invisible button with nothing to open.
         note->setVisible(!m_steps[i].CHECKEX_HF_CHECK_CONTENT.isEmpty());

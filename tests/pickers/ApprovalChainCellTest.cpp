@@ -1,5 +1,6 @@
 #include "pickers/approInformationTableViewCell.h"
 #include "support/ScreenTest.h"
+#include "ui/Button.h"
 
 #include <QLabel>
 
@@ -66,4 +67,19 @@ TEST_F(ApprovalChainCellTest, NoSteps)
     approInformationTableViewCell cell(platform::TableViewCell::Style::Default, "approve", {});
     EXPECT_TRUE(cell.stepViews().isEmpty());
     EXPECT_EQ(cell.approTitle->text(), "审批部门");
+}
+
+TEST_F(ApprovalChainCellTest, LongRemarkEndsInEllipsis)
+{
+    const QString remark = QStringLiteral("超出预算，请改订经济舱。这条备注写得很长，一行放不下");
+    approInformationTableViewCell cell(platform::TableViewCell::Style::Default, "approve",
+                                       {stepOf("1", "1", "0", "2026-12-25 05:49:00", remark)});
+    cell.resize(375, 140);
+    cell.show();
+    auto *note = qobject_cast<ui::Button *>(cell.stepViews().at(0)->approvalnote.data());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), remark);
+    EXPECT_TRUE(note->shownTitle().startsWith(QStringLiteral("超出预算")));
+    EXPECT_TRUE(note->shownTitle().endsWith(QStringLiteral("…")));
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->shownTitle()), note->width());
 }
