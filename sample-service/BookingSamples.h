@@ -38,6 +38,8 @@ public:
     std::optional<QJsonObject> orderDetail(const QString &orderId) const;
     // The orders this run booked as the orders tab lists them, newest first.
     QJsonArray orderRows() const;
+    // A department's name by its id; empty for an unknown id.
+    QString departmentName(const QString &orgId) const;
 
 private:
     struct Saved
@@ -54,7 +56,6 @@ private:
     std::optional<QJsonObject> cancelOrder(const QString &orderId);
 
     QJsonArray legsOf(const QString &code, const QJsonObject &params) const;
-    QString departmentName(const QString &orgId) const;
     QString approverName(const QString &orgId, const QString &userId) const;
     QJsonObject orderSummary(const Saved &saved) const;
     QJsonArray checkSteps(const Saved &saved, QString *department) const;

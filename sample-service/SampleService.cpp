@@ -127,6 +127,7 @@ SampleService::SampleService(QString dataDir, Login login)
                 return person.toObject().value("USER_ORGNAME").toString();
         return QString();
     });
+    m_trains.setDepartmentNames([this](const QString &orgId) { return m_bookings.departmentName(orgId); });
     for (const QString &endpoint : kEndpoints) {
         m_server.route(
             QStringLiteral("/App/%1.ashx").arg(endpoint),

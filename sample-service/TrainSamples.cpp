@@ -262,25 +262,36 @@ QString TrainSamples::bookerDepartment() const
     return text(m_files(QStringLiteral("Get_Train_Order_Data"), {}).value("RET").toObject().value("Org_Name"));
 }
 
+QString TrainSamples::approvingDepartment(const QJsonArray &approvers) const
+{
+    for (const QJsonValue &value : approvers) {
+        const QString orgId = text(value.toObject().value("ORG_ID"));
+        const QString name = orgId.isEmpty() || !m_departmentNamed ? QString() : m_departmentNamed(orgId);
+        if (!name.isEmpty())
+            return name;
+    }
+    return bookerDepartment();
+}
+
 QJsonObject TrainSamples::cachedOrder(const QString &code) const
 {
     const auto found = m_cached.constFind(code);
     if (found == m_cached.constEnd())
         return expired();
     const QJsonObject order = found->value("Sys_Train_Order").toObject();
-    QJsonObject ret{
-        {"F_time", order.value("TR_FTIME")},
-        {"T_time", order.value("TR_TTIME")},
-        {"F_name", order.value("TR_FNAME")},
-        {"T_name", order.value("TR_TNAME")},
-        {"number", order.value("TR_NUMBER")},
-        {"duration", order.value("TR_DURATION")},
-        {"IDATE", order.value("TR_FDATE")},
-        {"Sys_Train_Order", order},
-        {"Sys_Train_Passengers", found->value("Sys_Train_Passengers")},
-        {"Is_Check", text(found->value("Is_Check"))},
-        {"Sys_Order_Check",
-         QJsonObject{{"CHECK_CONTENT", found->value("Check_Content")}, {"CHECK_ORG_NAME", bookerDepartment()}}}};
+    QJsonObject ret{{"F_time", order.value("TR_FTIME")},
+                    {"T_time", order.value("TR_TTIME")},
+                    {"F_name", order.value("TR_FNAME")},
+                    {"T_name", order.value("TR_TNAME")},
+                    {"number", order.value("TR_NUMBER")},
+                    {"duration", order.value("TR_DURATION")},
+                    {"IDATE", order.value("TR_FDATE")},
+                    {"Sys_Train_Order", order},
+                    {"Sys_Train_Passengers", found->value("Sys_Train_Passengers")},
+                    {"Is_Check", text(found->value("Is_Check"))},
+                    {"Sys_Order_Check",
+                     QJsonObject{{"CHECK_CONTENT", found->value("Check_Content")},
+                                 {"CHECK_ORG_NAME", approvingDepartment(found->value("Sys_Org_Check").toArray())}}}};
     // Each level's approver as an approval step, not decided yet ("0"); a bare level number has no one
     // named yet.
     QJsonArray steps;

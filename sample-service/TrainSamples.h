@@ -34,6 +34,11 @@ public:
     {
         m_departmentOf = std::move(departmentOf);
     }
+    // The name of a department by its id, for the department an order's approvers belong to.
+    void setDepartmentNames(std::function<QString(const QString &orgId)> departmentNamed)
+    {
+        m_departmentNamed = std::move(departmentNamed);
+    }
 
     // The clock of the service (tests set their own); what it stamps, and which of
     // today's trains have left, reads as in Beijing.
@@ -61,10 +66,13 @@ private:
     QJsonObject cachedOrder(const QString &code) const;
     // The department of the sample booker, whose approvers the walks choose.
     QString bookerDepartment() const;
+    // The department the chosen approvers belong to; the booker's when none names one.
+    QString approvingDepartment(const QJsonArray &approvers) const;
     QJsonObject placeOrder(const QJsonObject &params);
 
     Files m_files;
     std::function<QString(const QJsonObject &, const QString &)> m_departmentOf;
+    std::function<QString(const QString &)> m_departmentNamed;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTimeUtc;
     QHash<QString, Search> m_searches;
     QHash<QString, QJsonObject> m_cached;

@@ -208,6 +208,25 @@ TEST_F(TrainSamplesTest, ApprovalStepsReadAsPassedPendingAndThenDecided)
     EXPECT_EQ(state(steps(), 1), "1/0"); // refused
 }
 
+TEST_F(TrainSamplesTest, TheApprovingDepartmentIsTheOneTheApproversWereChosenFrom)
+{
+    const QString search = code(plain("北京", "上海"));
+    // The booker is in 研发部; the trip is charged to 市场部, whose approvers were chosen.
+    call("Add_Cache_Data",
+         {{"CODE", search},
+          {"Sys_Train_Order", QJsonObject{{"TR_NUMBER", "G1"}}},
+          {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}, {"TP_USER_ID", kBooker}}}},
+          {"Sys_Org_Check",
+           QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "王建国"}, {"ORG_ID", "ORG-0061-03"}},
+                      QJsonObject{{"ORG_CHECKUSER_NAME", "赵志强"}, {"ORG_ID", "ORG-0061-03"}}}},
+          {"Is_Check", "1"}});
+    const QJsonObject back = ret(call("Get_Cache_Data", {{"CODE", search}}));
+    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+    const QString id = ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", search}})).value("Content").toString();
+    const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", id}}));
+    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+}
+
 TEST_F(TrainSamplesTest, APrivateOrderIsPlacedWithoutApproval)
 {
     const QString search = code(plain("北京", "上海"));
