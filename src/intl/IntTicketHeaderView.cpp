@@ -1,6 +1,7 @@
 #include "IntTicketHeaderView.h"
 
 #include "platform/Accessibility.h"
+#include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/RichText.h"
 #include "platform/Screen.h"
@@ -35,6 +36,7 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     twoWay = button(QStringLiteral("往返"));
     for (ui::Button *tab : {oneWay.data(), twoWay.data()}) {
         m_tripTabs->addTab(tab);
+        tab->setFont(platform::Fonts::system(14));
         tab->setTitleColor(blue);
         tab->setTitleColor(Qt::white, ui::Button::Selected);
         tab->setAttribute(Qt::WA_StyledBackground);
@@ -61,6 +63,10 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     platform::Accessibility::setValueCaption(endDataButton, QStringLiteral("返回日期"));
     seatButton = button(QStringLiteral("不限舱位"));
     platform::Accessibility::setValueCaption(seatButton, QStringLiteral("舱位"));
+    // Set before the first day is shown: a day's label takes its button's font.
+    for (ui::Button *b :
+         {frontAddress.data(), backAddress.data(), startDataButton.data(), endDataButton.data(), seatButton.data()})
+        b->setFont(platform::Fonts::system(16));
     for (ui::Button *b : {frontAddress.data(), backAddress.data()})
         b->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
     for (ui::Button *b : {startDataButton.data(), endDataButton.data(), seatButton.data()})
@@ -76,6 +82,7 @@ IntTicketHeaderView::IntTicketHeaderView(QWidget *parent)
     differenceLabel = new QLabel(QStringLiteral("2天"), this);
     differenceLabel->setObjectName(QStringLiteral("differenceLabel"));
     differenceLabel->setAlignment(Qt::AlignCenter);
+    differenceLabel->setFont(platform::Fonts::system(14));
     for (const char *name : {"view1", "view2", "view3", "view4", "view5"})
         hairline(this, QString::fromLatin1(name));
     handToPage();

@@ -271,6 +271,24 @@ TEST_F(SubmitApplicationTest, TheCurrentTripsTabReadsAsTheSelectedPageTab)
     EXPECT_EQ(selectedTrip(), QStringList{"单程"});
 }
 
+// The trip tabs and the day count in 14 points, the cities, days and cabin in 16.
+TEST_F(SubmitApplicationTest, TheRouteHeaderDrawsItsTextsAtTheirSizes)
+{
+    auto *page = open(userReply({}));
+    auto *header = page->view()->findChild<IntTicketHeaderView *>();
+    ASSERT_NE(header, nullptr);
+    for (QWidget *tab : {static_cast<QWidget *>(header->oneWay), static_cast<QWidget *>(header->twoWay),
+                         static_cast<QWidget *>(header->differenceLabel)})
+        EXPECT_EQ(tab->font().pixelSize(), 14) << tab->objectName().toStdString();
+    for (ui::Button *value : {header->frontAddress.data(), header->backAddress.data(), header->seatButton.data()})
+        EXPECT_EQ(value->font().pixelSize(), 16) << value->currentTitle().toStdString();
+    for (ui::Button *day : {header->startDataButton.data(), header->endDataButton.data()}) {
+        auto *shown = day->findChild<QLabel *>(QStringLiteral("dateTitle"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->font().pixelSize(), 16);
+    }
+}
+
 TEST_F(SubmitApplicationTest, EverySwapTurnsTheIconHalfATurn)
 {
     auto *page = open(userReply({}));
