@@ -1,6 +1,7 @@
 #include "SampleService.h"
 
 #include <QJsonArray>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,42 @@ TEST_F(TrainSamplesTest, TheApprovingDepartmentIsTheOneTheApproversWereChosenFro
     const QString id = ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", search}})).value("Content").toString();
     const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", id}}));
     EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+}
+
+// A listed sample order and its detail tell the same trip: the passengers, the sums and
+// the travel time between the departure and the arrival.
+TEST_F(TrainSamplesTest, AListedOrderAndItsDetailAgree)
+{
+    const QJsonArray rows = ret(call("Get_Order_DataList", {{"Page_Index", "1"}, {"Page_Count", "100"}}))
+                                .value("Sys_Train_Order")
+                                .toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    const auto minutes = [](const QJsonObject &o) {
+        const QTime from = QTime::fromString(o.value("TR_FTIME").toString(), "hh:mm");
+        const QTime to = QTime::fromString(o.value("TR_TTIME").toString(), "hh:mm");
+        return (from.secsTo(to) / 60 + 24 * 60) % (24 * 60);
+    };
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        SCOPED_TRACE(row.value("TR_CODE").toString().toStdString());
+        const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", row.value("TR_ID").toString()}}));
+        const QJsonObject order = detail.value("Sys_Train_Order").toObject();
+        EXPECT_EQ(order.value("TR_CODE"), row.value("TR_CODE"));
+        EXPECT_EQ(order.value("TR_DURATION").toString().toInt(), minutes(order));
+        const double fee = order.value("TR_FEE").toString().toDouble();
+        const double service = order.value("TR_SERVICE_FEE").toString().toDouble();
+        EXPECT_DOUBLE_EQ(order.value("TR_SHOULD_FEE").toString().toDouble(), fee + service);
+        EXPECT_EQ(row.value("TR_SHOULD_FEE"), order.value("TR_SHOULD_FEE"));
+        QStringList names;
+        double tickets = 0;
+        for (const QJsonValue &passenger : detail.value("Sys_Train_Passengers").toArray()) {
+            names << passenger.toObject().value("TP_PE_NAME").toString();
+            tickets += passenger.toObject().value("TP_PE_SHOULD_FEE").toString().toDouble();
+        }
+        EXPECT_EQ(row.value("Train_Passenger_Count").toString().toInt(), names.size());
+        EXPECT_EQ(row.value("Train_Passenger_Content").toString(), names.join(u','));
+        EXPECT_NEAR(tickets, fee + service, 0.001);
+    }
 }
 
 TEST_F(TrainSamplesTest, APrivateOrderIsPlacedWithoutApproval)
