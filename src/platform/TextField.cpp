@@ -2,6 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
 
 namespace platform {
 
@@ -55,6 +59,44 @@ void TextField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QRect TextField::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    room.adjust(2, 0, -2, 0); // the line edit's own margin beside the text
+    for (const QToolButton *side : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (side->isVisible())
+            room.setRight(qMin(room.right(), side->x() - 1));
+    return room;
+}
+
+QString TextField::shownText() const
+{
+    const QString whole = text();
+    if (hasFocus() || echoMode() != Normal || whole.isEmpty())
+        return whole;
+    const int room = textRoom().width();
+    if (fontMetrics().horizontalAdvance(whole) <= room)
+        return whole;
+    return fontMetrics().elidedText(whole, Qt::ElideRight, room);
+}
+
+void TextField::paintEvent(QPaintEvent *event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(textRoom(), int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
 }
 
 void TextField::onEdited(const QString &edited)

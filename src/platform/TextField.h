@@ -38,6 +38,10 @@ public:
     void resignFirstResponder();
     bool isEditing() const { return hasFocus(); }
 
+    // The text as drawn: out of editing, one wider than the field ends in "…"
+    // as the phone's fields do; text() is always the whole text.
+    QString shownText() const;
+
 signals:
     void didBeginEditing();
     // After every edit by the user that was let through, with the new text.
@@ -48,9 +52,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onEdited(const QString &text);
+    // Where the text is drawn, inside the frame, the margins and a clear button.
+    QRect textRoom() const;
 
     std::function<bool(QChar)> m_accepts;
     int m_maximumLength = 0;

@@ -225,3 +225,28 @@ TEST_F(TextFieldTest, theFieldBottomCanBeMeasuredInItsContainer)
     EXPECT_EQ(page->y(), -(420 - (667 - KeyboardHeight - 50)));
 }
 } // namespace
+
+namespace {
+
+// Out of editing, a text wider than the field ends in "…"; while edited it is whole.
+TEST_F(TextFieldTest, aLongTextEndsInAnEllipsisUntilItIsEdited)
+{
+    const QString mail = QStringLiteral("chensiyuan@sample-company.example");
+    field->setText(mail);
+    const int room = field->fontMetrics().horizontalAdvance(mail) / 2;
+    field->resize(room, 30);
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_TRUE(field->shownText().startsWith(QStringLiteral("chen")));
+    EXPECT_TRUE(field->shownText().endsWith(QStringLiteral("…")));
+    EXPECT_LT(field->fontMetrics().horizontalAdvance(field->shownText()), room);
+    EXPECT_EQ(field->text(), mail);
+
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->shownText(), mail);
+    other->setFocus();
+    field->setText(QStringLiteral("short"));
+    EXPECT_EQ(field->shownText(), "short");
+}
+
+} // namespace
