@@ -124,7 +124,7 @@ void approvalDetailsViewController::readChangeData()
         if (generation != m_changeGeneration)
             return;
         auto read = flightorders::readSignPayList(reply);
-        // The fees come only with "FAG" "1"; a failure shows nothing.
+        // Only a success carries the fees; a failure shows nothing.
         m_changePayArr = read.succeeded() ? std::move(read.data) : QList<changePayMModel>{};
         reloadTable();
     });
