@@ -5,6 +5,7 @@
 #include "ChiTicket.h"
 #include "FlightListRows.h"
 #include "FlightRequests.h"
+#include "FlightTimes.h"
 #include "SearchKeys.h"
 
 #include "platform/Alert.h"
@@ -200,11 +201,14 @@ void CabinListPage::openFillIn(const QString &type)
 QVariantMap CabinListPage::outboundSummary(const CabinChoice &choice)
 {
     const AP_SearchControllerModel &r = choice.price_POP;
+    const flight::FlightMoment landing = flight::arrivalOf(r);
     return {
         {"date",
          QStringLiteral("%1 %2 | %3%4 %5舱 机型%6")
              .arg(FlightDate::monthDay(r.startDate), FlightDate::weekday(r.startDate), r.a2, r.KEY, r.h7, r.f7)},
         {"outboundDate", r.startDate},
+        {"outboundArrivalDate", landing.date.isValid() ? FlightDate::shortText(landing.date) : QString()},
+        {"outboundArrivalTime", r.f5},
         {"f9", r.f9},
         {"H9", choice.H9},
         {"NO", choice.NO},

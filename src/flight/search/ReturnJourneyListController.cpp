@@ -1,6 +1,7 @@
 #include "ReturnJourneyListController.h"
 
 #include "AP_SearchTableViewCell.h"
+#include "FlightTimes.h"
 #include "GoFlightView.h"
 #include "ReturnBerthListController.h"
 #include "SearchKeys.h"
@@ -149,6 +150,14 @@ void ReturnJourneyListController::rowTapped(int section, const AP_SearchTableVie
     const AP_SearchControllerModel *record = m_rows.record(section);
     if (!record || !navigationController())
         return;
+    // A return that leaves before the outbound lands would still be booked and ticketed.
+    const flight::FlightMoment landing{
+        FlightDate::parse(pushDict.value(QStringLiteral("outboundArrivalDate")).toString()),
+        flight::clockOf(pushDict.value(QStringLiteral("outboundArrivalTime")).toString())};
+    if (flight::leavesBeforeLanding(flight::departureOf(*record, dayMoveStart()), landing)) {
+        examination(QStringLiteral("返程航班起飞时间早于去程到达时间"), QString());
+        return;
+    }
     auto *cabins = new ReturnBerthListController;
     cabins->model = *record;
     cabins->imgUrl = cell ? cell->imgUrl() : FlightListRows::logoUrl(record->CA);

@@ -191,6 +191,8 @@ TEST_F(CabinListTest, returnTripRegistersTheOutboundLegOnceAndHandsOverTheReturn
     EXPECT_EQ(handed.value("startCity").toString(), "首都T3");
     EXPECT_EQ(handed.value("H9").toString(), "R-CA1501");
     EXPECT_EQ(handed.value("outboundDate").toString(), "2027-03-01");
+    EXPECT_EQ(handed.value("outboundArrivalDate").toString(), "2027-03-01");
+    EXPECT_EQ(handed.value("outboundArrivalTime").toString(), "10:15");
     EXPECT_EQ(returnList->goDataString, "2027-03-05");
 }
 

@@ -203,6 +203,35 @@ TEST_F(ReturnListTest, rowTapOpensTheReturnCabins)
     waitForReplyCount("Get_Seat_Data", 1);
 }
 
+TEST_F(ReturnListTest, aReturnLeavingBeforeTheOutboundLandsIsRefused)
+{
+    QJsonObject early = flight("CA4325");
+    early.insert("f3", "06:45");
+    QJsonObject later = flight("CA1502");
+    later.insert("f3", "10:00");
+    open({{"start_City", "北京"},
+          {"end_City", "上海"},
+          {"DATE", "2027-03-01"},
+          {"outboundDate", "2027-03-01"},
+          {"outboundArrivalDate", "2027-03-01"},
+          {"outboundArrivalTime", "09:00"}},
+         ret(QJsonObject{{"Air_Data", QJsonArray{early, later}}}));
+    const int sent = int(service().requests().size());
+    ASSERT_TRUE(tapRow(list->SearchTableView, {0, 0}));
+    EXPECT_EQ(nextAlertTitle(), "返程航班起飞时间早于去程到达时间");
+    EXPECT_EQ(platform::Alert::last()->buttons(), QStringList{"确定"});
+    platform::Alert::last()->press(0);
+    EXPECT_EQ(topPage(), list);
+    EXPECT_EQ(service().requests().size(), sent);
+
+    service().setDefault("App", "Get_Seat_Data", flights("Seat_Data", {"CA1502"}));
+    ASSERT_TRUE(tapRow(list->SearchTableView, {1, 0}));
+    auto *cabins = waitForTop<ReturnBerthListController>();
+    ASSERT_NE(cabins, nullptr);
+    EXPECT_EQ(cabins->model.KEY, "CA1502");
+    EXPECT_TRUE(waitForReplyCount("Get_Seat_Data", 1));
+}
+
 TEST_F(ReturnListTest, theOutboundSummaryAsksForTheOutboundRules)
 {
     open();

@@ -1,0 +1,44 @@
+#include "FlightTimes.h"
+
+#include "ui/FlightDate.h"
+
+namespace flight {
+
+QTime clockOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    QTime time = QTime::fromString(trimmed, QStringLiteral("HH:mm"));
+    if (!time.isValid())
+        time = QTime::fromString(trimmed, QStringLiteral("H:mm"));
+    return time;
+}
+
+FlightMoment departureOf(const AP_SearchControllerModel &flight, const QString &listDay)
+{
+    QDate date = ui::FlightDate::parse(flight.startDate);
+    if (!date.isValid())
+        date = ui::FlightDate::parse(listDay);
+    return {date, clockOf(flight.f3)};
+}
+
+FlightMoment arrivalOf(const AP_SearchControllerModel &flight)
+{
+    const FlightMoment departure = departureOf(flight);
+    const QTime time = clockOf(flight.f5);
+    const QDate given = ui::FlightDate::parse(flight.endDate);
+    if (!departure.date.isValid() || (given.isValid() && given > departure.date))
+        return {given, time};
+    const bool overnight = time.isValid() && departure.time.isValid() && time < departure.time;
+    return {overnight ? departure.date.addDays(1) : departure.date, time};
+}
+
+bool leavesBeforeLanding(const FlightMoment &departure, const FlightMoment &arrival)
+{
+    if (!departure.date.isValid() || !arrival.date.isValid())
+        return false;
+    if (departure.date != arrival.date || !departure.time.isValid() || !arrival.time.isValid())
+        return departure.date < arrival.date;
+    return departure.time <= arrival.time;
+}
+
+} // namespace flight
