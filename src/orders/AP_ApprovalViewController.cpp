@@ -156,7 +156,9 @@ void AP_ApprovalViewController::takeReply(int generation, const net::Reply &repl
     m_loading.reset();
     const net::Result<QJsonObject> page = orders::readOrderPage(reply);
     if (!page.succeeded()) {
-        // Keeps what is shown; the next load-more asks the same page again.
+        // Keeps what is held; the next load-more asks the same page again. A
+        // reset list must not leave the rows of the list before it drawn.
+        m_RefreshView->reloadData();
         endRefresh();
         m_NoDataView->setVisible(recordCount() == 0);
         platform::Alert::show(page.message, QString(), {});

@@ -185,6 +185,8 @@ void AP_OfferingHelpViewController::takeReply(int generation, const net::Reply &
     m_loading.reset();
     platform::LoadMoreFooter *footer = m_ticketTabelView->loadMoreFooter();
     if (taken == OrdersTabList::Taken::Failed) {
+        // A reset list must not leave the rows of the list before it drawn.
+        updatatView();
         endRefresh();
         m_TickNoDataView->setVisible(m_list.isEmpty());
         platform::Alert::show(page.message, QString(), {});

@@ -268,6 +268,34 @@ TEST_F(ApprovalsTabTest, aFailedPageKeepsTitlesAndRecordsAndIsAskedAgain)
     EXPECT_EQ(tab->recordCount(), 20);
 }
 
+TEST_F(ApprovalsTabTest, aFailedListAfterAControlChangeDrawsNoRowsOfTheListBefore)
+{
+    struct Case
+    {
+        const char *name;
+        QString tapped;
+        QString endpoint;
+        QString funName;
+    };
+    const Case cases[] = {
+        {"hotels", "酒店", "HotelApp", "Get_Check_DataList"},
+        {"approved", "已审批", "App", "Get_Check_OK_DataList"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *tab = open();
+        ASSERT_EQ(tab->RefreshView()->numberOfSections(), 10);
+        service().queueRaw(c.endpoint, c.funName, "", 500);
+        ASSERT_TRUE(waitForReplies(c.funName, [&] { tapNamed(tab->view(), c.tapped); }));
+        EXPECT_EQ(nextAlertTitle(), "网络异常");
+        EXPECT_EQ(tab->RefreshView()->numberOfSections(), 0);
+        EXPECT_TRUE(tab->RefreshView()->visibleCells().isEmpty());
+        EXPECT_TRUE(tab->isShowingNoData());
+        platform::Alert::dismissAll();
+        service().clear();
+    }
+}
+
 TEST_F(ApprovalsTabTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoApprovals)
 {
     const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};

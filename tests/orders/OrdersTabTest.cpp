@@ -190,6 +190,24 @@ TEST_F(OrdersTabTest, aFailedPageKeepsTheListAndAsksItAgain)
     EXPECT_EQ(rows(tab), 20);
 }
 
+TEST_F(OrdersTabTest, aFailedListAfterASegmentChangeDrawsNoRowsOfTheKindBefore)
+{
+    auto *tab = open();
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1"), hotel("H2")}, "12"));
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tapNamed(window.get(), "酒店"); }));
+    ASSERT_EQ(rows(tab), 2);
+    ASSERT_EQ(tab->title(), "订单(12)");
+
+    service().queueRaw("App", Flights, "", 500);
+    ASSERT_TRUE(waitForReplies(Flights, [&] { tapNamed(window.get(), "机票"); }));
+    EXPECT_EQ(nextAlertTitle(), "网络异常");
+    EXPECT_EQ(tab->kind(), OrderKind::Flights);
+    EXPECT_EQ(rows(tab), 0);
+    EXPECT_TRUE(tab->ticketTabelView()->visibleCells().isEmpty());
+    EXPECT_TRUE(tab->isShowingNoData());
+    EXPECT_EQ(tab->title(), "订单(12)");
+}
+
 TEST_F(OrdersTabTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoOrders)
 {
     const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};
