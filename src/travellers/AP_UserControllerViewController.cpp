@@ -45,6 +45,12 @@ QString AP_UserControllerViewController::dictText(const QString &key) const
     return value.isNull() ? QStringLiteral("") : value;
 }
 
+QJsonValue AP_UserControllerViewController::dictValue(const QString &key) const
+{
+    const QJsonValue value = userDict.value(key);
+    return value.isNull() || value.isUndefined() ? QJsonValue(QStringLiteral("")) : value;
+}
+
 QList<QJsonObject> AP_UserControllerViewController::buildRows() const
 {
     QList<QJsonObject> rows;
@@ -330,8 +336,8 @@ QJsonObject AP_UserControllerViewController::resultDictionary() const
         {"orgName", header ? header->org->text() : dictText("orgName")},
         {"CenterName", valueOr(1)},
         {"otherName", dictText("otherName")},
-        {"userGO", dictText("userGO")},
-        {"userTO", dictText("userTO")},
+        {"userGO", dictValue("userGO")},
+        {"userTO", dictValue("userTO")},
         {"PE_DBI", dictText("PE_DBI")},
     };
     if (const auto project = valueOfKind(2))

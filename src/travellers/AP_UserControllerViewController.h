@@ -9,6 +9,7 @@
 #include "ui/NoNavViewController.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 
@@ -79,6 +80,8 @@ protected:
     void viewDidLoad() override;
 
     QString dictText(const QString &key) const;
+    // A key passed back as it came, of whatever type the opener keeps it in; "" when absent.
+    QJsonValue dictValue(const QString &key) const;
     // The rows this editor lists, in order.
     virtual QList<QJsonObject> buildRows() const;
     virtual QString pageTitle() const { return titleName; }

@@ -180,6 +180,32 @@ TEST_F(EditorTest, theFlightResultLeavesOutWhatItDoesNotList)
     EXPECT_EQ(result.size(), 23);
 }
 
+// The opener keeps chosen copies as numbers; they used to come back empty.
+TEST_F(EditorTest, insuranceCopiesComeBackAsTheyWentIn)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue copies;
+        QJsonValue returned;
+    } cases[] = {{"number", 2, 2}, {"text", "3", "3"}, {"absent", QJsonValue::Undefined, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        AP_UserControllerViewController *editor = flightEditor({});
+        editor->userDict.remove("userGO");
+        editor->userDict.remove("userTO");
+        if (!c.copies.isUndefined()) {
+            editor->userDict.insert("userGO", c.copies);
+            editor->userDict.insert("userTO", c.copies);
+        }
+        open(editor)->save();
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results.first().value("userGO"), c.returned);
+        EXPECT_EQ(results.first().value("userTO"), c.returned);
+    }
+}
+
 // A number holding "/" used to lose everything after it.
 TEST_F(EditorTest, theChosenDocumentSplitsAtItsFirstSlash)
 {

@@ -1,6 +1,7 @@
 #include "BookingFixture.h"
 #include "FillInStates.h"
 #include "FormRows.h"
+#include "InsuranceButtons.h"
 
 #include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_ApprovalTableView.h"
@@ -31,7 +32,6 @@
 #include "ui/PopTableView.h"
 #include "ui/paymentView.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -594,15 +594,6 @@ protected:
         table()->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
         return table()->cellForRowAtIndexPath(path);
     }
-    // The row's insurance button of one leg, read by its caption and then as it shows.
-    static QAbstractButton *insuranceButton(QWidget *row, const QString &shown)
-    {
-        for (auto *button : row->findChildren<QAbstractButton *>())
-            if (button->isVisible() && accessibleText(button) == QStringLiteral("航意险")
-                && accessibleText(button, QAccessible::Description) == shown)
-                return button;
-        return nullptr;
-    }
 };
 
 TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
@@ -613,7 +604,7 @@ TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
 
     auto *first = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 0));
     ASSERT_TRUE(first);
-    QAbstractButton *outbound = insuranceButton(first, "国航CA1501 0份X30元▼");
+    QAbstractButton *outbound = insurance_buttons::saying(first, "国航CA1501 0份X30元▼");
     ASSERT_TRUE(outbound);
     outbound->click();
     ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());
@@ -621,7 +612,7 @@ TEST_F(FillInFormTest, insuranceButtonsOfTheTravellerRowsMakeTheTotal)
 
     auto *second = qobject_cast<AP_User_NameTableViewCell *>(cellOf("1", 1));
     ASSERT_TRUE(second);
-    QAbstractButton *inbound = insuranceButton(second, "国航CA1502 0份X30元▼");
+    QAbstractButton *inbound = insurance_buttons::saying(second, "国航CA1502 0份X30元▼");
     ASSERT_TRUE(inbound);
     inbound->click();
     ASSERT_TRUE(tapRow(actions()->backInsurance(), {0, 2}));
@@ -642,13 +633,7 @@ TEST_F(FillInFormTest, insuranceButtonsAreHeardByTheirCaptionThenTheCopiesShown)
         const char *after;
     } legs[] = {{"国航CA1501 0份X30元▼", 1, "国航CA1501 1份X30元▼"},
                 {"国航CA1502 0份X30元▼", 2, "国航CA1502 2份X30元▼"}};
-    const auto heard = [&] {
-        QStringList heard;
-        for (auto *button : cellOf("1", 0)->findChildren<QAbstractButton *>())
-            if (button->isVisible() && accessibleText(button) == QStringLiteral("航意险"))
-                heard << accessibleText(button, QAccessible::Description);
-        return heard;
-    };
+    const auto heard = [&] { return insurance_buttons::heard(cellOf("1", 0)); };
     QStringList before, after;
     for (const auto &leg : legs) {
         before << leg.before;
@@ -656,7 +641,7 @@ TEST_F(FillInFormTest, insuranceButtonsAreHeardByTheirCaptionThenTheCopiesShown)
     }
     EXPECT_EQ(heard(), before);
     for (const auto &leg : legs) {
-        QAbstractButton *button = insuranceButton(cellOf("1", 0), leg.before);
+        QAbstractButton *button = insurance_buttons::saying(cellOf("1", 0), leg.before);
         ASSERT_TRUE(button) << leg.before;
         button->click();
         ASSERT_TRUE(actions()->backInsurance() && actions()->backInsurance()->isVisible());

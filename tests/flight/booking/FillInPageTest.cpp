@@ -1,11 +1,13 @@
 #include "BookingFixture.h"
 #include "FormRows.h"
+#include "InsuranceButtons.h"
 
 #include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
+#include "travellers/AP_UserControllerViewController.h"
 #include "travellers/AP_User_NameTableViewCell.h"
 
 #include "net/DataBase.h"
@@ -648,5 +650,98 @@ INSTANTIATE_TEST_SUITE_P(
                     DocumentsCase{"firstWithoutNumber", "D-1,陈思远,身份证|0,LI SI,护照,E12345678", nullptr, nullptr},
                     DocumentsCase{"none", "", nullptr, nullptr}),
     [](const testing::TestParamInfo<DocumentsCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The traveller editor hands the traveller back after "确定  ", with or without a new document.
+struct EditorReturnCase
+{
+    const char *name;
+    const char *document; // the editor's document entry tapped, as heard; none: nothing changed
+    const char *type;     // the traveller's document after the editor
+    const char *number;
+};
+
+class FillInEditorCopiesTest : public FillInPageTest, public testing::WithParamInterface<EditorReturnCase>
+{
+protected:
+    AP_User_NameTableViewCell *travellerRow()
+    {
+        return qobject_cast<AP_User_NameTableViewCell *>(cellAt({sectionOf("1"), 0}));
+    }
+
+    // Chooses the copies of the leg whose button says shown, in the insurance list.
+    void chooseCopies(const QString &shown, const QString &copies)
+    {
+        QAbstractButton *leg = insurance_buttons::saying(travellerRow(), shown);
+        ASSERT_NE(leg, nullptr) << shown.toStdString();
+        leg->click();
+        ASSERT_TRUE(tapNamed(window.get(), copies)) << accessibleNames(window.get()).join(", ").toStdString();
+    }
+};
+
+TEST_P(FillInEditorCopiesTest, theCopiesOfBothLegsComeBackFromTheEditorAndAreCharged)
+{
+    const EditorReturnCase &c = GetParam();
+    queueBusinessChain(order({leg("CA1501", "1000"), leg("CA1502", "800")}));
+    open();
+    // Two legs of 1090 and 890 for the one traveller.
+    EXPECT_EQ(page->totalText(), "总金额¥1980.00");
+    chooseCopies("国航CA1501 0份X30元▼", "2份X30元");
+    chooseCopies("国航CA1502 0份X30元▼", "2份X30元");
+    EXPECT_EQ(insurance_buttons::heard(travellerRow()), (QStringList{"国航CA1501 2份X30元▼", "国航CA1502 2份X30元▼"}));
+    EXPECT_EQ(page->totalText(), "总金额¥2100.00");
+
+    service().queue(
+        "App", "Get_User_Data",
+        ret(QJsonObject{{"Sys_User", QJsonObject{{"USER_NO", "0101"}}},
+                        {"Sys_User_NO",
+                         QJsonArray{QJsonObject{{"USERNO_TYPE", "护照"}, {"USERNO_NO", "E12345678"}},
+                                    QJsonObject{{"USERNO_TYPE", "身份证"}, {"USERNO_NO", "110101198805120017"}}}}}));
+    service().queue("App", "Get_Passenger_Data", passengers());
+    AP_UserControllerViewController *editor = nullptr;
+    ASSERT_TRUE(waitForReplies("Get_Passenger_Data", [&] {
+        ASSERT_TRUE(tapRow(page->tableView(), {sectionOf("1"), 0}));
+        editor = waitForTop<AP_UserControllerViewController>();
+    }));
+    ASSERT_NE(editor, nullptr);
+    if (c.document) {
+        ASSERT_TRUE(tapNamed(editor->view(), "证件信息"));
+        ASSERT_TRUE(tapNamed(window.get(), c.document)) << accessibleNames(window.get()).join(", ").toStdString();
+    }
+    ASSERT_TRUE(tapRightBarButton(editor));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+
+    const QVariantMap traveller = page->setup()->travellers().value(0);
+    EXPECT_EQ(traveller.value("userType").toString(), QString::fromUtf8(c.type));
+    EXPECT_EQ(traveller.value("userNo").toString(), QString::fromUtf8(c.number));
+    EXPECT_EQ(insurance_buttons::heard(travellerRow()), (QStringList{"国航CA1501 2份X30元▼", "国航CA1502 2份X30元▼"}));
+    EXPECT_EQ(page->totalText(), "总金额¥2100.00");
+
+    // What the page shows is what the order is saved with: 2 copies of 30 on each leg.
+    fillEveryAskedRow();
+    service().queue("App", "Add_IBE_Data", ret(QJsonObject{{"DATA", "1"}}));
+    ASSERT_TRUE(waitForReplies("Add_IBE_Data", [&] { tapNamed(window.get(), "下一步"); }));
+    const QJsonObject sent = service().last("Add_IBE_Data")->params();
+    QStringList insured;
+    for (const QJsonValue &entry : sent.value("Sys_Passengers_bx").toArray())
+        insured << QStringList{entry["USER_ID"].toString(), entry["KEY"].toString(), entry["NUMBER"].toString(),
+                               entry["MONEYO"].toString()}
+                       .join(' ');
+    EXPECT_EQ(insured, (QStringList{"U-1001 CA1501 2 30", "U-1001 CA1502 2 30"}));
+    const QJsonObject passenger = sent.value("Sys_Passengers").toArray().at(0).toObject();
+    EXPECT_EQ(passenger.value("PE_SAFETYCOUNT").toString(), "2");
+    EXPECT_EQ(passenger.value("PE_SAFETYPRICE").toString(), "2");
+    EXPECT_EQ(passenger.value("PE_CLASS").toString(), QString::fromUtf8(c.type));
+    EXPECT_NE(waitForTop<AP_MakeSureOrderViewController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, FillInEditorCopiesTest,
+    testing::Values(EditorReturnCase{"unchanged", nullptr, "护照", "E12345678"},
+                    EditorReturnCase{"documentPicked", "身份证/11010119880512****", "身份证", "110101198805120017"}),
+    [](const testing::TestParamInfo<EditorReturnCase> &info) { return std::string(info.param.name); });
 
 } // namespace
