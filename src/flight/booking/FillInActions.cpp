@@ -85,6 +85,11 @@ FillInActions::FillInActions(FillInSetup *setup, ApproverLevels *levels, platfor
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QStringLiteral("textViewShouldBeginEditing"),
         [this](const platform::Notification &notification) { moveChooserUp(notification.object); });
+    // Whatever changes a traveller (picker, editor, deletion, insurance), the total follows.
+    connect(form(), &booking::OrderForm::changed, this, [this](Kind kind) {
+        if (kind == Kind::Traveller)
+            updateTotal();
+    });
 }
 
 booking::OrderForm *FillInActions::form() const
@@ -183,7 +188,6 @@ void FillInActions::addUserName()
             emit totalChanged(NoTravellerTotal);
             return;
         }
-        updateTotal();
         emit travellersChanged();
     });
     m_page->navigationController()->pushViewController(picker, true);
@@ -194,7 +198,6 @@ void FillInActions::deleteUser(int row)
     if (!m_page || !form()->has(Kind::Traveller))
         return;
     form()->removeTraveller(row);
-    updateTotal();
     if (!form()->travellers().isEmpty())
         emit travellersChanged();
 }
@@ -225,7 +228,6 @@ void FillInActions::insuranceChosen(int copies)
     const bool outbound = m_backInsurance->to == 1;
     const int index = m_backInsurance->go - (outbound ? 9300 : 9400);
     form()->updateTraveller(index, outbound ? QStringLiteral("userGO") : QStringLiteral("userTO"), copies);
-    updateTotal();
     m_backInsurance->hide();
     m_backView->hide();
 }

@@ -241,6 +241,8 @@ TEST_F(FillInActionsTest, travellerRowOpensTheEditorWhoseResultTakesItsPlace)
     editor->block_User({}, QJsonObject{{"userID", "U-1001"}, {"userName", "CHEN/SIYUAN"}, {"userGO", "2"}});
     EXPECT_EQ(setup()->travellers()[0].value("userName").toString(), "CHEN/SIYUAN");
     EXPECT_EQ(setup()->travellers().size(), 1);
+    // The total follows the traveller that came back.
+    EXPECT_EQ(page->totalText(), "总金额¥910.00");
 }
 
 // ---------------------------------------------------------------- text fields
