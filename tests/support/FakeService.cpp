@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <poll.h>
@@ -40,32 +44,47 @@ constexpr qint64 kEndlessCap = 256LL * 1024 * 1024;
 
 } // namespace
 
-// Writes an endless reply on a connection the server keeps, from a thread of
-// its own, until the client goes, the cap is reached or the service ends.
-class FakeService::EndlessStream
+// Writes a reply on a connection the server keeps, from a thread of its
+// own: the head, then the pieces that next gives (until an empty one), a
+// pause before each, until all is written, the client goes or the service
+// ends.
+class FakeService::Stream
 {
 public:
-    EndlessStream(qintptr connection, const QByteArray &head)
+    using Pieces = std::function<QByteArray()>;
+
+    Stream(qintptr connection, const QByteArray &head, Pieces next, std::chrono::milliseconds pause)
         : m_socket(::dup(int(connection)))
-        , m_thread([this, head] { run(head); })
+        , m_pause(pause)
+        , m_thread([this, head, next = std::move(next)] { run(head, next); })
     {
     }
 
-    ~EndlessStream()
+    ~Stream()
     {
-        m_stop = true;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
         m_thread.join();
         if (m_socket >= 0)
             ::close(m_socket);
     }
 
 private:
-    void run(const QByteArray &head)
+    void run(const QByteArray &head, const Pieces &next)
     {
-        const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
         if (m_socket < 0 || !write(head))
             return;
-        for (qint64 sent = 0; sent < kEndlessCap && write(text); sent += text.size()) {}
+        for (QByteArray piece = next(); !piece.isEmpty() && rest() && write(piece); piece = next()) {}
+    }
+
+    // Waits the pause; false when the service ends meanwhile.
+    bool rest()
+    {
+        std::unique_lock lock(m_mutex);
+        return !m_stopped.wait_for(lock, m_pause, [this] { return m_stop.load(); });
     }
 
     // Writes all of bytes unless the client goes or the service ends first.
@@ -87,6 +106,9 @@ private:
     }
 
     int m_socket;
+    std::chrono::milliseconds m_pause;
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
@@ -133,6 +155,14 @@ void FakeService::queueEndless(const QString &endpoint, const QString &funName)
     queueReply(endpoint, funName, reply);
 }
 
+void FakeService::queueDribble(const QString &endpoint, const QString &funName, const QByteArray &body, int intervalMs)
+{
+    Reply reply;
+    reply.body = body;
+    reply.dribbleMs = intervalMs;
+    queueReply(endpoint, funName, reply);
+}
+
 void FakeService::queueReply(const QString &endpoint, const QString &funName, const Reply &reply)
 {
     m_queued[key(endpoint, funName)].enqueue(reply);
@@ -151,6 +181,13 @@ void FakeService::serveFile(const QString &path, const QByteArray &bytes, const 
 void FakeService::serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType)
 {
     m_files.insert(path, {opening, mimeType, true, {}});
+}
+
+void FakeService::serveDribble(const QString &path, const QByteArray &bytes, const QByteArray &mimeType, int intervalMs)
+{
+    File file{bytes, mimeType};
+    file.dribbleMs = intervalMs;
+    m_files.insert(path, file);
 }
 
 void FakeService::serveRedirect(const QString &path, const QString &target)
@@ -216,6 +253,8 @@ bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket
             .write(QByteArray(), {{"Location", file->redirect.toUtf8()}}, QHttpServerResponder::StatusCode::Found);
     else if (file->endless)
         streamEndless(socket, file->mimeType, file->bytes);
+    else if (file->dribbleMs > 0)
+        dribble(socket, file->mimeType, file->bytes, file->dribbleMs);
     else
         makeResponder(request, socket).write(file->bytes, file->mimeType);
     return true;
@@ -245,6 +284,10 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         streamEndless(socket, "application/json", R"({"FAG":"1","Error":"","RET":{"DATA":")");
         return true;
     }
+    if (reply.dribbleMs > 0) {
+        dribble(socket, "application/json", reply.body, reply.dribbleMs);
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto answer = [responder, reply] {
         responder->write(reply.body, "application/json",
@@ -259,9 +302,24 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
 
 void FakeService::streamEndless(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &opening)
 {
-    m_streams.push_back(std::make_unique<EndlessStream>(
+    const QByteArray text = chunk(QByteArray(64 * 1024, 'x'));
+    auto sent = std::make_shared<qint64>(0);
+    m_streams.push_back(std::make_unique<Stream>(
         socket->socketDescriptor(),
-        "HTTP/1.1 200 OK\r\nContent-Type: " + mimeType + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(opening)));
+        "HTTP/1.1 200 OK\r\nContent-Type: " + mimeType + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(opening),
+        [text, sent] { return (*sent += text.size()) <= kEndlessCap ? text : QByteArray(); },
+        std::chrono::milliseconds(0)));
+}
+
+void FakeService::dribble(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &body, int intervalMs)
+{
+    auto at = std::make_shared<qsizetype>(0);
+    // The connection closes with the reply, so that no later request waits behind it.
+    m_streams.push_back(std::make_unique<Stream>(
+        socket->socketDescriptor(),
+        "HTTP/1.1 200 OK\r\nContent-Type: " + mimeType + "\r\nContent-Length: " + QByteArray::number(body.size())
+            + "\r\nConnection: close\r\n\r\n",
+        [body, at] { return body.mid((*at)++, 1); }, std::chrono::milliseconds(intervalMs)));
 }
 
 void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

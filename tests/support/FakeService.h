@@ -25,6 +25,7 @@ public:
         int delayMs = 0;
         bool drop = false;    // close the connection without an answer
         bool endless = false; // a chunked body that keeps coming until the client goes
+        int dribbleMs = 0;    // the body comes a byte at a time, this far apart
     };
 
     struct Received
@@ -56,6 +57,11 @@ public:
     // from a thread of its own, as fast as the network takes it, so that it
     // can outrun a client whose thread is busy.
     void queueEndless(const QString &endpoint, const QString &funName);
+    // Answers with the body a byte at a time, one every intervalMs, as a
+    // poor network brings it; the reply is whole once its last byte is
+    // written. It is written from a thread of its own, so that the test's
+    // waits never hold it up.
+    void queueDribble(const QString &endpoint, const QString &funName, const QByteArray &body, int intervalMs);
     void queueReply(const QString &endpoint, const QString &funName, const Reply &reply);
     // Served whenever nothing is queued for the operation.
     void setDefault(const QString &endpoint, const QString &funName, const QJsonObject &json);
@@ -65,6 +71,8 @@ public:
     // Serves at a path a body that never ends: the opening, then text in
     // chunks as for queueEndless.
     void serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType);
+    // Serves at a path bytes that come a byte at a time, as for queueDribble.
+    void serveDribble(const QString &path, const QByteArray &bytes, const QByteArray &mimeType, int intervalMs);
     // Sends requests for a path on to another address ("302 Found").
     void serveRedirect(const QString &path, const QString &target);
 
@@ -85,6 +93,7 @@ private:
     Reply replyFor(const QString &endpoint, const QString &funName);
     bool serveFileRequest(const QHttpServerRequest &request, QTcpSocket *socket);
     void streamEndless(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &opening);
+    void dribble(QTcpSocket *socket, const QByteArray &mimeType, const QByteArray &body, int intervalMs);
 
     struct File
     {
@@ -92,10 +101,11 @@ private:
         QByteArray mimeType;
         bool endless = false; // bytes open a body that never ends
         QString redirect;     // where the path is sent on to
+        int dribbleMs = 0;    // bytes come a byte at a time, this far apart
     };
 
-    class EndlessStream;
-    std::vector<std::unique_ptr<EndlessStream>> m_streams;
+    class Stream;
+    std::vector<std::unique_ptr<Stream>> m_streams;
     quint16 m_port = 0;
     QHash<QString, QQueue<Reply>> m_queued;
     QHash<QString, Reply> m_defaults;
