@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 std::function<bool()> g_reachableCheck;
@@ -131,6 +134,20 @@ int HttpRequest::timeoutMs(int defaultSeconds) const
     return int(seconds * 1000);
 }
 
+int HttpRequest::exchangeLimitMs(int timeoutMs)
+{
+    return int(std::min<qint64>(2 * qint64(timeoutMs), std::numeric_limits<int>::max()));
+}
+
+void HttpRequest::limitExchange(QNetworkReply *reply, int timeoutMs, std::function<void()> cut)
+{
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    limit->setTimerType(Qt::PreciseTimer);
+    connect(limit, &QTimer::timeout, reply, std::move(cut));
+    limit->start(exchangeLimitMs(timeoutMs));
+}
+
 void HttpRequest::sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
                                              Completion completion)
 {
@@ -205,6 +222,12 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
     connect(reply, &QNetworkReply::uploadProgress, idle, [idle] { idle->start(); });
     connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
     idle->start();
+
+    // A reply that keeps coming a byte at a time would hold its screen for ever.
+    limitExchange(reply, timeoutMs, [cut, timeoutMs] {
+        cut(RequestError{RequestError::Kind::Transport, QNetworkReply::OperationCanceledError,
+                         QStringLiteral("exchange still going after %1 ms").arg(exchangeLimitMs(timeoutMs))});
+    });
 
     // The body is gathered as it comes, and the exchange given up once it passes the limit.
     auto *gathered = new platform::BoundedBody(reply, kMaxReplyBytes);

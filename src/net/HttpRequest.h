@@ -53,6 +53,12 @@ public:
     void setTime(double seconds) { m_time = seconds; }
     // The time-out a send made now gets, in milliseconds.
     int timeoutMs(int defaultSeconds = 30) const;
+    // A send's time-out is the longest silence it waits through. However its
+    // reply dribbles, the whole exchange lasts at most twice the time-out,
+    // and then ends as a transport failure.
+    static int exchangeLimitMs(int timeoutMs);
+    // Runs cut, which gives the exchange up, once the reply is still going at that limit.
+    static void limitExchange(QNetworkReply *reply, int timeoutMs, std::function<void()> cut);
 
     void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
                                     Completion completion);

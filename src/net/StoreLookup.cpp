@@ -1,5 +1,6 @@
 #include "StoreLookup.h"
 
+#include "HttpRequest.h"
 #include "RecordMapping.h"
 #include "platform/BoundedBody.h"
 #include "platform/Settings.h"
@@ -12,6 +13,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+
+#include <memory>
 
 namespace net {
 
@@ -42,19 +45,25 @@ QString StoreLookup::address(const QString &storeId)
     return platform::Settings::value(QStringLiteral("storeLookup")) + QStringLiteral("?id=") + storeId;
 }
 
-void StoreLookup::post(const QString &address, QObject *context, Done done)
+void StoreLookup::post(const QString &address, QObject *context, Done done, int timeoutMs)
 {
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(TimeoutMs);
+    request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = manager().post(request, QByteArray());
     // An answer past the limit is none.
     auto *body = new platform::BoundedBody(reply);
+    // An answer that keeps coming a byte at a time is none either.
+    auto cutOff = std::make_shared<bool>(false);
+    HttpRequest::limitExchange(reply, timeoutMs, [reply, cutOff] {
+        *cutOff = true;
+        reply->abort();
+    });
     QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, guard, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, cutOff, guard, done = std::move(done)] {
         reply->deleteLater();
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const bool answered = !*cutOff && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         const QByteArray data = answered ? body->take() : QByteArray();
         const QVariantMap answer = answerOf(data.isEmpty() ? std::nullopt : std::optional(data));
         if (!guard)

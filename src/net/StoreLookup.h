@@ -24,8 +24,9 @@ public:
     static QString address(const QString &storeId);
 
     // Posts to the address; done runs once, through the event loop, after an
-    // answer, a failure or the time-out, and not at all when context is gone.
-    static void post(const QString &address, QObject *context, Done done);
+    // answer, a failure, a silence of timeoutMs or an exchange still going
+    // after twice that, and not at all when context is gone.
+    static void post(const QString &address, QObject *context, Done done, int timeoutMs = TimeoutMs);
 
     // The store's JSON as the answer handed to done.
     static QVariantMap answerOf(const std::optional<QByteArray> &data);

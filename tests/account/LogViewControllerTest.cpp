@@ -5,6 +5,7 @@
 #include "account/correctPswViewController.h"
 
 #include "net/DataBase.h"
+#include "net/HttpRequest.h"
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
 #include "platform/MemoryFallbackSecureStore.h"
@@ -12,6 +13,7 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QTest>
 
@@ -318,6 +320,22 @@ TEST_F(LogViewControllerTest, aReplyThatNeverEndsIsALoginFailureThatKeepsWhatWas
     loginAs(page, "0061", "demo", "demo123");
 
     EXPECT_EQ(nextAlertTitle(10000), "登录异常!");
+    EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
+    EXPECT_EQ(fields(page), QStringList({"0061", "demo", "demo123"}));
+    EXPECT_EQ(succeeded, 0);
+}
+
+TEST_F(LogViewControllerTest, aReplyThatDribblesIsALoginFailureThatKeepsWhatWasTyped)
+{
+    // A byte every 50 ms, for far longer than twice the time-out: white space after the reply draws it out.
+    const QByteArray reply = QJsonDocument(loginReply("1")).toJson(QJsonDocument::Compact) + QByteArray(100, ' ');
+    service().queueDribble("App", "Login_Ops", reply, 50);
+    HttpRequest::share()->setTime(1);
+    LogViewController *page = open();
+    loginAs(page, "0061", "demo", "demo123");
+    ASSERT_TRUE(LoadAnimation::isLoadAnimationShown());
+
+    EXPECT_EQ(nextAlertTitle(6000), "登录异常!");
     EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
     EXPECT_EQ(fields(page), QStringList({"0061", "demo", "demo123"}));
     EXPECT_EQ(succeeded, 0);

@@ -8,10 +8,13 @@
 #include "net/Reply.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QThread>
+
+#include <limits>
 
 #include "platform/Settings.h"
 
@@ -207,6 +210,62 @@ TEST_F(HttpRequestTest, TimeOutIsToldApartFromOtherFailures)
     EXPECT_EQ(out.error->code, QNetworkReply::TimeoutError);
 }
 
+// A whole reply whose "DATA" holds `size` letters.
+QByteArray replyOfSize(int size)
+{
+    return R"({"FAG":"1","Error":"","RET":{"DATA":")" + QByteArray(size, 'x') + R"("}})";
+}
+
+TEST_F(HttpRequestTest, AReplyThatDribblesEndsAsATransportFailureAtTwiceTheTimeOut)
+{
+    // A byte every 50 ms, never a silence near the time-out, for some 7 seconds.
+    service().queueDribble("App", "op", replyOfSize(100), 50);
+    HttpRequest::share()->setTime(1);
+    const int limitMs = HttpRequest::exchangeLimitMs(HttpRequest::share()->timeoutMs());
+    EXPECT_EQ(limitMs, 2000);
+    QElapsedTimer clock;
+    clock.start();
+    Outcome out;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), CodeModel("op", {}).toDictionary(),
+                                                     nullptr, recordInto(out));
+    ASSERT_TRUE(waitUntil([&] { return out.calls > 0; }, 10000));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(out.dic.has_value());
+    EXPECT_FALSE(out.status.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+    EXPECT_GE(elapsed, limitMs);
+    EXPECT_LT(elapsed, limitMs + 2000);
+    EXPECT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(out.calls, 1);
+}
+
+TEST_F(HttpRequestTest, AReplyThatGoesSilentAfterItsHeadStillTimesOut)
+{
+    // The head comes at once, the first byte of the body only after 3 seconds.
+    service().queueDribble("App", "op", replyOfSize(10), 3000);
+    HttpRequest::share()->setTime(0.3);
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    EXPECT_FALSE(out.dic.has_value());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_TRUE(out.error->isTimeout());
+}
+
+TEST_F(HttpRequestTest, ASlowReplyThatEndsWithinTheLimitIsReadWhole)
+{
+    // 43 bytes 40 ms apart: longer than the time-out, well short of twice it.
+    const QByteArray body = R"({"FAG":"1","Error":"","RET":{"DATA":"slow"}})";
+    service().queueDribble("App", "op", body, 40);
+    HttpRequest::share()->setTime(1.5);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome out = send(CodeModel("op", {}).toDictionary());
+    EXPECT_GT(clock.elapsed(), 1500);
+    ASSERT_TRUE(out.dic.has_value()) << (out.error ? out.error->message.toStdString() : std::string());
+    EXPECT_EQ(out.dic->value("RET").toObject().value("DATA").toString(), "slow");
+    EXPECT_EQ(statusText(out.status), "网络正常");
+}
+
 TEST_F(HttpRequestTest, TimeOutChoice)
 {
     const struct
@@ -224,6 +283,14 @@ TEST_F(HttpRequestTest, TimeOutChoice)
     client.setTime(15);
     client.setTime(0);
     EXPECT_EQ(client.timeoutMs(), 30000);
+}
+
+TEST_F(HttpRequestTest, TheWholeExchangeLastsAtMostTwiceTheTimeOut)
+{
+    EXPECT_EQ(HttpRequest::exchangeLimitMs(30000), 60000);
+    EXPECT_EQ(HttpRequest::exchangeLimitMs(15000), 30000);
+    EXPECT_EQ(HttpRequest::exchangeLimitMs(10000), 20000);
+    EXPECT_EQ(HttpRequest::exchangeLimitMs(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
 TEST_F(HttpRequestTest, TwoSendsInFlightEachCompleteOnce)

@@ -2,10 +2,12 @@
 #include "support/Memory.h"
 #include "support/Waits.h"
 
+#include "net/HttpRequest.h"
 #include "net/StoreLookup.h"
 #include "platform/BoundedBody.h"
 #include "platform/Settings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <optional>
@@ -17,10 +19,11 @@ namespace {
 class StoreLookupTest : public CoreFixture
 {
 protected:
-    std::optional<QVariantMap> lookUp(const QString &address)
+    std::optional<QVariantMap> lookUp(const QString &address, int timeoutMs = net::StoreLookup::TimeoutMs)
     {
         std::optional<QVariantMap> got;
-        net::StoreLookup::post(address, &context, [&](const QVariantMap &answer) { got = answer; });
+        net::StoreLookup::post(
+            address, &context, [&](const QVariantMap &answer) { got = answer; }, timeoutMs);
         EXPECT_FALSE(got) << "answered inside the call";
         waitUntil([&] { return got.has_value(); }, 15000);
         return got;
@@ -52,6 +55,21 @@ TEST_F(StoreLookupTest, AnAnswerThatNeverEndsIsCutOffAtTheLimitAsNoAnswer)
 
     EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7"), (QVariantMap{{"status", "-1"}}));
     EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
+}
+
+TEST_F(StoreLookupTest, AnAnswerThatDribblesEndsAtTwiceTheTimeOutAsNoAnswer)
+{
+    EXPECT_EQ(HttpRequest::exchangeLimitMs(net::StoreLookup::TimeoutMs), 20000);
+    // A byte every 50 ms, for some 5 seconds.
+    const QByteArray answer =
+        R"({"resultCount":1,"results":[{"version":"3.1.4","notes":")" + QByteArray(50, 'x') + R"("}]})";
+    service().serveDribble("/lookup", answer, "application/json", 50);
+    QElapsedTimer clock;
+    clock.start();
+
+    EXPECT_EQ(lookUp(service().baseUrl() + "/lookup?id=7", 500), (QVariantMap{{"status", "-1"}}));
+    EXPECT_GE(clock.elapsed(), HttpRequest::exchangeLimitMs(500));
+    EXPECT_LT(clock.elapsed(), HttpRequest::exchangeLimitMs(500) + 2000);
 }
 
 TEST_F(StoreLookupTest, WithoutAnAnswerTheStatusIsMinusOne)
