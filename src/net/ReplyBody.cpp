@@ -434,6 +434,16 @@ private:
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
+// Whether an odd run of backslashes stands before the byte at `at`, which
+// makes that byte the one an escape takes.
+bool escapedAt(const QByteArray &bytes, qsizetype at)
+{
+    qsizetype run = 0;
+    while (run < at && bytes.at(at - run - 1) == '\\')
+        ++run;
+    return run % 2 == 1;
+}
+
 } // namespace
 
 QJsonDocument ReplyBody::documentOf(const QByteArray &bytes)
@@ -448,7 +458,10 @@ QJsonDocument ReplyBody::documentOf(const QByteArray &bytes)
     escaped.reserve(bytes.size() + bytes.size() / 8);
     qsizetype done = 0;
     for (; at >= 0; at = bytes.indexOf(kBom, done)) {
-        escaped.append(bytes.constData() + done, at - done).append("\\uFEFF");
+        // After an escaping backslash the mark is no escape any reader takes:
+        // it stays as it came, so that the bytes stay refused.
+        escaped.append(bytes.constData() + done, at - done)
+            .append(escapedAt(bytes, at) ? QByteArrayView(kBom) : QByteArrayView("\\uFEFF"));
         done = at + kBom.size();
     }
     escaped.append(bytes.constData() + done, bytes.size() - done);

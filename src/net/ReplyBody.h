@@ -30,7 +30,8 @@ public:
     // Qt's reading of a reply's bytes, wherever the app reads them through Qt.
     // Qt drops a U+FEFF that opens a key or text written without escapes as
     // it makes the QString (its look-ups still see it); a U+FEFF is a
-    // character of the text, so such bytes reach Qt escaped.
+    // character of the text, so such bytes reach Qt escaped; one that a
+    // backslash before it escapes reaches Qt as it came, and is refused.
     static QJsonDocument documentOf(const QByteArray &bytes);
     // Null unless the bytes are one JSON dictionary.
     static std::shared_ptr<const ReplyBody> read(QByteArray bytes);

@@ -207,6 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"byteOrderMarkInATextQtReads", marked(rows("{\"NAME\":\"@a\x01\",\"@AGE\":1,\"价格\":\"@\"}")),
                  Reader::Qt},
         OddInput{"byteOrderMarkCutShort", rows("{\"NAME\":\"\xEF\xBB\"}"), Reader::Unreadable},
+        OddInput{"byteOrderMarkAfterABackslash", marked(R"({"FAG":"1","Error":"\@","RET":{"DATA":"1"}})"),
+                 Reader::Unreadable},
+        OddInput{"byteOrderMarkAfterThreeBackslashes", marked(rows(R"({"NAME":"a\\\@"})")), Reader::Unreadable},
+        OddInput{"byteOrderMarkAfterABackslashQtWouldRead", marked(rows("{\"NAME\":\"\\@\x01\"}")), Reader::Unreadable},
+        OddInput{"byteOrderMarkAfterAnEscapedBackslash", marked(R"({"FAG":"1","Error":"\\@","RET":{"DATA":"1"}})"),
+                 Reader::InPlace},
+        OddInput{"byteOrderMarkAfterAnEscapedBackslashQtReads", marked(rows("{\"NAME\":\"\\\\@\x01\"}")), Reader::Qt},
         OddInput{"byteOrderMarkBetweenValues", marked(rows(R"({"NAME":@"a"})")), Reader::Unreadable},
         OddInput{"byteOrderMarkAfterWhiteSpace", marked(" @" + rows("{}")), Reader::Unreadable},
         OddInput{"duplicateKeys",
@@ -310,6 +317,7 @@ TEST(ReplyBodyTest, AByteOrderMarkInsideAReplyReadsAsItsEscape)
     ASSERT_EQ(records.size(), 1);
     EXPECT_TRUE(records[0].NAME.isNull());
     EXPECT_EQ(net::Reply::read(marked(R"({"FAG":"@1"})")).fag(), QStringLiteral("\uFEFF1"));
+    EXPECT_EQ(net::Reply::read(marked(R"({"FAG":"1","Error":"\\@"})")).error(), QStringLiteral("\\\uFEFF"));
     EXPECT_EQ(net::Reply::read(marked(R"(@{"FAG":"1"})")).fag(), "1");
 }
 
