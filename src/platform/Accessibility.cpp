@@ -40,14 +40,34 @@ std::optional<Choice> choiceShownBy(const QWidget *widget)
     return std::nullopt;
 }
 
-// The state of the first shown mark inside the row, when it shows one.
-std::optional<Choice> markInside(const QWidget *row)
+// Whether a button inside the row, the mark or one around it, is the choice
+// the mark shows: it reads as that choice itself.
+bool answeredByAButton(const QWidget *mark, const QWidget *row)
+{
+    for (const QWidget *widget = mark; widget && widget != row; widget = widget->parentWidget())
+        if (qobject_cast<const QAbstractButton *>(widget))
+            return true;
+    return false;
+}
+
+enum class Marks { Any, RowsOwn };
+
+// The state of the first shown mark inside the row, when it shows one: any
+// mark, or only one that no button inside the row answers for.
+std::optional<Choice> markInside(const QWidget *row, Marks marks = Marks::Any)
 {
     for (const QWidget *child : row->findChildren<QWidget *>())
         if (child->isVisibleTo(row))
             if (const auto choice = choiceShownBy(child))
-                return choice;
+                if (marks == Marks::Any || !answeredByAButton(child, row))
+                    return choice;
     return std::nullopt;
+}
+
+// One choice among several reads as a radio button, a choice of its own as a check box.
+QAccessible::Role roleOf(const Choice &choice)
+{
+    return choice.single ? QAccessible::RadioButton : QAccessible::CheckBox;
 }
 
 void reportChoice(QAccessible::State &state, const std::optional<Choice> &choice)
@@ -114,6 +134,16 @@ public:
         return labelTexts(widget()).join(QStringLiteral(", "));
     }
 
+    // A reader knows a choice by its role: the desktop's bus carries no
+    // checkable state. A row is the choice of a mark it draws itself; a
+    // button inside it that draws one is that choice, and the row stays a
+    // list item.
+    QAccessible::Role role() const override
+    {
+        const auto choice = choiceOf(widget()) ? choiceOf(widget()) : markInside(widget(), Marks::RowsOwn);
+        return choice ? roleOf(*choice) : QAccessibleWidget::role();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -137,9 +167,7 @@ public:
         if (tabOf(widget()))
             return QAccessible::PageTab;
         const auto choice = choiceOf(widget());
-        if (!choice)
-            return QAccessibleWidget::role();
-        return choice->single ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return choice ? roleOf(*choice) : QAccessibleWidget::role();
     }
 
     QAccessible::State state() const override

@@ -38,7 +38,8 @@ struct Choice
 // Makes the widget report a choice in this state to screen readers, or no
 // choice (nullopt): a button of the app's own classes reads as a check box
 // or radio button with its state, a table or collection row as checked when
-// a mark it shows is.
+// a mark it shows is, and as a check box or radio button when it draws the
+// mark itself rather than through a button inside it.
 void setChoice(QWidget *widget, std::optional<Choice> choice);
 std::optional<Choice> choiceOf(const QWidget *widget);
 

@@ -236,6 +236,49 @@ TEST_F(AccessibilityTest, aRowReadsTheMarkAPictureOnItShows)
     EXPECT_FALSE(read->state().checkable);
 }
 
+// A row drawing a mark reads as the kind of choice the mark is, a radio
+// button for one of a group and a check box for one of its own; a mark that
+// a button inside the row draws is that button's, and the row stays a list
+// item.
+TEST_F(AccessibilityTest, aRowReadsAsTheKindOfChoiceItsMarkIs)
+{
+    struct Case
+    {
+        const char *mark; // drawn by an image view of the row; none: a button draws it
+        std::optional<Accessibility::Choice> rowsOwn;
+        QAccessible::Role role;
+    };
+    const Case cases[] = {
+        {"icon_radio_unchecked", std::nullopt, QAccessible::RadioButton},
+        {"icon_radio_checked", std::nullopt, QAccessible::RadioButton},
+        {"remember", std::nullopt, QAccessible::CheckBox},
+        {"icon_log_unremeber", std::nullopt, QAccessible::CheckBox},
+        {"icon_bukexuan", std::nullopt, QAccessible::CheckBox},
+        {"ico_check_remark", std::nullopt, QAccessible::ListItem},
+        {"", Accessibility::Choice{true, true}, QAccessible::RadioButton},
+        {nullptr, std::nullopt, QAccessible::ListItem},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mark ? c.mark : "button");
+        auto *row = new TableViewCell(TableViewCell::Style::Default, "row", window.get());
+        row->setGeometry(0, 0, 375, 44);
+        row->textLabel()->setText("经济舱");
+        if (c.mark) {
+            (new ImageView(row->contentView()))->setImageNamed(QString::fromLatin1(c.mark));
+        } else {
+            auto *button = new QPushButton(row->contentView());
+            button->setIcon(Images::icon("icon_radio_checked"));
+            Accessibility::setChoice(button, Accessibility::Choice{true, true});
+        }
+        Accessibility::setChoice(row, c.rowsOwn);
+        row->show();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(read->role(), c.role);
+        EXPECT_EQ(read->text(QAccessible::Name), "经济舱");
+        delete row;
+    }
+}
+
 TEST_F(AccessibilityTest, noImageIsReadByItsFileName)
 {
     QStringList readAsFile;

@@ -47,23 +47,32 @@ struct MarkCase
     std::vector<Mark> before;
     const char *tap; // what a finger touches; none when the tap closes the page
     std::vector<Mark> after;
+    QAccessible::Role role; // what every mark reads as, a row or a button
 };
 
-// The first shown control or row under root that reads by name and reports a choice.
+// The first shown control or row under root that reads by name and reports a
+// choice, and holds no other one that does: a button drawing the mark of the
+// row it is in, read by the row's words, is the choice.
 QWidget *markReadAs(QWidget *root, const QString &name)
 {
+    QList<QWidget *> found;
     for (QWidget *widget : root->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
         const QString heard = read ? read->text(QAccessible::Name) : QString();
         if ((heard == name || heard.startsWith(name + QStringLiteral(", "))) && read->state().checkable)
-            return widget;
+            found << widget;
     }
-    return nullptr;
+    const auto innermost = std::find_if(found.cbegin(), found.cend(), [&found](const QWidget *widget) {
+        return std::none_of(found.cbegin(), found.cend(), [widget](const QWidget *inside) {
+            return inside != widget && widget->isAncestorOf(inside);
+        });
+    });
+    return innermost == found.cend() ? nullptr : *innermost;
 }
 
-void expectMarks(QWidget *root, const std::vector<Mark> &marks, const char *when)
+void expectMarks(QWidget *root, const std::vector<Mark> &marks, QAccessible::Role role, const char *when)
 {
     for (const Mark &mark : marks) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(when), QString::fromUtf8(mark.name)).toStdString());
@@ -71,11 +80,8 @@ void expectMarks(QWidget *root, const std::vector<Mark> &marks, const char *when
         ASSERT_NE(found, nullptr) << "no mark reports a state";
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(found);
         EXPECT_EQ(read->state().checked, mark.checked);
-        // A mark of a button reads as what it draws, not as a push button.
-        if (qobject_cast<QAbstractButton *>(found)) {
-            EXPECT_TRUE(read->role() == QAccessible::RadioButton || read->role() == QAccessible::CheckBox)
-                << read->role();
-        }
+        // A mark reads as what it draws, not as a push button or a list item.
+        EXPECT_EQ(read->role(), role);
     }
 }
 
@@ -175,20 +181,25 @@ QWidget *passengersEditing(SampleScreens &test)
     return view;
 }
 
+Opener flightFilter(const char *column)
+{
+    return [column](SampleScreens &test) { return test.flightFilter(QString::fromUtf8(column)); };
+}
+
 // Every mark reads as checked or not, and a tap turns the state it reports.
 TEST_P(ChoiceMarksWalkTest, marksReportTheirStateBeforeAndAfterATap)
 {
     const MarkCase &c = GetParam();
     QWidget *root = c.open(*this);
     ASSERT_NE(root, nullptr);
-    expectMarks(root, c.before, "before");
+    expectMarks(root, c.before, c.role, "before");
     if (!c.tap)
         return;
     QWidget *tapped = markReadAs(root, QString::fromUtf8(c.tap));
     ASSERT_NE(tapped, nullptr);
     touch(tapped);
     QCoreApplication::processEvents();
-    expectMarks(root, c.after, "after");
+    expectMarks(root, c.after, c.role, "after");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,30 +208,58 @@ INSTANTIATE_TEST_SUITE_P(
                              flightApproval,
                              {{"同意", true}, {"不同意", false}},
                              "不同意",
-                             {{"同意", false}, {"不同意", true}}},
+                             {{"同意", false}, {"不同意", true}},
+                             QAccessible::RadioButton},
                     MarkCase{"hotelApproval",
                              hotelApproval,
                              {{"同意", true}, {"不同意", false}},
                              "不同意",
-                             {{"同意", false}, {"不同意", true}}},
+                             {{"同意", false}, {"不同意", true}},
+                             QAccessible::RadioButton},
+                    // Any number of options of a column are ticked, the no-restriction row among them.
+                    MarkCase{"flightFilterCabins",
+                             flightFilter("舱位"),
+                             {{"不限舱位", true}, {"经济舱", false}, {"公务舱", false}},
+                             "经济舱",
+                             {{"不限舱位", false}, {"经济舱", true}, {"公务舱", false}},
+                             QAccessible::CheckBox},
+                    MarkCase{"flightFilterAirlines",
+                             flightFilter("航空公司"),
+                             {{"不限航空公司", true}, {"东方航空", false}},
+                             "东方航空",
+                             {{"不限航空公司", false}, {"东方航空", true}},
+                             QAccessible::CheckBox},
                     MarkCase{"hotelFilterDistricts",
                              hotelFilter("行政区"),
                              {{"不限", true}, {"海淀区", false}},
                              "海淀区",
-                             {{"不限", false}, {"海淀区", true}}},
+                             {{"不限", false}, {"海淀区", true}},
+                             QAccessible::RadioButton},
                     MarkCase{"hotelFilterBrands",
                              hotelFilter("品牌"),
                              {{"不限", true}, {"如家", false}},
                              "如家",
-                             {{"不限", false}, {"如家", true}}},
-                    MarkCase{"departments", departments, {{"财务中心", true}, {"华东商贸集团", false}}, nullptr, {}},
-                    MarkCase{"travellers", travellers, {{"陈思远", false}}, "陈思远", {{"陈思远", true}}}),
+                             {{"不限", false}, {"如家", true}},
+                             QAccessible::CheckBox},
+                    MarkCase{"hotelFilterServices",
+                             hotelFilter("服务"),
+                             {{"不限", true}, {"免费wifi", false}},
+                             "免费wifi",
+                             {{"不限", false}, {"免费wifi", true}},
+                             QAccessible::CheckBox},
+                    MarkCase{"departments",
+                             departments,
+                             {{"财务中心", true}, {"华东商贸集团", false}},
+                             nullptr,
+                             {},
+                             QAccessible::RadioButton},
+                    MarkCase{"travellers",
+                             travellers,
+                             {{"陈思远", false}, {"李雷", false}},
+                             "陈思远",
+                             {{"陈思远", true}, {"李雷", false}},
+                             QAccessible::CheckBox}),
     [](const auto &info) { return std::string(info.param.screen); });
-
-Opener flightFilter(const char *column)
-{
-    return [column](SampleScreens &test) { return test.flightFilter(QString::fromUtf8(column)); };
-}
 
 // The first text a reader hears of a row.
 QString firstText(QWidget *row)
@@ -246,6 +285,9 @@ struct RowsCase
     std::vector<const char *> taps; // rows a finger touches first, by their first text
     std::vector<const char *> checked;
     int notChecked; // -1: as many as the list shows
+    // What every row reads as: a radio button where one choice is made, a
+    // check box where several are.
+    QAccessible::Role role;
 };
 
 void PrintTo(const RowsCase &c, std::ostream *out)
@@ -257,7 +299,8 @@ class MarkedRowsWalkTest : public SampleScreens, public testing::WithParamInterf
 {};
 
 // Every row of a list of choices reads as checkable: the chosen ones checked,
-// every other one not checked, rather than without a state.
+// every other one not checked, rather than without a state; and as the kind
+// of choice it is, which is all some readers hear of it.
 TEST_P(MarkedRowsWalkTest, everyRowReadsCheckedOrNotChecked)
 {
     const RowsCase &c = GetParam();
@@ -273,8 +316,12 @@ TEST_P(MarkedRowsWalkTest, everyRowReadsCheckedOrNotChecked)
     }
     QStringList checked, withoutState;
     int notChecked = 0;
+    QStringList readOtherwise;
     for (platform::TableViewCell *row : shownRows(root)) {
-        const QAccessible::State state = QAccessible::queryAccessibleInterface(row)->state();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(row);
+        if (read->role() != c.role)
+            readOtherwise << firstText(row);
+        const QAccessible::State state = read->state();
         if (!state.checkable)
             withoutState << firstText(row);
         else if (state.checked)
@@ -283,6 +330,7 @@ TEST_P(MarkedRowsWalkTest, everyRowReadsCheckedOrNotChecked)
             ++notChecked;
     }
     EXPECT_EQ(withoutState, QStringList());
+    EXPECT_EQ(readOtherwise, QStringList()) << "not read as role " << c.role;
     QStringList expected;
     for (const char *name : c.checked)
         expected << QString::fromUtf8(name);
@@ -296,24 +344,30 @@ TEST_P(MarkedRowsWalkTest, everyRowReadsCheckedOrNotChecked)
 INSTANTIATE_TEST_SUITE_P(
     Lists, MarkedRowsWalkTest,
     testing::Values(
-        RowsCase{"flightTimes", flightFilter("起飞时段"), {}, {"不限"}, 3},
+        RowsCase{"flightTimes", flightFilter("起飞时段"), {}, {"不限"}, 3, QAccessible::CheckBox},
         RowsCase{"flightTimesTicked",
                  flightFilter("起飞时段"),
                  {"下午(12-18点)", "上午(06-12点)"},
                  {"上午(06-12点)", "下午(12-18点)"},
-                 2},
-        RowsCase{
-            "flightTimesBackToAny", flightFilter("起飞时段"), {"上午(06-12点)", "下午(18-24点)", "不限"}, {"不限"}, 3},
-        RowsCase{"flightCabins", flightFilter("舱位"), {"公务舱"}, {"公务舱"}, 3},
-        RowsCase{"flightAirlines", flightFilter("航空公司"), {}, {"不限航空公司"}, -1},
-        RowsCase{"travellers", travellers, {}, {}, 6},
-        RowsCase{"travellersChosen", travellers, {"陈思远", "李雷"}, {"陈思远", "李雷"}, 4},
-        RowsCase{"passengersEditing", passengersEditing, {}, {}, 2},
-        RowsCase{"passengersEditingChosen", passengersEditing, {"吴刚"}, {"吴刚"}, 1},
-        RowsCase{"hotelTradingAreas", hotelFilter("商圈"), {}, {"不限"}, 7},
-        RowsCase{"hotelDistricts", hotelFilter("行政区"), {"朝阳区"}, {"朝阳区"}, 10},
-        RowsCase{"hotelBrands", hotelFilter("品牌"), {"如家", "7天"}, {"如家", "7天"}, -1},
-        RowsCase{"hotelServices", hotelFilter("服务"), {}, {"不限"}, -1}),
+                 2,
+                 QAccessible::CheckBox},
+        RowsCase{"flightTimesBackToAny",
+                 flightFilter("起飞时段"),
+                 {"上午(06-12点)", "下午(18-24点)", "不限"},
+                 {"不限"},
+                 3,
+                 QAccessible::CheckBox},
+        RowsCase{"flightCabins", flightFilter("舱位"), {"公务舱"}, {"公务舱"}, 3, QAccessible::CheckBox},
+        RowsCase{"flightAirlines", flightFilter("航空公司"), {}, {"不限航空公司"}, -1, QAccessible::CheckBox},
+        RowsCase{"travellers", travellers, {}, {}, 6, QAccessible::CheckBox},
+        RowsCase{"travellersChosen", travellers, {"陈思远", "李雷"}, {"陈思远", "李雷"}, 4, QAccessible::CheckBox},
+        // The tick of a row in edit mode is a button of its own, read as the check box.
+        RowsCase{"passengersEditing", passengersEditing, {}, {}, 2, QAccessible::ListItem},
+        RowsCase{"passengersEditingChosen", passengersEditing, {"吴刚"}, {"吴刚"}, 1, QAccessible::ListItem},
+        RowsCase{"hotelTradingAreas", hotelFilter("商圈"), {}, {"不限"}, 7, QAccessible::RadioButton},
+        RowsCase{"hotelDistricts", hotelFilter("行政区"), {"朝阳区"}, {"朝阳区"}, 10, QAccessible::RadioButton},
+        RowsCase{"hotelBrands", hotelFilter("品牌"), {"如家", "7天"}, {"如家", "7天"}, -1, QAccessible::CheckBox},
+        RowsCase{"hotelServices", hotelFilter("服务"), {}, {"不限"}, -1, QAccessible::CheckBox}),
     [](const auto &info) { return std::string(info.param.screen); });
 
 } // namespace
