@@ -196,6 +196,71 @@ TEST_F(AccessibilityAuditTest, findsAMarkDrawnAsAButtonsIconWithoutAState)
     EXPECT_EQ(accessibilityProblems(root), QStringList());
 }
 
+// Reads rows as list items and buttons as push buttons, checkable and
+// checked as the platform reads them, as Qt reads a control of its own.
+class CheckableAsItIs : public QAccessibleWidget
+{
+public:
+    CheckableAsItIs(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *choicesAsTheirKind(const QString &, QObject *object)
+{
+    if (auto *row = qobject_cast<TableViewCell *>(object))
+        return new CheckableAsItIs(row, QAccessible::ListItem);
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return new CheckableAsItIs(button, QAccessible::Button);
+    return nullptr;
+}
+
+// A reader knows a choice by its role, a checkable state may not reach it: a
+// row or button drawing a mark must read as a radio button or a check box.
+// One that does not is found once, however many marks it shows.
+TEST_F(AccessibilityAuditTest, findsAMarkReadAsNeitherARadioButtonNorACheckBox)
+{
+    const auto marks = [&](QWidget *root) {
+        auto *row = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+        row->textLabel()->setText("海淀区");
+        placed(new ImageView(row->contentView()))->setImageNamed("icon_radio_checked");
+        placed(new ImageView(row->contentView()))->setImageNamed("icon_radio_unchecked");
+        auto *day = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+        day->move(0, 50);
+        day->textLabel()->setText("8");
+        Accessibility::setChoice(day, Accessibility::Choice{false, true});
+        auto *agree = placed(new QPushButton("同意", root));
+        agree->move(0, 100);
+        agree->setAccessibleName("同意");
+        Accessibility::setChoice(agree, Accessibility::Choice{true, true});
+        auto *tick = placed(new QToolButton(root));
+        tick->move(0, 150);
+        tick->setAccessibleName("选择");
+        tick->setIcon(Images::icon("remember"));
+        Accessibility::setChoice(tick, Accessibility::Choice{true});
+    };
+    EXPECT_EQ(problemsOf(marks), QStringList());
+
+    const QStringList problems = problemsOf(marks, choicesAsTheirKind);
+    ASSERT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith(
+        "row shows a mark but reads as neither a radio button nor a check box: platform::TableViewCell at (0,0"));
+    EXPECT_TRUE(problems[1].startsWith(
+        "row shows a mark but reads as neither a radio button nor a check box: platform::TableViewCell at (0,50"));
+    EXPECT_TRUE(problems[2].startsWith(
+        "button shows a mark but reads as neither a radio button nor a check box: QPushButton at (0,100"));
+    EXPECT_TRUE(problems[3].startsWith(
+        "button shows a mark but reads as neither a radio button nor a check box: QToolButton at (0,150"));
+}
+
 // A tab stands in the list of the tabs it switches among, as the tabs of a
 // group do; one made a tab on its own is found.
 TEST_F(AccessibilityAuditTest, findsATabInNoTabList)

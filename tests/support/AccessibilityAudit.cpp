@@ -87,6 +87,13 @@ bool reportsChoice(QWidget *widget)
     return read && read->state().checkable;
 }
 
+// A reader knows a choice by its role; a checkable state alone may not reach it.
+bool readsAsAChoice(QWidget *widget)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return read && (read->role() == QAccessible::RadioButton || read->role() == QAccessible::CheckBox);
+}
+
 bool isRow(const QWidget *widget)
 {
     return qobject_cast<const platform::TableViewCell *>(widget)
@@ -112,14 +119,16 @@ QString iconName(const QIcon &icon)
     return QString();
 }
 
-// A picture of a choice mark, known by the picture's name whatever shows it:
-// an image view, a label's picture or a button's icon.
+// A choice mark: one a widget told the platform it shows, or a picture of
+// one, known by the picture's name whatever shows it: an image view, a
+// label's picture or a button's icon.
 bool showsMark(const QWidget *widget)
 {
     const auto drawsMark = [](const QString &name) { return platform::Images::choiceShown(name).has_value(); };
+    if (platform::Accessibility::choiceOf(widget))
+        return true;
     if (auto *image = qobject_cast<const platform::ImageView *>(widget))
-        return platform::Accessibility::choiceOf(image).has_value()
-            || drawsMark(platform::Images::nameOf(image->image()));
+        return drawsMark(platform::Images::nameOf(image->image()));
     if (auto *label = qobject_cast<const QLabel *>(widget))
         return drawsMark(platform::Images::nameOf(label->pixmap()));
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
@@ -227,7 +236,7 @@ QStringList accessibilityProblems(QWidget *page)
     QStringList problems;
     if (!page)
         return problems;
-    QList<const QWidget *> rowsWithoutState; // each told once, however many marks it shows
+    QList<const QWidget *> told; // each row or button told once, however many marks it shows
     QList<QWidget *> widgets = page->findChildren<QWidget *>();
     widgets.prepend(page);
     for (QWidget *widget : std::as_const(widgets)) {
@@ -255,19 +264,20 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("value button read as its value \"%1\" without a caption: %2").arg(name, where);
         if (showsMark(widget)) {
             QWidget *control = controlOfMark(widget, page);
-            if (isRow(control)) {
-                if (!reportsChoice(control) && !rowsWithoutState.contains(control)) {
-                    rowsWithoutState << control;
+            if (!control || !reportsChoice(control)) {
+                if (!isRow(control))
+                    problems << QStringLiteral("choice mark without a state: %1").arg(where);
+                else if (!told.contains(control))
                     problems
                         << QStringLiteral("row shows a mark but is not checkable: %1").arg(describe(control, page));
-                }
-            } else if (!control || !reportsChoice(control)) {
-                problems << QStringLiteral("choice mark without a state: %1").arg(where);
+                told << control;
+            } else if (!readsAsAChoice(control) && !told.contains(control)) {
+                told << control;
+                problems << QStringLiteral("%1 shows a mark but reads as neither a radio button nor a check box: %2")
+                                .arg(isRow(control) ? QStringLiteral("row") : QStringLiteral("button"),
+                                     describe(control, page));
             }
         }
-        if (auto *button = qobject_cast<QAbstractButton *>(widget);
-            button && platform::Accessibility::choiceOf(button) && !reportsChoice(button))
-            problems << QStringLiteral("choice mark without a state: %1").arg(where);
         if (const QString word = stateWordInName(widget, name); !word.isEmpty())
             problems << QStringLiteral("state \"%1\" in the name \"%2\": %3").arg(word, name, where);
         if (isTabReadOtherwise(widget))

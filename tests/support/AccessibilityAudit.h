@@ -9,7 +9,8 @@ namespace testing_support {
 
 // What a screen reader would stumble on in the page and everything shown in
 // it: a button without a name, a choice mark, however drawn, whose control
-// reports no checked state (a row showing a mark that is not checkable), a
+// reports no checked state (a row showing a mark that is not checkable) or
+// reads as neither a radio button nor a check box, a
 // value button read by the caption beside it without what it shows or by
 // the date it shows without a caption, a tab
 // not read as a page tab or standing in no tab list, a name that is an
