@@ -1,5 +1,7 @@
 #include "FormCells.h"
 
+#include "AP_UITableViewTELCell.h"
+#include "AP_User_NameTableViewCell.h"
 #include "AuthorizationCell.h"
 #include "OrderForm.h"
 #include "TableViewTELCell.h"
@@ -8,8 +10,6 @@
 #include "platform/ImageView.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
-#include "travellers/AP_UITableViewTELCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"
 #include "ui/DatePoor.h"

@@ -20,8 +20,8 @@ class OrderForm;
 
 // How a page draws the shared rows beyond what each row says: the value
 // rows' font, whether one lights up while pressed, its grey outline and how a
-// screen reader names it, and which of the kit's cells the page's entry and
-// traveller rows are (their frames differ from page to page).
+// screen reader names it, and which cells the page's entry and traveller
+// rows are (their frames differ from page to page).
 struct FormLook
 {
     QFont font;

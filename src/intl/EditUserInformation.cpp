@@ -1,5 +1,6 @@
 #include "EditUserInformation.h"
 
+#include "booking/AP_UITableViewTELCell.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Clock.h"
 #include "platform/ColorView.h"
@@ -11,7 +12,6 @@
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
 #include "platform/TextField.h"
-#include "travellers/AP_UITableViewTELCell.h"
 #include "travellers/AP_UserHeaderView.h"
 #include "ui/Button.h"
 #include "ui/DatePoor.h"

@@ -1,11 +1,11 @@
 #include "AP_UserControllerViewController.h"
 
-#include "AP_UITableViewTELCell.h"
 #include "AP_UserHeaderView.h"
 #include "AP_User_NameModel.h"
 #include "CertificatesView.h"
 #include "TravellerRequests.h"
 
+#include "booking/AP_UITableViewTELCell.h"
 #include "pickers/AP_ORGControllerTableViewController.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Cover.h"

@@ -1,7 +1,6 @@
 #include "KeyCustomerTravellerCell.h"
 
-#include "InsuranceCopiesButton.h"
-
+#include "booking/InsuranceCopiesButton.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NotificationCenter.h"
@@ -41,8 +40,8 @@ SpecialTravellerCell::SpecialTravellerCell(Style style, const QString &reuseIden
     costcenter = label(content, 12);
     hyx_BX = label(content, 12, QStringLiteral("#6d6d6d"));
     hyx_BX->setText(QStringLiteral("航意险"));
-    go_BX = travellers::insuranceCopiesButton(content, false);
-    to_BX = travellers::insuranceCopiesButton(content, true);
+    go_BX = booking::insuranceCopiesButton(content, false);
+    to_BX = booking::insuranceCopiesButton(content, true);
     triangle = new platform::ImageView(content);
     triangle->setImageNamed(QStringLiteral("icon_log_select"));
     connect(deleget, &QPushButton::clicked, this, [this] { pressDelete(); });

@@ -1,17 +1,13 @@
 #include "TravellersFixture.h"
 
 #include "travellers/AP_IsShowIsWriteModel.h"
-#include "travellers/AP_UITableViewTELCell.h"
 #include "travellers/AP_UserHeaderView.h"
 #include "travellers/AP_UserNameCollectionView.h"
 #include "travellers/KeyCustomerTravellerCell.h"
 #include "travellers/YJSegmentedControl.h"
 
 #include "platform/Dialler.h"
-#include "platform/ImageView.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Screen.h"
-#include "platform/TextField.h"
 #include "ui/Button.h"
 
 #include <QAccessible>
@@ -54,24 +50,6 @@ TEST_F(CellsTest, theSpecialTravellerCellReportsItsButtons)
     cell.pressGo();
     cell.pressTo();
     EXPECT_EQ(pressed, (QList<std::pair<int, int>>{{9302, 1}, {9402, 2}}));
-}
-
-TEST_F(CellsTest, theEntryRowPlacesItsIconByScreenWidthAndClears)
-{
-    for (const auto &[width, iconX, titleX] : {std::tuple{375, 17, 54}, std::tuple{414, 22, 59}}) {
-        platform::Screen::setSize(width, 736);
-        AP_UITableViewTELCell cell;
-        EXPECT_EQ(cell.leftImg->x(), iconX);
-        EXPECT_EQ(cell.leftLabel->x(), titleX);
-        EXPECT_EQ(cell.leftLabel->text(), "联系手机");
-        QStringList cleared;
-        cell.textFileRight->setText("139");
-        QObject::connect(&cell, &AP_UITableViewTELCell::blockTEL, [&](const QString &text) { cleared.append(text); });
-        cell.deleteText();
-        EXPECT_EQ(cell.textFileRight->text(), "");
-        EXPECT_EQ(cleared, QStringList{""});
-    }
-    platform::Screen::setSize(375, 667);
 }
 
 TEST_F(CellsTest, theHeaderDialsItsNumber)

@@ -1,6 +1,6 @@
 #include "AP_User_NameCell.h"
 
-#include "travellers/AP_User_NameTableViewCell.h"
+#include "booking/AP_User_NameTableViewCell.h"
 
 #include "platform/Screen.h"
 #include "platform/TableView.h"

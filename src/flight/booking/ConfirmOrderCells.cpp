@@ -1,7 +1,7 @@
 #include "ConfirmOrderCells.h"
 
 #include "AP_PriceTableViewCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
+#include "booking/AP_User_NameTableViewCell.h"
 
 #include "platform/Fonts.h"
 #include "platform/Images.h"

@@ -5,12 +5,12 @@
 #include "FillInSetup.h"
 #include "FillInTravellerHeaderView.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "booking/FormCells.h"
 #include "booking/OrderForm.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 #include "travellers/KeyCustomerTravellerCell.h"
 #include "ui/Button.h"
 #include "ui/CustomerRoles.h"

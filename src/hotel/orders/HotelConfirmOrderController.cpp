@@ -4,6 +4,7 @@
 #include "HotelConfirmRows.h"
 #include "OrderCompletion.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "hotel/booking/DetailsOfChargesView.h"
 #include "hotel/booking/FillHeaderView.h"
 #include "hotel/booking/HeaderLabelText.h"
@@ -20,7 +21,6 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 #include "ui/AP_TextEditingTwo.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"

@@ -2,10 +2,10 @@
 
 #include "HotelConfirmSections.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "platform/Fonts.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 #include "ui/Button.h"
 #include "ui/ValueCell.h"
 

@@ -1,5 +1,5 @@
 #include "flight/booking/AP_User_NameCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
+#include "booking/AP_User_NameTableViewCell.h"
 
 #include "platform/Screen.h"
 #include "platform/TableView.h"

@@ -1,11 +1,11 @@
 #include "BookingFixture.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/booking/AP_PriceTableViewCell.h"
 #include "flight/booking/SimilarStroke.h"
 #include "flight/booking/SimilarStrokeCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 
 #include <QGraphicsDropShadowEffect>
 

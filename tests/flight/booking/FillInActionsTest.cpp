@@ -3,6 +3,7 @@
 #include "FormRows.h"
 #include "InsuranceButtons.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_ApprovalTableView.h"
 #include "flight/booking/AP_BackTableView.h"
@@ -17,7 +18,6 @@
 #include "flight/booking/FillInSubmission.h"
 #include "flight/booking/FillInTravellerHeaderView.h"
 #include "flight/booking/OtherTextViewCell.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 
 #include <QToolButton>
 

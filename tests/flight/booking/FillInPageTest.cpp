@@ -2,13 +2,13 @@
 #include "FormRows.h"
 #include "InsuranceButtons.h"
 
+#include "booking/AP_User_NameTableViewCell.h"
 #include "booking/TableViewTELCell.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/booking/AP_MakeSureOrderViewController.h"
 #include "flight/booking/FillInActions.h"
 #include "flight/booking/FillInSetup.h"
 #include "travellers/AP_UserControllerViewController.h"
-#include "travellers/AP_User_NameTableViewCell.h"
 
 #include "net/DataBase.h"
 #include "platform/BarButtonItem.h"

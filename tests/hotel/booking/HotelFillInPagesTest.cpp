@@ -13,6 +13,7 @@
 #include "support/DeviceTimeZone.h"
 #include "support/ScreenTest.h"
 
+#include "booking/AP_UITableViewTELCell.h"
 #include "booking/OrderForm.h"
 #include "pickers/AP_Org_NameTableViewController.h"
 #include "pickers/ApproverLevels.h"
@@ -23,7 +24,6 @@
 #include "platform/Cover.h"
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
-#include "travellers/AP_UITableViewTELCell.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/ContactPhoneCell.h"

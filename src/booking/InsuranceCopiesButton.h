@@ -5,10 +5,10 @@ namespace ui {
 class Button;
 }
 
-namespace travellers {
+namespace booking {
 
 // The insurance-copies button of one leg on a chosen traveller's row:
 // "0份X30元▼" beside the leg's arrow, turned round for the return leg.
 ui::Button *insuranceCopiesButton(QWidget *parent, bool returnLeg);
 
-} // namespace travellers
+} // namespace booking

@@ -42,8 +42,8 @@ AP_User_NameTableViewCell::AP_User_NameTableViewCell(const QString &reuseIdentif
     deleter->setAccessibleName(QStringLiteral("删除"));
     casualty = label(content, 12, QStringLiteral("#a4a4a4"));
     casualty->setText(QStringLiteral("航意险"));
-    insurance = travellers::insuranceCopiesButton(content, false);
-    returnTrip = travellers::insuranceCopiesButton(content, true);
+    insurance = booking::insuranceCopiesButton(content, false);
+    returnTrip = booking::insuranceCopiesButton(content, true);
     connect(insurance, &QPushButton::clicked, this, [this] { pressInsurance(); });
     connect(returnTrip, &QPushButton::clicked, this, [this] { pressReturnTrip(); });
     connect(deleter, &QPushButton::clicked, this, [this] { deleteUser(); });

@@ -6,7 +6,7 @@
 
 #include <QTransform>
 
-namespace travellers {
+namespace booking {
 
 ui::Button *insuranceCopiesButton(QWidget *parent, bool returnLeg)
 {
@@ -24,4 +24,4 @@ ui::Button *insuranceCopiesButton(QWidget *parent, bool returnLeg)
     return button;
 }
 
-} // namespace travellers
+} // namespace booking
