@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SidewaysDrag.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QSize>
@@ -10,10 +12,11 @@
 namespace platform {
 
 // A dark cover over the whole key window with the panels of a pop-up on it.
-// It takes every touch that misses its panels, so nothing below reacts; what
-// a tap on the bare cover means is up to its owner (tapped()), and a touch
-// that a panel leaves unhandled is not such a tap.
-class Cover : public QWidget
+// It takes every touch that misses its panels, so nothing below reacts, nor
+// does a page's swipe back; what a tap on the bare cover means is up to its
+// owner (tapped()), and a touch that a panel leaves unhandled is not such a
+// tap.
+class Cover : public QWidget, public Overlay
 {
     Q_OBJECT
     Q_PROPERTY(qreal panelScale READ panelScale WRITE setPanelScale)

@@ -21,13 +21,27 @@ protected:
     ~SidewaysDragTaker() = default;
 };
 
+// A view laid over a page while it is up: a sheet, a pop-up panel or the
+// dimmed cover under one. Every drag that starts on it is its own, so the
+// page behind neither follows the finger nor goes back, and the overlay and
+// what the page holds stay as they are.
+class Overlay : public SidewaysDragTaker
+{
+public:
+    bool takesSidewaysDrag(const QPointF &) const final { return true; }
+
+protected:
+    ~Overlay() = default;
+};
+
 // A sideways drag over an area, on whichever of its views the finger lands.
 // While the finger has not gone far the views have the press as usual; once
 // it goes sideways the drag is the area's: the view under the finger is told
 // its press is over (as if let go far outside it) and sees nothing more of
 // it. A drag that starts on something inside that takes sideways drags
-// itself stays that thing's: a SidewaysDragTaker that says so, a field with
-// text to select, a view that scrolls sideways, or an area of its own.
+// itself stays that thing's: a SidewaysDragTaker that says so (an Overlay
+// always does), a field with text to select, a view that scrolls sideways,
+// or an area of its own.
 class SidewaysDrag : public QObject
 {
     Q_OBJECT

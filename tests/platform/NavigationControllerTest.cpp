@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "platform/BarButtonItem.h"
+#include "platform/Cover.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/SidewaysDrag.h"
@@ -311,6 +312,13 @@ public:
     bool takesSidewaysDrag(const QPointF &at) const override { return at.x() < width() / 2.0; }
 };
 
+// A sheet laid over the page.
+class Sheet : public QWidget, public Overlay
+{
+public:
+    using QWidget::QWidget;
+};
+
 struct TakerCase
 {
     const char *name;
@@ -363,7 +371,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     return area;
                                 },
                                 {20, 60},
-                                false}),
+                                false},
+                      TakerCase{"ButtonOnAnOverlay",
+                                [](QWidget *page) {
+                                    auto *sheet = new Sheet(page);
+                                    sheet->setGeometry(page->rect());
+                                    sheet->show();
+                                    return new QPushButton(QStringLiteral("确定"), sheet);
+                                },
+                                {20, 60},
+                                false},
+                      TakerCase{"CoverOnThePage", [](QWidget *page) { return Cover::showIn(page); }, {20, 60}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NavigationControllerTest, HiddenBarGivesItsRoomToTheStack)

@@ -11,6 +11,7 @@
 #include "pickers/BAddressPickerController.h"
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
+#include "platform/Cover.h"
 #include "platform/Documents.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -526,5 +527,47 @@ TEST_F(ChiTicketTest, dateButtonsOpenTheCalendarOnTheirDate)
     EXPECT_EQ(form->startDataButton->currentTitle(), day.toString("MM月dd日"));
     EXPECT_EQ(form->startWeek->text(), picked->getWeek());
     EXPECT_EQ(page->form().back, FlightDate::longText(day.addDays(2)));
+}
+// While a choice list is up, a swipe on its panel or on its cover leaves the
+// search page and the list where they are, with the form's choices kept;
+// once the list is closed a swipe goes back.
+TEST_F(ChiTicketTest, aSwipeOnAnOpenChoiceListKeepsTheSearchPage)
+{
+    show(new platform::ViewController);
+    page = push(new ChiTicket);
+    form = page->headerView();
+    choose("舱位", "头等舱");
+    ASSERT_TRUE(tapNamed(window.get(), "航空公司"));
+    const auto pops = window->findChildren<PopTableView *>();
+    ASSERT_FALSE(pops.isEmpty());
+    QPointer<PopTableView> pop = pops.last();
+    QPointer<platform::Cover> cover = pop->corver();
+    ASSERT_NE(cover, nullptr);
+    QWidget *rows = pop->dataTableView()->viewport();
+    const int third = window->width() / 3;
+    const QList<std::pair<const char *, std::pair<QWidget *, QPoint>>> starts{
+        {"title", {pop->title_1(), QPoint(10, pop->title_1()->height() / 2)}},
+        {"rows", {rows, QPoint(20, 20)}},
+        {"cover", {cover, QPoint(20, 60)}}};
+    for (const auto &[name, start] : starts) {
+        SCOPED_TRACE(name);
+        const auto &[over, at] = start;
+        drag(over, {at, at + QPoint(third + 60, 0)});
+        runQueued();
+        EXPECT_EQ(topPage(), page);
+        EXPECT_EQ(stackDepth(), 2);
+        EXPECT_EQ(page->view()->x(), 0);
+        ASSERT_FALSE(pop.isNull());
+        EXPECT_TRUE(cover->isVisible());
+        EXPECT_EQ(form->seatButton->currentTitle(), "头等舱");
+        EXPECT_EQ(form->airlinesButton->currentTitle(), "不限航空公司");
+    }
+
+    tap(pop->cancelBtn());
+    runQueued();
+    ASSERT_TRUE(pop.isNull());
+    const QPoint middle = form->seatButton->rect().center();
+    drag(form->seatButton, {middle, middle + QPoint(third + 60, 0)});
+    EXPECT_EQ(stackDepth(), 1);
 }
 } // namespace
