@@ -3,6 +3,7 @@
 #include "WLRangeSlider.h"
 
 #include "platform/Animations.h"
+#include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 #include "platform/Screen.h"
@@ -36,9 +37,11 @@ PriceStarBackFooterView::PriceStarBackFooterView(QWidget *host)
     , m_host(host)
 {
     setObjectName(QStringLiteral("PriceStarBackFooterView"));
-    backView = new platform::ColorView(QColor(0, 0, 0, 77), host);
-    backView->setObjectName(QStringLiteral("backView"));
-    backView->hide();
+    backView = platform::Cover::showIn(host);
+    if (backView) {
+        backView->setObjectName(QStringLiteral("backView"));
+        backView->hide();
+    }
     m_cover = backView;
 
     auto *bar = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), this);
@@ -120,10 +123,11 @@ QRect PriceStarBackFooterView::hiddenFrame() const
 void PriceStarBackFooterView::show()
 {
     m_shown = true;
-    if (m_host)
-        backView->setGeometry(m_host->rect());
-    backView->show();
-    backView->raise();
+    if (m_host && m_cover) {
+        m_cover->setGeometry(m_host->rect());
+        m_cover->show();
+        m_cover->raise();
+    }
     QWidget::show();
     raise();
     platform::Animations::animate(true, this, "geometry", shownFrame(), {}, 500);
@@ -132,7 +136,8 @@ void PriceStarBackFooterView::show()
 void PriceStarBackFooterView::hiden()
 {
     m_shown = false;
-    backView->hide();
+    if (m_cover)
+        m_cover->hide();
     platform::Animations::animate(true, this, "geometry", hiddenFrame(), {}, 500);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PriceStarChoice.h"
 #include "platform/ColorView.h"
+#include "platform/SidewaysDrag.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +19,7 @@ class Button;
 // The sheet that narrows a hotel search by price range and star kinds. It
 // lies in its owner's view over a dimming cover and slides between below
 // the view and the view's lower half.
-class PriceStarBackFooterView : public platform::ColorView
+class PriceStarBackFooterView : public platform::ColorView, public platform::Overlay
 {
     Q_OBJECT
 public:

@@ -106,6 +106,16 @@ protected:
         return request ? request->params() : QJsonObject();
     }
 
+    // The search page above a root, with "上海" chosen as its city; null if that fails.
+    ChiHotel *pushedInShanghai()
+    {
+        show(new platform::ViewController);
+        auto *page = push(new ChiHotel);
+        if (!tapNamed(page->view(), "城市") || !waitForTop<AddressPickerDemo>() || !tapNamed(topPage()->view(), "上海"))
+            return nullptr;
+        return waitForTop<ChiHotel>() == page ? page : nullptr;
+    }
+
     // The search form's table, as shown.
     static platform::TableView *table(ChiHotel *page)
     {
@@ -447,12 +457,8 @@ TEST_F(ChiHotelTest, LongChoicesEndInAnEllipsisBeforeTheClearButton)
 // with the city and stay it holds. A swipe on the form goes back.
 TEST_F(ChiHotelTest, DraggingAPriceThumbKeepsTheSearchPage)
 {
-    show(new platform::ViewController);
-    auto *page = push(new ChiHotel);
-    ASSERT_TRUE(tapNamed(page->view(), "城市"));
-    ASSERT_NE(waitForTop<AddressPickerDemo>(), nullptr);
-    ASSERT_TRUE(tapNamed(topPage()->view(), "上海"));
-    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    auto *page = pushedInShanghai();
+    ASSERT_NE(page, nullptr);
     const QString stay = page->headerView->checkIn->text();
     ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
     auto *sheet = page->view()->findChild<PriceStarBackFooterView *>();
@@ -474,6 +480,61 @@ TEST_F(ChiHotelTest, DraggingAPriceThumbKeepsTheSearchPage)
     const QPoint middle = stayRow->rect().center();
     drag(stayRow, {middle, middle + QPoint(200, 0)});
     EXPECT_EQ(stackDepth(), 1); // back, and the row opened no calendar
+}
+
+// While the price sheet is up, a swipe on the sheet or on its cover leaves
+// the search page where it is, with the sheet up and the city, the stay and
+// the range kept; once the sheet is closed a swipe goes back.
+TEST_F(ChiHotelTest, ASwipeOnTheOpenPriceSheetKeepsTheSearchPage)
+{
+    auto *page = pushedInShanghai();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(tapNamed(page->view(), "日期"));
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 4, 30).startOfDay().toSecsSinceEpoch(),
+                                                              QDate(2027, 5, 2).startOfDay().toSecsSinceEpoch());
+    ASSERT_TRUE(waitUntil([&] { return topPage() == page; }));
+    const QString stay = page->headerView->checkIn->text();
+    ASSERT_TRUE(stay.contains("04月30日 "));
+
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+    auto *sheet = page->view()->findChild<PriceStarBackFooterView *>();
+    ASSERT_NE(sheet, nullptr);
+    WLRangeSlider *slider = sheet->rangeSlider;
+    const double step = (slider->width() - slider->leftThumbRect().width()) / 5.0; // of the scale 0 to 5
+    const QPoint left = slider->leftThumbRect().center().toPoint();
+    drag(slider, {left, left + QPoint(qRound(2.3 * step), 0)});
+    const QPoint right = slider->rightThumbRect().center().toPoint();
+    drag(slider, {right, right - QPoint(qRound(1.6 * step), 0)});
+    ASSERT_EQ(sheet->price->text(), "¥ 600 - ¥ 900");
+
+    const QPoint white(8, slider->geometry().center().y());
+    ASSERT_EQ(sheet->childAt(white), nullptr);
+    const int third = page->view()->width() / 3;
+    const QList<std::pair<const char *, std::pair<QWidget *, QPoint>>> starts{
+        {"sheet", {sheet, white}}, {"cover", {sheet->backView, QPoint(20, 100)}}};
+    for (const auto &[name, start] : starts) {
+        SCOPED_TRACE(name);
+        const auto &[over, at] = start;
+        drag(over, {at, at + QPoint(third + 60, 0)});
+        EXPECT_EQ(topPage(), page);
+        EXPECT_EQ(stackDepth(), 2);
+        EXPECT_EQ(page->view()->x(), 0);
+        EXPECT_TRUE(sheet->isShown());
+        EXPECT_TRUE(sheet->backView->isVisible());
+        EXPECT_EQ(sheet->price->text(), "¥ 600 - ¥ 900");
+        EXPECT_EQ(page->headerView->cityName->text(), "上海");
+        EXPECT_EQ(page->headerView->checkIn->text(), stay);
+    }
+
+    tap(sheet->determine);
+    EXPECT_EQ(page->headerView->priceStar->text(), "¥600-¥900");
+    QWidget *stayRow = widgetReadAs(page->view(), "日期");
+    ASSERT_NE(stayRow, nullptr);
+    const QPoint middle = stayRow->rect().center();
+    drag(stayRow, {middle, middle + QPoint(third + 60, 0)});
+    EXPECT_EQ(stackDepth(), 1);
 }
 
 } // namespace
