@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ColorView.h"
+#include "platform/SidewaysDrag.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
@@ -23,6 +24,7 @@ class TableView;
 // It sends no request. Its notifications carry the panel as their object, so
 // a list hears only its own panel.
 class AP_MZSiftTableView : public platform::ColorView,
+                           public platform::Overlay,
                            public platform::TableViewDataSource,
                            public platform::TableViewDelegate
 {

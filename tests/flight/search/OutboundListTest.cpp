@@ -284,6 +284,27 @@ TEST_F(OutboundListTest, theFormsAirChinaIsTickedNowhereAndBecomesItsCode)
     EXPECT_EQ(lastParams("Get_Where_Data").value("SEAT").toString(), "C");
 }
 
+// A swipe that starts on the open filter panel leaves the list, and the
+// panel up on the column it shows.
+TEST_F(OutboundListTest, aSwipeOnTheOpenFilterPanelKeepsTheList)
+{
+    open();
+    openPanel();
+    AP_MZSiftTableView *panel = list->footerView();
+    ASSERT_TRUE(panel->isVisible());
+    QWidget *column = widgetReadAs(panel, "舱位");
+    ASSERT_NE(column, nullptr);
+    const QPoint middle = column->rect().center();
+
+    drag(column, {middle, middle + QPoint(window->width() / 3 + 60, 0)});
+
+    EXPECT_EQ(topPage(), list);
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_EQ(list->view()->x(), 0);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(testing_support::selectedPageTabs(panel, {"起飞时段", "舱位", "航空公司"}), QStringList{"起飞时段"});
+}
+
 // The panel's columns switch the list beside them and read as page tabs of
 // one tab list, the shown one selected.
 TEST_F(OutboundListTest, thePanelsColumnsReadAsPageTabsTheShownOneSelected)
