@@ -7,6 +7,7 @@
 
 #include "platform/Animations.h"
 #include "platform/ColorView.h"
+#include "platform/Cover.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
@@ -64,7 +65,7 @@ void DetailsOfChargesView::openAbove(QWidget *footer)
         setGeometry(0, page->height(), page->width(), ClosedHeight);
     }
     if (!m_backView) {
-        m_backView = new platform::ColorView(QColor(0, 0, 0, 77), page);
+        m_backView = platform::Cover::showIn(page);
         m_backView->setObjectName(QStringLiteral("backView"));
         m_backView->setAccessibleName(QStringLiteral("关闭费用明细"));
         m_backView->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "DaysListModel.h"
 
 #include "platform/ColorView.h"
+#include "platform/SidewaysDrag.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
@@ -23,6 +24,7 @@ class TableView;
 // slides up over the page to meet the top of the page's footer, with a dim
 // cover over the rest of the page, and back down below the page.
 class DetailsOfChargesView : public platform::ColorView,
+                             public platform::Overlay,
                              public platform::TableViewDataSource,
                              public platform::TableViewDelegate
 {

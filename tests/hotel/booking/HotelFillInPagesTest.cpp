@@ -91,8 +91,9 @@ protected:
         ScreenTest::TearDown();
     }
 
+    // The page is the root, or above another page when `pushed`.
     template <class Page>
-    Page *open(const QJsonObject &reply, const QJsonObject &levels = approvers())
+    Page *open(const QJsonObject &reply, const QJsonObject &levels = approvers(), bool pushed = false)
     {
         auto *page = new Page;
         page->X = "116.4";
@@ -109,7 +110,9 @@ protected:
             service().queue("HotelApp", "Init_Hotel_Page_Sign", reply);
         }
         service().queue("App", "Get_Org_Check_Data", levels);
-        EXPECT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { show(page); }));
+        if (pushed)
+            show(new platform::ViewController);
+        EXPECT_TRUE(waitForReplies("Get_Org_Check_Data", [&] { pushed ? push(page) : show(page); }));
         return page;
     }
 
@@ -464,6 +467,28 @@ TEST_F(HotelFillInPagesTest, BreakdownOpensOnTheFooterAndClosesByTheCover)
     EXPECT_TRUE(total(page)->isSelected());
     ASSERT_TRUE(tapNamed(page->view(), "总金额"));
     EXPECT_TRUE(breakdown(page)->isOpen());
+}
+
+// A swipe that starts on the open breakdown or on its cover leaves the page
+// where it is.
+TEST_F(HotelFillInPagesTest, ASwipeOnTheOpenBreakdownKeepsThePage)
+{
+    auto *page = open<HotelFillInController>(ret(fillInRet("0")), approvers(), true);
+    ASSERT_EQ(stackDepth(), 2);
+    ASSERT_TRUE(tapNamed(page->view(), "总金额"));
+    DetailsOfChargesView *panel = breakdown(page);
+    ASSERT_TRUE(panel && panel->isOpen());
+    const int distance = page->view()->width() / 3 + 60;
+
+    drag(panel, {{10, 10}, {10 + distance, 10}});
+    EXPECT_EQ(topPage(), page);
+    EXPECT_EQ(page->view()->x(), 0);
+    EXPECT_TRUE(panel->isOpen());
+
+    drag(widgetReadAs(page->view(), "关闭费用明细"), {{20, 60}, {20 + distance, 60}});
+    EXPECT_EQ(topPage(), page);
+    EXPECT_EQ(stackDepth(), 2);
+    EXPECT_EQ(page->view()->x(), 0);
 }
 
 TEST_F(HotelFillInPagesTest, TheGuaranteeRowTakesTheCardFormsRows)
