@@ -2,6 +2,7 @@
 
 #include "BoundedBody.h"
 #include "Settings.h"
+#include "WebAddress.h"
 
 #include <QCache>
 #include <QDir>
@@ -268,7 +269,7 @@ QPixmap Images::cached(const QUrl &url)
 
 void Images::keepInMemory(const QUrl &url, const QPixmap &pixmap)
 {
-    if (!pixmap.isNull())
+    if (!pixmap.isNull() && isSafeWebAddress(url))
         memoryCache().pixmaps.insert(url, new QPixmap(pixmap),
                                      qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
 }
@@ -277,10 +278,15 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
 {
     MemoryCache &memory = memoryCache();
     QPointer<QObject> target = context ? context : QCoreApplication::instance();
-    if (const QPixmap *hit = memory.pixmaps.object(url)) {
+    // Picture addresses come from replies: one the app would not open as a
+    // web page (a file, a resource, data, plain http elsewhere) is neither
+    // read nor kept, and the caller's placeholder stays.
+    const bool allowed = isSafeWebAddress(url);
+    const QPixmap *hit = allowed ? memory.pixmaps.object(url) : nullptr;
+    if (!allowed || hit) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [target, pixmap = *hit, callback = std::move(callback)] {
+            [target, pixmap = hit ? *hit : QPixmap(), callback = std::move(callback)] {
                 if (target && callback)
                     callback(pixmap);
             },

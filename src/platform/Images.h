@@ -36,13 +36,16 @@ public:
 
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on
-    // failure. Callers asking for an address already being fetched share its
-    // request. Dropped when context is gone.
+    // failure. Only an address isSafeWebAddress allows is fetched: any other
+    // gives a null pixmap, with nothing read or kept. Callers asking for an
+    // address already being fetched share its request. Dropped when context
+    // is gone.
     static void download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback);
 
     // The image of url when a download already brought it into memory; null otherwise.
     static QPixmap cached(const QUrl &url);
-    // Puts an image in memory as if a download had brought it (warm-up, tests).
+    // Puts an image in memory as if a download had brought it (warm-up,
+    // tests); not for an address a download would not fetch.
     static void keepInMemory(const QUrl &url, const QPixmap &pixmap);
 
     // Forgets the cache objects so the next download follows the current data folder.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,87 @@ TEST_F(ImageDownload, ContextGoneDropsTheCallback)
         [&] { return service().fileRequests(QStringLiteral("/Images/Img/Sys/img1.jpg")) == 1; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_FALSE(called);
+}
+
+// An address a picture may come from, with "{file}" standing for a real PNG
+// on this machine, "{png}" for its bytes in base64 and "{port}" for the fake
+// service's port; and whether the download may fetch it.
+struct PictureAddress
+{
+    const char *label;
+    const char *address;
+    bool fetched;
+};
+
+void PrintTo(const PictureAddress &address, std::ostream *out)
+{
+    *out << address.address;
+}
+
+class PictureAddresses : public ImageDownload, public testing::WithParamInterface<PictureAddress>
+{
+protected:
+    void SetUp() override
+    {
+        ImageDownload::SetUp();
+        m_file = testing_support::pngFile(m_folder.path(), Qt::red);
+        ASSERT_FALSE(m_file.isEmpty());
+        service().serveFile(QStringLiteral("/Images/Img/Hotel/p.png"), testing_support::pngBytes(Qt::red), "image/png");
+    }
+
+    QUrl address(const char *pattern)
+    {
+        QString text = QString::fromLatin1(pattern);
+        text.replace(QLatin1String("{file}"), m_file.toString());
+        text.replace(QLatin1String("{png}"), QString::fromLatin1(testing_support::pngBytes(Qt::red).toBase64()));
+        text.replace(QLatin1String("{port}"), QString::number(service().port()));
+        return QUrl(text);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QUrl m_file;
+};
+
+TEST_P(PictureAddresses, OnlyWebAddressesAreFetchedAndKept)
+{
+    const QUrl url = address(GetParam().address);
+    const QPixmap pixmap = fetch(url);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    if (GetParam().fetched) {
+        EXPECT_EQ(pixmap.toImage().pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_FALSE(Images::cached(url).isNull());
+        EXPECT_FALSE(testing_support::imageCacheFiles().isEmpty());
+        return;
+    }
+    EXPECT_TRUE(pixmap.isNull());
+    EXPECT_EQ(service().fileRequests(QStringLiteral("/Images/Img/Hotel/p.png")), 0);
+    EXPECT_TRUE(Images::cached(url).isNull());
+    EXPECT_EQ(testing_support::imageCacheFiles(), QStringList());
+}
+
+// 0.0.0.0 reaches this machine though it is no loopback address: what a
+// download of plain http elsewhere would do is seen at the fake service.
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PictureAddresses,
+    testing::Values(PictureAddress{"File", "{file}", false},
+                    PictureAddress{"PlainHttpElsewhere", "http://0.0.0.0:{port}/Images/Img/Hotel/p.png", false},
+                    PictureAddress{"Data", "data:image/png;base64,{png}", false},
+                    PictureAddress{"Resource", "qrc:/images/ico_check", false},
+                    PictureAddress{"Script", "javascript:alert(1)", false},
+                    PictureAddress{"PlainHttpToLoopback", "http://127.0.0.1:{port}/Images/Img/Hotel/p.png", true},
+                    PictureAddress{"PlainHttpToLocalhost", "http://localhost:{port}/Images/Img/Hotel/p.png", true}),
+    [](const testing::TestParamInfo<PictureAddress> &info) { return std::string(info.param.label); });
+
+TEST_F(ImageDownload, AnHttpsAddressIsFetched)
+{
+    // Plain TCP stands in for a TLS server: the download reaching it is what counts.
+    QTcpServer tls;
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost));
+    QObject context;
+    Images::download(QUrl(QStringLiteral("https://127.0.0.1:%1/Images/Img/Hotel/p.png").arg(tls.serverPort())),
+                     &context, [](const QPixmap &) {});
+    EXPECT_TRUE(testing_support::waitUntil([&] { return tls.hasPendingConnections(); }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationItem.h"
+#include "platform/Settings.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
@@ -11,6 +12,9 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -243,6 +247,24 @@ QByteArray pngBytes(const QColor &color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QUrl pngFile(const QString &folder, const QColor &color)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("x.png")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pngBytes(color)) < 0)
+        return QUrl();
+    return QUrl::fromLocalFile(file.fileName());
+}
+
+QStringList imageCacheFiles()
+{
+    QStringList files;
+    QDirIterator it(QDir(platform::Settings::dataDir()).filePath(QStringLiteral("ImageCache")), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
 }
 
 bool grabToPng(QWidget *widget, const QString &path)

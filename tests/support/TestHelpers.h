@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -107,6 +108,10 @@ QString lastAlertText(); // "title|message"
 
 // A small picture of one colour (4 × 3) as a PNG file's bytes.
 QByteArray pngBytes(const QColor &color);
+// Writes such a picture as "x.png" in the folder: its address (file:), empty when it cannot.
+QUrl pngFile(const QString &folder, const QColor &color);
+// The files image downloads have kept on disk (the data folder's "ImageCache").
+QStringList imageCacheFiles();
 
 bool grabToPng(QWidget *widget, const QString &path);
 // The part of the widget that its ancestors leave uncut, in the widget's own coordinates.

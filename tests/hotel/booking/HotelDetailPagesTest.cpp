@@ -33,6 +33,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QTemporaryDir>
 
 using namespace testing_support;
 
@@ -598,6 +599,28 @@ TEST_F(HotelDetailPagesTest, ASwipeOnThePicturesTurnsThemAndOneOnTheRoomsGoesBac
     const QPoint onRoom = room->rect().center();
     drag(room, {onRoom, onRoom + QPoint(200, 0)});
     EXPECT_EQ(stackDepth(), 1);
+}
+
+// Of a reply's pictures only those at a web address are fetched and kept.
+TEST_F(HotelDetailPagesTest, APictureOnThisMachineNamedByTheReplyIsLeftOut)
+{
+    QTemporaryDir folder;
+    const QUrl png = pngFile(folder.path(), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
+    service().serveFile("/Images/Img/Hotel/a.png", pngBytes(Qt::darkCyan), "image/png");
+    QJsonObject detail = ordinaryRet();
+    detail["Hotel_Picture"] = png.toString() + ",/Images/Img/Hotel/a.png";
+    service().queue("HotelApp", "Get_Hotel_And_Room_Data", ret(detail));
+    show(new platform::ViewController);
+    auto *page = new HotelDetailsController;
+    page->GUID = "H1";
+    ASSERT_TRUE(waitForReplies("Get_Hotel_And_Room_Data", [&] { push(page); }));
+    ASSERT_TRUE(waitForIdleNetwork());
+    auto *pictures = page->view()->findChild<platform::CarouselView *>("carousel");
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->count(), 1);
+    EXPECT_EQ(service().fileRequests("/Images/Img/Hotel/a.png"), 1);
+    EXPECT_EQ(imageCacheFiles().size(), 1); // the service's picture alone
 }
 
 } // namespace

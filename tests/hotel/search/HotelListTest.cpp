@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 using namespace testing_support;
 
@@ -553,6 +554,26 @@ TEST_F(HotelListTest, APictureGoesOnlyToTheRowOfItsHotel)
     EXPECT_FALSE(cell.hotelImg->image().isNull());
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(fake->fileRequests("/Images/Img/Hotel/a.png"), 1);
+}
+
+// A reply's picture address is fetched only when the app would open it as a web page.
+TEST_F(HotelListTest, APictureOnThisMachineNamedByTheReplyIsNeitherShownNorCached)
+{
+    QTemporaryDir folder;
+    const QUrl png = pngFile(folder.path(), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
+    QJsonArray rows = hotels(0, 1);
+    QJsonObject row = rows.first().toObject();
+    row.insert("HO_IMG_URL", png.toString());
+    rows.replace(0, row);
+
+    auto *list = open(ret(QJsonObject{{"Record_Count", "1"}, {"Sys_Hotel_Order", rows}}));
+    auto *cell = qobject_cast<HotelListControllerCell *>(table(list)->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_TRUE(cell->hotelImg->image().isNull());
+    EXPECT_TRUE(cell->findChild<QWidget *>("backImg")->isVisibleTo(cell));
+    EXPECT_EQ(imageCacheFiles(), QStringList());
 }
 
 } // namespace
