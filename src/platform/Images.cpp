@@ -34,6 +34,8 @@ namespace {
 
 constexpr QSize PlaceholderSize(24, 24);
 constexpr int CacheDays = 7;
+// As many as a web browser follows for one address.
+constexpr int MaxRedirects = 20;
 
 QString resourcePath(const QString &name)
 {
@@ -259,6 +261,43 @@ MemoryCache &memoryCache()
     return cache;
 }
 
+void deliver(const QUrl &url, const QPixmap &pixmap)
+{
+    MemoryCache &memory = memoryCache();
+    if (!pixmap.isNull())
+        memory.pixmaps.insert(url, new QPixmap(pixmap),
+                              qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
+    const auto waiting = memory.waiting.take(url);
+    for (const auto &[who, callback] : waiting)
+        if (who && callback)
+            callback(pixmap);
+}
+
+// Fetches address for the download of url. Redirects are followed here, not
+// by Qt: each is held to the rule of the first address, and starts an
+// exchange of its own with its own bounded body.
+void fetch(const QUrl &url, const QUrl &address, int redirectsLeft)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = manager()->get(request);
+    auto *body = new BoundedBody(reply);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url, redirectsLeft] {
+        reply->deleteLater();
+        const QVariant moved = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        if (reply->error() == QNetworkReply::NoError && moved.isValid()) {
+            const QUrl next = reply->url().resolved(moved.toUrl());
+            if (redirectsLeft > 0 && isSafeWebAddress(next))
+                fetch(url, next, redirectsLeft - 1);
+            else
+                deliver(url, QPixmap());
+            return;
+        }
+        deliver(url, decode(reply, body)); // cached even when nobody waits for it
+    });
+}
+
 } // namespace
 
 QPixmap Images::cached(const QUrl &url)
@@ -295,25 +334,8 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     }
     const bool inFlight = memory.waiting.contains(url);
     memory.waiting[url].append({target, std::move(callback)});
-    if (inFlight)
-        return;
-
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    QNetworkReply *reply = manager()->get(request);
-    auto *body = new BoundedBody(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url] {
-        reply->deleteLater();
-        const QPixmap pixmap = decode(reply, body); // cached even when nobody waits for it
-        MemoryCache &memory = memoryCache();
-        if (!pixmap.isNull())
-            memory.pixmaps.insert(url, new QPixmap(pixmap),
-                                  qMax<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4));
-        const auto waiting = memory.waiting.take(url);
-        for (const auto &[who, callback] : waiting)
-            if (who && callback)
-                callback(pixmap);
-    });
+    if (!inFlight)
+        fetch(url, url, MaxRedirects);
 }
 
 void Images::resetCache()

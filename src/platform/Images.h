@@ -36,10 +36,10 @@ public:
 
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on
-    // failure. Only an address isSafeWebAddress allows is fetched: any other
-    // gives a null pixmap, with nothing read or kept. Callers asking for an
-    // address already being fetched share its request. Dropped when context
-    // is gone.
+    // failure. Only an address isSafeWebAddress allows is fetched, and a
+    // redirect is followed only to one: any other gives a null pixmap, with
+    // nothing read or kept. Callers asking for an address already being
+    // fetched share its request. Dropped when context is gone.
     static void download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback);
 
     // The image of url when a download already brought it into memory; null otherwise.

@@ -229,6 +229,13 @@ protected:
         m_file = testing_support::pngFile(m_folder.path(), Qt::red);
         ASSERT_FALSE(m_file.isEmpty());
         service().serveFile(QStringLiteral("/Images/Img/Hotel/p.png"), testing_support::pngBytes(Qt::red), "image/png");
+        service().serveRedirect(QStringLiteral("/Images/Img/Hotel/to-file.png"), address("{file}").toString());
+        service().serveRedirect(QStringLiteral("/Images/Img/Hotel/elsewhere.png"),
+                                address("http://0.0.0.0:{port}/Images/Img/Hotel/p.png").toString());
+        service().serveRedirect(QStringLiteral("/Images/Img/Hotel/moved.png"),
+                                address("http://127.0.0.1:{port}/Images/Img/Hotel/p.png").toString());
+        service().serveRedirect(QStringLiteral("/Images/Img/Hotel/loop.png"),
+                                address("http://127.0.0.1:{port}/Images/Img/Hotel/loop.png").toString());
     }
 
     QUrl address(const char *pattern)
@@ -273,6 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureAddress{"Script", "javascript:alert(1)", false},
                     PictureAddress{"PlainHttpToLoopback", "http://127.0.0.1:{port}/Images/Img/Hotel/p.png", true},
                     PictureAddress{"PlainHttpToLocalhost", "http://localhost:{port}/Images/Img/Hotel/p.png", true}),
+    [](const testing::TestParamInfo<PictureAddress> &info) { return std::string(info.param.label); });
+
+// A redirect is held to the same rule as the address it leaves.
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, PictureAddresses,
+    testing::Values(PictureAddress{"ToFile", "http://127.0.0.1:{port}/Images/Img/Hotel/to-file.png", false},
+                    PictureAddress{"ToPlainHttpElsewhere", "http://127.0.0.1:{port}/Images/Img/Hotel/elsewhere.png",
+                                   false},
+                    PictureAddress{"InALoop", "http://127.0.0.1:{port}/Images/Img/Hotel/loop.png", false},
+                    PictureAddress{"ToLoopback", "http://127.0.0.1:{port}/Images/Img/Hotel/moved.png", true}),
     [](const testing::TestParamInfo<PictureAddress> &info) { return std::string(info.param.label); });
 
 TEST_F(ImageDownload, AnHttpsAddressIsFetched)
