@@ -25,6 +25,7 @@
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/WebAddress.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 
@@ -151,18 +152,24 @@ void HotelDetailsController::ScroollImage()
 {
     m_pictures.clear();
     const int round = ++m_pictureRound;
-    const QStringList picks = hotel::picturePicks(hotelPictures());
-    if (picks.isEmpty()) {
+    // Only pictures the app may fetch count: with none of them left the
+    // carousel shows its placeholder rather than an empty frame.
+    QList<QUrl> addresses;
+    for (const QString &pick : hotel::picturePicks(hotelPictures())) {
+        const QUrl address = QUrl(pick).isRelative() ? QUrl(net::serviceAddress(pick)) : QUrl(pick);
+        if (platform::isSafeWebAddress(address))
+            addresses.append(address);
+    }
+    if (addresses.isEmpty()) {
         carousel->setImages({platform::Images::named(QStringLiteral("wutu"))});
         carousel->setAutoScrollTimeInterval(0);
         return;
     }
     carousel->setImages({});
     carousel->setAutoScrollTimeInterval(3);
-    m_pictures = QList<QPixmap>(picks.size());
-    for (int i = 0; i < picks.size(); ++i) {
-        const QUrl address = QUrl(picks[i]).isRelative() ? QUrl(net::serviceAddress(picks[i])) : QUrl(picks[i]);
-        platform::Images::download(address, this, [this, i, round](const QPixmap &picture) {
+    m_pictures = QList<QPixmap>(addresses.size());
+    for (int i = 0; i < addresses.size(); ++i) {
+        platform::Images::download(addresses[i], this, [this, i, round](const QPixmap &picture) {
             if (round == m_pictureRound)
                 placePictures(i, picture);
         });

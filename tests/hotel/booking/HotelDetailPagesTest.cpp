@@ -21,6 +21,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/CarouselView.h"
 #include "platform/ImageView.h"
+#include "platform/Images.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
@@ -621,6 +622,23 @@ TEST_F(HotelDetailPagesTest, APictureOnThisMachineNamedByTheReplyIsLeftOut)
     EXPECT_EQ(pictures->count(), 1);
     EXPECT_EQ(service().fileRequests("/Images/Img/Hotel/a.png"), 1);
     EXPECT_EQ(imageCacheFiles().size(), 1); // the service's picture alone
+}
+
+TEST_F(HotelDetailPagesTest, PicturesNoneOfWhichMayBeFetchedShowThePlaceholder)
+{
+    QTemporaryDir folder;
+    QJsonObject detail = ordinaryRet();
+    detail["Hotel_Picture"] = pngFile(folder.path(), Qt::red).toString() + ",http://192.0.2.1/a.png";
+    service().queue("HotelApp", "Get_Hotel_And_Room_Data", ret(detail));
+    show(new platform::ViewController);
+    auto *page = new HotelDetailsController;
+    page->GUID = "H1";
+    ASSERT_TRUE(waitForReplies("Get_Hotel_And_Room_Data", [&] { push(page); }));
+    auto *pictures = page->view()->findChild<platform::CarouselView *>("carousel");
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_EQ(pictures->count(), 1);
+    EXPECT_EQ(pictures->images().first().toImage(), platform::Images::named("wutu").toImage());
+    EXPECT_TRUE(imageCacheFiles().isEmpty());
 }
 
 } // namespace
