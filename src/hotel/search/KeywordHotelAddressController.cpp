@@ -17,6 +17,7 @@
 #include "platform/Screen.h"
 #include "platform/SearchBar.h"
 #include "platform/SidewaysDrag.h"
+#include "platform/TabGroup.h"
 #include "ui/Button.h"
 #include "ui/LineView.h"
 #include "ui/LoadingScope.h"
@@ -95,11 +96,12 @@ void KeywordHotelAddressController::buildForm()
     QWidget *root = view();
     m_tabBar = new QWidget(root);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    m_tabGroup = new platform::TabGroup(m_tabBar);
     QStringList titles{QStringLiteral("热门商圈"), QStringLiteral("热门品牌"), QStringLiteral("行政区")};
     if (!mainDataArr.isEmpty())
         titles.prepend(QStringLiteral("历史记录"));
     for (int i = 0; i < titles.size(); ++i) {
-        auto *tab = new ui::Button(m_tabBar);
+        auto *tab = new ui::Button(m_tabGroup);
         tab->setProperty("tag", 11001 + i + (mainDataArr.isEmpty() ? 1 : 0));
         tab->setTitle(titles.at(i));
         tab->setFont(platform::Fonts::system(14));
@@ -107,6 +109,7 @@ void KeywordHotelAddressController::buildForm()
         tab->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
         tab->setStyleSheet(QStringLiteral("QPushButton{background:white;border:none;}"));
         connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
+        m_tabGroup->addTab(tab);
         tabs << tab;
     }
     ui::lineView({}, m_tabBar)->setObjectName(QStringLiteral("rule"));
@@ -151,7 +154,7 @@ void KeywordHotelAddressController::buildForm()
         layoutGrid();
     };
     m_pages << tradingAreaTableView << brandTableView << administrativeRegionCollectionView;
-    m_selected = 0;
+    m_tabGroup->setSelectedIndex(0);
     m_tabBar->show();
     footerScrollView->show();
     layout();
@@ -166,16 +169,17 @@ void KeywordHotelAddressController::layout()
     const int W = view()->width();
     const int H = view()->height();
     m_tabBar->setGeometry(0, 0, W, kTabHeight + 1);
+    m_tabGroup->setGeometry(0, 0, W, kTabHeight);
     const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
     for (int i = 0; i < tabs.size(); ++i)
         tabs.at(i)->setGeometry(i * tabWidth, 0, tabWidth, kTabHeight);
     m_tabBar->findChild<QWidget *>(QStringLiteral("rule"))->setGeometry(0, kTabHeight, W, 1);
-    footerView->setGeometry(m_selected * tabWidth, 0, tabWidth, 1);
+    footerView->setGeometry(selectedTab() * tabWidth, 0, tabWidth, 1);
     footerView->raise();
     footerScrollView->setGeometry(0, kTabHeight + 1, W, qMax(0, H - kTabHeight - 1));
     auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
     const int pageHeight = footerScrollView->height();
-    pages->setGeometry(-m_selected * W, 0, W * int(m_pages.size()), pageHeight);
+    pages->setGeometry(-selectedTab() * W, 0, W * int(m_pages.size()), pageHeight);
     for (int i = 0; i < m_pages.size(); ++i)
         m_pages.at(i)->setGeometry(i * W, 0, W, pageHeight);
     for (RecordTableView *table :
@@ -218,7 +222,7 @@ void KeywordHotelAddressController::selectTab(int index)
 {
     if (index < 0 || index >= tabs.size())
         return;
-    m_selected = index;
+    m_tabGroup->setSelectedIndex(index);
     for (int i = 0; i < tabs.size(); ++i)
         tabs.at(i)->setSelected(i == index);
     const int W = view()->width();
@@ -229,12 +233,17 @@ void KeywordHotelAddressController::selectTab(int index)
         platform::Animations::animate(true, pages, "geometry", QRect(-index * W, 0, pages->width(), pages->height()));
 }
 
+int KeywordHotelAddressController::selectedTab() const
+{
+    return m_tabGroup ? m_tabGroup->selectedIndex() : 0;
+}
+
 void KeywordHotelAddressController::followSwipe(qreal dx)
 {
     auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
     const int W = footerScrollView->width();
     const qreal last = -qreal(m_pages.size() - 1) * W;
-    qreal x = -m_selected * W + dx;
+    qreal x = -selectedTab() * W + dx;
     // Past the first or the last page the pages follow the finger at half speed.
     if (x > 0)
         x /= 2;
@@ -246,7 +255,7 @@ void KeywordHotelAddressController::followSwipe(qreal dx)
 void KeywordHotelAddressController::endSwipe(qreal dx)
 {
     const int W = footerScrollView->width();
-    int index = m_selected;
+    int index = selectedTab();
     if (dx < -W * kTurnShare)
         ++index;
     else if (dx > W * kTurnShare)

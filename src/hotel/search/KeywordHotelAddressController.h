@@ -20,6 +20,7 @@ class SearchBarTableView;
 class failImage;
 namespace platform {
 class SearchBar;
+class TabGroup;
 }
 namespace ui {
 class Button;
@@ -59,7 +60,7 @@ public:
 
     // The tab at a position (0 first) is chosen.
     void selectTab(int index);
-    int selectedTab() const { return m_selected; }
+    int selectedTab() const;
     void searchTextChanged(const QString &text);
 
 protected:
@@ -80,10 +81,12 @@ private:
     void endSwipe(qreal dx);
 
     QWidget *m_tabBar = nullptr;
+    // The tabs alone, so that a reader finds nothing else in their list; the
+    // rule and the marker lie beside it in m_tabBar.
+    platform::TabGroup *m_tabGroup = nullptr;
     QList<QWidget *> m_pages;
     QPointer<QAbstractAnimation> m_pagesMove;
     AdminUICollectionReusableView *m_gridFooter = nullptr;
-    int m_selected = 0;
     quint64 m_liveGeneration = 0;
     quint64 m_formGeneration = 0;
 };

@@ -5,6 +5,8 @@
 #include "hotel/search/SearchBarTableView.h"
 #include "hotel/search/WLRangeSlider.h"
 
+#include "support/AccessibilityAudit.h"
+#include "support/PageTabs.h"
 #include "support/ScreenTest.h"
 
 #include "platform/Preferences.h"
@@ -315,6 +317,29 @@ TEST_F(KeywordPageTest, SwipesTurnThePagesUnderTheTabs)
     drag(tab, {tab->rect().center(), tab->rect().center() + QPoint(200, 0)});
     EXPECT_EQ(stackDepth(), 1);
     EXPECT_TRUE(chosen.isEmpty());
+}
+
+// A reader hears the tabs as page tabs of one list, the tab of the page
+// shown selected, whether a tap or a swipe turned to it.
+TEST_F(KeywordPageTest, TheTabsReadAsPageTabsTheShownPagesSelected)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    const auto selectedTab = [page] { return selectedPageTabs(page->view(), {"热门商圈", "热门品牌", "行政区"}); };
+    EXPECT_EQ(selectedTab(), QStringList{"热门商圈"});
+    EXPECT_EQ(accessibilityProblems(navigation->view()), QStringList());
+
+    ASSERT_TRUE(tapNamed(page->view(), "行政区"));
+    EXPECT_EQ(selectedTab(), QStringList{"行政区"});
+    ASSERT_TRUE(tapNamed(page->view(), "热门商圈"));
+    EXPECT_EQ(selectedTab(), QStringList{"热门商圈"});
+
+    platform::TableView *areas = table(page, "tradingAreaTableView");
+    const QPoint row = areas->rectForRowAtIndexPath({0, 0}).center().toPoint();
+    drag(areas, {row, row + QPoint(-150, 0)});
+    EXPECT_EQ(selectedTab(), QStringList{"热门品牌"});
+    platform::TableView *brands = table(page, "brandTableView");
+    drag(brands, {row, row + QPoint(150, 0)});
+    EXPECT_EQ(selectedTab(), QStringList{"热门商圈"});
 }
 
 } // namespace
