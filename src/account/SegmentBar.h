@@ -1,29 +1,29 @@
 #pragma once
 
-#include "platform/ColorView.h"
+#include "platform/TabGroup.h"
 
-#include <QList>
 #include <QStringList>
 
-#include <functional>
+namespace platform {
+class ColorView;
+}
 
-class QPushButton;
-
-// A white row of titled segments, one of them selected; the selected title
-// is larger and blue. Used by the travel tips.
-class SegmentBar : public platform::ColorView
+// A white row of titled segments, the tabs of its group, one of them
+// selected; the selected title is larger and blue. Used by the travel tips.
+class SegmentBar : public platform::TabGroup
 {
     Q_OBJECT
 public:
     SegmentBar(const QStringList &titles, qreal screenWidth, QWidget *parent = nullptr);
 
-    int selectedSegmentIndex() const { return m_selected; }
+    int selectedSegmentIndex() const { return selectedIndex(); }
     // Selecting in code reports nothing.
     void setSelectedSegmentIndex(int index);
-    QPushButton *segment(int index) const { return m_segments.value(index); }
+    QAbstractButton *segment(int index) const { return tab(index); }
 
+signals:
     // Each choice by the user, also of the segment already selected.
-    std::function<void(int index)> valueChanged;
+    void valueChanged(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,7 +31,6 @@ protected:
 private:
     void restyle();
 
-    QList<QPushButton *> m_segments;
+    platform::ColorView *m_background = nullptr;
     qreal m_screenWidth;
-    int m_selected = 0;
 };

@@ -33,7 +33,7 @@ void travelViewController::viewDidLoad()
     const Layout frames = layout(W, platform::Screen::height());
     m_segmentBar = new SegmentBar(m_titles, W, view());
     m_segmentBar->setGeometry(frames.bar);
-    m_segmentBar->valueChanged = [this](int index) { segmentChanged(index); };
+    connect(m_segmentBar, &SegmentBar::valueChanged, this, &travelViewController::segmentChanged);
     traveWebView = platform::WebView::create(view());
     traveWebView->setGeometry(frames.web);
     m_loader = new HelpPageLoader(traveWebView, this);

@@ -1,4 +1,6 @@
+#include "support/AccessibilityAudit.h"
 #include "support/Memory.h"
+#include "support/PageTabs.h"
 #include "support/ScreenTest.h"
 
 #include "account/AboutViewController.h"
@@ -111,6 +113,21 @@ TEST_F(HelpPagesTest, travelTipsFollowTheSegments)
         tap(tips->segmentBar()->segment(index));
         EXPECT_EQ(tips->segmentBar()->selectedSegmentIndex(), index);
         EXPECT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address(path)); })) << path;
+    }
+}
+
+// A reader hears the segments as page tabs of one list, the chosen one selected.
+TEST_F(HelpPagesTest, travelTipsSegmentsReadAsPageTabsTheChosenOneSelected)
+{
+    auto *tips = open(new travelViewController);
+    const QStringList titles{"机票", "火车票", "酒店", "租车"};
+    const auto selectedSegment = [&] { return selectedPageTabs(tips->view(), titles); };
+    EXPECT_EQ(selectedSegment(), QStringList{"机票"});
+    EXPECT_EQ(accessibilityProblems(navigation->view()), QStringList());
+
+    for (const QString &title : QStringList{"酒店", "租车", "租车", "机票"}) {
+        ASSERT_TRUE(tapNamed(tips->view(), title));
+        EXPECT_EQ(selectedSegment(), QStringList{title});
     }
 }
 
