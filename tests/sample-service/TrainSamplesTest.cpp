@@ -10,10 +10,11 @@ namespace {
 class TrainSamplesTest : public testing::Test
 {
 protected:
-    static constexpr const char *kBooker = "E-0061-0101";
-    QJsonObject call(const QString &fun, const QJsonObject &params)
+    // The signed-in user of the sample login.
+    static constexpr const char *kBooker = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
+    QJsonObject call(const QString &fun, const QJsonObject &params, const QString &endpoint = "TrainApp")
     {
-        return service.reply("TrainApp", {{"Right_ID", kBooker}, {"FunName", fun}, {"Params", params}});
+        return service.reply(endpoint, {{"Right_ID", kBooker}, {"FunName", fun}, {"Params", params}});
     }
     static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
     static QStringList field(const QJsonObject &reply, const QString &key)
@@ -156,7 +157,7 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
         call("Add_Cache_Data",
              {{"CODE", search},
               {"Sys_Train_Order", order},
-              {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}, {"TP_USER_ID", kBooker}}}},
+              {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "陈思远"}, {"TP_USER_ID", kBooker}}}},
               {"Sys_Org_Check", QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "韩梅梅"}}, 2}},
               {"Is_Check", "1"},
               {"Check_Content", ""}});
@@ -165,8 +166,8 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
     EXPECT_EQ(back.value("number").toString(), "G1");
     EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().size(), 1);
     // The service names each passenger's department.
-    EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().at(0).toObject().value("TP_ORG_NAME").toString(), "研发部");
-    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
+    EXPECT_EQ(back.value("Sys_Train_Passengers").toArray().at(0).toObject().value("TP_ORG_NAME").toString(), "市场部");
+    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
     const QJsonArray steps = back.value("Sys_Order_Check_Ex").toArray();
     ASSERT_EQ(steps.size(), 2);
     EXPECT_EQ(steps.at(1).toObject().value("CHECKEX_INDEX").toString(), "2");
@@ -183,12 +184,45 @@ TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
     // The placed order keeps the approval it was booked with, so its detail shows the chosen approvers.
     const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", placed.value("Content").toString()}}));
     EXPECT_EQ(detail.value("Is_Check").toString(), "1");
-    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
+    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
     const QJsonArray placedSteps = detail.value("Sys_Order_Check_Ex").toArray();
     ASSERT_EQ(placedSteps.size(), 2);
     EXPECT_EQ(placedSteps.at(0).toObject().value("CHECKEX_USER_NAME").toString(), "韩梅梅");
     // Not decided yet, in the code the approval views read ("0": "未审批").
     EXPECT_EQ(placedSteps.at(0).toObject().value("CHECKEX_STATES").toString(), "0");
+}
+
+// The fill-in opens with the signed-in user as the booker: the name, document,
+// contact and department of the account, and that department's approvers.
+TEST_F(TrainSamplesTest, TheFillInsBookerIsTheSignedInUser)
+{
+    const auto at = [](const QJsonObject &record, const char *key) { return record.value(key).toString(); };
+    const QJsonObject user = ret(call("Get_User", {}, "App"));
+    const QJsonObject account = user.value("Sys_User").toObject();
+    const QJsonObject department = user.value("Sys_Org").toObject();
+    ASSERT_EQ(at(account, "USER_UID"), kBooker);
+
+    const QString search = code(plain("北京", "上海"));
+    const QJsonObject data = ret(call("Get_Train_Order_Data", {{"SEAT", "G1"}, {"CODE", search}}));
+    EXPECT_EQ(at(data, "User_ID"), at(account, "USER_UID"));
+    EXPECT_EQ(at(data, "User_Name"), at(account, "USER_NAME"));
+    const QJsonObject link = data.value("Sys_Customer_Link").toObject();
+    EXPECT_EQ(at(link, "SL_NAME"), at(account, "USER_NAME"));
+    EXPECT_EQ(at(link, "SL_PHONE"), at(account, "USER_MOBILE"));
+    EXPECT_EQ(at(link, "SL_EMAIL"), at(account, "USER_EMAIL"));
+    EXPECT_EQ(at(data, "SL_PHONE"), at(account, "USER_MOBILE"));
+    EXPECT_EQ(at(data, "Org_Id"), at(department, "O_ID"));
+    EXPECT_EQ(at(data, "Org_Name"), at(department, "O_NAME"));
+    QStringList documents;
+    for (const QJsonValue &document : user.value("Sys_User_NO").toArray())
+        documents << at(document.toObject(), "USERNO_TYPE") + u' ' + at(document.toObject(), "USERNO_NO");
+    EXPECT_TRUE(documents.contains(at(data, "User_Type") + u' ' + at(data, "User_No")));
+
+    const QJsonArray approvers =
+        ret(call("Get_Org_Check_Data", {{"DATA", at(data, "Org_Id")}}, "App")).value("Sys_Org_Check").toArray();
+    ASSERT_FALSE(approvers.isEmpty());
+    for (const QJsonValue &approver : approvers)
+        EXPECT_EQ(at(approver.toObject(), "ORG_ID"), at(department, "O_ID"));
 }
 
 TEST_F(TrainSamplesTest, ApprovalStepsReadAsPassedPendingAndThenDecided)
@@ -212,20 +246,20 @@ TEST_F(TrainSamplesTest, ApprovalStepsReadAsPassedPendingAndThenDecided)
 TEST_F(TrainSamplesTest, TheApprovingDepartmentIsTheOneTheApproversWereChosenFrom)
 {
     const QString search = code(plain("北京", "上海"));
-    // The booker is in 研发部; the trip is charged to 市场部, whose approvers were chosen.
+    // The booker is in 市场部; the trip is charged to 研发部, whose approvers were chosen.
     call("Add_Cache_Data",
          {{"CODE", search},
           {"Sys_Train_Order", QJsonObject{{"TR_NUMBER", "G1"}}},
-          {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}, {"TP_USER_ID", kBooker}}}},
+          {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "陈思远"}, {"TP_USER_ID", kBooker}}}},
           {"Sys_Org_Check",
-           QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "王建国"}, {"ORG_ID", "ORG-0061-03"}},
-                      QJsonObject{{"ORG_CHECKUSER_NAME", "赵志强"}, {"ORG_ID", "ORG-0061-03"}}}},
+           QJsonArray{QJsonObject{{"ORG_CHECKUSER_NAME", "王建国"}, {"ORG_ID", "ORG-0061-06"}},
+                      QJsonObject{{"ORG_CHECKUSER_NAME", "赵志强"}, {"ORG_ID", "ORG-0061-06"}}}},
           {"Is_Check", "1"}});
     const QJsonObject back = ret(call("Get_Cache_Data", {{"CODE", search}}));
-    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+    EXPECT_EQ(back.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
     const QString id = ret(call("Add_Order_Data", {{"TYPE", "1"}, {"CODE", search}})).value("Content").toString();
     const QJsonObject detail = ret(call("Get_Order_Detail", {{"DATA", id}}));
-    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "市场部");
+    EXPECT_EQ(detail.value("Sys_Order_Check").toObject().value("CHECK_ORG_NAME").toString(), "研发部");
 }
 
 // A listed sample order and its detail tell the same trip: the passengers, the sums and

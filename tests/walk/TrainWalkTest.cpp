@@ -142,10 +142,10 @@ TEST_P(TrainWalkTest, TheBookerShowsByNameInTheTravellerPicker)
                                [&] { EXPECT_TRUE(testing_support::tapNamed(fill->view(), "添加乘车人")); }));
     auto *picker = waitForTop<AP_User_NameTableViewController>();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->stripTitles(), QStringList{"李雷"});
+    EXPECT_EQ(picker->stripTitles(), QStringList{"陈思远"});
     QWidget *strip = picker->tableView->tableHeaderView();
     ASSERT_NE(strip, nullptr);
-    EXPECT_NE(widgetReadAs(strip, "李雷"), nullptr);
+    EXPECT_NE(widgetReadAs(strip, "陈思远"), nullptr);
     grab("picker");
 }
 
