@@ -229,8 +229,10 @@ QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject
         return fileReply;
     if (funName == QLatin1String("SubMit_Check")) {
         const QString orderId = param("ORDER_ID");
-        if (!m_decisions.contains(orderId))
-            m_decided.prepend(orderId);
+        // The first decision stands.
+        if (isDecided(orderId))
+            return failure(QStringLiteral("该订单已审批,无需重复审批"));
+        m_decided.prepend(orderId);
         m_decisions.insert(orderId,
                            param("Yes_Or_No") == QLatin1String("1") ? QStringLiteral("通过") : QStringLiteral("否决"));
         m_remarks.insert(orderId, param("Check_Content"));
@@ -258,6 +260,16 @@ QJsonObject OrderSamples::recordAction(const QString &funName, const QJsonObject
         }
     }
     return fileReply;
+}
+
+bool OrderSamples::isDecided(const QString &orderId) const
+{
+    if (m_decisions.contains(orderId))
+        return true;
+    QList<QJsonObject> rows;
+    collectRows(readFile(QStringLiteral("Get_Check_OK_DataList")), rows);
+    return std::any_of(rows.begin(), rows.end(),
+                       [&orderId](const QJsonObject &row) { return row.value("ORDER_ID").toString() == orderId; });
 }
 
 // --- order details

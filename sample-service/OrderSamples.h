@@ -23,7 +23,8 @@
 // rebooking fee) paid for the rest of the run and then goes to the callback
 // address. What a traveller does in the run shows from then on: a
 // cancelled order is "已取消", a refund or rebooking application marks its
-// passengers, a decided approval leaves the pending list for the decided one.
+// passengers, a decided approval leaves the pending list for the decided one
+// and takes no second decision.
 // Orders booked in the run (their details given by setBookedOrders) get
 // details, payment and cancellation here too.
 class OrderSamples
@@ -81,6 +82,8 @@ private:
     QJsonObject detailFromRow(const QJsonObject &row, bool approval) const;
     QJsonObject orderDetail(const QString &orderId);
     QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
+    // Decided in the run or on the decided approvals list.
+    bool isDecided(const QString &orderId) const;
     QJsonObject runOrderRow(QJsonObject row) const;
     QJsonObject reflectMessages(QJsonObject reply) const;
     // The orders a list shows now, in its order.

@@ -430,6 +430,39 @@ TEST_F(OrderSamplesTest, aDecidedApprovalMovesToTheDecidedList)
     }
 }
 
+TEST_F(OrderSamplesTest, aDecidedApprovalRefusesASecondDecisionAndKeepsTheFirst)
+{
+    const auto decide = [this](const QString &orderId, const QString &yesOrNo, const QString &remark) {
+        return call("SubMit_Check", {{"ORDER_ID", orderId}, {"Yes_Or_No", yesOrNo}, {"Check_Content", remark}});
+    };
+    const QString orderId = orderIds("Get_Check_DataList").value(0);
+    ASSERT_EQ(decide(orderId, "1", "同意出行").value("FAG").toString(), "1");
+    const QJsonObject again = decide(orderId, "0", "行程有变");
+    EXPECT_EQ(again.value("FAG").toString(), "0");
+    EXPECT_EQ(again.value("Error").toString(), "该订单已审批,无需重复审批");
+
+    // The first decision stands, on the decided list once and in the detail's step.
+    EXPECT_TRUE(rowOf(ret(call("Get_Check_DataList", allRows())), orderId).isEmpty());
+    int listed = 0;
+    for (const QJsonValue &row : ret(call("Get_Check_OK_DataList", allRows())).value("Sys_Order").toArray())
+        if (row.toObject().value("ORDER_ID").toString() == orderId) {
+            ++listed;
+            EXPECT_EQ(row.toObject().value("ORDER_CHECKSTATES").toString(), "通过");
+        }
+    EXPECT_EQ(listed, 1);
+    const QJsonObject step = detail(orderId).value("Sys_Order_Check_Ex").toArray().at(0).toObject();
+    EXPECT_EQ(step.value("CHECKEX_HF_CONTENT").toString(), "1");
+    EXPECT_EQ(step.value("CHECKEX_HF_CHECK_CONTENT").toString(), "同意出行");
+
+    // An order the decided list holds was decided before the run.
+    const QString earlier = "F201704180022";
+    ASSERT_EQ(rowOf(ret(call("Get_Check_OK_DataList", allRows())), earlier).value("ORDER_CHECKSTATES").toString(),
+              "否决");
+    EXPECT_EQ(decide(earlier, "1", "").value("FAG").toString(), "0");
+    EXPECT_EQ(rowOf(ret(call("Get_Check_OK_DataList", allRows())), earlier).value("ORDER_CHECKSTATES").toString(),
+              "否决");
+}
+
 TEST_F(OrderSamplesTest, theHomeCountsLeaveDecidedApprovalsAndPaidFees)
 {
     const auto messages = [this] { return ret(call("Get_Message_Data_Ex", {{"DATA", "u"}})); };
