@@ -24,7 +24,7 @@ const QString kEndpoints[] = {
     QStringLiteral("InternationalApp"),
 };
 
-// Login statuses of RET.DATA.
+// Login statuses of RET.DATA; a password change shares "1" (done) and "3" (wrong password).
 const QString kLoginOk = QStringLiteral("1");
 const QString kWrongUser = QStringLiteral("2");
 const QString kWrongPassword = QStringLiteral("3");
@@ -182,6 +182,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     const QString funName = envelope.value("FunName").toString();
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Login_Ops"))
         return loginReply(envelope);
+    if (endpoint == QLatin1String("App") && funName == QLatin1String("Update_PassWord"))
+        return passwordChangeReply(envelope);
     if (endpoint == QLatin1String("App") && m_orders.answers(funName, envelope)) {
         const QList<quint16> ports = m_server.serverPorts();
         const QString here =
@@ -417,6 +419,18 @@ QJsonObject SampleService::loginReply(const QJsonObject &envelope) const
         return fileReply(QStringLiteral("App"), QStringLiteral("Login_Ops"), envelope);
     // A refused login is still FAG "1": the client reads the outcome from DATA.
     return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", status}, {"Sys_User", QJsonArray{}}}}};
+}
+
+QJsonObject SampleService::passwordChangeReply(const QJsonObject &envelope)
+{
+    const QJsonObject params = envelope.value("Params").toObject();
+    // Like a refused login, a wrong old password is FAG "1" with its status in DATA.
+    if (text(params.value("O_PW")) != m_login.password)
+        return {{"FAG", "1"}, {"Error", ""}, {"RET", QJsonObject{{"DATA", kWrongPassword}}}};
+    const QJsonObject answer = fileReply(QStringLiteral("App"), QStringLiteral("Update_PassWord"), envelope);
+    if (textAt(answer, QStringLiteral("RET.DATA")) == kLoginOk)
+        m_login.password = text(params.value("N_PW")).value_or(QString());
+    return answer;
 }
 
 QJsonObject SampleService::fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,

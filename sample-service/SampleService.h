@@ -21,7 +21,7 @@
 
 class QHttpServerRequest;
 
-// The one account the sample service lets in.
+// The one account the sample service lets in (its password as the run changes it).
 struct SampleLogin
 {
     QString company = QStringLiteral("0061");
@@ -87,6 +87,8 @@ private:
     QHttpServerResponse answerPayPage(const QHttpServerRequest &request);
     QString originOf(const QHttpServerRequest &request);
     QJsonObject loginReply(const QJsonObject &envelope) const;
+    // A change of the old password that signs in now; the new one signs in from then on.
+    QJsonObject passwordChangeReply(const QJsonObject &envelope);
     // The orders tab's whole list with the orders booked in the run first.
     QJsonObject withBookedOrders(QJsonObject reply) const;
     // "Get_Order" of a search code with registered legs lists those legs.

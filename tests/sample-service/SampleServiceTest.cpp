@@ -434,6 +434,37 @@ TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
     EXPECT_FALSE(ret.value("Sys_User").toArray().first().toObject().value("USER_UID").toString().isEmpty());
 }
 
+TEST_F(SampleServiceTest, aChangedPasswordSignsInAndTheOldOneIsRefused)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const auto signIn = [this](const QString &password) {
+        return call("App",
+                    {{"FunName", "Login_Ops"},
+                     {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", password}}}})
+            .value("RET")
+            .toObject()
+            .value("DATA")
+            .toString();
+    };
+    const auto change = [this](const QString &oldPassword, const QString &newPassword) {
+        return ask("Update_PassWord", {{"O_PW", oldPassword}, {"N_PW", newPassword}}).value("DATA").toString();
+    };
+
+    // A wrong old password ("旧密码不正确") changes nothing.
+    EXPECT_EQ(change("demo124", "secret88"), "3");
+    EXPECT_EQ(signIn("demo123"), "1");
+    EXPECT_EQ(signIn("secret88"), "3");
+
+    EXPECT_EQ(change("demo123", "secret88"), "1");
+    EXPECT_EQ(signIn("secret88"), "1");
+    EXPECT_EQ(signIn("demo123"), "3");
+    // The old password is the new one from now on.
+    EXPECT_EQ(change("demo123", "again999"), "3");
+    EXPECT_EQ(change("secret88", "again999"), "1");
+    EXPECT_EQ(signIn("again999"), "1");
+    EXPECT_EQ(signIn("secret88"), "3");
+}
+
 TEST_F(SampleServiceTest, savedEditsComeBackForTheRestOfTheRun)
 {
     start(QStringLiteral(SAMPLE_DATA_DIR));
