@@ -55,6 +55,15 @@ public:
     // page's counts ("Get_Message_Data_Ex").
     QJsonObject reflectRun(const QString &funName, QJsonObject reply) const;
 
+    // The rows of an order list reply (before paging) that meet every
+    // criterion of the orders tab's filter that is not empty: taken within
+    // the order dates ("S_DATE", "E_DATE"); a segment flying within the
+    // flight dates ("SAIL_S_DATE", "SAIL_E_DATE"), by the flight number
+    // ("SAIL_F_NO", in part) and between the city codes ("SAIL_S_CITY",
+    // "SAIL_E_CITY"); a passenger named in part by "PE_NAME"; the state
+    // holding "ORDER_STATES"; the approval state "ORDER_CHECK_STATES".
+    QJsonObject filterOrders(const QJsonObject &params, QJsonObject reply) const;
+
     // The payment pages under /pay/: the page, its "支付" step and the
     // callback address.
     struct Page
@@ -84,6 +93,8 @@ private:
     QJsonObject recordAction(const QString &funName, const QJsonObject &params, const QJsonObject &fileReply);
     // Decided in the run or on the decided approvals list.
     bool isDecided(const QString &orderId) const;
+    // "未审批", "通过" or "否决" by the detail's steps and the run's decision; "无需审批" without approval.
+    QString approvalState(const QString &orderId) const;
     QJsonObject runOrderRow(QJsonObject row) const;
     QJsonObject reflectMessages(QJsonObject reply) const;
     // The orders a list shows now, in its order.

@@ -218,8 +218,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     }
     // What the run did shows in the whole list before a page is cut out of it.
     QJsonObject answer = fileReply(endpoint, funName, envelope, Paging::Later);
-    if (endpoint == QLatin1String("App") && funName == QLatin1String("Get_Order_DataList")
-        && textAt(envelope, QStringLiteral("Params.ORDER_STATES")).value_or(QString()).isEmpty())
+    const bool flightOrders = endpoint == QLatin1String("App") && funName == QLatin1String("Get_Order_DataList");
+    if (flightOrders)
         answer = withBookedOrders(answer);
     if (endpoint == QLatin1String("TrainApp") && funName == QLatin1String("Get_Order_DataList"))
         answer = m_trainOrders.reflectList(answer);
@@ -227,6 +227,9 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         answer = m_orders.reflectRun(funName, answer);
         answer = withRegisteredLegs(funName, envelope, answer);
     }
+    // The filter reads the rows as the run left them, booked orders too.
+    if (flightOrders)
+        answer = m_orders.filterOrders(envelope.value("Params").toObject(), answer);
     if (endpoint == QLatin1String("HotelApp"))
         answer = m_hotelOrders.reflectRun(funName, envelope, answer);
     answer = pageReply(answer, envelope);

@@ -298,11 +298,16 @@ TEST(BookingSamplesService, anOrderBookedInTheRunHasADetailThatPaymentAndCancell
     EXPECT_EQ(listed.value("ORDER_PAYSTATIS").toString(), "已付款");
     EXPECT_EQ(listed.value("ORDER_PE").toString(), "陈思远,李晓梅");
     EXPECT_EQ(listed.value("ORDER_SAIL").toString().section(u',', 9, 9), "CA1501");
+    // Paid, it is issued: a state filter lists it by the state the run gave it.
     QJsonObject issued = all;
     issued.insert("ORDER_STATES", "已出票");
-    EXPECT_NE(
+    EXPECT_EQ(
         call("Get_Order_DataList", issued).value("Sys_Order").toArray().at(0).toObject().value("ORDER_ID").toString(),
         id);
+    QJsonObject unpaid = all;
+    unpaid.insert("ORDER_STATES", "原始");
+    for (const QJsonValue &row : call("Get_Order_DataList", unpaid).value("Sys_Order").toArray())
+        EXPECT_NE(row.toObject().value("ORDER_ID").toString(), id);
 
     // Another booking, cancelled from the result page.
     const auto [otherCode, other] = book("F8");

@@ -146,6 +146,80 @@ TEST_F(OrderSamplesTest, aListRowAndItsOrdersDetailAgree)
     }
 }
 
+// Every criterion of the orders tab's filter that is not empty narrows the list.
+TEST_F(OrderSamplesTest, theOrderListAnswersEveryCriterionOfTheFilter)
+{
+    // The filter as the orders tab sends it: every key, blank unless chosen.
+    const auto filter = [](const QJsonObject &chosen, int pageIndex = 1, int pageCount = 100) {
+        QJsonObject params{{"Page_Index", QString::number(pageIndex)}, {"Page_Count", QString::number(pageCount)}};
+        for (const char *key : {"S_DATE", "E_DATE", "SAIL_S_DATE", "SAIL_E_DATE", "PE_NAME", "SAIL_F_NO", "SAIL_S_CITY",
+                                "SAIL_E_CITY", "ORDER_STATES", "ORDER_CHECK_STATES"})
+            params.insert(QLatin1String(key), chosen.value(QLatin1String(key)).toString());
+        return params;
+    };
+    const auto ids = [](const QJsonObject &listed) {
+        QStringList out;
+        for (const QJsonValue &row : listed.value("Sys_Order").toArray())
+            out << row.toObject().value("ORDER_ID").toString();
+        return out.join(u',').toStdString();
+    };
+    struct Case
+    {
+        const char *name;
+        QJsonObject chosen;
+        QStringList orders;
+    };
+    const Case cases[] = {
+        {"a flight number no order flies", {{"SAIL_F_NO", "CA1976"}}, {}},
+        {"a flight number in lower case", {{"SAIL_F_NO", "ca1832"}}, {"F201612120040"}},
+        {"a flight number on any segment",
+         {{"SAIL_F_NO", "CA1831"}},
+         {"F201612120040", "F201611180008", "F201610280015", "F201610250016", "F201610040023", "F201610010024"}},
+        {"the order dates",
+         {{"S_DATE", "2026-12-01"}, {"E_DATE", "2026-12-09"}},
+         {"F201612090001", "F201612060002", "F201612030003"}},
+        {"the flight dates of a return flight",
+         {{"SAIL_S_DATE", "2026-12-20"}, {"SAIL_E_DATE", "2026-12-20"}},
+         {"F201612120040"}},
+        {"a passenger of two", {{"PE_NAME", "周洁"}}, {"F201611210007"}},
+        {"the cities",
+         {{"SAIL_S_CITY", "PEK"}, {"SAIL_E_CITY", "SHA"}},
+         {"F201611210007", "F201610310014", "F201610100021"}},
+        {"the cities of one segment, not of two", {{"SAIL_S_CITY", "CAN"}, {"SAIL_E_CITY", "PEK"}}, {}},
+        {"a segment by its cities and day",
+         {{"SAIL_S_CITY", "SZX"}, {"SAIL_E_CITY", "PEK"}, {"SAIL_S_DATE", "2026-12-11"}, {"SAIL_E_DATE", "2026-12-11"}},
+         {"F201612060002"}},
+        {"a state and a passenger",
+         {{"ORDER_STATES", "已出票"}, {"PE_NAME", "王伟"}},
+         {"F201612120040", "F201611180008", "F201610250016", "F201610010024"}},
+        {"the home page's trips of the day",
+         {{"ORDER_STATES", "已出票"},
+          {"S_DATE", "2026-06-20"},
+          {"E_DATE", "2026-12-17"},
+          {"SAIL_S_DATE", "2026-12-17"},
+          {"SAIL_E_DATE", "2026-12-17"}},
+         {"F201612120041", "F201612120040"}},
+        {"an approval state none of them has", {{"ORDER_CHECK_STATES", "未审批"}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject listed = ret(call("Get_Order_DataList", filter(c.chosen)));
+        EXPECT_EQ(ids(listed), c.orders.join(u',').toStdString());
+        EXPECT_EQ(listed.value("Record_Count").toString().toStdString(), std::to_string(c.orders.size()));
+    }
+
+    // A page of the filtered list; the count is the filtered list's.
+    const QJsonObject issued{{"ORDER_STATES", "已出票"}};
+    const QJsonArray all = ret(call("Get_Order_DataList", filter(issued))).value("Sys_Order").toArray();
+    ASSERT_EQ(all.size(), 14);
+    const QJsonObject second = ret(call("Get_Order_DataList", filter(issued, 2, 3)));
+    EXPECT_EQ(second.value("Record_Count").toString(), "14");
+    ASSERT_EQ(second.value("Sys_Order").toArray().size(), 3);
+    EXPECT_EQ(second.value("Sys_Order").toArray().at(0), all.at(3));
+    for (const QJsonValue &row : all)
+        EXPECT_TRUE(row.toObject().value("ORDER_STATES").toString().startsWith("已出票"));
+}
+
 TEST_F(OrderSamplesTest, anUnpaidOnlineOrderWasTakenMinutesBeforeTheReplyInShanghaiTime)
 {
     const QDateTime now(QDate(2026, 12, 18), QTime(1, 30, 0), QTimeZone::utc());

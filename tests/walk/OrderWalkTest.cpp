@@ -1,3 +1,4 @@
+#include "support/DeviceTimeZone.h"
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
@@ -215,6 +216,8 @@ TEST_F(OrderWalkTest, anOrderPaidFromTheResultPageShowsPaidThere)
 // "订单列表" of a booking: the orders tab shows the new order first.
 TEST_F(OrderWalkTest, theOrderListAfterABookingShowsTheNewOrder)
 {
+    // On Beijing's days, as scripts/run runs the app: the list's order dates take in the order taken now.
+    const DeviceTimeZone beijing("Asia/Shanghai");
     auto *home = new AP_HomePageViewController;
     auto *orders = new AP_OfferingHelpViewController;
     auto *homeStack = new platform::NavigationController(home);
@@ -522,6 +525,8 @@ TEST_F(OrdersTabWalkTest, anOrderAwaitingPaymentIsPaidFromTheOrdersTab)
 
 TEST_F(OrdersTabWalkTest, anOrderBookedInTheRunIsFirstOnTheOrdersTab)
 {
+    // On Beijing's days, as scripts/run runs the app: the list's order dates take in the order taken now.
+    const DeviceTimeZone beijing("Asia/Shanghai");
     const QString code = book("S-WALK-TAB");
     const QString orderId = call("Get_Order_List", {{"CODE", code}})
                                 .value("Sys_Order")
