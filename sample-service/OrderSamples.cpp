@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -357,10 +358,14 @@ QJsonObject OrderSamples::detailFromRow(const QJsonObject &row, bool approval) c
         if (fields.size() >= 11)
             segments << fields;
     }
-    const double share = segments.isEmpty() || names.isEmpty()
-        ? 0
-        : order.value("ORDER_SHOULD_FEE").toString().toDouble() / double(segments.size() * names.size());
-    const double sale = qMax(0.0, share - 50 - 20 - 20);
+    // Each passenger's record on each segment pays 50 tax, 20 insurance and 20
+    // service; the fares share the rest in whole yuan (the first records a yuan
+    // more), so that the parts add up to the total as the price card sums them.
+    const qsizetype records = segments.size() * names.size();
+    const double fares = qMax(0.0, order.value("ORDER_SHOULD_FEE").toString().toDouble() - 90.0 * double(records));
+    const double fare = records ? std::floor(fares / double(records)) : 0;
+    const qsizetype dearer = records ? qsizetype(std::lround(fares - fare * double(records))) : 0;
+    const auto saleOf = [&](qsizetype record) { return money(record < dearer ? fare + 1 : fare); };
 
     QJsonArray sails;
     QJsonArray passengers;
@@ -386,7 +391,7 @@ QJsonObject OrderSamples::detailFromRow(const QJsonObject &row, bool approval) c
             {"SAIL_ECITYNAME", f.at(2)},
             {"SAIL_ID", sailId},
             {"SAIL_TIME", QString::number(from.isValid() && to.isValid() ? from.secsTo(to) / 60 : 120)},
-            {"SAIL_T_MINFEE", money(sale)},
+            {"SAIL_T_MINFEE", saleOf(s * names.size())},
             {"SAIL_EDATE", f.at(6).left(10) + QStringLiteral(" 00:00:00")},
             {"SAIL_END_SAIL_REBATE", rebate(f.at(10))},
             {"SAIL_AC", flight.left(2)},
@@ -398,7 +403,7 @@ QJsonObject OrderSamples::detailFromRow(const QJsonObject &row, bool approval) c
                 {"SAIL_ID", sailId},
                 {"PE_Sign_States", ""},
                 {"PE_SERVICE_MONEY_FEE", "20"},
-                {"PE_SALE_FEE", money(sale)},
+                {"PE_SALE_FEE", saleOf(s * names.size() + p)},
                 {"PE_PLANE_FEE", "50"},
                 {"PE_FUEL_FEE", "0"},
                 {"PE_SAFETY_FEE", "20"},

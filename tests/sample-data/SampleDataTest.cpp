@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,6 +21,39 @@ TEST(SampleDataTest, EveryDataFileMapsAlikeReadInPlaceAndThroughADictionary)
 {
     const QStringList found = sample_data::readerDifferences(QStringLiteral(SAMPLE_DATA_DIR), sample_data::registry());
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// Each flight order detail's total is what its price card adds up: every
+// passenger's fare, airport tax and fuel, insurance and service fee, each by
+// its whole-number part, over the passengers of the order's segments.
+TEST(SampleDataTest, EveryFlightOrderDetailsTotalIsItsPassengersParts)
+{
+    QFile file(QStringLiteral(SAMPLE_DATA_DIR "/App/Get_Order_Detail.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value("cases").toArray();
+    ASSERT_FALSE(cases.isEmpty());
+    const auto whole = [](const QJsonObject &record, const char *key) {
+        return qint64(record.value(QLatin1String(key)).toString().toDouble());
+    };
+    for (const QJsonValue &entry : cases) {
+        const QJsonObject ret = entry.toObject().value("reply").toObject().value("RET").toObject();
+        const QString id = ret.value("Sys_Order").toObject().value("ORDER_ID").toString();
+        SCOPED_TRACE(id.toStdString());
+        QSet<QString> segments;
+        for (const QJsonValue &sail : ret.value("Sys_Sail").toArray())
+            segments << sail.toObject().value("SAIL_ID").toString();
+        qint64 parts = 0;
+        for (const QJsonValue &value : ret.value("Sys_Passengers").toArray()) {
+            const QJsonObject passenger = value.toObject();
+            if (!segments.contains(passenger.value("SAIL_ID").toString()))
+                continue;
+            for (const char *key :
+                 {"PE_SALE_FEE", "PE_PLANE_FEE", "PE_FUEL_FEE", "PE_SAFETY_FEE", "PE_SERVICE_MONEY_FEE"})
+                parts += whole(passenger, key);
+        }
+        EXPECT_DOUBLE_EQ(ret.value("Sys_Order").toObject().value("ORDER_SHOULD_FEE").toString().toDouble(),
+                         double(parts));
+    }
 }
 
 struct SeatModel

@@ -142,6 +142,14 @@ TEST_F(OrderSamplesTest, aListRowAndItsOrdersDetailAgree)
             for (const QJsonValue &sail : order.value("Sys_Sail").toArray())
                 flights << sail.toObject().value("SAIL_ACFLIGHTNO").toString();
             EXPECT_EQ(flights, listed) << file << " " << id.toStdString();
+            // The total is what the price card adds up, each part by its whole-number part.
+            qint64 parts = 0;
+            for (const QJsonValue &passenger : order.value("Sys_Passengers").toArray())
+                for (const char *key :
+                     {"PE_SALE_FEE", "PE_PLANE_FEE", "PE_FUEL_FEE", "PE_SAFETY_FEE", "PE_SERVICE_MONEY_FEE"})
+                    parts += qint64(passenger.toObject().value(QLatin1String(key)).toString().toDouble());
+            EXPECT_EQ(double(parts), row.value("ORDER_SHOULD_FEE").toString().toDouble())
+                << file << " " << id.toStdString();
         }
     }
 }
