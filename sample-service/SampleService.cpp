@@ -184,6 +184,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         return loginReply(envelope);
     if (endpoint == QLatin1String("App") && funName == QLatin1String("Update_PassWord"))
         return passwordChangeReply(envelope);
+    if (endpoint == QLatin1String("App") && funName == QLatin1String("Update_PassWordEx"))
+        return passwordResetReply(envelope);
     if (endpoint == QLatin1String("App") && m_orders.answers(funName, envelope)) {
         const QList<quint16> ports = m_server.serverPorts();
         const QString here =
@@ -433,6 +435,17 @@ QJsonObject SampleService::passwordChangeReply(const QJsonObject &envelope)
     const QJsonObject answer = fileReply(QStringLiteral("App"), QStringLiteral("Update_PassWord"), envelope);
     if (textAt(answer, QStringLiteral("RET.DATA")) == kLoginOk)
         m_login.password = text(params.value("N_PW")).value_or(QString());
+    return answer;
+}
+
+QJsonObject SampleService::passwordResetReply(const QJsonObject &envelope)
+{
+    const QJsonObject answer = fileReply(QStringLiteral("App"), QStringLiteral("Update_PassWordEx"), envelope);
+    // A reset the service calls done signs in with the new password until it stops.
+    const QJsonObject params = envelope.value("Params").toObject();
+    if (text(answer.value("FAG")) == QLatin1String("1") && textAt(answer, QStringLiteral("RET.DATA")) == kLoginOk
+        && text(params.value("CODE")) == m_login.company)
+        m_login.password = text(params.value("PW")).value_or(QString());
     return answer;
 }
 

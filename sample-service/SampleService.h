@@ -89,6 +89,7 @@ private:
     QJsonObject loginReply(const QJsonObject &envelope) const;
     // A change of the old password that signs in now; the new one signs in from then on.
     QJsonObject passwordChangeReply(const QJsonObject &envelope);
+    QJsonObject passwordResetReply(const QJsonObject &envelope);
     // The orders tab's whole list with the orders booked in the run first.
     QJsonObject withBookedOrders(QJsonObject reply) const;
     // "Get_Order" of a search code with registered legs lists those legs.

@@ -137,6 +137,18 @@ protected:
         return call("App", envelope).value("RET").toObject();
     }
 
+    // The login's status for the sample user signing in with this password.
+    QString signIn(const QString &password)
+    {
+        return call("App",
+                    {{"FunName", "Login_Ops"},
+                     {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", password}}}})
+            .value("RET")
+            .toObject()
+            .value("DATA")
+            .toString();
+    }
+
     // A raw request line: an HTTP client would normalise "..", and this must not.
     HttpResult rawGet(const QByteArray &target)
     {
@@ -437,15 +449,6 @@ TEST_F(SampleServiceTest, shippedLoginAcceptsDefaultAccount)
 TEST_F(SampleServiceTest, aChangedPasswordSignsInAndTheOldOneIsRefused)
 {
     start(QStringLiteral(SAMPLE_DATA_DIR));
-    const auto signIn = [this](const QString &password) {
-        return call("App",
-                    {{"FunName", "Login_Ops"},
-                     {"Params", QJsonObject{{"CODE", "0061"}, {"NAME", "demo"}, {"PW", password}}}})
-            .value("RET")
-            .toObject()
-            .value("DATA")
-            .toString();
-    };
     const auto change = [this](const QString &oldPassword, const QString &newPassword) {
         return ask("Update_PassWord", {{"O_PW", oldPassword}, {"N_PW", newPassword}}).value("DATA").toString();
     };
@@ -463,6 +466,30 @@ TEST_F(SampleServiceTest, aChangedPasswordSignsInAndTheOldOneIsRefused)
     EXPECT_EQ(change("secret88", "again999"), "1");
     EXPECT_EQ(signIn("again999"), "1");
     EXPECT_EQ(signIn("secret88"), "3");
+}
+
+TEST_F(SampleServiceTest, aPasswordResetByTextMessageSignsInAndTheOldOneIsRefused)
+{
+    start(QStringLiteral(SAMPLE_DATA_DIR));
+    const auto reset = [this](const QString &code, const QString &password) {
+        return call("App",
+                    {{"FunName", "Update_PassWordEx"},
+                     {"Params",
+                      QJsonObject{{"CODE", "0061"}, {"PHONE", "13800138000"}, {"RIGHT_NO", code}, {"PW", password}}}})
+            .value("RET")
+            .toObject()
+            .value("DATA")
+            .toString();
+    };
+
+    // A wrong verification code changes nothing.
+    EXPECT_EQ(reset("135790", "reset777"), "验证码错误或已过期");
+    EXPECT_EQ(signIn("demo123"), "1");
+    EXPECT_EQ(signIn("reset777"), "3");
+
+    EXPECT_EQ(reset("246810", "reset777"), "1");
+    EXPECT_EQ(signIn("reset777"), "1");
+    EXPECT_EQ(signIn("demo123"), "3");
 }
 
 TEST_F(SampleServiceTest, savedEditsComeBackForTheRestOfTheRun)
