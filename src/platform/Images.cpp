@@ -1,6 +1,7 @@
 #include "Images.h"
 
 #include "BoundedBody.h"
+#include "Redirect.h"
 #include "Settings.h"
 #include "WebAddress.h"
 
@@ -34,8 +35,6 @@ namespace {
 
 constexpr QSize PlaceholderSize(24, 24);
 constexpr int CacheDays = 7;
-// As many as a web browser follows for one address.
-constexpr int MaxRedirects = 20;
 
 QString resourcePath(const QString &name)
 {
@@ -118,6 +117,7 @@ QNetworkAccessManager *manager()
     delete cache.manager;
     cache.folder = folder;
     cache.manager = new QNetworkAccessManager(QCoreApplication::instance());
+    Redirect::leaveToSender(cache.manager);
     auto *disk = new QNetworkDiskCache(cache.manager);
     disk->setCacheDirectory(folder);
     cache.manager->setCache(disk);
@@ -273,23 +273,20 @@ void deliver(const QUrl &url, const QPixmap &pixmap)
             callback(pixmap);
 }
 
-// Fetches address for the download of url. Redirects are followed here, not
-// by Qt: each is held to the rule of the first address, and starts an
-// exchange of its own with its own bounded body.
-void fetch(const QUrl &url, const QUrl &address, int redirectsLeft)
+// Fetches address for the download of url, hops redirects after it. A
+// redirect is held to the rule of the first address.
+void fetch(const QUrl &url, const QUrl &address, int hops)
 {
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = manager()->get(request);
     auto *body = new BoundedBody(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url, redirectsLeft] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url, hops] {
         reply->deleteLater();
-        const QVariant moved = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-        if (reply->error() == QNetworkReply::NoError && moved.isValid()) {
-            const QUrl next = reply->url().resolved(moved.toUrl());
-            if (redirectsLeft > 0 && isSafeWebAddress(next))
-                fetch(url, next, redirectsLeft - 1);
+        const Redirect redirect(reply);
+        if (redirect.isRedirect()) {
+            if (redirect.mayFollow(hops))
+                fetch(url, redirect.target(), hops + 1);
             else
                 deliver(url, QPixmap());
             return;
@@ -335,7 +332,7 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     const bool inFlight = memory.waiting.contains(url);
     memory.waiting[url].append({target, std::move(callback)});
     if (!inFlight)
-        fetch(url, url, MaxRedirects);
+        fetch(url, url, 0);
 }
 
 void Images::resetCache()

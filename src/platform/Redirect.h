@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+
+// A redirect met by one of the app's own requests. Qt would follow plain
+// http to any host, taking the request along, so the app's managers leave
+// every redirect to whoever sent the request. The sender follows one only
+// to an address isSafeWebAddress allows, each hop an exchange of its own
+// with a bounded body of its own, and ends the request as failed otherwise.
+class Redirect
+{
+public:
+    // As many as a web browser follows for one address.
+    static constexpr int kMaxHops = 20;
+
+    // Makes the manager end a reply at its redirect instead of following it.
+    static void leaveToSender(QNetworkAccessManager *manager);
+
+    // The redirect a finished reply of such a manager ended at; none when it
+    // ended otherwise.
+    explicit Redirect(const QNetworkReply *reply);
+
+    bool isRedirect() const { return m_isRedirect; }
+    // Whether it may be followed after hopsSoFar others: to an address the
+    // rule allows, and not round and round.
+    bool mayFollow(int hopsSoFar) const;
+    // The address redirected to, resolved against the reply's own.
+    QUrl target() const { return m_target; }
+    // Whether the next hop sends the request again as it was, method and
+    // body (307, 308), rather than asking for the target with GET.
+    bool keepsRequest() const { return m_keepsRequest; }
+
+private:
+    bool m_isRedirect = false;
+    QUrl m_target;
+    bool m_keepsRequest = false;
+};
+
+} // namespace platform
