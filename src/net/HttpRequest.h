@@ -3,6 +3,7 @@
 #include "ReplyBody.h"
 #include "platform/BoundedBody.h"
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QObject>
@@ -57,8 +58,11 @@ public:
     // reply dribbles, the whole exchange lasts at most twice the time-out,
     // and then ends as a transport failure.
     static int exchangeLimitMs(int timeoutMs);
-    // Runs cut, which gives the exchange up, once the reply is still going at that limit.
-    static void limitExchange(QNetworkReply *reply, int timeoutMs, std::function<void()> cut);
+    // When an exchange started now reaches that limit. The hops of its
+    // redirects share it: they are one exchange to the caller.
+    static QDeadlineTimer exchangeDeadline(int timeoutMs);
+    // Runs cut, which gives the exchange up, once the reply is still going at the deadline.
+    static void limitExchange(QNetworkReply *reply, QDeadlineTimer deadline, std::function<void()> cut);
 
     void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
                                     Completion completion);
@@ -76,6 +80,8 @@ public:
               Completion completion);
 
     // The same, handing over the reply's body as it came, for reading in place.
+    // A redirect is followed only to an address the web-page rule allows;
+    // any other ends the send as a transport failure.
     using BodyCompletion = std::function<void(std::shared_ptr<const net::ReplyBody> body,
                                               std::optional<QJsonObject> status, std::optional<RequestError> error)>;
     void sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,

@@ -56,7 +56,7 @@ void StoreLookup::post(const QString &address, QObject *context, Done done, int 
     auto *body = new platform::BoundedBody(reply);
     // An answer that keeps coming a byte at a time is none either.
     auto cutOff = std::make_shared<bool>(false);
-    HttpRequest::limitExchange(reply, timeoutMs, [reply, cutOff] {
+    HttpRequest::limitExchange(reply, HttpRequest::exchangeDeadline(timeoutMs), [reply, cutOff] {
         *cutOff = true;
         reply->abort();
     });

@@ -6,12 +6,15 @@
 #include "net/HttpRequest.h"
 #include "net/NetworkStatus.h"
 #include "net/Reply.h"
+#include "platform/Redirect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <limits>
@@ -49,15 +52,44 @@ QString statusText(const std::optional<QJsonObject> &status)
 class HttpRequestTest : public CoreFixture
 {
 protected:
-    Outcome send(const QJsonObject &envelope)
+    Outcome send(const QJsonObject &envelope, const QString &url = endpointUrl(Endpoint::General))
     {
         Outcome out;
-        HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General), envelope, nullptr,
-                                                         recordInto(out));
+        HttpRequest::share()->sendRequestWithUrlNSString(url, envelope, nullptr, recordInto(out));
         EXPECT_TRUE(waitUntil([&] { return out.calls > 0; }));
         EXPECT_TRUE(testing_support::waitForIdleNetwork());
         EXPECT_EQ(out.calls, 1);
         return out;
+    }
+
+    // Sends "Login_Ops", whose reply never ends, and checks that it ends as
+    // a transport failure with no more of its body ever held than the limit.
+    void expectCutOffAtTheLimit()
+    {
+        // Only so that, were the reply never cut off, the test ends in a time-out instead of waiting for ever.
+        HttpRequest::share()->setTime(10);
+        ASSERT_TRUE(testing_support::resetPeakMemory());
+        const testing_support::ResidentMemory before = testing_support::residentMemory();
+        std::optional<net::Reply> received;
+        net::Operation operation;
+        operation.endpoint = Endpoint::General;
+        operation.funName = "Login_Ops";
+        net::send(operation, nullptr, [&](const net::Reply &reply) { received = reply; });
+        ASSERT_TRUE(waitUntil([&] { return received.has_value(); }, 30000));
+        const testing_support::ResidentMemory after = testing_support::residentMemory();
+        HttpRequest::share()->setTime(0);
+        EXPECT_EQ(received->outcome(), net::Reply::Outcome::TransportFailure);
+        ASSERT_GT(before.now, 0);
+        // The stream comes as fast as loopback carries it; what waits for the
+        // client stays in the network, so only the body gathered up to the limit
+        // is ever held.
+        EXPECT_LT(after.peak - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
+            << "before " << before.now << ", peak " << after.peak << ", limit " << HttpRequest::kMaxReplyBytes;
+        EXPECT_LT(after.now - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
+            << "before " << before.now << ", after " << after.now << ", limit " << HttpRequest::kMaxReplyBytes;
+        RecordProperty("VmRSSBeforeKiB", int(before.now / 1024));
+        RecordProperty("VmHWMKiB", int(after.peak / 1024));
+        RecordProperty("VmRSSAfterKiB", int(after.now / 1024));
     }
 };
 
@@ -380,33 +412,89 @@ TEST_F(HttpRequestTest, PlainHttpIsRefusedForHostsOtherThanThisMachine)
     EXPECT_FALSE(out.dic.has_value());
 }
 
+// Where a send to "/moved" is redirected, with "{port}" for the fake
+// service's port and "{file}" for a reply in a file on this machine; how
+// many times "/moved" is asked before the send ends, and whether the reply
+// at "/answer" answers it, asked with which method and with the envelope or not.
+struct RedirectCase
+{
+    const char *label;
+    int httpStatus;
+    const char *target;
+    int movedRequests;
+    bool answered;
+    const char *method;
+    bool envelopeAgain;
+};
+
+void PrintTo(const RedirectCase &redirect, std::ostream *out)
+{
+    *out << redirect.httpStatus << " to " << redirect.target;
+}
+
+class RedirectedSends : public HttpRequestTest, public testing::WithParamInterface<RedirectCase>
+{};
+
+TEST_P(RedirectedSends, GoOnlyWhereTheWebPageRuleAllows)
+{
+    const RedirectCase &redirect = GetParam();
+    const QByteArray answer = R"({"FAG":"1","Error":"","RET":{"DATA":"moved"}})";
+    QTemporaryDir folder;
+    QFile file(folder.filePath("answer.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(answer) == answer.size());
+    file.close();
+    QString target = QString::fromLatin1(redirect.target);
+    target.replace("{port}", QString::number(service().port()));
+    target.replace("{file}", QUrl::fromLocalFile(file.fileName()).toString());
+    service().serveFile("/answer", answer, "application/json");
+    service().serveRedirect("/moved", target, redirect.httpStatus);
+    const QJsonObject envelope = CodeModel("op", {{"USER_ID", "U-7"}}).toDictionary();
+
+    const Outcome out = send(envelope, service().baseUrl() + "/moved");
+    EXPECT_EQ(service().fileRequests("/moved"), redirect.movedRequests);
+    if (!redirect.answered) {
+        EXPECT_FALSE(out.dic.has_value());
+        EXPECT_FALSE(out.status.has_value());
+        ASSERT_TRUE(out.error.has_value());
+        EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+        EXPECT_EQ(service().fileRequests("/answer"), 0);
+        return;
+    }
+    ASSERT_TRUE(out.dic.has_value()) << (out.error ? out.error->message.toStdString() : std::string());
+    EXPECT_EQ(out.dic->value("RET").toObject().value("DATA").toString(), "moved");
+    EXPECT_EQ(statusText(out.status), "网络正常");
+    ASSERT_EQ(service().fileRequests("/answer"), 1);
+    const FakeService::Received asked = service().requests().last();
+    EXPECT_EQ(asked.method, redirect.method);
+    EXPECT_EQ(QJsonDocument::fromJson(asked.raw).object(), redirect.envelopeAgain ? envelope : QJsonObject());
+}
+
+// 0.0.0.0 reaches this machine though it is no loopback address: a request
+// sent on there in clear would be seen at the fake service.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RedirectedSends,
+    testing::Values(RedirectCase{"ToPlainHttpElsewhere", 302, "http://0.0.0.0:{port}/answer", 1, false, "", false},
+                    RedirectCase{"AgainToPlainHttpElsewhere", 307, "http://0.0.0.0:{port}/answer", 1, false, "", false},
+                    RedirectCase{"ToAFile", 302, "{file}", 1, false, "", false},
+                    RedirectCase{"InALoop", 302, "http://127.0.0.1:{port}/moved", platform::Redirect::kMaxHops + 1,
+                                 false, "", false},
+                    RedirectCase{"ToLoopback", 302, "http://127.0.0.1:{port}/answer", 1, true, "GET", false},
+                    RedirectCase{"AgainToLoopback", 307, "http://localhost:{port}/answer", 1, true, "POST", true}),
+    [](const testing::TestParamInfo<RedirectCase> &info) { return std::string(info.param.label); });
+
 TEST_F(HttpRequestTest, AReplyThatNeverEndsIsCutOffAtTheLimitAsATransportFailure)
 {
     service().queueEndless("App", "Login_Ops");
-    // Only so that, were the reply never cut off, the test ends in a time-out instead of waiting for ever.
-    HttpRequest::share()->setTime(10);
-    ASSERT_TRUE(testing_support::resetPeakMemory());
-    const testing_support::ResidentMemory before = testing_support::residentMemory();
-    std::optional<net::Reply> received;
-    net::Operation operation;
-    operation.endpoint = Endpoint::General;
-    operation.funName = "Login_Ops";
-    net::send(operation, nullptr, [&](const net::Reply &reply) { received = reply; });
-    ASSERT_TRUE(waitUntil([&] { return received.has_value(); }, 30000));
-    const testing_support::ResidentMemory after = testing_support::residentMemory();
-    HttpRequest::share()->setTime(0);
-    EXPECT_EQ(received->outcome(), net::Reply::Outcome::TransportFailure);
-    ASSERT_GT(before.now, 0);
-    // The stream comes as fast as loopback carries it; what waits for the
-    // client stays in the network, so only the body gathered up to the limit
-    // is ever held.
-    EXPECT_LT(after.peak - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
-        << "before " << before.now << ", peak " << after.peak << ", limit " << HttpRequest::kMaxReplyBytes;
-    EXPECT_LT(after.now - before.now, HttpRequest::kMaxReplyBytes + testing_support::kMemorySlack)
-        << "before " << before.now << ", after " << after.now << ", limit " << HttpRequest::kMaxReplyBytes;
-    RecordProperty("VmRSSBeforeKiB", int(before.now / 1024));
-    RecordProperty("VmHWMKiB", int(after.peak / 1024));
-    RecordProperty("VmRSSAfterKiB", int(after.now / 1024));
+    expectCutOffAtTheLimit();
+}
+
+// A redirect's hop is an exchange of its own, with a bounded body of its own.
+TEST_F(HttpRequestTest, AReplyThatNeverEndsAfterARedirectIsCutOffAtTheLimitToo)
+{
+    service().serveEndless("/endless", R"({"FAG":"1","Error":"","RET":{"DATA":")", "application/json");
+    service().serveRedirect("/App/App.ashx", service().baseUrl() + "/endless");
+    expectCutOffAtTheLimit();
+    EXPECT_EQ(service().fileRequests("/endless"), 1);
 }
 
 TEST_F(HttpRequestTest, AReplyUpToTheLimitIsReadWholeAndOneAnnouncedPastItIsNot)

@@ -190,9 +190,11 @@ void FakeService::serveDribble(const QString &path, const QByteArray &bytes, con
     m_files.insert(path, file);
 }
 
-void FakeService::serveRedirect(const QString &path, const QString &target)
+void FakeService::serveRedirect(const QString &path, const QString &target, int httpStatus)
 {
-    m_files.insert(path, {{}, {}, false, target});
+    File file{{}, {}, false, target};
+    file.redirectStatus = httpStatus;
+    m_files.insert(path, file);
 }
 
 int FakeService::fileRequests(const QString &path) const
@@ -247,10 +249,12 @@ bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket
     Received received;
     received.endpoint = path;
     received.method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "POST";
+    received.raw = request.body();
     m_received << received;
     if (!file->redirect.isEmpty())
         makeResponder(request, socket)
-            .write(QByteArray(), {{"Location", file->redirect.toUtf8()}}, QHttpServerResponder::StatusCode::Found);
+            .write(QByteArray(), {{"Location", file->redirect.toUtf8()}},
+                   static_cast<QHttpServerResponder::StatusCode>(file->redirectStatus));
     else if (file->endless)
         streamEndless(socket, file->mimeType, file->bytes);
     else if (file->dribbleMs > 0)

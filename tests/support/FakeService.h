@@ -73,8 +73,9 @@ public:
     void serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType);
     // Serves at a path bytes that come a byte at a time, as for queueDribble.
     void serveDribble(const QString &path, const QByteArray &bytes, const QByteArray &mimeType, int intervalMs);
-    // Sends requests for a path on to another address ("302 Found").
-    void serveRedirect(const QString &path, const QString &target);
+    // Sends requests for a path on to another address ("302 Found" by default;
+    // 307 asks for the same request again).
+    void serveRedirect(const QString &path, const QString &target, int httpStatus = 302);
 
     QList<Received> requests() const { return m_received; }
     QList<Received> requests(const QString &funName) const;
@@ -101,7 +102,8 @@ private:
         QByteArray mimeType;
         bool endless = false; // bytes open a body that never ends
         QString redirect;     // where the path is sent on to
-        int dribbleMs = 0;    // bytes come a byte at a time, this far apart
+        int redirectStatus = 302;
+        int dribbleMs = 0; // bytes come a byte at a time, this far apart
     };
 
     class Stream;
