@@ -72,6 +72,22 @@ TEST_F(StoreLookupTest, AnAnswerThatDribblesEndsAtTwiceTheTimeOutAsNoAnswer)
     EXPECT_LT(clock.elapsed(), HttpRequest::exchangeLimitMs(500) + 2000);
 }
 
+// 0.0.0.0 reaches this machine though it is no loopback address: a look-up
+// sent on there in clear would be seen at the fake service.
+TEST_F(StoreLookupTest, ARedirectIsFollowedOnlyWithinTheWebPageRule)
+{
+    const QString port = QString::number(service().port());
+    service().serveFile("/lookup", R"({"resultCount":1,"results":[{"version":"3.1.4"}]})", "application/json");
+    service().serveRedirect("/moved", "http://127.0.0.1:" + port + "/lookup?id=7");
+    service().serveRedirect("/elsewhere", "http://0.0.0.0:" + port + "/lookup?id=7");
+
+    EXPECT_EQ(lookUp(service().baseUrl() + "/moved?id=7"), (QVariantMap{{"status", "1"}, {"version", "3.1.4"}}));
+    EXPECT_EQ(service().fileRequests("/lookup"), 1);
+    EXPECT_EQ(lookUp(service().baseUrl() + "/elsewhere?id=7"), (QVariantMap{{"status", "-1"}}));
+    EXPECT_EQ(service().fileRequests("/elsewhere"), 1);
+    EXPECT_EQ(service().fileRequests("/lookup"), 1);
+}
+
 TEST_F(StoreLookupTest, WithoutAnAnswerTheStatusIsMinusOne)
 {
     const QVariantMap unknown{{"status", "-1"}};
