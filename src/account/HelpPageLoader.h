@@ -25,11 +25,14 @@ public:
     explicit HelpPageLoader(platform::WebView *webView, QObject *parent = nullptr);
 
     // Downloads the page as UTF-8 text and shows it with its own address as
-    // base. A newer call wins over one still on its way; a failed download
-    // shows an empty page.
+    // base. A newer call wins over one still on its way; a failed download,
+    // or one redirected outside the web-page rule, shows an empty page.
     void showText(const QUrl &url);
 
 private:
+    // Fetches address for the page at url, hops redirects after it.
+    void fetch(const QUrl &url, const QUrl &address, int hops);
+
     QPointer<platform::WebView> m_webView;
     QNetworkAccessManager *m_manager;
     QPointer<QNetworkReply> m_pending;

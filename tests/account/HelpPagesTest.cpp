@@ -164,6 +164,26 @@ TEST_F(HelpPagesTest, aPageThatNeverEndsIsCutOffAtTheLimitAndShowsAnEmptyPage)
     EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
 }
 
+// 0.0.0.0 reaches this machine though it is no loopback address: a page
+// asked for there in clear would be seen at the fake service.
+TEST_F(HelpPagesTest, aRedirectIsFollowedOnlyWithinTheWebPageRule)
+{
+    const QString elsewhere = QStringLiteral("http://0.0.0.0:%1/m/tipshelp/help_taxi.htm").arg(service().port());
+    const QString loopback = QStringLiteral("http://127.0.0.1:%1/m/tipshelp/help_ticket.htm").arg(service().port());
+    service().serveRedirect("/m/tipshelp/help_hotel.htm", elsewhere);
+    service().serveRedirect("/m/tipshelp/help_train.htm", loopback);
+    auto *tips = open(new travelViewController);
+
+    tap(tips->segmentBar()->segment(2));
+    ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_hotel.htm"); }));
+    EXPECT_EQ(tips->traveWebView->html(), "");
+    EXPECT_EQ(service().fileRequests("/m/tipshelp/help_taxi.htm"), 0);
+
+    tap(tips->segmentBar()->segment(1));
+    ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_train.htm"); }));
+    EXPECT_EQ(tips->traveWebView->html(), "<p>/m/tipshelp/help_ticket.htm</p>");
+}
+
 TEST_F(HelpPagesTest, aboutLeadsToTheTerms)
 {
     auto *about = open(new AboutViewController);
