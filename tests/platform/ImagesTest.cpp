@@ -51,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "effective_date", "icon_certificate_delete", "icon_certificate_add", "ico_airline", "ico_service",
                       "ico_tips", "ico_contact", "ico_yijian", "ico_about", "ico_agreement"));
 
+// The sign-in and about pages fit the logo to a frame as wide as the
+// screen, so the mark and its name must sit in the middle of the image.
+TEST(AccountImages, LogoIsCentredInItsImage)
+{
+    const QImage image = Images::named(QStringLiteral("icon_log_logo")).toImage();
+    ASSERT_FALSE(image.isNull());
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left);
+    const int emptyLeft = left, emptyRight = image.width() - 1 - right;
+    EXPECT_LE(std::abs(emptyLeft - emptyRight), image.width() / 20) << emptyLeft << " " << emptyRight;
+}
+
 // Every image the flight search pages ask for.
 INSTANTIATE_TEST_SUITE_P(FlightSearchImages, NamedImage,
                          ::testing::Values("渐变背景", "ico_fanhui", "icon_point", "ico_city_airchange",
