@@ -82,12 +82,16 @@ void AP_MakeSureTheOrder::finish()
 
 void AP_MakeSureTheOrder::leftpop()
 {
+    // The order is made whichever way the page is left: the orders tab, a
+    // flight list by default, must show it when it next appears.
+    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
     if (navigationController())
         navigationController()->popToRootViewControllerAnimated(true);
 }
 
 void AP_MakeSureTheOrder::rightpushViewController()
 {
+    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
     if (!navigationController())
         return;
     for (platform::ViewController *page : navigationController()->viewControllers())

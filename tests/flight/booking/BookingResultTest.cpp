@@ -118,6 +118,17 @@ TEST_F(BookingResultTest, orderListAsksForTheFlightOrdersAfreshBeforeItPosts)
     EXPECT_EQ(seenIndex, 3);
 }
 
+TEST_F(BookingResultTest, everyWayOffThePageAsksTheOrdersTabForTheFlightOrdersAfresh)
+{
+    for (const char *way : {"返回首页", "继续订票"}) {
+        SCOPED_TRACE(way);
+        open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
+        ui::setOrderSegmentIndex(0);
+        ASSERT_TRUE(tapNamed(window.get(), way));
+        EXPECT_EQ(ui::orderSegmentIndex(), ui::FlightOrdersAfresh);
+    }
+}
+
 // The visible widgets of the list showing that text.
 template <class Widget>
 QList<Widget *> shown(QWidget *list, const QString &text)
