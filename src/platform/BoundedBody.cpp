@@ -12,7 +12,6 @@ BoundedBody::BoundedBody(QNetworkReply *reply, qint64 maxBytes)
     , m_maxBytes(maxBytes)
 {
     holdBack();
-    connect(reply, &QNetworkReply::redirected, this, &BoundedBody::holdBack);
     connect(reply, &QNetworkReply::readyRead, this, &BoundedBody::read);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
         if (total > m_maxBytes)
@@ -25,7 +24,8 @@ BoundedBody::BoundedBody(QNetworkReply *reply, qint64 maxBytes)
 // a busy thread would be held whole before the limit is ever looked at. Qt
 // passes the size only to an exchange under way, and starts one with a body
 // from the event loop: so the size is set from the event loop, after the
-// start, and again for the exchange a redirect starts.
+// start. A redirect is the sender's to follow, as a reply of its own with a
+// bound of its own.
 void BoundedBody::holdBack()
 {
     QMetaObject::invokeMethod(
