@@ -10,7 +10,6 @@
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
-#include "platform/Window.h"
 #include "travellers/commonPassengerVC.h"
 #include "ui/Button.h"
 #include "ui/ImageButton.h"
@@ -128,12 +127,5 @@ void AP_MyCenterViewController::cancellAct()
 void AP_MyCenterViewController::cancellation()
 {
     // Logout does not depend on the service: every outcome ends on the login page.
-    account::signOut(this, [](const net::Reply &) { showLoginPage(); });
-}
-
-void AP_MyCenterViewController::showLoginPage()
-{
-    // The old main interface goes with the root it leaves, and the home polls with it.
-    if (platform::Window *window = platform::Window::keyWindow())
-        window->setRootViewController(new platform::NavigationController(new LogViewController));
+    account::signOut(this, [](const net::Reply &) { LogViewController::showAfterSession(); });
 }

@@ -45,7 +45,6 @@ private:
     static Layout layout(int W, int H);
 
     QWidget *makeFooter(const Layout &frames);
-    static void showLoginPage();
 
     QStringList m_icons;
     QStringList m_titles;

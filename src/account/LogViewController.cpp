@@ -16,12 +16,14 @@
 #include "platform/KeyboardAvoidance.h"
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
+#include "platform/Window.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/EntryField.h"
 #include "ui/ImageButton.h"
 #include "ui/LineView.h"
+#include "ui/OrderSegmentIndex.h"
 #include "ui/UIButtonAP.h"
 #include "ui/UIViewGeometry.h"
 
@@ -49,6 +51,14 @@ void LogViewController::loginSucceeded()
 {
     if (const auto show = ui::AppRoutes::shared().showMainInterface)
         show();
+}
+
+void LogViewController::showAfterSession()
+{
+    // A list a result page asked the orders tab for belongs to this session.
+    ui::setOrderSegmentIndex(0);
+    if (platform::Window *window = platform::Window::keyWindow())
+        window->setRootViewController(new platform::NavigationController(new LogViewController));
 }
 
 LogViewController::Layout LogViewController::layout(int W, int H)

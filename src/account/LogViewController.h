@@ -34,6 +34,10 @@ public:
 
     // What a successful login leads to: the app builds its main interface.
     static void loginSucceeded();
+    // What a sign-out or a lost sign-in leads to: a new login page is the
+    // window's root, the old main interface goes with the root it leaves, and
+    // nothing the session left in the process reaches the next sign-in.
+    static void showAfterSession();
 
     // "修改密码" when the page follows a password change: the remembered
     // password is then not filled in.

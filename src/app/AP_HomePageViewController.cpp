@@ -28,7 +28,6 @@
 #include "platform/TabBarItem.h"
 #include "platform/TableView.h"
 #include "platform/Timer.h"
-#include "platform/Window.h"
 #include "train/TrainTicketsViewController.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
@@ -49,12 +48,6 @@ const QString kSignInLost = QStringLiteral("您已掉线,为了您的账号安�
 const QString kMessageCellId = QStringLiteral("massageID");
 constexpr double kBannerSeconds = 4.0;
 const QColor kPageColor(235, 235, 235);
-
-void showLoginAsRoot()
-{
-    if (platform::Window *window = platform::Window::keyWindow())
-        window->setRootViewController(new platform::NavigationController(new LogViewController));
-}
 
 } // namespace
 
@@ -414,6 +407,6 @@ void AP_HomePageViewController::showSignInLost()
     QPointer<AP_HomePageViewController> self(this);
     platform::Alert::show(kSignInLost, QString(), {QStringLiteral("确定")}, [self](int) {
         if (self)
-            showLoginAsRoot();
+            LogViewController::showAfterSession();
     });
 }

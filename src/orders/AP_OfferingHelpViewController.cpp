@@ -30,6 +30,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 
+#include <utility>
+
 using orders::scaled;
 
 namespace {
@@ -97,10 +99,14 @@ void AP_OfferingHelpViewController::viewDidLoad()
     m_segmentLine = ui::lineView({}, m_TicketSegment);
     layout(platform::Screen::width(), platform::Screen::height());
 
-    m_loading = std::make_unique<ui::LoadingScope>();
-    // An asked list starts when the tab appears.
-    if (ui::orderSegmentIndex() == 0 && !m_todayBool)
+    // The overlay stands only with the request it waits for: an asked list
+    // starts when the tab appears, and the tab may be loaded unseen.
+    if (ui::orderSegmentIndex() == 0 && !m_todayBool) {
+        m_loading = std::make_unique<ui::LoadingScope>();
         startList(OrderKind::Flights, false);
+    } else {
+        m_loadingAtAppearance = true;
+    }
 }
 
 void AP_OfferingHelpViewController::layout(int W, int H)
@@ -119,6 +125,14 @@ void AP_OfferingHelpViewController::layout(int W, int H)
 void AP_OfferingHelpViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    // The first list, put off at load, comes with the overlay load would have shown.
+    if (std::exchange(m_loadingAtAppearance, false)) {
+        m_loading = std::make_unique<ui::LoadingScope>();
+        if (!m_todayBool && ui::orderSegmentIndex() == 0) {
+            startList(OrderKind::Flights, false);
+            return;
+        }
+    }
     if (m_todayBool) {
         // Today's trips are flight orders, whatever kind was shown.
         m_todayBool = false;

@@ -91,6 +91,7 @@ private:
     OrdersTabList m_list;
     // The overlay from a new list until its first reply.
     std::unique_ptr<ui::LoadingScope> m_loading;
+    bool m_loadingAtAppearance = false; // load put the first list off until the tab shows
     bool m_isDateBOOL = false;
     QJsonObject m_screeingDict;
     bool m_todayBool = false;

@@ -12,6 +12,7 @@
 #include "platform/TabBarController.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "ui/OrderSegmentIndex.h"
 
 #include <QJsonArray>
 
@@ -346,6 +347,7 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
     const SignInRow row = GetParam();
     showHome();
     HttpRequest::share()->setTime(0.3);
+    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh); // as a result page leaves it
     row.answer(service());
     home->readOnlineStatusTimer()->fire();
 
@@ -358,11 +360,14 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
 
         platform::Alert::last()->press(0);
         EXPECT_TRUE(showsLogin());
+        // The session's asked list does not reach the next sign-in.
+        EXPECT_EQ(ui::orderSegmentIndex(), 0);
         processDeletes();
         EXPECT_TRUE(home.isNull());
         return;
     }
     letRepliesArrive("Right_Login", 1); // a held reply ends at the time-out
+    EXPECT_EQ(ui::orderSegmentIndex(), ui::FlightOrdersAfresh);
     EXPECT_EQ(platform::Alert::last(), nullptr);
     EXPECT_EQ(liveTimers(), 2);
     EXPECT_EQ(window->rootViewController(), tabs.data());

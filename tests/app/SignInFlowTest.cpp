@@ -6,12 +6,17 @@
 #include "app/AP_HomePageViewController.h"
 #include "app/LeftSlideViewController.h"
 #include "app/LeftSortViewController.h"
+#include "orders/AP_OfferingHelpViewController.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/SecureStore.h"
+#include "platform/TabBar.h"
 #include "platform/TabBarController.h"
 #include "ui/AppRoutes.h"
+#include "ui/LoadAnimation.h"
+#include "ui/LoadingScope.h"
+#include "ui/OrderSegmentIndex.h"
 
 #include <QImage>
 #include <QLabel>
@@ -96,6 +101,93 @@ TEST_F(SignInFlowTest, LogoutReplacesTheRootAndTheHomePollsGoWithTheHomePage)
     // Nothing stored is cleared.
     EXPECT_EQ(DataBase().senderWithOpenUserNumber().value_or(""), "0061");
 }
+
+// What a session leaves for the orders tab (a result page's asked list, the
+// home page's today's trips) does not reach the next sign-in: home answers
+// touches and the orders tab lists when shown, with no overlay left standing.
+struct LeftForTheOrdersTab
+{
+    const char *name;
+    int asked;
+    bool today;
+};
+
+class SignInAgain : public SignInFlowTest, public testing::WithParamInterface<LeftForTheOrdersTab>
+{
+protected:
+    static constexpr int OrdersTab = 2;
+
+    AP_OfferingHelpViewController *ordersTab()
+    {
+        auto *stack = qobject_cast<platform::NavigationController *>(
+            delegate->rootViewController()->viewControllers().at(OrdersTab));
+        return stack ? qobject_cast<AP_OfferingHelpViewController *>(stack->viewControllers().first()) : nullptr;
+    }
+
+    void signOut()
+    {
+        platform::TabBarController *tabs = delegate->rootViewController();
+        auto *mineStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(3));
+        auto *mine = qobject_cast<AP_MyCenterViewController *>(mineStack->viewControllers().first());
+        ASSERT_NE(mine, nullptr);
+        QPointer<platform::TabBarController> old(tabs);
+        mine->cancellation();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr && old.isNull(); }));
+    }
+};
+
+TEST_P(SignInAgain, leavesAUsableHomeAndOrdersTab)
+{
+    const LeftForTheOrdersTab left = GetParam();
+    QJsonArray orders;
+    for (const char *id : {"F1", "F2", "F3"})
+        orders.append(QJsonObject{{"ORDER_ID", id}, {"ORDER_STATES", "已出票"}, {"ORDER_SAIL", ""}});
+    const QJsonObject list = FakeService::reply({{"Sys_Order", orders}, {"Record_Count", "3"}});
+    service().setDefault("App", "Get_Order_DataList", list);
+    service().setDefault("App", "Get_Check_DataList",
+                         FakeService::reply({{"Sys_Order", QJsonArray{}}, {"Record_Count", "0"}}));
+    service().setDefault("HotelApp", "Get_My_DataList", FakeService::reply({{"Record_Count", "0"}}));
+    service().setDefault("TrainApp", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}}));
+    service().setDefault("App", "Exit_System", FakeService::reply({{"DATA", "1"}}));
+    launch();
+    signInThroughThePage();
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+
+    // As a result page or the home page's trips row leaves it.
+    ui::setOrderSegmentIndex(left.asked);
+    if (left.today) {
+        ordersTab()->setTodayDic({{"ORDER_STATES", "已出票"}});
+        ordersTab()->setTodayBool(true);
+    }
+    signOut();
+    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+
+    signInThroughThePage();
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    testing_support::runQueued();
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+    EXPECT_EQ(ui::LoadingScope::openCount(), 0);
+    AP_OfferingHelpViewController *tab = ordersTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->todayBool());
+
+    // A finger on the tab bar reaches it: nothing lies over home.
+    platform::TabBarController *tabs = delegate->rootViewController();
+    testing_support::touch(tabs->tabBar()->buttonAt(OrdersTab));
+    ASSERT_EQ(tabs->selectedIndex(), OrdersTab);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(tab->kind(), OrderKind::Flights);
+    EXPECT_EQ(tab->list().count(), 3);
+    EXPECT_EQ(tab->ticketTabelView()->numberOfSections(), 3);
+    EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, SignInAgain,
+                         testing::Values(LeftForTheOrdersTab{"hotels", 1, false},
+                                         LeftForTheOrdersTab{"trains", 2, false},
+                                         LeftForTheOrdersTab{"flightsAfresh", 3, false},
+                                         LeftForTheOrdersTab{"todaysTrips", 0, true}),
+                         [](const testing::TestParamInfo<LeftForTheOrdersTab> &info) { return info.param.name; });
 
 TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
 {

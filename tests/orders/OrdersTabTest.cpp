@@ -15,6 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
+#include "ui/LoadAnimation.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -362,6 +363,55 @@ TEST_F(OrdersTabTest, todaysTripsAreAskedOnceWithTheHomePagesFilter)
     EXPECT_EQ(service().count(Flights), 1);
     EXPECT_FALSE(tab->isDateBOOL());
     EXPECT_EQ(rows(tab), 2);
+}
+
+// The tab is loaded with the main interface, unseen: a list asked for from
+// elsewhere waits for the tab to show, and so does the overlay.
+TEST_F(OrdersTabTest, aTabLoadedUnseenForAnAskedListHoldsTheOverlayOnlyWithItsRequest)
+{
+    struct Case
+    {
+        const char *name;
+        int asked;
+        bool today;
+        QString endpoint;
+        QJsonObject reply;
+        OrderKind kind;
+    };
+    const Case cases[] = {
+        {"hotels", 1, false, "HotelApp", page("Sys_Hotel_Order", {hotel("H1")}, "1"), OrderKind::Hotels},
+        {"trains", 2, false, "TrainApp", page("Sys_Train_Order", {train("T1")}, "1"), OrderKind::Trains},
+        {"flights afresh", 3, false, "App", page("Sys_Order", flights(1, 3), "3"), OrderKind::Flights},
+        {"today's trips", 0, true, "App", page("Sys_Order", flights(1, 2), "2"), OrderKind::Flights},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::setOrderSegmentIndex(c.asked);
+        auto *tab = new AP_OfferingHelpViewController;
+        if (c.today) {
+            tab->setTodayDic({{"ORDER_STATES", "已出票"}});
+            tab->setTodayBool(true);
+        }
+        tab->view();
+        runQueued();
+        EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+        EXPECT_EQ(service().requests().size(), 0);
+
+        const QString funName = c.asked == 1 ? QStringLiteral("Get_My_DataList") : Flights;
+        service().queue(c.endpoint, funName, c.reply);
+        bool heldWhileAsked = false;
+        ASSERT_TRUE(waitForReplies(funName, [&] {
+            show(tab);
+            heldWhileAsked = LoadAnimation::isLoadAnimationShown();
+        }));
+        EXPECT_TRUE(heldWhileAsked);
+        EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
+        EXPECT_EQ(service().count(funName), 1);
+        EXPECT_EQ(service().last(funName)->endpoint, c.endpoint);
+        EXPECT_EQ(tab->kind(), c.kind);
+        EXPECT_EQ(rows(tab), c.reply.value("RET")["Record_Count"].toString().toInt());
+        service().clear();
+    }
 }
 
 TEST_F(OrdersTabTest, flightRowsShowTheirOrderAndPay)
