@@ -212,6 +212,8 @@ void AP_ApprovalViewController::selectorAct()
 {
     m_loading = std::make_unique<ui::LoadingScope>();
     reloadFromFirstPage();
+    // The rows of the list before never stand under the chosen one while it loads.
+    m_RefreshView->reloadData();
 }
 
 qreal AP_ApprovalViewController::heightForRowAtIndexPath(platform::TableView *, const platform::IndexPath &indexPath)

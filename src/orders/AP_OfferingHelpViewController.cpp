@@ -165,8 +165,12 @@ void AP_OfferingHelpViewController::showSegmentOf(OrderKind kind)
 
 void AP_OfferingHelpViewController::startList(OrderKind kind, bool filtered)
 {
+    const bool otherKind = kind != m_list.kind();
     m_list.reset(kind, filtered, m_screeingDict);
     showSegmentOf(kind);
+    // Rows of the kind before never stand under the chosen one while it loads.
+    if (otherKind)
+        updatatView();
     requestPage();
 }
 

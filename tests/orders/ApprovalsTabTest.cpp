@@ -296,6 +296,38 @@ TEST_F(ApprovalsTabTest, aFailedListAfterAControlChangeDrawsNoRowsOfTheListBefor
     }
 }
 
+TEST_F(ApprovalsTabTest, aControlChangeDrawsTheListEmptyWhileTheOtherListLoads)
+{
+    struct Case
+    {
+        const char *name;
+        QString tapped;
+        QString endpoint;
+        QString funName;
+        QJsonObject reply;
+    };
+    const Case cases[] = {
+        {"hotels", "酒店", "HotelApp", "Get_Check_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1")},
+        {"approved", "已审批", "App", "Get_Check_OK_DataList", page("Sys_Order", approvals(31, 2), "2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *tab = open();
+        ASSERT_EQ(tab->RefreshView()->numberOfSections(), 10);
+        ASSERT_FALSE(tab->RefreshView()->visibleCells().isEmpty());
+        service().queue(c.endpoint, c.funName, c.reply, 300);
+        ASSERT_TRUE(tapNamed(tab->view(), c.tapped));
+        // Before the slow reply: nothing of the pending flights under the chosen list.
+        EXPECT_EQ(tab->RefreshView()->numberOfSections(), 0);
+        EXPECT_TRUE(tab->RefreshView()->visibleCells().isEmpty());
+        EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+        // The overlay goes as the reply is taken in.
+        ASSERT_TRUE(waitUntil([&] { return !LoadAnimation::isLoadAnimationShown(); }));
+        EXPECT_EQ(tab->RefreshView()->numberOfSections(), c.reply.value("RET")["Record_Count"].toString().toInt());
+        service().clear();
+    }
+}
+
 TEST_F(ApprovalsTabTest, aReplyWhoseRecordsAreNoDictionaryHoldsNoApprovals)
 {
     const QJsonObject replies[] = {ret(QString()), ret(QJsonArray{}), ret(QString("无数据")), ret(0)};

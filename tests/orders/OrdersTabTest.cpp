@@ -414,6 +414,25 @@ TEST_F(OrdersTabTest, aTabLoadedUnseenForAnAskedListHoldsTheOverlayOnlyWithItsRe
     }
 }
 
+TEST_F(OrdersTabTest, anotherKindIsDrawnEmptyWhileItsListLoads)
+{
+    auto *tab = open();
+    service().queue("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1"), hotel("H2")}, "2"));
+    ASSERT_TRUE(waitForReplies("Get_My_DataList", [&] { tapNamed(window.get(), "酒店"); }));
+    ASSERT_EQ(rows(tab), 2);
+    ASSERT_FALSE(tab->ticketTabelView()->visibleCells().isEmpty());
+
+    service().queue("App", Flights, page("Sys_Order", flights(1, 4), "4"), 300);
+    ASSERT_TRUE(tapNamed(window.get(), "机票"));
+    // Before the slow reply: no hotel row under the chosen flights.
+    EXPECT_EQ(rows(tab), 0);
+    EXPECT_TRUE(tab->ticketTabelView()->visibleCells().isEmpty());
+    EXPECT_TRUE(LoadAnimation::isLoadAnimationShown());
+    ASSERT_TRUE(waitUntil([&] { return !LoadAnimation::isLoadAnimationShown(); }));
+    EXPECT_EQ(rows(tab), 4);
+    EXPECT_TRUE(tab->list().flightAt(0));
+}
+
 TEST_F(OrdersTabTest, flightRowsShowTheirOrderAndPay)
 {
     QJsonArray list{flight("F1", "原始", "网上支付", "未付款", segment() + "|" + segment("上海", "广州")),
