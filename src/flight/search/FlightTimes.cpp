@@ -21,15 +21,17 @@ FlightMoment departureOf(const AP_SearchControllerModel &flight, const QString &
     return {date, clockOf(flight.f3)};
 }
 
+FlightMoment landingOf(const FlightMoment &departure, const QDate &arrivalDate, const QTime &arrivalTime)
+{
+    if (!departure.date.isValid() || (arrivalDate.isValid() && arrivalDate > departure.date))
+        return {arrivalDate, arrivalTime};
+    const bool overnight = arrivalTime.isValid() && departure.time.isValid() && arrivalTime < departure.time;
+    return {overnight ? departure.date.addDays(1) : departure.date, arrivalTime};
+}
+
 FlightMoment arrivalOf(const AP_SearchControllerModel &flight)
 {
-    const FlightMoment departure = departureOf(flight);
-    const QTime time = clockOf(flight.f5);
-    const QDate given = ui::FlightDate::parse(flight.endDate);
-    if (!departure.date.isValid() || (given.isValid() && given > departure.date))
-        return {given, time};
-    const bool overnight = time.isValid() && departure.time.isValid() && time < departure.time;
-    return {overnight ? departure.date.addDays(1) : departure.date, time};
+    return landingOf(departureOf(flight), ui::FlightDate::parse(flight.endDate), clockOf(flight.f5));
 }
 
 bool leavesBeforeLanding(const FlightMoment &departure, const FlightMoment &arrival)

@@ -8,7 +8,8 @@
 
 // When a flight leaves and lands, as far as its record tells: the dates
 // "起飞日期"/"到达日期" and the clock times "f3"/"f5". A return trip's second
-// flight has to leave after the first one has landed.
+// flight has to leave after the first one has landed; so does a booked
+// order's later segment after its earlier one.
 namespace flight {
 
 struct FlightMoment
@@ -24,9 +25,13 @@ QTime clockOf(const QString &text);
 // its list asked for, in either date form.
 FlightMoment departureOf(const AP_SearchControllerModel &flight, const QString &listDay = {});
 
-// "到达日期" and "f5". Without an arrival date, or with one before the
-// departure's, it lands on the departure's date, and on the next day when
+// Where a flight leaving at `departure` lands, given the arrival date and
+// clock time its record names. Without an arrival date, or with one not after
+// the departure's, it lands on the departure's date, and on the next day when
 // it lands at an earlier clock time than it left (an overnight flight).
+FlightMoment landingOf(const FlightMoment &departure, const QDate &arrivalDate, const QTime &arrivalTime);
+
+// "到达日期" and "f5", landing as `landingOf` says.
 FlightMoment arrivalOf(const AP_SearchControllerModel &flight);
 
 // Whether a return leaving at `departure` is refused after an outbound
