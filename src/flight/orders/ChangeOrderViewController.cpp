@@ -272,7 +272,9 @@ void ChangeOrderViewController::confirmAct()
     case RebookingChoice::Failure::NoDate:
         platform::Alert::show(QStringLiteral("请选择改签日期"), QString(), {});
         return;
-    case RebookingChoice::Failure::SameDay: {
+    case RebookingChoice::Failure::SameDay:
+    case RebookingChoice::Failure::OutOfOrder: {
+        // The day that cannot be flown is cleared for a new pick.
         const int segment = check.segment;
         platform::Alert::show(QStringLiteral("改签日期不合理,请重选!"), QString(), {QStringLiteral("确定")},
                               [self = QPointer(this), segment](int) {

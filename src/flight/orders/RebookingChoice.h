@@ -30,8 +30,10 @@ public:
     QDate dateOf(int segment) const { return m_dates.value(segment); }
     bool hasDate(int segment) const { return m_dates.contains(segment); }
 
-    // The check of the bottom button, entry by entry in the order chosen.
-    enum class Failure { None, NoPassenger, NoDate, SameDay };
+    // The check of the bottom button, entry by entry in the order chosen;
+    // then the trip as a whole: no segment may leave before the one before
+    // it lands, each at its new day when it is moved (OutOfOrder).
+    enum class Failure { None, NoPassenger, NoDate, SameDay, OutOfOrder };
     struct Check
     {
         Failure failure = Failure::None;
@@ -49,6 +51,13 @@ public:
     static QString dayText(const QDate &day);
 
 private:
+    // The moved segment that leaves before the one before it lands, or lands
+    // after the one after it leaves (of two moved, the one chosen later); -1
+    // when the trip still flies in order.
+    int outOfOrder(const QList<pathModel> &segments) const;
+    // A new day with a chosen passenger; a day nobody goes with is not sent.
+    bool isMoved(int segment) const;
+
     QList<Head> m_heads;
     QHash<int, QDate> m_dates;
 };

@@ -53,13 +53,33 @@ QJsonObject orderWith(const QJsonArray &sails, const QJsonArray &passengers)
             {"Sys_Sail", sails}};
 }
 
-// Two segments: P1 and P2 on S1 (20 to 20 December), P3 on S2 (22 to 23 December).
+// Two segments: P1 and P2 on S1 (20 to 20 December), P3 on S2 (29 to 30 December),
+// far enough apart that S1 can be moved by days without passing S2.
 QJsonObject twoSegmentOrder()
 {
     return orderWith(
-        QJsonArray{sailOn("S1", "2026-12-20", "2026-12-20"), sailOn("S2", "2026-12-22", "2026-12-23", "MU5102")},
+        QJsonArray{sailOn("S1", "2026-12-20", "2026-12-20"), sailOn("S2", "2026-12-29", "2026-12-30", "MU5102")},
         QJsonArray{samples::passenger("P1", "S1", "王伟"), samples::passenger("P2", "S1", "李娜"),
                    samples::passenger("P3", "S2", "王伟")});
+}
+
+// A segment on one day with its clock times.
+QJsonObject legOn(const QString &id, const QString &flight, const QString &day, const QString &leaves,
+                  const QString &lands)
+{
+    QJsonObject sail = sailOn(id, day, day, flight);
+    sail.insert("SAIL_STIME", leaves);
+    sail.insert("SAIL_ETIME", lands);
+    return sail;
+}
+
+// A ticketed return: CA1942 out on 27 December, CA4325 back on the 28th; P1 and P2 the traveller's records.
+QJsonObject returnOrder(const QString &outLeaves = "20:30", const QString &outLands = "23:55",
+                        const QString &backLeaves = "06:45", const QString &backLands = "09:20")
+{
+    return orderWith(QJsonArray{legOn("S1", "CA1942", "2026-12-27", outLeaves, outLands),
+                                legOn("S2", "CA4325", "2026-12-28", backLeaves, backLands)},
+                     QJsonArray{samples::passenger("P1", "S1"), samples::passenger("P2", "S2")});
 }
 
 class ChangeOrderTest : public ScreenTest
@@ -160,7 +180,7 @@ TEST_F(ChangeOrderTest, loadsTheOrderOnceAndShowsOneRowPerSegment)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->ChangedetailPLabel->text(), "2");
     EXPECT_EQ(row->ChangeplanNameLabel->text(), "中国国航MU5102");
-    EXPECT_EQ(row->ChangedetailYearDate->text(), "2026-12-22  周二");
+    EXPECT_EQ(row->ChangedetailYearDate->text(), "2026-12-29  周二");
     EXPECT_EQ(row->ChangeintervalLabel->text(), "2小时15分");
     EXPECT_EQ(row->hintLabel->text(), "请点击头像选择");
     EXPECT_EQ(row->changeDateBtn->currentTitle(), "航班改期到");
@@ -410,6 +430,98 @@ TEST_F(ChangeOrderTest, theChoiceIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(page->PE_IDSStr(),
               "P1,2026-12-26,08:00,10:15,CA1501,Y,中国国航,2026-12-26|P3,2026-12-28,08:00,10:15,MU5102,Y,中国国航,"
               "2026-12-29");
+}
+
+// No rebooking puts a leg before the one it follows: the day that would is
+// refused as an unchanged day is, "确定" clears it, and nothing is sent.
+TEST_F(ChangeOrderTest, aNewDayThatPutsALegBeforeTheOneItFollowsIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject order;
+        QList<int> taps;               // segments whose passenger is chosen, in that order
+        QList<QPair<int, QDate>> days; // new days picked, chosen or not
+        int cleared;                   // the segment whose day is refused; -1 when sent
+        QString peIds;
+    };
+    const QList<Case> cases = {
+        {"the outbound past the return", returnOrder(), {0}, {{0, QDate(2026, 12, 30)}}, 0, {}},
+        {"the return before the outbound", returnOrder(), {1}, {{1, QDate(2026, 12, 26)}}, 1, {}},
+        {"the outbound onto the return's day, landing after it leaves",
+         returnOrder("06:50", "09:00", "06:45", "09:20"),
+         {0},
+         {{0, QDate(2026, 12, 28)}},
+         0,
+         {}},
+        {"the outbound onto the return's day, landing before it leaves",
+         returnOrder("06:50", "09:00", "18:00", "20:35"),
+         {0},
+         {{0, QDate(2026, 12, 28)}},
+         -1,
+         "P1,2026-12-28,06:50,09:00,CA1942,Y,中国国航,2026-12-28"},
+        {"both moved in turn",
+         returnOrder(),
+         {0, 1},
+         {{0, QDate(2026, 12, 29)}, {1, QDate(2026, 12, 30)}},
+         -1,
+         "P1,2026-12-29,20:30,23:55,CA1942,Y,中国国航,2026-12-29|P2,2026-12-30,06:45,09:20,CA4325,Y,中国国航,2026-12-"
+         "30"},
+        {"a day on the return with nobody chosen on it does not move it",
+         returnOrder(),
+         {0},
+         {{0, QDate(2026, 12, 30)}, {1, QDate(2026, 12, 31)}},
+         0,
+         {}},
+        {"without clock times only the days count",
+         returnOrder("", "", "", ""),
+         {0},
+         {{0, QDate(2026, 12, 28)}},
+         -1,
+         "P1,2026-12-28,,,CA1942,Y,中国国航,2026-12-28"},
+        {"a single segment",
+         orderWith(QJsonArray{legOn("S1", "CA1942", "2026-12-27", "20:30", "23:55")},
+                   QJsonArray{samples::passenger("P1", "S1")}),
+         {0},
+         {{0, QDate(2026, 12, 30)}},
+         -1,
+         "P1,2026-12-30,20:30,23:55,CA1942,Y,中国国航,2026-12-30"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int sent = service().count("Add_Sign");
+        auto *page = open(c.order);
+        for (int segment : c.taps)
+            tapHead(page, segment, "王伟");
+        for (const auto &[segment, day] : c.days)
+            pickDay(page, segment, day);
+        if (c.cleared < 0) {
+            ASSERT_TRUE(apply());
+            EXPECT_EQ(service().last("Add_Sign")->params().value("PE_IDS").toString(), c.peIds);
+            platform::Alert::dismissAll();
+            continue;
+        }
+        ASSERT_TRUE(tapNamed(window.get(), "同意退改签规则并改期"));
+        EXPECT_EQ(nextAlertTitle(), "改签日期不合理,请重选!");
+        EXPECT_EQ(platform::Alert::visible().size(), 1); // no confirmation behind it
+        EXPECT_EQ(lastAlert()->message(), "");
+        EXPECT_EQ(lastAlert()->buttons(), QStringList{"确定"});
+        ASSERT_TRUE(tapNamed(lastAlert(), "确定"));
+        EXPECT_FALSE(page->choice().hasDate(c.cleared));
+        for (const auto &[segment, day] : c.days) {
+            if (segment != c.cleared) {
+                EXPECT_EQ(page->choice().dateOf(segment), day);
+            }
+        }
+        changePathTableViewCell *row = segmentRow(page, c.cleared);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->changeDateBtn->currentTitle(), "航班改期到");
+        EXPECT_FALSE(row->cleanBtn->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(service().count("Add_Sign"), sent);
+        EXPECT_EQ(page->PE_IDSStr(), "");
+        platform::Alert::dismissAll();
+    }
 }
 
 TEST_F(ChangeOrderTest, aRebuiltRowShowsItsMarksDateAndClearMark)
