@@ -4,6 +4,7 @@
 #include "MSSCalendarCollectionViewCell.h"
 #include "MSSCalendarManager.h"
 #include "PickerView.h"
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/ColorView.h"
 #include "platform/Fonts.h"
@@ -164,53 +165,54 @@ bool MSSCalendarViewController::canTouch(const MSSCalendarModel &day) const
 platform::CollectionViewCell *MSSCalendarViewController::cellForItemAtIndexPath(
     platform::CollectionView *collectionView, const platform::IndexPath &indexPath)
 {
+    const MSSCalendarModel day = dataArray.value(indexPath.section).calendarItemArray.value(indexPath.row);
+    // A blank before the 1st shows nothing, so it has no cell for a reader to find.
+    if (day.day <= 0)
+        return nullptr;
     auto *cell = collectionView->dequeueReusable<MSSCalendarCollectionViewCell>(QStringLiteral("cell"));
     if (!cell)
         return nullptr;
-    const MSSCalendarModel day = dataArray.value(indexPath.section).calendarItemArray.value(indexPath.row);
     const QColor red = ui::colorWithHexString(QStringLiteral("#ff3333"));
-    cell->dateLabel->setText({});
+    cell->dateLabel->setText(QString::number(day.day));
     paint(cell->dateLabel, Qt::black);
-    cell->subLabel->setText({});
+    cell->subLabel->setText(showChineseCalendar ? day.chineseCalendar : QString());
     paint(cell->subLabel, QColor(29, 154, 180));
     cell->setIsSelected(false);
-    cell->acceptsTaps = false;
-    if (day.day > 0)
-        cell->dateLabel->setText(QString::number(day.day));
-    if (showChineseCalendar)
-        cell->subLabel->setText(day.chineseCalendar);
-    if (day.day > 0) {
-        if (day.dateInterval == startDate) {
-            cell->setIsSelected(true);
-            paint(cell->dateLabel, Qt::white);
-            cell->subLabel->setText(QStringLiteral("开始"));
-        } else if (day.dateInterval == endDate) {
-            cell->setIsSelected(true);
-            paint(cell->dateLabel, Qt::white);
-            cell->subLabel->setText(QStringLiteral("结束"));
-        } else if (day.dateInterval > startDate && day.dateInterval < endDate) {
-            cell->setIsSelected(true);
-            paint(cell->dateLabel, Qt::white);
-        } else {
-            if (day.week == 0 || day.week == 6) {
-                paint(cell->dateLabel, red);
-                paint(cell->subLabel, red);
-            }
-            if (!day.holiday.isEmpty()) {
-                cell->dateLabel->setText(day.holiday);
-                if (showHolidayDifferentColor) {
-                    paint(cell->dateLabel, QColor::fromRgbF(1, 0.5, 0));
-                    paint(cell->subLabel, QColor::fromRgbF(1, 0.5, 0));
-                }
+    if (day.dateInterval == startDate) {
+        cell->setIsSelected(true);
+        paint(cell->dateLabel, Qt::white);
+        cell->subLabel->setText(QStringLiteral("开始"));
+    } else if (day.dateInterval == endDate) {
+        cell->setIsSelected(true);
+        paint(cell->dateLabel, Qt::white);
+        cell->subLabel->setText(QStringLiteral("结束"));
+    } else if (day.dateInterval > startDate && day.dateInterval < endDate) {
+        cell->setIsSelected(true);
+        paint(cell->dateLabel, Qt::white);
+    } else {
+        if (day.week == 0 || day.week == 6) {
+            paint(cell->dateLabel, red);
+            paint(cell->subLabel, red);
+        }
+        if (!day.holiday.isEmpty()) {
+            cell->dateLabel->setText(day.holiday);
+            if (showHolidayDifferentColor) {
+                paint(cell->dateLabel, QColor::fromRgbF(1, 0.5, 0));
+                paint(cell->subLabel, QColor::fromRgbF(1, 0.5, 0));
             }
         }
-        const QDate date(day.year, day.month, day.day);
-        if (date < currentDate.date()) {
-            paint(cell->dateLabel, QColor(150, 150, 150));
-            paint(cell->subLabel, QColor(150, 150, 150));
-        }
-        cell->acceptsTaps = canTouch(day);
     }
+    const QDate date(day.year, day.month, day.day);
+    if (date < currentDate.date()) {
+        paint(cell->dateLabel, QColor(150, 150, 150));
+        paint(cell->subLabel, QColor(150, 150, 150));
+    }
+    cell->acceptsTaps = canTouch(day);
+    // A reader hears a day a tap chooses as a choice of the range, and a day
+    // no tap can choose (one gone by, drawn grey) by its texts alone.
+    platform::Accessibility::setChoice(
+        cell,
+        cell->acceptsTaps ? std::optional(platform::Accessibility::Choice{cell->isSelected(), true}) : std::nullopt);
     return cell;
 }
 

@@ -1,13 +1,10 @@
 #include "MSSCircleLabel.h"
 
-#include "platform/Accessibility.h"
-
 #include <QPainter>
 
 void MSSCircleLabel::setIsSelected(bool selected)
 {
     m_selected = selected;
-    platform::Accessibility::setChoice(this, platform::Accessibility::Choice{selected, true});
     update();
 }
 

@@ -1,8 +1,10 @@
 #include "pickers/MSSCalendarViewController.h"
 #include "pickers/MSSCalendarCollectionViewCell.h"
 #include "platform/Clock.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ScreenTest.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 
@@ -128,6 +130,74 @@ TEST_F(MSSCalendarTest, YesterdayIsGreyAndRefusesTaps)
     EXPECT_TRUE(cellOf(calendar, {2026, 12, 17})->acceptsTaps);
     EXPECT_EQ(cellOf(calendar, {2026, 12, 25})->dateLabel->text(), "圣诞节");
     EXPECT_EQ(calendar->dataArray.last().headerText, "2041年11月");
+}
+
+// The rows a reader finds under the interface, shown ones only.
+void collectRows(QAccessibleInterface *read, QList<QAccessibleInterface *> &rows)
+{
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface *child = read->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::ListItem || role == QAccessible::RadioButton || role == QAccessible::CheckBox)
+            rows << child;
+        collectRows(child, rows);
+    }
+}
+
+// A reader hears a day a tap chooses as a radio button of the range, checked
+// while the range holds it; a day gone by as its texts alone, no choice; a
+// blank before the 1st not at all.
+TEST_F(MSSCalendarTest, AReaderHearsTheDaysATapChoosesAsChoices)
+{
+    auto *calendar = open(midnight({2026, 12, 18}), midnight({2026, 12, 20}));
+    const auto read = [&](const QDate &day) {
+        MSSCalendarCollectionViewCell *cell = cellOf(calendar, day);
+        return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    };
+    struct Day
+    {
+        QDate day;
+        QString heard;
+        QAccessible::Role role;
+        bool checkable;
+        bool checked;
+    };
+    const auto expectDays = [&](const QList<Day> &days) {
+        for (const Day &d : days) {
+            SCOPED_TRACE(d.day.toString(Qt::ISODate).toStdString());
+            QAccessibleInterface *day = read(d.day);
+            ASSERT_NE(day, nullptr);
+            EXPECT_EQ(day->text(QAccessible::Name), d.heard);
+            EXPECT_EQ(day->role(), d.role);
+            EXPECT_EQ(day->state().checkable, d.checkable);
+            EXPECT_EQ(day->state().checked, d.checked);
+        }
+    };
+    expectDays({{{2026, 12, 16}, "16, 初八", QAccessible::ListItem, false, false},
+                {{2026, 12, 17}, "今天, 初九", QAccessible::RadioButton, true, false},
+                {{2026, 12, 18}, "18, 开始", QAccessible::RadioButton, true, true},
+                {{2026, 12, 19}, "19, 十一", QAccessible::RadioButton, true, true},
+                {{2026, 12, 20}, "20, 结束", QAccessible::RadioButton, true, true},
+                {{2026, 12, 21}, "21, 十三", QAccessible::RadioButton, true, false}});
+
+    // December begins on a Tuesday: its two blanks have no cell, and nothing read is without words.
+    calendar->collectionView()->scrollToItemAtIndexPath({0, 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calendar->collectionView()->cellForItemAtIndexPath({0, 0}), nullptr);
+    EXPECT_EQ(calendar->collectionView()->cellForItemAtIndexPath({0, 1}), nullptr);
+    ASSERT_NE(calendar->collectionView()->cellForItemAtIndexPath({0, 2}), nullptr);
+    QList<QAccessibleInterface *> rows;
+    collectRows(QAccessible::queryAccessibleInterface(calendar->view()), rows);
+    EXPECT_GT(rows.size(), 28);
+    for (QAccessibleInterface *row : std::as_const(rows))
+        EXPECT_FALSE(row->text(QAccessible::Name).isEmpty()) << row->role();
+    EXPECT_EQ(testing_support::accessibilityProblems(calendar->view()), QStringList());
+
+    tapDay(calendar, {2026, 12, 21});
+    expectDays({{{2026, 12, 18}, "18, 初十", QAccessible::RadioButton, true, false},
+                {{2026, 12, 21}, "21, 开始", QAccessible::RadioButton, true, true}});
 }
 
 // How many pixels of the label's drawing lie near the colour (the ink of its text).
