@@ -6,8 +6,10 @@
 #include "flight/search/AP_SearchController.h"
 #include "flight/search/ChiTicket.h"
 #include "hotel/orders/HotelControllerViewController.h"
+#include "hotel/search/ChiHotel.h"
 #include "hotel/search/HotelRequests.h"
 #include "hotel/search/HotelSearchForm.h"
+#include "hotel/search/PriceStarBackFooterView.h"
 #include "hotel/search/ScreenController.h"
 #include "pickers/AP_MZSiftTableView.h"
 #include "pickers/AP_Org_NameTableViewController.h"
@@ -112,6 +114,14 @@ public:
         return panel;
     }
 
+    // The price and star sheet of the hotel search, open.
+    QWidget *starSheet()
+    {
+        auto *page = show(new ChiHotel);
+        EXPECT_TRUE(tapNamed(page->view(), "价格/星级"));
+        return page->view()->findChild<PriceStarBackFooterView *>();
+    }
+
 protected:
     void SetUp() override
     {
@@ -155,6 +165,11 @@ Opener hotelFilter(const char *group)
         EXPECT_TRUE(tapNamed(view, QString::fromUtf8(group)));
         return view;
     };
+}
+
+QWidget *starSheet(SampleScreens &test)
+{
+    return test.starSheet();
 }
 
 QWidget *departments(SampleScreens &test)
@@ -246,6 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
                              {{"不限", true}, {"免费wifi", false}},
                              "免费wifi",
                              {{"不限", false}, {"免费wifi", true}},
+                             QAccessible::CheckBox},
+                    // Several star kinds are on at once; "不限" is on while none is.
+                    MarkCase{"hotelStars",
+                             starSheet,
+                             {{"不限", true}, {"经济/客栈", false}, {"公寓", false}},
+                             "公寓",
+                             {{"不限", false}, {"经济/客栈", false}, {"公寓", true}},
                              QAccessible::CheckBox},
                     MarkCase{"departments",
                              departments,

@@ -2,6 +2,7 @@
 
 #include "WLRangeSlider.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/Cover.h"
 #include "platform/Fonts.h"
@@ -21,6 +22,8 @@ namespace {
 const QString kBlue = QStringLiteral("#079ceb");
 const QString kGrey = QStringLiteral("#6d6d6d");
 
+// A star button is drawn and read as on or off; several kinds may be on at
+// once, so each reads as a check box.
 void border(ui::Button *button, bool on)
 {
     const int radius = qMax(1, qRound(32.0 / 667 * platform::Screen::height() / 8));
@@ -28,6 +31,7 @@ void border(ui::Button *button, bool on)
                               .arg(on ? kBlue : kGrey)
                               .arg(radius));
     button->setSelected(on);
+    platform::Accessibility::setChoice(button, platform::Accessibility::Choice{on});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "hotel/search/PriceStarBackFooterView.h"
 #include "hotel/search/WLRangeSlider.h"
 
+#include "support/AccessibilityAudit.h"
 #include "support/ScreenTest.h"
 
 #include "net/DataBase.h"
@@ -22,6 +23,7 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QAccessible>
 #include <QGeoPositionInfoSource>
 #include <QJsonArray>
 #include <QLabel>
@@ -418,6 +420,47 @@ TEST_F(ChiHotelTest, PriceAndStarRow)
     EXPECT_EQ(page->headerView->priceStar->text(), "价格/星级");
     EXPECT_FALSE(page->headerView->priceClear->isVisible());
     EXPECT_EQ(query(page).value("GRADE").toString(), "");
+}
+
+// Several star kinds may be on at once: a reader hears each star button, "不限"
+// among them, as a check box, checked as the sheet draws it after each tap.
+TEST_F(ChiHotelTest, StarButtonsReadAsCheckBoxesCheckedAsDrawn)
+{
+    auto *page = show(new ChiHotel);
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+    auto *sheet = page->view()->findChild<PriceStarBackFooterView *>();
+    ASSERT_NE(sheet, nullptr);
+    const QStringList stars{"不限", "经济/客栈", "三星级/舒适", "四星级/高档", "五星级/豪华", "公寓"};
+    // A label of the price scale reads "不限" too; the star is the button.
+    const auto star = [sheet](const QString &name) { return shownReadAs<ui::Button>(sheet, name); };
+    const auto checked = [&] {
+        QStringList on;
+        for (const QString &name : stars) {
+            ui::Button *button = star(name);
+            EXPECT_NE(button, nullptr) << name.toStdString();
+            if (!button)
+                continue;
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(read->role(), QAccessible::CheckBox) << name.toStdString();
+            EXPECT_TRUE(read->state().checkable) << name.toStdString();
+            if (read->state().checked)
+                on << name;
+        }
+        return on;
+    };
+    EXPECT_EQ(checked(), QStringList{"不限"});
+    tap(star("三星级/舒适"));
+    tap(star("经济/客栈"));
+    EXPECT_EQ(checked(), (QStringList{"经济/客栈", "三星级/舒适"}));
+    EXPECT_EQ(accessibilityProblems(page->view()), QStringList());
+    tap(star("三星级/舒适"));
+    EXPECT_EQ(checked(), QStringList{"经济/客栈"});
+    tap(star("不限"));
+    EXPECT_EQ(checked(), QStringList{"不限"});
+    tap(star("公寓"));
+    tap(sheet->reset);
+    EXPECT_EQ(checked(), QStringList{"不限"});
+    EXPECT_EQ(accessibilityProblems(page->view()), QStringList());
 }
 
 // A choice too long for its row ends in "…" short of the row's clear button.
