@@ -9,6 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
+#include "platform/TabGroup.h"
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/UIColorHex.h"
@@ -28,7 +29,8 @@ void ScreenController::viewDidLoad()
     setTitle(QStringLiteral("筛选"));
     QWidget *root = view();
     // Page background: the base look's #ebebeb, which the page's view fills from its palette.
-    m_left = new QWidget(root);
+    // The groups switch what the right-hand list shows, so a reader hears them as page tabs.
+    m_left = new platform::TabGroup(root);
     for (int i = 0; i < ScreenChoice::groupTitles().size(); ++i) {
         auto *button = new ui::Button(m_left);
         button->setTitle(ScreenChoice::groupTitles().at(i));
@@ -37,6 +39,7 @@ void ScreenController::viewDidLoad()
         button->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
         button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
         connect(button, &QPushButton::clicked, this, [this, i] { chooseGroup(i); });
+        m_left->addTab(button);
         groupButtons << button;
     }
     rightTableView = new ScreenRightTableView(root);
@@ -113,6 +116,7 @@ void ScreenController::chooseGroup(int index)
 {
     for (int i = 0; i < groupButtons.size(); ++i)
         groupButtons.at(i)->setSelected(i == index);
+    m_left->setSelectedIndex(index);
     rightTableView->showGroup(ScreenChoice::Group(index + 1));
 }
 

@@ -8,6 +8,7 @@
 
 class ScreenRightTableView;
 namespace platform {
+class TabGroup;
 class TableView;
 }
 namespace ui {
@@ -43,6 +44,6 @@ protected:
 private:
     void layout();
     int m_pending = 0;
-    QWidget *m_left = nullptr;
+    platform::TabGroup *m_left = nullptr;
     QWidget *m_bar = nullptr;
 };

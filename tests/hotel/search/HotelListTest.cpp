@@ -7,6 +7,8 @@
 #include "hotel/search/ScreenRightTableView.h"
 #include "hotel/search/failImage.h"
 
+#include "support/AccessibilityAudit.h"
+#include "support/PageTabs.h"
 #include "support/ScreenTest.h"
 
 #include "pickers/MSSCalendarViewController.h"
@@ -291,6 +293,28 @@ TEST_F(HotelListTest, FilterPageRoundTrip)
     EXPECT_EQ(filter->selectTradingArea, "国贸");
     EXPECT_EQ(filter->tradID, "L1");
     EXPECT_EQ(filter->selectService, (QStringList{"健身房", "免费wifi"}));
+}
+
+// The four groups switch what the right-hand list shows: a reader hears them
+// as page tabs, the group shown selected as taps change it.
+TEST_F(HotelListTest, TheFilterGroupsReadAsPageTabsTheShownOneSelected)
+{
+    auto *filter = openFilter(open(page(0, 10)));
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Landmark", 1));
+    ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    const QStringList groups{"商圈", "行政区", "品牌", "服务"};
+    const auto shown = [&] { return selectedPageTabs(filter->view(), groups); };
+    EXPECT_EQ(shown(), QStringList{"商圈"});
+    EXPECT_EQ(accessibilityProblems(filter->view()), QStringList());
+    ASSERT_TRUE(tapNamed(filter->view(), "品牌"));
+    EXPECT_EQ(shown(), QStringList{"品牌"});
+    ASSERT_TRUE(tapRow(filter->rightTableView, {0, 1}));
+    EXPECT_EQ(accessibilityProblems(filter->view()), QStringList());
+    ASSERT_TRUE(tapNamed(filter->view(), "行政区"));
+    EXPECT_EQ(shown(), QStringList{"行政区"});
+    EXPECT_EQ(accessibilityProblems(filter->view()), QStringList());
 }
 
 TEST_F(HotelListTest, AFailedFilterListKeepsOnlyItsAnyRowAndSaysNothing)
