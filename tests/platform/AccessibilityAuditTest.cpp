@@ -9,6 +9,7 @@
 #include "platform/TabBarItem.h"
 #include "platform/TabGroup.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -277,6 +278,57 @@ TEST_F(AccessibilityAuditTest, findsATabInNoTabList)
     const QStringList problems = accessibilityProblems(root);
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("tab in no tab list: QPushButton"));
+}
+
+// A button drawn as chosen tells a reader so as a checked choice; one drawn
+// chosen that reads as nothing chosen is found. A selected state with no
+// look of its own draws nothing chosen, and a tab reads as its group's
+// selection whichever of its looks the switch draws the chosen one in.
+TEST_F(AccessibilityAuditTest, findsAButtonDrawnAsChosenThatReadsAsNothingChosen)
+{
+    QWidget *root = page();
+    const auto toggle = [](QWidget *parent, const QString &title, int x) {
+        auto *button = placed(new ui::Button(parent));
+        button->move(x, 0);
+        button->setTitle(title);
+        button->setTitleColor(QColor("#6d6d6d"));
+        button->setTitleColor(QColor("#079ceb"), ui::Button::Selected);
+        return button;
+    };
+    ui::Button *any = toggle(root, "不限", 0);
+    any->setSelected(true);
+    ui::Button *inn = toggle(root, "经济/客栈", 100);
+    inn->setSelected(true);
+    Accessibility::setChoice(inn, Accessibility::Choice{true});
+    toggle(root, "公寓", 200); // drawn as not chosen
+    auto *held = placed(new QPushButton("五星级/豪华", root));
+    held->move(300, 0);
+    held->setCheckable(true);
+    held->setChecked(true); // read as checked as it is held
+    auto *open = placed(new ui::Button(root));
+    open->move(0, 50);
+    open->setTitle("明细");
+    open->setSelected(true); // no look of its own
+    auto *trips = placed(new TabGroup(root));
+    trips->setGeometry(0, 100, 375, 40);
+    ui::Button *oneWay = toggle(trips, "单程", 0);
+    ui::Button *twoWay = toggle(trips, "往返", 100);
+    trips->addTab(oneWay);
+    trips->addTab(twoWay);
+    twoWay->setSelected(true); // the tab not chosen drawn filled
+    trips->setSelectedIndex(0);
+
+    QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("button drawn as chosen is not read as chosen: ui::Button at (0,0"));
+    Accessibility::setChoice(any, Accessibility::Choice{true});
+    EXPECT_EQ(accessibilityProblems(root), QStringList());
+
+    // A choice read as unchecked while drawn chosen.
+    Accessibility::setChoice(inn, Accessibility::Choice{false});
+    problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("button drawn as chosen is not read as chosen: ui::Button at (100,0"));
 }
 
 // A value button named as the caption beside it or inside it must also be

@@ -5,6 +5,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/TableViewCell.h"
+#include "ui/Button.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,7 +23,10 @@ namespace testing_support {
 namespace {
 
 // Found in folders whose owners are mending them; each goes once mended.
-const QStringList KnownElsewhere = {};
+const QStringList KnownElsewhere = {
+    // The hotel result list's 筛选 and 价格/星级, drawn active while the list is narrowed, are not choices.
+    QStringLiteral("button drawn as chosen is not read as chosen: QWidget#bottomBar > ui::Button"),
+};
 
 // Words of the system that look like identifiers but are what a user reads.
 const QStringList SystemWords = {QStringLiteral("WiFi"), QStringLiteral("OK"), QStringLiteral("VIP")};
@@ -177,6 +181,33 @@ bool isTabInNoList(QWidget *widget)
     return !list || list->role() != QAccessible::PageTabList;
 }
 
+// A button drawn as chosen: held checked, or one of the app's own in its
+// selected state where that state has a look of its own (a title, its
+// colour or an image), as a toggled star kind or a shown group is drawn.
+bool drawnChosen(QWidget *widget)
+{
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return false;
+    if (button->isCheckable() && button->isChecked())
+        return true;
+    auto *own = qobject_cast<ui::Button *>(button);
+    return own && own->isSelected()
+        && (own->titleColor(ui::Button::Selected).isValid() || !own->title(ui::Button::Selected).isEmpty()
+            || !own->image(ui::Button::Selected).isNull());
+}
+
+// A button drawn as chosen that a reader hears as nothing chosen, as no
+// checked choice. A tab reads as its group's selection, whichever look its
+// switch gives the chosen tab (some draw the others in the selected state).
+bool isChosenUnheard(QWidget *widget)
+{
+    if (platform::Accessibility::tabOf(widget) || !drawnChosen(widget))
+        return false;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    return !read || !read->state().checkable || !read->state().checked;
+}
+
 // The labels a button shows inside it and those beside it (shown, in the same
 // parent): where a value button's caption and value are found.
 QList<QLabel *> labelsInAndBeside(QAbstractButton *button)
@@ -284,6 +315,8 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("tab not read as a page tab: %1").arg(where);
         if (isTabInNoList(widget))
             problems << QStringLiteral("tab in no tab list: %1").arg(where);
+        if (isChosenUnheard(widget))
+            problems << QStringLiteral("button drawn as chosen is not read as chosen: %1").arg(where);
     }
     problems.removeIf([](const QString &problem) {
         return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),

@@ -13,7 +13,8 @@ namespace testing_support {
 // reads as neither a radio button nor a check box, a
 // value button read by the caption beside it without what it shows or by
 // the date it shows without a caption, a tab
-// not read as a page tab or standing in no tab list, a name that is an
+// not read as a page tab or standing in no tab list, a button other than a
+// tab drawn as chosen that reads as no checked choice, a name that is an
 // identifier ("train_One_numLab") rather than words, a label read by a name
 // instead of its text. One line per problem, naming the widget; empty when the page
 // reads well.
