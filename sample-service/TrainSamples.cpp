@@ -209,36 +209,53 @@ QJsonObject TrainSamples::trainOf(const QString &code, const QString &number) co
 QJsonObject TrainSamples::stops(const QString &number) const
 {
     const QJsonObject train = trainOf({}, number);
-    if (train.isEmpty())
-        return answer({{"Train_Station", QJsonArray{}}});
     const QString line = text(train.value("LINE"));
     QList<QJsonObject> stations;
     for (const QJsonValue &value :
          m_files(QStringLiteral("Query_Tarin_Code"), {}).value("RET").toObject().value("Train_Station").toArray()) {
-        if (text(value.toObject().value("LINE")) == line)
+        if (!line.isEmpty() && text(value.toObject().value("LINE")) == line)
             stations.append(value.toObject());
     }
-    if (stations.isEmpty())
+    const auto indexOf = [&](const QJsonValue &name) {
+        for (qsizetype i = 0; i < stations.size(); ++i)
+            if (text(stations.at(i).value("name")) == text(name))
+                return i;
+        return qsizetype(-1);
+    };
+    qsizetype from = indexOf(train.value("F_name"));
+    qsizetype to = indexOf(train.value("T_name"));
+    if (from < 0 || to < 0 || from == to)
         return answer({{"Train_Station", QJsonArray{}}});
-    // The line runs the other way for trains from its last station's city.
-    if (inCity(text(stations.last().value("name")), text(train.value("SCITY"))))
+    // The line's stations are kept in one direction; a train may run either way.
+    if (from > to) {
         std::reverse(stations.begin(), stations.end());
-    const int total =
-        std::abs(text(stations.last().value("MINUTES")).toInt() - text(stations.first().value("MINUTES")).toInt());
-    const int origin = text(stations.first().value("MINUTES")).toInt();
+        from = stations.size() - 1 - from;
+        to = stations.size() - 1 - to;
+    }
+    // A train that passes its listed stations (not "Y") runs on from the line's
+    // ends; one that starts or ends there has no stop beyond.
+    const qsizetype first = text(train.value("F_first")) == QLatin1String("Y") ? from : 0;
+    const qsizetype last = text(train.value("T_last")) == QLatin1String("Y") ? to : stations.size() - 1;
+
+    // Timed at the train's own pace: it leaves the listed departure station at
+    // F_time and reaches the listed arrival station `duration` minutes later.
+    const auto at = [&](qsizetype i) { return text(stations.at(i).value("MINUTES")).toInt(); };
+    const int span = std::abs(at(to) - at(from));
     const int start = minutesOf(text(train.value("F_time")));
     const int duration = text(train.value("duration")).toInt();
     QJsonArray out;
-    for (int i = 0; i < stations.size(); ++i) {
-        const QJsonObject &station = stations.at(i);
-        const int along = total ? std::abs(text(station.value("MINUTES")).toInt() - origin) * duration / total : 0;
-        const int stay = i == 0 || i == stations.size() - 1 ? 0 : 2 + i % 3 * 2;
-        out.append(
-            QJsonObject{{"stationno", QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))},
-                        {"name", station.value("name")},
-                        {"arrtime", i == 0 ? QStringLiteral("----") : hm(start + along)},
-                        {"starttime", i == stations.size() - 1 ? QStringLiteral("----") : hm(start + along + stay)},
-                        {"interval", stay ? QStringLiteral("%1分钟").arg(stay) : QStringLiteral("----")}});
+    for (qsizetype i = first; i <= last; ++i) {
+        const qsizetype n = i - first;
+        const bool ends = i == first || i == last;
+        const int stay = ends ? 0 : 2 + int(n % 3) * 2;
+        const int offset = (std::abs(at(i) - at(from)) * duration + span / 2) / span;
+        // Up to the departure station the train leaves at its time; after it, it arrives at its time.
+        const int arrival = i <= from ? start - offset - stay : start + offset;
+        out.append(QJsonObject{{"stationno", QStringLiteral("%1").arg(n + 1, 2, 10, QLatin1Char('0'))},
+                               {"name", stations.at(i).value("name")},
+                               {"arrtime", i == first ? QStringLiteral("----") : hm(arrival)},
+                               {"starttime", i == last ? QStringLiteral("----") : hm(arrival + stay)},
+                               {"interval", stay ? QStringLiteral("%1分钟").arg(stay) : QStringLiteral("----")}});
     }
     return answer({{"Train_Station", out}});
 }

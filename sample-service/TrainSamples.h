@@ -14,7 +14,10 @@
 // of today's that has left by the clock on Beijing's wall); every
 // list query issues a new "strCode" that keeps its route, day, filter and
 // sort, and the filtered queries start from the search of the code they send.
-// Stops come from the lines of Query_Tarin_Code.json, timed for the train.
+// A train's stops are the stations of its line (Query_Tarin_Code.json) from
+// its own first station to its last: the listed stations where the list marks
+// them "Y" (it starts or ends there), the line's ends where it passes them;
+// timed so that it leaves and reaches the listed stations at the listed times.
 // The fill-in reply adds the train's journey and seat kinds to the booker
 // and payment types of Get_Train_Order_Data.json; "Add_Cache_Data" keeps the
 // order under its code for "Get_Cache_Data", and "Add_Order_Data" places it.

@@ -1,6 +1,9 @@
 #include "SampleService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -139,6 +142,87 @@ TEST_F(TrainSamplesTest, StopsRunFromTheTrainsDepartureToItsArrival)
     const QJsonArray back = ret(call("Query_Tarin_Code", {{"Train_No", "G2"}})).value("Train_Station").toArray();
     ASSERT_FALSE(back.isEmpty());
     EXPECT_EQ(back.first().toObject().value("name").toString(), "上海虹桥");
+}
+
+// Every sample train as the list shows it: a station marked "Y" is where its
+// timetable begins (始) or ends (终); one that is not (过) has stops before or
+// after it. The listed stations stand in the timetable at the listed times,
+// and the train takes its listed duration between them.
+TEST_F(TrainSamplesTest, EveryTrainsStopsAgreeWithItsListRow)
+{
+    QFile file(QDir(QStringLiteral(SAMPLE_DATA_DIR)).filePath("TrainApp/Query_Tarin_Data.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray table = ret(QJsonDocument::fromJson(file.readAll()).object()).value("Train_App").toArray();
+    QList<QPair<QString, QString>> routes;
+    for (const QJsonValue &train : table) {
+        const QPair<QString, QString> route{train["SCITY"].toString(), train["ECITY"].toString()};
+        if (!routes.contains(route))
+            routes << route;
+    }
+    const auto minutes = [](const QString &time) {
+        const QTime at = QTime::fromString(time, "hh:mm");
+        return at.isValid() ? at.hour() * 60 + at.minute() : -1;
+    };
+    QStringList passing;
+    const auto check = [&](const QJsonObject &row) {
+        const QString number = row["number"].toString();
+        SCOPED_TRACE(number.toStdString());
+        const QJsonArray stops = ret(call("Query_Tarin_Code", {{"Train_No", number}})).value("Train_Station").toArray();
+        ASSERT_GE(stops.size(), 2);
+        QStringList names;
+        for (const QJsonValue &stop : stops)
+            names << stop["name"].toString();
+        const qsizetype departure = names.indexOf(row["F_name"].toString());
+        const qsizetype arrival = names.indexOf(row["T_name"].toString());
+        ASSERT_GE(departure, 0) << names.join(' ').toStdString();
+        ASSERT_GT(arrival, departure) << names.join(' ').toStdString();
+        EXPECT_EQ(departure == 0, row["F_first"] == "Y") << names.join(' ').toStdString();
+        EXPECT_EQ(arrival == stops.size() - 1, row["T_last"] == "Y") << names.join(' ').toStdString();
+        if (row["F_first"] != "Y" || row["T_last"] != "Y")
+            passing << number;
+        EXPECT_EQ(stops[departure]["starttime"].toString(), row["F_time"].toString());
+        EXPECT_EQ(stops[arrival]["arrtime"].toString(), row["T_time"].toString());
+
+        // The clock runs forward through the timetable, each stop as long as it says.
+        int elapsed = 0, leaving = 0, arriving = 0;
+        int previous = minutes(stops.first()["starttime"].toString());
+        EXPECT_EQ(stops.first()["arrtime"].toString(), "----");
+        EXPECT_EQ(stops.last()["starttime"].toString(), "----");
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            const QJsonObject stop = stops[i].toObject();
+            EXPECT_EQ(stop["stationno"].toString(), QString::asprintf("%02d", int(i + 1)));
+            if (i > 0) {
+                const int in = minutes(stop["arrtime"].toString());
+                ASSERT_GE(in, 0) << stop["name"].toString().toStdString();
+                const int hop = (in - previous + 1440) % 1440;
+                EXPECT_TRUE(hop > 0 && hop < 720) << stop["name"].toString().toStdString();
+                elapsed += hop;
+                previous = in;
+            }
+            if (i == arrival)
+                arriving = elapsed;
+            if (i + 1 < stops.size()) {
+                const int out = minutes(stop["starttime"].toString());
+                ASSERT_GE(out, 0) << stop["name"].toString().toStdString();
+                const int stay = (out - previous + 1440) % 1440;
+                EXPECT_EQ(stop["interval"].toString(), i == 0 ? "----" : QString("%1分钟").arg(stay));
+                elapsed += stay;
+                previous = out;
+            }
+            if (i == departure)
+                leaving = elapsed;
+        }
+        EXPECT_EQ(arriving - leaving, row["duration"].toString().toInt());
+    };
+    int listed = 0;
+    for (const auto &[from, to] : routes) {
+        for (const QJsonValue &value : ret(plain(from, to)).value("Train_App").toArray()) {
+            ++listed;
+            check(value.toObject());
+        }
+    }
+    EXPECT_EQ(listed, table.size()) << "every sample train is listed on its route";
+    EXPECT_FALSE(passing.isEmpty());
 }
 
 TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
