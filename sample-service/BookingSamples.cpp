@@ -435,20 +435,42 @@ std::optional<QJsonObject> BookingSamples::orderDetail(const QString &orderId) c
 
 QJsonObject BookingSamples::similarTrips(const Saved &saved) const
 {
-    if (saved.legs.isEmpty())
-        return answer({{"Message", ""}});
-    const QJsonObject leg = saved.legs.first().toObject();
-    QStringList names;
+    QSet<QString> days;
+    for (const QJsonValue &leg : saved.legs)
+        days.insert(text(leg.toObject().value(QStringLiteral("起飞日期"))));
+    days.remove(QString());
+    QStringList travellers;
     for (const QJsonValue &value : saved.params.value("Sys_Passengers").toArray())
-        names << text(value.toObject().value("PE_NAME"));
-    const QString route = text(leg.value("p3")) + QStringLiteral("—") + text(leg.value("p33")) + QStringLiteral("  ");
-    const QString day = text(leg.value(QStringLiteral("起飞日期")));
-    const QString people = QStringLiteral("乘机人：") + names.join(QStringLiteral("、"));
-    // Two earlier bookings of the same travellers on the same day and route.
-    const QStringList trips{
-        QStringList{route, day + QStringLiteral(" MU5101 09:00"), people}.join(u','),
-        QStringList{route, day + QStringLiteral(" HO1253 19:30"), people}.join(u','),
-    };
+        travellers << text(value.toObject().value("PE_NAME"));
+    // Once placed, the order is no similar trip of itself.
+    QSet<QString> own;
+    for (const QJsonValue &order : m_created.value(saved.retContent))
+        own.insert(text(order.toObject().value("ORDER_ID")));
+
+    QStringList trips;
+    for (const QJsonValue &value : m_held ? m_held() : orderRows()) {
+        const QJsonObject order = value.toObject();
+        const QString state = text(order.value("ORDER_STATES"));
+        if (own.contains(text(order.value("ORDER_ID"))) || state.contains(QStringLiteral("已取消"))
+            || state.contains(QStringLiteral("无效")))
+            continue;
+        QStringList same;
+        for (const QString &name : text(order.value("ORDER_PE")).split(u','))
+            if (!name.isEmpty() && travellers.contains(name))
+                same << name;
+        if (same.isEmpty())
+            continue;
+        // Each segment: number, from, to, their codes, departure, arrival, …, flight.
+        for (const QString &segment : text(order.value("ORDER_SAIL")).split(u'|')) {
+            const QStringList fields = segment.split(u',');
+            if (fields.size() < 10 || !days.contains(fields.at(5).left(10)))
+                continue;
+            trips << QStringList{fields.at(1) + QStringLiteral("—") + fields.at(2) + QStringLiteral("  "),
+                                 fields.at(5).left(10) + u' ' + fields.at(9) + u' ' + fields.at(5).mid(11),
+                                 QStringLiteral("乘机人：") + same.join(QStringLiteral("、"))}
+                         .join(u',');
+        }
+    }
     return answer({{"Message", trips.join(u'|')}});
 }
 

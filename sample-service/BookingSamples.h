@@ -13,7 +13,8 @@
 // The domestic flight booking of the sample service: the order saved by
 // "Add_IBE_Data" is remembered under its search code, so that
 // "Get_Order_Data" shows it (travellers, legs of the search, prices) and
-// "ConKey_Right_Data" finds two similar trips of its travellers;
+// "ConKey_Right_Data" lists the flights of the orders held for any of its
+// travellers on the days of its legs, cancelled and void orders left out;
 // "Add_Order_Data" turns it into an order accepted now (China time) under a
 // new code that "Get_Order_List" lists and "Set_Cannel_Order" cancels.
 // Codes and orders this run did not make are left to the data files.
@@ -32,6 +33,12 @@ public:
     std::optional<QJsonObject> reply(const QString &funName, const QJsonObject &envelope);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The flight order rows the service holds, as the orders tab lists them,
+    // that the similar-trip check looks through; the orders this run booked
+    // (orderRows) until it is set.
+    using HeldOrders = std::function<QJsonArray()>;
+    void setHeldOrders(HeldOrders held) { m_held = std::move(held); }
 
     // The "Get_Order_Detail" reply of an order this run booked, as it stands
     // in the booking list; nothing for other orders.
@@ -62,6 +69,7 @@ private:
 
     Files m_files;
     Clock m_clock;
+    HeldOrders m_held;
     QHash<QString, Saved> m_saved;        // by search code
     QHash<QString, QJsonArray> m_created; // orders by the submission's code
     QStringList m_submitted;              // submission codes, oldest first

@@ -120,6 +120,13 @@ SampleService::SampleService(QString dataDir, Login login)
     })
 {
     m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
+    // The similar-trip check looks through the orders as the orders tab lists them, the run's among them.
+    m_bookings.setHeldOrders([this] {
+        const QString list = QStringLiteral("Get_Order_DataList");
+        const QJsonObject all =
+            m_orders.reflectRun(list, withBookedOrders(fileReply(QStringLiteral("App"), list, {}, Paging::Later)));
+        return all.value("RET").toObject().value("Sys_Order").toArray();
+    });
     m_trains.setDepartments([this](const QJsonObject &envelope, const QString &userId) {
         const QJsonObject people = fileReply(QStringLiteral("App"), QStringLiteral("Get_Passenger_Data"), envelope);
         for (const QJsonValue &person : people.value("RET").toObject().value("Sys_Link_User_Data").toArray())

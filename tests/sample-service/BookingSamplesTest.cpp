@@ -77,6 +77,17 @@ protected:
         return answer.value_or(QJsonObject{});
     }
     static QJsonObject ret(const QJsonObject &reply) { return reply.value("RET").toObject(); }
+    // Places the order saved under a search code; the new order's id.
+    QString place(const QString &code)
+    {
+        const QString placed = ret(call("Add_Order_Data", {{"CODE", code}, {"TYPE", "1"}}))
+                                   .value("Sys_Ret")
+                                   .toObject()
+                                   .value("RetContent")
+                                   .toString();
+        const QJsonArray orders = ret(call("Get_Order_List", {{"CODE", placed}})).value("Sys_Order").toArray();
+        return orders.isEmpty() ? QString() : orders.first().toObject().value("ORDER_ID").toString();
+    }
 
     QDateTime now = QDateTime(QDate(2027, 2, 28), QTime(17, 5, 9), Qt::UTC);
     BookingSamples samples{&fileReply, [this] { return now; }};
@@ -128,18 +139,46 @@ TEST_F(BookingSamplesTest, theSavedOrderIsReadBackWithItsTravellersLegsAndPrices
         EXPECT_EQ(step.toObject().value("CHECKEX_STATES").toString(), "0");
 }
 
-TEST_F(BookingSamplesTest, twoSimilarTripsNameTheTravellers)
+// An order booked in the run is a similar trip of a later booking of any of its
+// travellers on its day, not of itself, and no more once cancelled.
+TEST_F(BookingSamplesTest, anOrderBookedInTheRunIsASimilarTripOfItsTravellersThatDay)
 {
-    call("Add_IBE_Data", order("F1"));
-    const QStringList trips = ret(call("ConKey_Right_Data", {{"Code", "F1"}})).value("Message").toString().split('|');
-    ASSERT_EQ(trips.size(), 2);
-    for (const QString &trip : trips) {
-        const QStringList fields = trip.split(',');
-        ASSERT_EQ(fields.size(), 3);
-        EXPECT_TRUE(fields[0].startsWith("北京—上海"));
-        EXPECT_TRUE(fields[1].startsWith("2027-03-01 "));
-        EXPECT_EQ(fields[2], "乘机人：陈思远、李晓梅");
+    const auto similar = [&](const QString &code, const QJsonArray &travellers) {
+        QJsonObject saved = order(code);
+        saved.insert("Sys_Passengers", travellers);
+        call("Add_IBE_Data", saved);
+        return ret(call("ConKey_Right_Data", {{"Code", code}})).value("Message").toString();
+    };
+    const QJsonObject chen = traveller("陈思远", "0017", "ORG-0061-03");
+    const QJsonObject li = traveller("李晓梅", "0028", "");
+    const QJsonObject wang = traveller("王小明", "0031", "");
+    // Saved but not yet placed: no order yet.
+    EXPECT_EQ(similar("F1", {chen, li}), "");
+    EXPECT_EQ(similar("F0", {chen}), "");
+
+    const QString id = place("F1");
+    ASSERT_FALSE(id.isEmpty());
+    struct Case
+    {
+        const char *name;
+        QJsonArray travellers;
+        QString message;
+    };
+    const Case cases[] = {
+        {"one of its travellers", {chen}, "北京—上海  ,2027-03-01 CA1501 08:00,乘机人：陈思远"},
+        {"both", {li, chen}, "北京—上海  ,2027-03-01 CA1501 08:00,乘机人：陈思远、李晓梅"},
+        {"one of them with another", {wang, li}, "北京—上海  ,2027-03-01 CA1501 08:00,乘机人：李晓梅"},
+        {"someone else", {wang}, ""},
+    };
+    int next = 2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(similar(QString("F%1").arg(next++), c.travellers), c.message);
     }
+    EXPECT_EQ(ret(call("ConKey_Right_Data", {{"Code", "F1"}})).value("Message").toString(), "");
+
+    call("Set_Cannel_Order", {{"Order_ID", id}});
+    EXPECT_EQ(similar("F9", {chen}), "");
 }
 
 TEST_F(BookingSamplesTest, submittingCreatesOneOrderAcceptedNowInChinaTime)
@@ -324,4 +363,69 @@ TEST(BookingSamplesService, anOrderBookedInTheRunHasADetailThatPaymentAndCancell
         call("Get_Order_Detail", {{"DATA", otherId}}).value("Sys_Order").toObject().value("ORDER_STATES").toString(),
         "已取消");
     EXPECT_EQ(call("OnLine_Pay_Ticket", {{"DATA", otherId}}).value("Fag").toString(), "0");
+}
+
+// The service's answer looks through every order it holds: the sample orders
+// and those booked in the run, for the travellers and the days of the legs.
+TEST(BookingSamplesService, similarTripsAreTheHeldOrdersOfTheTravellersOnTheTripsDays)
+{
+    SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
+    service.flights().setClock([] { return QDateTime(QDate(2026, 12, 10), QTime(0, 1)); });
+    const auto call = [&](const QString &fun, const QJsonObject &params) {
+        return service.reply("App", envelope(fun, params)).value("RET").toObject();
+    };
+    // A return search, its legs chosen: out on 12-17, back on 12-20.
+    const auto search = [&]() {
+        const QString code = call("Add_DB",
+                                  {{"SC", "PEK"},
+                                   {"EC", "SHA"},
+                                   {"CA", ""},
+                                   {"SE", ""},
+                                   {"FG", "2"},
+                                   {"SD", "2026年12月17日"},
+                                   {"ED", "2026年12月20日"}})
+                                 .value("DATA")
+                                 .toString();
+        for (const auto &[no, day] : {std::pair{"1", "2026-12-17"}, std::pair{"2", "2026-12-20"}}) {
+            const QJsonObject flight = call("Get_Air_DB", {{"CODE", code}, {"NO", no}, {"DAY", day}})
+                                           .value("Air_Data")
+                                           .toArray()
+                                           .at(0)
+                                           .toObject();
+            call("Add_Ticket_Sail",
+                 {{"CODE", code}, {"NO", no}, {"CANO", flight.value("KEY")}, {"SEAT", flight.value("h7")}});
+        }
+        return code;
+    };
+    const auto similar = [&](const QString &code, const QJsonArray &travellers) {
+        QJsonObject saved = order(code);
+        saved.insert("Sys_Passengers", travellers);
+        saved.insert("Sys_Passengers_bx", QJsonArray{});
+        call("Add_IBE_Data", saved);
+        QStringList trips = call("ConKey_Right_Data", {{"Code", code}}).value("Message").toString().split('|');
+        trips.removeAll("");
+        trips.sort();
+        return trips;
+    };
+
+    // 李娜 flies 武汉—天津 on 12-17, 王伟 南京—重庆 on 12-17 and back on 12-20; each one's other days stay out.
+    const QString code = search();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(similar(code, {traveller("李娜", "0041", ""), traveller("王伟", "0040", "")}),
+              (QStringList{"南京—重庆  ,2026-12-17 CA1831 08:20,乘机人：王伟",
+                           "武汉—天津  ,2026-12-17 MU5137 08:25,乘机人：李娜",
+                           "重庆—南京  ,2026-12-20 CA1832 18:00,乘机人：王伟"}));
+    const QJsonObject chen = traveller("陈思远", "0017", "ORG-0061-03");
+    EXPECT_EQ(similar(code, {chen}), QStringList{});
+
+    // Booked now, 陈思远's order is one of the orders held for those days.
+    const QString booked = search();
+    similar(booked, {chen});
+    call("Add_Order_Data", {{"CODE", booked}, {"TYPE", "1"}});
+    const QStringList again = similar(search(), {chen});
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_TRUE(again[0].startsWith("上海—北京  ,2026-12-20 ")) << again[0].toStdString();
+    EXPECT_TRUE(again[1].startsWith("北京—上海  ,2026-12-17 ")) << again[1].toStdString();
+    for (const QString &trip : again)
+        EXPECT_TRUE(trip.endsWith(",乘机人：陈思远")) << trip.toStdString();
 }

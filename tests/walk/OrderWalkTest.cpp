@@ -251,6 +251,9 @@ TEST_F(OrderWalkTest, theOrderListAfterABookingShowsTheNewOrder)
 
 TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere)
 {
+    // The same flight booked for the same traveller a few minutes before.
+    const QString earlier = book("S-SAMPLE-EARLIER");
+    ASSERT_FALSE(earlier.isEmpty());
     platform::Preferences::standard().setString("CODE", "S-SAMPLE");
     platform::Preferences::standard().setString("publiLabel", "0");
     auto *fillIn = new AP_FillInTheOrderTableViewController;
@@ -269,7 +272,7 @@ TEST_F(OrderWalkTest, fillInConfirmWarningResultAndTheOrdersDetailCancelledThere
 
     ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     ASSERT_TRUE(confirm->similarStroke);
-    EXPECT_EQ(confirm->similarStroke->mainArray().size(), 2);
+    EXPECT_EQ(confirm->similarStroke->mainArray(), QStringList{"北京—上海  ,2027-03-01 CA1501 08:00,乘机人：陈思远"});
     ASSERT_TRUE(waitForReplies("Get_Order_List", [&] { tapNamed(window.get(), "确定"); }));
     auto *result = waitForTop<AP_MakeSureTheOrder>();
     ASSERT_TRUE(result);

@@ -34,6 +34,17 @@ protected:
 
 TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
 {
+    // Booked a few minutes before: one of the travellers on the same flight.
+    const auto call = [&](const QString &fun, const QJsonObject &params) {
+        sample->reply("App", {{"Right_ID", "u"}, {"FunName", fun}, {"Params", params}}, origin());
+    };
+    call("Add_IBE_Data",
+         {{"CODE", "F-WALK-EARLIER"},
+          {"Sys_Passengers", QJsonArray{traveller("陈思远", "0017")}},
+          {"Sys_Passengers_bx", QJsonArray{}},
+          {"Is_Check", "0"}});
+    call("Add_Order_Data", {{"CODE", "F-WALK-EARLIER"}, {"TYPE", "1"}});
+
     // What the fill-in page saved under the search code.
     bool saved = false;
     flightbooking::addOrder(
@@ -56,8 +67,8 @@ TEST_F(ConfirmWalkTest, savedOrderWarningSubmissionCountdownAndCancellation)
 
     ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
     ASSERT_TRUE(page->similarStroke);
-    EXPECT_EQ(page->similarStroke->mainArray().size(), 2);
-    EXPECT_EQ(page->similarStroke->height(), 2 * 60 + 80);
+    EXPECT_EQ(page->similarStroke->mainArray(), QStringList{"北京—上海  ,2027-03-01 CA1501 08:00,乘机人：陈思远"});
+    EXPECT_EQ(page->similarStroke->height(), 1 * 60 + 80);
 
     ASSERT_TRUE(waitForReplies("Add_Order_Data", [&] { tapNamed(window.get(), "确定"); }));
     auto *result = waitForTop<AP_MakeSureTheOrder>();
