@@ -1,11 +1,8 @@
 #include "HttpRequest.h"
 
 #include "NetworkStatus.h"
-#include "OneShotUpload.h"
 #include "ServiceAddress.h"
-#include "platform/BoundedBody.h"
-#include "platform/Redirect.h"
-#include "platform/Settings.h"
+#include "platform/Exchange.h"
 #include "platform/WebAddress.h"
 
 #include <QCoreApplication>
@@ -14,9 +11,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -79,7 +73,6 @@ public:
             m_completion(nullptr, std::nullopt, std::move(error));
     }
 
-    QObject *context() const { return m_context; }
     bool isGone() const { return m_hasContext && m_context.isNull(); }
 
 private:
@@ -88,126 +81,29 @@ private:
     HttpRequest::BodyCompletion m_completion;
 };
 
-// One send, whatever hops its redirects take it through.
-struct Exchange
+// Hands an exchange's outcome to the send's completion in its four shapes.
+void deliverOutcome(const Delivery &deliver, const platform::Exchange::Outcome &outcome)
 {
-    std::shared_ptr<const Delivery> deliver;
-    int timeoutMs;
-    QDeadlineTimer deadline;
-};
-
-// One request of a send: the first, or one a redirect asked for.
-struct Hop
-{
-    QUrl address;
-    QByteArray method;
-    std::optional<QByteArray> body;
-    int hopsBefore;
-};
-
-void sendHop(HttpRequest *client, QNetworkAccessManager *manager, const Hop &hop,
-             const std::shared_ptr<const Exchange> &exchange)
-{
-    QNetworkRequest request(hop.address);
-    std::unique_ptr<OneShotUpload> upload;
-    if (hop.body) {
-        // What the phone's loader sends by default for a POST body.
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        // One request is one exchange: a body that cannot be rewound keeps Qt from sending it again.
-        request.setHeader(QNetworkRequest::ContentLengthHeader, hop.body->size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        upload = std::make_unique<OneShotUpload>(*hop.body);
+    using Ending = platform::Exchange::Ending;
+    if (outcome.ending == Ending::Silent) {
+        deliver.fail(RequestError{RequestError::Kind::Timeout, outcome.error, outcome.message});
+        return;
     }
-    QNetworkReply *reply = manager->sendCustomRequest(request, hop.method, upload.get());
-    if (upload)
-        upload.release()->setParent(reply);
-
-    // Why the client gave the exchange up, when it did.
-    auto cutOff = std::make_shared<std::optional<RequestError>>();
-    const auto cut = [reply, cutOff](RequestError why) {
-        if (*cutOff)
-            return;
-        *cutOff = std::move(why);
-        reply->abort();
-    };
-
-    // The time-out counts idle time, as the phone's loader does: any progress restarts it.
-    auto *idle = new QTimer(reply);
-    idle->setSingleShot(true);
-    idle->setInterval(exchange->timeoutMs);
-    QObject::connect(idle, &QTimer::timeout, reply, [cut] {
-        cut(RequestError{RequestError::Kind::Timeout, QNetworkReply::TimeoutError, QStringLiteral("time-out")});
-    });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, idle, [idle] { idle->start(); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, idle, [idle] { idle->start(); });
-    idle->start();
-
-    // A reply that keeps coming a byte at a time would hold its screen for ever.
-    HttpRequest::limitExchange(reply, exchange->deadline, [cut, timeoutMs = exchange->timeoutMs] {
-        cut(RequestError{
-            RequestError::Kind::Transport, QNetworkReply::OperationCanceledError,
-            QStringLiteral("exchange still going after %1 ms").arg(HttpRequest::exchangeLimitMs(timeoutMs))});
-    });
-
-    // The body is gathered as it comes, and the exchange given up once it passes the limit.
-    auto *gathered = new platform::BoundedBody(reply, HttpRequest::kMaxReplyBytes);
-
-    if (QObject *context = exchange->deliver->context())
-        QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
-
-    QObject::connect(
-        reply, &QNetworkReply::finished, client, [client, manager, reply, cutOff, gathered, hop, exchange] {
-            reply->deleteLater();
-            const Delivery &deliver = *exchange->deliver;
-            if (*cutOff) {
-                deliver.fail(**cutOff);
-                return;
-            }
-            // Where a redirect leads is the reply's to say: the request, with
-            // what it carries, goes there only within the web-page rule.
-            const platform::Redirect redirect(reply);
-            if (redirect.isRedirect()) {
-                if (!redirect.mayFollow(hop.hopsBefore)) {
-                    const bool looping = hop.hopsBefore >= platform::Redirect::kMaxHops;
-                    deliver.fail(RequestError{
-                        RequestError::Kind::Transport,
-                        looping ? QNetworkReply::TooManyRedirectsError : QNetworkReply::InsecureRedirectError,
-                        QStringLiteral("redirect to %1 not followed").arg(redirect.target().toString())});
-                    return;
-                }
-                if (deliver.isGone())
-                    return;
-                const bool again = redirect.keepsRequest();
-                sendHop(client, manager,
-                        Hop{redirect.target(), again ? hop.method : QByteArrayLiteral("GET"),
-                            again ? hop.body : std::nullopt, hop.hopsBefore + 1},
-                        exchange);
-                return;
-            }
-            const QByteArray data = gathered->take();
-            if (gathered->passedLimit()) {
-                deliver.fail(
-                    RequestError{RequestError::Kind::Transport, QNetworkReply::UnknownContentError,
-                                 QStringLiteral("reply larger than %1 bytes").arg(HttpRequest::kMaxReplyBytes)});
-                return;
-            }
-            // An HTTP status means an answer arrived; only its body matters then.
-            const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-            if (!answered && reply->error() != QNetworkReply::NoError) {
-                deliver.fail(RequestError{RequestError::Kind::Transport, reply->error(), reply->errorString()});
-                return;
-            }
-            if (data.isEmpty()) {
-                deliver.answer(nullptr, std::nullopt);
-                return;
-            }
-            std::shared_ptr<const net::ReplyBody> body = net::ReplyBody::read(data);
-            if (body && isValidFag(body->value(QStringLiteral("FAG")))) {
-                deliver.answer(std::move(body), HttpRequest::statusNormal());
-                return;
-            }
-            deliver.answer(nullptr, std::nullopt);
-        });
+    if (!outcome.answered()) {
+        deliver.fail(RequestError{RequestError::Kind::Transport, outcome.error, outcome.message});
+        return;
+    }
+    // An answer, whatever its HTTP status: only its body matters then.
+    if (outcome.body.isEmpty()) {
+        deliver.answer(nullptr, std::nullopt);
+        return;
+    }
+    std::shared_ptr<const net::ReplyBody> body = net::ReplyBody::read(outcome.body);
+    if (body && isValidFag(body->value(QStringLiteral("FAG")))) {
+        deliver.answer(std::move(body), HttpRequest::statusNormal());
+        return;
+    }
+    deliver.answer(nullptr, std::nullopt);
 }
 
 // The network manager runs its exchanges on a thread of its own; it must stop
@@ -233,7 +129,6 @@ HttpRequest::HttpRequest(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
 {
-    platform::Redirect::leaveToSender(m_manager);
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -261,21 +156,7 @@ int HttpRequest::timeoutMs(int defaultSeconds) const
 
 int HttpRequest::exchangeLimitMs(int timeoutMs)
 {
-    return int(std::min<qint64>(2 * qint64(timeoutMs), std::numeric_limits<int>::max()));
-}
-
-QDeadlineTimer HttpRequest::exchangeDeadline(int timeoutMs)
-{
-    return QDeadlineTimer(exchangeLimitMs(timeoutMs), Qt::PreciseTimer);
-}
-
-void HttpRequest::limitExchange(QNetworkReply *reply, QDeadlineTimer deadline, std::function<void()> cut)
-{
-    auto *limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    limit->setTimerType(Qt::PreciseTimer);
-    connect(limit, &QTimer::timeout, reply, std::move(cut));
-    limit->start(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
+    return platform::Exchange::Limits::silenceAndTwice(timeoutMs).wholeMs;
 }
 
 void HttpRequest::sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
@@ -323,6 +204,10 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
         return;
     }
 
-    sendHop(this, m_manager, Hop{address, method, body, 0},
-            std::make_shared<const Exchange>(Exchange{std::move(deliver), timeoutMs, exchangeDeadline(timeoutMs)}));
+    platform::Exchange::Limits limits = platform::Exchange::Limits::silenceAndTwice(timeoutMs);
+    limits.maxBytes = kMaxReplyBytes;
+    platform::Exchange *exchange =
+        platform::Exchange::start(m_manager, {QNetworkRequest(address), method, body}, limits, context);
+    connect(exchange, &platform::Exchange::ended, this,
+            [deliver](const platform::Exchange::Outcome &outcome) { deliverOutcome(*deliver, outcome); });
 }

@@ -3,7 +3,6 @@
 #include "ReplyBody.h"
 #include "platform/BoundedBody.h"
 
-#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QObject>
@@ -55,14 +54,9 @@ public:
     // The time-out a send made now gets, in milliseconds.
     int timeoutMs(int defaultSeconds = 30) const;
     // A send's time-out is the longest silence it waits through. However its
-    // reply dribbles, the whole exchange lasts at most twice the time-out,
-    // and then ends as a transport failure.
+    // reply dribbles, the whole exchange, its redirects' hops together, lasts
+    // at most twice the time-out, and then ends as a transport failure.
     static int exchangeLimitMs(int timeoutMs);
-    // When an exchange started now reaches that limit. The hops of its
-    // redirects share it: they are one exchange to the caller.
-    static QDeadlineTimer exchangeDeadline(int timeoutMs);
-    // Runs cut, which gives the exchange up, once the reply is still going at the deadline.
-    static void limitExchange(QNetworkReply *reply, QDeadlineTimer deadline, std::function<void()> cut);
 
     void sendRequestWithUrlNSString(const QString &url, const QJsonObject &dic, QObject *context,
                                     Completion completion);

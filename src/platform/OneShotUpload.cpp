@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace platform {
+
 OneShotUpload::OneShotUpload(QByteArray bytes, QObject *parent)
     : QIODevice(parent)
     , m_bytes(std::move(bytes))
@@ -33,3 +35,5 @@ qint64 OneShotUpload::readData(char *data, qint64 maxSize)
     m_position += count;
     return count;
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+namespace platform {
+
 // A request body that can be read once. Qt's HTTP layer sends a request again
 // when the connection closes before an answer; it has to rewind the body for
 // that, and this body refuses, so the request fails instead of going out twice.
@@ -27,3 +29,5 @@ private:
     QByteArray m_bytes;
     qint64 m_position = 0;
 };
+
+} // namespace platform
