@@ -1,13 +1,11 @@
 #include "HelpPageLoader.h"
 
 #include "net/ServiceAddress.h"
-#include "platform/BoundedBody.h"
-#include "platform/Redirect.h"
+#include "platform/Exchange.h"
 #include "platform/Settings.h"
 #include "platform/WebView.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace {
@@ -36,35 +34,16 @@ HelpPageLoader::HelpPageLoader(platform::WebView *webView, QObject *parent)
     , m_webView(webView)
     , m_manager(new QNetworkAccessManager(this))
 {
-    platform::Redirect::leaveToSender(m_manager);
 }
 
 void HelpPageLoader::showText(const QUrl &url)
 {
     if (m_pending)
-        m_pending->abort();
-    fetch(url, url, 0);
-}
-
-void HelpPageLoader::fetch(const QUrl &url, const QUrl &address, int hops)
-{
-    QNetworkRequest request(address);
-    request.setTransferTimeout(TimeoutMs);
-    QNetworkReply *reply = m_manager->get(request);
-    m_pending = reply;
-    // A page past the limit ends as a failed download.
-    auto *body = new platform::BoundedBody(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, url, hops] {
-        reply->deleteLater();
-        if (reply->error() == QNetworkReply::OperationCanceledError && m_pending != reply)
-            return; // replaced by a newer page
-        const platform::Redirect redirect(reply);
-        if (redirect.mayFollow(hops)) {
-            fetch(url, redirect.target(), hops + 1);
-            return;
-        }
-        const bool downloaded = reply->error() == QNetworkReply::NoError && !redirect.isRedirect();
-        const QString text = downloaded ? QString::fromUtf8(body->take()) : QString();
+        m_pending->giveUp();
+    m_pending = platform::Exchange::start(m_manager, {QNetworkRequest(url)}, {.silenceMs = TimeoutMs}, this);
+    connect(m_pending, &platform::Exchange::ended, this, [this, url](const platform::Exchange::Outcome &outcome) {
+        // A page past the size bound, or from where a redirect may not lead, is a failed download.
+        const QString text = outcome.succeeded() ? QString::fromUtf8(outcome.body) : QString();
         if (m_webView)
             m_webView->loadHTMLString(text, url);
     });

@@ -5,9 +5,9 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace platform {
+class Exchange;
 class WebView;
 }
 
@@ -30,10 +30,7 @@ public:
     void showText(const QUrl &url);
 
 private:
-    // Fetches address for the page at url, hops redirects after it.
-    void fetch(const QUrl &url, const QUrl &address, int hops);
-
     QPointer<platform::WebView> m_webView;
     QNetworkAccessManager *m_manager;
-    QPointer<QNetworkReply> m_pending;
+    QPointer<platform::Exchange> m_pending;
 };
