@@ -1,7 +1,6 @@
 #include "Images.h"
 
-#include "BoundedBody.h"
-#include "Redirect.h"
+#include "Exchange.h"
 #include "Settings.h"
 #include "WebAddress.h"
 
@@ -117,7 +116,6 @@ QNetworkAccessManager *manager()
     delete cache.manager;
     cache.folder = folder;
     cache.manager = new QNetworkAccessManager(QCoreApplication::instance());
-    Redirect::leaveToSender(cache.manager);
     auto *disk = new QNetworkDiskCache(cache.manager);
     disk->setCacheDirectory(folder);
     cache.manager->setCache(disk);
@@ -126,33 +124,29 @@ QNetworkAccessManager *manager()
 
 // The service's image addresses rarely carry cache headers, so a fetched
 // image is kept for a week whatever the server says.
-void keep(QNetworkReply *reply, const QByteArray &bytes)
+void keep(QAbstractNetworkCache *cache, const Exchange::Outcome &outcome)
 {
-    QAbstractNetworkCache *cache = reply->manager()->cache();
-    if (!cache || bytes.isEmpty() || reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+    if (!cache || outcome.body.isEmpty() || outcome.fromCache)
         return;
     QNetworkCacheMetaData meta;
-    meta.setUrl(reply->url());
+    meta.setUrl(outcome.url);
     meta.setSaveToDisk(true);
-    meta.setRawHeaders(reply->rawHeaderPairs());
+    meta.setRawHeaders(outcome.headers);
     meta.setLastModified(QDateTime::currentDateTimeUtc());
     meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CacheDays));
     meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
     if (QIODevice *device = cache->prepare(meta)) {
-        device->write(bytes);
+        device->write(outcome.body);
         cache->insert(device);
     }
 }
 
-// An image past the limit ends as a failed download: no image.
-QPixmap decode(QNetworkReply *reply, BoundedBody *body)
+// An image past the bound, or from where a redirect may not lead, is a failed download: no image.
+QPixmap decode(QAbstractNetworkCache *cache, const Exchange::Outcome &outcome)
 {
     QPixmap pixmap;
-    if (reply->error() != QNetworkReply::NoError)
-        return pixmap;
-    const QByteArray bytes = body->take();
-    if (pixmap.loadFromData(bytes))
-        keep(reply, bytes);
+    if (outcome.succeeded() && pixmap.loadFromData(outcome.body))
+        keep(cache, outcome);
     return pixmap;
 }
 
@@ -273,25 +267,15 @@ void deliver(const QUrl &url, const QPixmap &pixmap)
             callback(pixmap);
 }
 
-// Fetches address for the download of url, hops redirects after it. A
-// redirect is held to the rule of the first address.
-void fetch(const QUrl &url, const QUrl &address, int hops)
+// Fetches url; a redirect is held to the rule of the first address.
+void fetch(const QUrl &url)
 {
-    QNetworkRequest request(address);
+    QNetworkAccessManager *from = manager();
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    QNetworkReply *reply = manager()->get(request);
-    auto *body = new BoundedBody(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, url, hops] {
-        reply->deleteLater();
-        const Redirect redirect(reply);
-        if (redirect.isRedirect()) {
-            if (redirect.mayFollow(hops))
-                fetch(url, redirect.target(), hops + 1);
-            else
-                deliver(url, QPixmap());
-            return;
-        }
-        deliver(url, decode(reply, body)); // cached even when nobody waits for it
+    Exchange *exchange = Exchange::start(from, {.request = request}, {});
+    QObject::connect(exchange, &Exchange::ended, from, [from, url](const Exchange::Outcome &outcome) {
+        deliver(url, decode(from->cache(), outcome)); // cached even when nobody waits for it
     });
 }
 
@@ -332,7 +316,7 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     const bool inFlight = memory.waiting.contains(url);
     memory.waiting[url].append({target, std::move(callback)});
     if (!inFlight)
-        fetch(url, url, 0);
+        fetch(url);
 }
 
 void Images::resetCache()

@@ -2,16 +2,10 @@
 
 #include "WebAddress.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace platform {
-
-void Redirect::leaveToSender(QNetworkAccessManager *manager)
-{
-    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-}
 
 Redirect::Redirect(const QNetworkReply *reply)
 {

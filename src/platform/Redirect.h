@@ -2,26 +2,21 @@
 
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace platform {
 
-// A redirect met by one of the app's own requests. Qt would follow plain
-// http to any host, taking the request along, so the app's managers leave
-// every redirect to whoever sent the request. The sender follows one only
-// to an address isSafeWebAddress allows, each hop an exchange of its own
-// with a bounded body of its own, and ends the request as failed otherwise.
+// A redirect met by one of the app's own requests, which Qt leaves to the
+// Exchange that sent it. The exchange follows one only to an address
+// isSafeWebAddress allows, each hop a reply of its own with a bounded body
+// of its own, and ends as failed otherwise.
 class Redirect
 {
 public:
     // As many as a web browser follows for one address.
     static constexpr int kMaxHops = 20;
 
-    // Makes the manager end a reply at its redirect instead of following it.
-    static void leaveToSender(QNetworkAccessManager *manager);
-
-    // The redirect a finished reply of such a manager ended at; none when it
+    // The redirect a finished reply left to its sender ended at; none when it
     // ended otherwise.
     explicit Redirect(const QNetworkReply *reply);
 
