@@ -14,7 +14,9 @@
 
 // The placed train orders of the sample service: their details (the sample
 // orders of TrainApp/Get_Order_Detail.json and the orders placed in the run)
-// and what a traveller does with them. A payment, a cancellation (the order
+// and what a traveller does with them. Each order rides a train of the train
+// table between two stops of its timetable, at their times, so the stops its
+// detail shows are the order's. A payment, a cancellation (the order
 // becomes "无效订单"), a refund application (the ticket becomes "退票申请中")
 // and an approver's decision last for the rest of the run and show in the
 // details and in the train order list, whose first rows are the run's orders.

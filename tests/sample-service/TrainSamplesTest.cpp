@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class TrainSamplesTest : public testing::Test
@@ -33,6 +35,25 @@ protected:
                     {{"SCITY", from}, {"ECITY", to}, {"DATE", "2027-05-08"}, {"Desc", desc}, {"DescType", type}});
     }
     static QString code(const QJsonObject &reply) { return ret(reply).value("strCode").toString(); }
+    // The trains of the service's table, each with its route and line.
+    static QJsonArray trainTable()
+    {
+        QFile file(QDir(QStringLiteral(SAMPLE_DATA_DIR)).filePath("TrainApp/Query_Tarin_Data.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return ret(QJsonDocument::fromJson(file.readAll()).object()).value("Train_App").toArray();
+    }
+    QJsonArray stopsOf(const QString &number)
+    {
+        return ret(call("Query_Tarin_Code", {{"Train_No", number}})).value("Train_Station").toArray();
+    }
+    static QStringList namesOf(const QJsonArray &stops)
+    {
+        QStringList names;
+        for (const QJsonValue &stop : stops)
+            names << stop["name"].toString();
+        return names;
+    }
 
     SampleService service{QStringLiteral(SAMPLE_DATA_DIR)};
 };
@@ -150,9 +171,8 @@ TEST_F(TrainSamplesTest, StopsRunFromTheTrainsDepartureToItsArrival)
 // and the train takes its listed duration between them.
 TEST_F(TrainSamplesTest, EveryTrainsStopsAgreeWithItsListRow)
 {
-    QFile file(QDir(QStringLiteral(SAMPLE_DATA_DIR)).filePath("TrainApp/Query_Tarin_Data.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray table = ret(QJsonDocument::fromJson(file.readAll()).object()).value("Train_App").toArray();
+    const QJsonArray table = trainTable();
+    ASSERT_FALSE(table.isEmpty());
     QList<QPair<QString, QString>> routes;
     for (const QJsonValue &train : table) {
         const QPair<QString, QString> route{train["SCITY"].toString(), train["ECITY"].toString()};
@@ -167,11 +187,9 @@ TEST_F(TrainSamplesTest, EveryTrainsStopsAgreeWithItsListRow)
     const auto check = [&](const QJsonObject &row) {
         const QString number = row["number"].toString();
         SCOPED_TRACE(number.toStdString());
-        const QJsonArray stops = ret(call("Query_Tarin_Code", {{"Train_No", number}})).value("Train_Station").toArray();
+        const QJsonArray stops = stopsOf(number);
         ASSERT_GE(stops.size(), 2);
-        QStringList names;
-        for (const QJsonValue &stop : stops)
-            names << stop["name"].toString();
+        const QStringList names = namesOf(stops);
         const qsizetype departure = names.indexOf(row["F_name"].toString());
         const qsizetype arrival = names.indexOf(row["T_name"].toString());
         ASSERT_GE(departure, 0) << names.join(' ').toStdString();
@@ -223,6 +241,61 @@ TEST_F(TrainSamplesTest, EveryTrainsStopsAgreeWithItsListRow)
     }
     EXPECT_EQ(listed, table.size()) << "every sample train is listed on its route";
     EXPECT_FALSE(passing.isEmpty());
+}
+
+// Every train order the service holds, the sample ones and those booked in the
+// run, names a train of the table whose timetable (the one its stops button
+// shows) has the order's departure station at its departure time and, after
+// it, its arrival station at its arrival time, in the list row and the detail.
+TEST_F(TrainSamplesTest, EveryTrainOrdersTimetableAgreesWithTheOrder)
+{
+    // Booked as the fill-in books: the order's journey is that of the fill-in reply.
+    const std::pair<const char *, const char *> journeyKeys[] = {{"TR_FNAME", "F_name"}, {"TR_TNAME", "T_name"},
+                                                                 {"TR_FTIME", "F_time"}, {"TR_TTIME", "T_time"},
+                                                                 {"TR_FDATE", "IDATE"},  {"TR_DURATION", "duration"}};
+    // Trains whose timetables run on beyond their listed stations.
+    const QString search = code(plain("北京", "上海"));
+    for (const QString number : {"G121", "Z281"}) {
+        const QJsonObject journey = ret(call("Get_Train_Order_Data", {{"SEAT", number}, {"CODE", search}}));
+        QJsonObject order{{"TR_NUMBER", number}};
+        for (const auto &[key, from] : journeyKeys)
+            order.insert(key, journey.value(from));
+        call("Add_Cache_Data",
+             {{"CODE", search},
+              {"Sys_Train_Order", order},
+              {"Sys_Train_Passengers", QJsonArray{QJsonObject{{"TP_PE_NAME", "李雷"}}}},
+              {"Is_Check", "0"}});
+        ASSERT_EQ(ret(call("Add_Order_Data", {{"TYPE", "2"}, {"CODE", search}})).value("Fag").toString(), "1");
+    }
+
+    QStringList numbers;
+    for (const QJsonValue &train : trainTable())
+        numbers << train["number"].toString();
+    const auto check = [&](const QJsonObject &order) {
+        const QString number = order["TR_NUMBER"].toString();
+        ASSERT_TRUE(numbers.contains(number)) << number.toStdString() << " is not in the train table";
+        const QJsonArray stops = stopsOf(number);
+        const QStringList names = namesOf(stops);
+        const qsizetype from = names.indexOf(order["TR_FNAME"].toString());
+        const qsizetype to = names.indexOf(order["TR_TNAME"].toString());
+        ASSERT_GE(from, 0) << names.join(' ').toStdString();
+        ASSERT_GT(to, from) << names.join(' ').toStdString();
+        EXPECT_EQ(stops[from]["starttime"].toString().toStdString(), order["TR_FTIME"].toString().toStdString());
+        EXPECT_EQ(stops[to]["arrtime"].toString().toStdString(), order["TR_TTIME"].toString().toStdString());
+    };
+    const QJsonArray rows = ret(call("Get_Order_DataList", {{"Page_Index", "1"}, {"Page_Count", "100"}}))
+                                .value("Sys_Train_Order")
+                                .toArray();
+    QStringList listed;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        listed << row["TR_NUMBER"].toString();
+        SCOPED_TRACE((row["TR_CODE"].toString() + u' ' + row["TR_NUMBER"].toString()).toStdString());
+        check(row);
+        check(ret(call("Get_Order_Detail", {{"DATA", row["TR_ID"].toString()}})).value("Sys_Train_Order").toObject());
+    }
+    EXPECT_EQ(listed.mid(0, 2), QStringList({"Z281", "G121"})) << "the run's orders come first, newest first";
+    EXPECT_GT(listed.size(), 2);
 }
 
 TEST_F(TrainSamplesTest, BookingCachesThenPlacesAnOrder)
