@@ -3,14 +3,12 @@
 #include "NetworkStatus.h"
 #include "ServiceAddress.h"
 #include "platform/Exchange.h"
-#include "platform/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -87,6 +85,12 @@ void deliverOutcome(const Delivery &deliver, const platform::Exchange::Outcome &
     using Ending = platform::Exchange::Ending;
     if (outcome.ending == Ending::Silent) {
         deliver.fail(RequestError{RequestError::Kind::Timeout, outcome.error, outcome.message});
+        return;
+    }
+    // Secrets (passwords, card data) travel in request bodies: the exchange
+    // sends nothing to an address outside the web-page rule.
+    if (outcome.ending == Ending::Refused && outcome.error != QNetworkReply::InsecureRedirectError) {
+        deliver.fail(RequestError{RequestError::Kind::Insecure, outcome.error, outcome.message});
         return;
     }
     if (!outcome.answered()) {
@@ -194,16 +198,6 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
     }
 
     auto deliver = std::make_shared<const Delivery>(context, std::move(completion));
-
-    // Secrets (passwords, card data) travel in request bodies: plain http only to this machine.
-    if (!platform::isSafeWebAddress(address)) {
-        QTimer::singleShot(0, this, [deliver, url] {
-            deliver->fail(RequestError{RequestError::Kind::Insecure, QNetworkReply::ProtocolUnknownError,
-                                       QStringLiteral("refused to send to %1 without encryption").arg(url)});
-        });
-        return;
-    }
-
     platform::Exchange::Limits limits = platform::Exchange::Limits::silenceAndTwice(timeoutMs);
     limits.maxBytes = kMaxReplyBytes;
     platform::Exchange *exchange =

@@ -2,6 +2,7 @@
 
 #include "OneShotUpload.h"
 #include "Redirect.h"
+#include "WebAddress.h"
 
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -44,7 +45,18 @@ Exchange *Exchange::start(QNetworkAccessManager *manager, Request request, Limit
     auto *exchange = new Exchange(manager, request.request, limits);
     if (context)
         connect(context, &QObject::destroyed, exchange, &Exchange::giveUp);
-    exchange->send(request.request.url(), request.method, request.body);
+    const QUrl address = request.request.url();
+    if (!isSafeWebAddress(address)) {
+        // Ended as a refused redirect is, never inside the caller's own call.
+        QTimer::singleShot(0, exchange, [exchange, address] {
+            if (!exchange->m_over)
+                exchange->end(failure(Ending::Refused, QNetworkReply::ProtocolUnknownError,
+                                      QStringLiteral("refused to send to %1 without encryption")
+                                          .arg(address.toString(QUrl::RemoveUserInfo))));
+        });
+        return exchange;
+    }
+    exchange->send(address, request.method, request.body);
     return exchange;
 }
 

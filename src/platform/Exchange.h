@@ -20,9 +20,10 @@ namespace platform {
 
 // One request of the app and its answer, through whatever redirects it
 // meets. Qt would follow plain http to any host, taking the request along:
-// the exchange follows each redirect itself, hop by hop, only where
-// isSafeWebAddress allows. It is bounded by silence, by its whole time and
-// by the size of its body, and ends in one outcome that says how.
+// the exchange sends to its first address, and follows each redirect itself,
+// hop by hop, only where isSafeWebAddress allows. It can be bounded by
+// silence and by its whole time, is bounded by the size of its body, and
+// ends in one outcome that says how.
 class Exchange : public QObject
 {
     Q_OBJECT
@@ -59,7 +60,7 @@ public:
         Silent,           // nothing moved for the silence limit
         Overran,          // still going at the whole limit
         TooLarge,         // the body passed its bound
-        Refused,          // redirected where the rule does not allow
+        Refused,          // asked, or redirected, where the rule does not allow
         TooManyRedirects, // redirected more than Redirect::kMaxHops times
         Failed,           // no reply came (refused, dropped, ...)
     };
@@ -86,7 +87,9 @@ public:
 
     // Sends on manager, whose child the exchange is until it deletes itself
     // at its end. ended comes once, from the event loop; never once the
-    // exchange is given up, or context (when given) is gone.
+    // exchange is given up, or context (when given) is gone. A first address
+    // outside the rule is never asked: the exchange ends Refused with
+    // ProtocolUnknownError (a refused redirect's is InsecureRedirectError).
     static Exchange *start(QNetworkAccessManager *manager, Request request, Limits limits, QObject *context = nullptr);
 
     // Ends the exchange without an outcome: nothing more is sent or read.

@@ -34,6 +34,9 @@ namespace {
 
 constexpr QSize PlaceholderSize(24, 24);
 constexpr int CacheDays = 7;
+// The longest a picture's download may stay silent, as a request of the service may.
+constexpr int SilenceMs = 30000;
+int g_silenceMs = SilenceMs;
 
 QString resourcePath(const QString &name)
 {
@@ -267,13 +270,15 @@ void deliver(const QUrl &url, const QPixmap &pixmap)
             callback(pixmap);
 }
 
-// Fetches url; a redirect is held to the rule of the first address.
+// Fetches url. Picture addresses come from replies: one the app would not
+// open as a web page (a file, a resource, data, plain http elsewhere), or a
+// redirect to one, is never asked by the exchange and gives no picture.
 void fetch(const QUrl &url)
 {
     QNetworkAccessManager *from = manager();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    Exchange *exchange = Exchange::start(from, {.request = request}, {});
+    Exchange *exchange = Exchange::start(from, {.request = request}, {.silenceMs = g_silenceMs});
     QObject::connect(exchange, &Exchange::ended, from, [from, url](const Exchange::Outcome &outcome) {
         deliver(url, decode(from->cache(), outcome)); // cached even when nobody waits for it
     });
@@ -298,15 +303,11 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
 {
     MemoryCache &memory = memoryCache();
     QPointer<QObject> target = context ? context : QCoreApplication::instance();
-    // Picture addresses come from replies: one the app would not open as a
-    // web page (a file, a resource, data, plain http elsewhere) is neither
-    // read nor kept, and the caller's placeholder stays.
-    const bool allowed = isSafeWebAddress(url);
-    const QPixmap *hit = allowed ? memory.pixmaps.object(url) : nullptr;
-    if (!allowed || hit) {
+    // Memory holds only what a download brought, so never a refused address.
+    if (const QPixmap *hit = memory.pixmaps.object(url)) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [target, pixmap = hit ? *hit : QPixmap(), callback = std::move(callback)] {
+            [target, pixmap = *hit, callback = std::move(callback)] {
                 if (target && callback)
                     callback(pixmap);
             },
@@ -319,8 +320,14 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
         fetch(url);
 }
 
+void Images::setSilenceLimit(int ms)
+{
+    g_silenceMs = ms;
+}
+
 void Images::resetCache()
 {
+    g_silenceMs = SilenceMs;
     DownloadCache &cache = downloadCache();
     delete cache.manager;
     cache.folder.clear();

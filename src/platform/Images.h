@@ -36,10 +36,11 @@ public:
 
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on
-    // failure. Only an address isSafeWebAddress allows is fetched, and a
-    // redirect is followed only to one: any other gives a null pixmap, with
-    // nothing read or kept. Callers asking for an address already being
-    // fetched share its request. Dropped when context is gone.
+    // failure, or after 30 s without a byte. Only an address isSafeWebAddress
+    // allows is fetched, and a redirect is followed only to one: any other
+    // gives a null pixmap, with nothing read or kept. Callers asking for an
+    // address already being fetched share its request. Dropped when context
+    // is gone.
     static void download(const QUrl &url, QObject *context, std::function<void(const QPixmap &)> callback);
 
     // The image of url when a download already brought it into memory; null otherwise.
@@ -48,7 +49,12 @@ public:
     // tests); not for an address a download would not fetch.
     static void keepInMemory(const QUrl &url, const QPixmap &pixmap);
 
-    // Forgets the cache objects so the next download follows the current data folder.
+    // The longest a download may stay silent: 30 s, as a request of the
+    // service; tests shorten it.
+    static void setSilenceLimit(int ms);
+
+    // Forgets the cache objects so the next download follows the current
+    // data folder, and sets the silence limit back.
     static void resetCache();
 };
 

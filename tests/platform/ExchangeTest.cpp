@@ -114,6 +114,43 @@ TEST_F(ExchangeTest, ARedirectIsFollowedOnlyWhereTheWebPageRuleAllows)
     }
 }
 
+TEST_F(ExchangeTest, AFirstAddressOutsideTheWebPageRuleIsNeverAsked)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("answer.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("local") == 5);
+    file.close();
+    service().serveFile("/answer", "answer", "text/plain");
+    // 0.0.0.0 reaches the fake service in clear: a request sent there would be seen.
+    const QString port = QString::number(service().port());
+    const QUrl addresses[] = {QUrl("http://0.0.0.0:" + port + "/answer"), QUrl::fromLocalFile(file.fileName()),
+                              QUrl("data:text/plain,answer"), QUrl("javascript:alert(1)"), QUrl()};
+    for (const QUrl &address : addresses) {
+        SCOPED_TRACE(address.toString().toStdString());
+        std::optional<Exchange::Outcome> outcome;
+        const QObject receiver;
+        Exchange *exchange = Exchange::start(&m_manager, {QNetworkRequest(address), "POST", QByteArray("x=1")}, {});
+        QObject::connect(exchange, &Exchange::ended, &receiver, [&](const Exchange::Outcome &end) { outcome = end; });
+        // Never inside the caller's own call, so it can still connect.
+        EXPECT_FALSE(outcome);
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(outcome->ending, Ending::Refused);
+        EXPECT_EQ(outcome->error, QNetworkReply::ProtocolUnknownError);
+        EXPECT_TRUE(outcome->body.isEmpty());
+    }
+    EXPECT_EQ(service().fileRequests("/answer"), 0);
+
+    // Given up before the event loop comes round, it never ends.
+    int ends = 0;
+    const QObject receiver;
+    const QPointer<Exchange> givenUp = Exchange::start(&m_manager, {.request = QNetworkRequest(addresses[0])}, {});
+    QObject::connect(givenUp, &Exchange::ended, &receiver, [&] { ++ends; });
+    givenUp->giveUp();
+    EXPECT_TRUE(waitUntil([&] { return !givenUp; }));
+    testing_support::runQueued();
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(ExchangeTest, AnAnswerCarriesItsStatusAndAFailureWithoutOneIsFailed)
 {
     service().serveFile("/page", "<p>page</p>", "text/html");

@@ -208,6 +208,18 @@ TEST_P(EndlessImage, IsCutOffAtTheLimitAsNoImage)
 INSTANTIATE_TEST_SUITE_P(Addresses, EndlessImage,
                          testing::Values("/Images/Img/Sys/endless.jpg", "/Images/Img/Sys/moved.jpg"));
 
+TEST_F(ImageDownload, ASilentServerGivesNoImage)
+{
+    // The head comes at once, then a byte of the picture every 3 seconds.
+    service().serveDribble(QStringLiteral("/Images/Img/Sys/silent.png"), testing_support::pngBytes(Qt::red),
+                           "image/png", 3000);
+    Images::setSilenceLimit(300);
+    const QUrl address = url(QStringLiteral("/Images/Img/Sys/silent.png"));
+
+    EXPECT_TRUE(fetch(address).isNull());
+    EXPECT_TRUE(Images::cached(address).isNull());
+}
+
 TEST_F(ImageDownload, ContextGoneDropsTheCallback)
 {
     service().serveFile(QStringLiteral("/Images/Img/Sys/img1.jpg"), testing_support::pngBytes(Qt::blue), "image/png");
