@@ -10,9 +10,14 @@
 
 namespace {
 
-constexpr int TimeoutMs = 30000;
+int g_timeLimitMs = HelpPageLoader::DefaultTimeLimitMs;
 
 } // namespace
+
+void HelpPageLoader::setTimeLimitMs(int ms)
+{
+    g_timeLimitMs = ms;
+}
 
 QUrl HelpPageLoader::address(const QString &path)
 {
@@ -40,7 +45,12 @@ void HelpPageLoader::showText(const QUrl &url)
 {
     if (m_pending)
         m_pending->giveUp();
-    m_pending = platform::Exchange::start(m_manager, {QNetworkRequest(url)}, {.silenceMs = TimeoutMs}, this);
+    // The page before is not this one's: nothing of it stays while this one comes.
+    if (m_webView)
+        m_webView->clear();
+    // A page that dribbles is never quite silent: only a bound on the whole
+    // download keeps the page from waiting on it for ever.
+    m_pending = platform::Exchange::start(m_manager, {QNetworkRequest(url)}, {.wholeMs = g_timeLimitMs}, this);
     connect(m_pending, &platform::Exchange::ended, this, [this, url](const platform::Exchange::Outcome &outcome) {
         // A page past the size bound, or from where a redirect may not lead, is a failed download.
         const QString text = outcome.succeeded() ? QString::fromUtf8(outcome.body) : QString();

@@ -22,11 +22,17 @@ public:
     // A page of the travel-tips folder (a setting).
     static QUrl tipsAddress(const QString &fileName);
 
+    // How long a page's download may last, its redirects' hops together:
+    // one request's time-out. Tests set it shorter and put it back.
+    static constexpr int DefaultTimeLimitMs = 30000;
+    static void setTimeLimitMs(int ms);
+
     explicit HelpPageLoader(platform::WebView *webView, QObject *parent = nullptr);
 
-    // Downloads the page as UTF-8 text and shows it with its own address as
-    // base. A newer call wins over one still on its way; a failed download,
-    // or one redirected outside the web-page rule, shows an empty page.
+    // Empties the view at once, then downloads the page as UTF-8 text and
+    // shows it with its own address as base. A newer call wins over one
+    // still on its way; a failed download, one past the time limit, or one
+    // redirected outside the web-page rule, shows an empty page.
     void showText(const QUrl &url);
 
 private:

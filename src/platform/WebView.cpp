@@ -54,6 +54,13 @@ void WebView::loadHTMLString(const QString &html, const QUrl &baseURL)
     startHtml(html, baseURL);
 }
 
+void WebView::clear()
+{
+    m_url.clear();
+    m_html.clear();
+    startHtml(QString(), QUrl());
+}
+
 bool WebView::navigationRequested(const QUrl &url)
 {
     if (shouldStartLoadWithRequest && !shouldStartLoadWithRequest(url))

@@ -41,6 +41,8 @@ public:
     void loadRequest(const QUrl &url);
     // Shows the text as a page at baseURL (links and resources resolve against it).
     void loadHTMLString(const QString &html, const QUrl &baseURL);
+    // Shows an empty page at once, at no address: what was shown goes.
+    void clear();
 
     // The address of the last load asked for, and every one so far.
     QUrl url() const { return m_url; }

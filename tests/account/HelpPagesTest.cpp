@@ -6,6 +6,7 @@
 #include "account/AboutViewController.h"
 #include "account/AgreementViewController.h"
 #include "account/CustomerViewController.h"
+#include "account/HelpPageLoader.h"
 #include "account/HelpViewController.h"
 #include "account/SegmentBar.h"
 #include "account/contactViewController.h"
@@ -32,6 +33,12 @@ protected:
              {"/m/help/help_train.htm", "/m/help/help_agreement.htm", "/m/tipshelp/help_ticket.htm",
               "/m/tipshelp/help_train.htm", "/m/tipshelp/help_hotel.htm", "/m/tipshelp/help_taxi.htm"})
             service().serveFile(page, QByteArray("<p>") + page + "</p>", "text/html; charset=utf-8");
+    }
+
+    void TearDown() override
+    {
+        HelpPageLoader::setTimeLimitMs(HelpPageLoader::DefaultTimeLimitMs);
+        ScreenTest::TearDown();
     }
 
     // Every help page is pushed onto a stack that holds the page before it.
@@ -163,6 +170,63 @@ TEST_F(HelpPagesTest, aPageThatNeverEndsIsCutOffAtTheLimitAndShowsAnEmptyPage)
     EXPECT_EQ(tips->traveWebView->html(), "");
     EXPECT_LT(memory.peakRise(), platform::BoundedBody::kMaxBytes + testing_support::kMemorySlack);
 }
+
+// Another tab's page is on its way: the text of the tab before is not left
+// drawn under the new tab while it comes.
+TEST_F(HelpPagesTest, anotherTabsPageClearsTheShownTextAtOnce)
+{
+    const QByteArray hotel = "<p>/m/tipshelp/help_hotel.htm</p>";
+    service().serveDribble("/m/tipshelp/help_hotel.htm", hotel, "text/html; charset=utf-8", 20);
+    auto *tips = open(new travelViewController);
+    ASSERT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address("/m/help/help_train.htm")); }));
+
+    ASSERT_TRUE(tapNamed(tips->view(), "酒店"));
+    EXPECT_EQ(tips->traveWebView->html(), "");
+    EXPECT_EQ(tips->traveWebView->url(), QUrl());
+
+    EXPECT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address("/m/tipshelp/help_hotel.htm")); }));
+}
+
+struct FailedPage
+{
+    const char *name;
+    // Serves the hotel tab's page so that its download fails.
+    void (*serve)(FakeService &service);
+};
+
+class HelpPageFailures : public HelpPagesTest, public testing::WithParamInterface<FailedPage>
+{};
+
+// Whatever way the page fails, the view ends at its address with nothing
+// shown, neither the failed page nor the one before.
+TEST_P(HelpPageFailures, leaveThePageEmpty)
+{
+    HelpPageLoader::setTimeLimitMs(1000);
+    GetParam().serve(service());
+    auto *tips = open(new travelViewController);
+    ASSERT_TRUE(waitUntil([&] { return shows(tips->traveWebView, address("/m/help/help_train.htm")); }));
+
+    ASSERT_TRUE(tapNamed(tips->view(), "酒店"));
+    ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_hotel.htm"); }, 10000));
+    EXPECT_EQ(tips->traveWebView->html(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpPageFailures,
+                         testing::Values(
+                             // Sent on to a page that is not there: 404.
+                             FailedPage{"missing",
+                                        [](FakeService &service) {
+                                            service.serveRedirect("/m/tipshelp/help_hotel.htm",
+                                                                  service.baseUrl() + "/m/nowhere.htm");
+                                        }},
+                             // A byte every 100 ms is never a silence, and the whole page would
+                             // take 40 s: it ends at the time limit all the same.
+                             FailedPage{"dribbling",
+                                        [](FakeService &service) {
+                                            service.serveDribble("/m/tipshelp/help_hotel.htm", QByteArray(400, 'x'),
+                                                                 "text/html; charset=utf-8", 100);
+                                        }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // 0.0.0.0 reaches this machine though it is no loopback address: a page
 // asked for there in clear would be seen at the fake service.
