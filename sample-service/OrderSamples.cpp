@@ -612,16 +612,35 @@ QStringList OrderSamples::listedOrders(const QString &funName) const
 QJsonObject OrderSamples::reflectMessages(QJsonObject reply) const
 {
     QJsonObject ret = reply.value("RET").toObject();
-    // Each count is its list's: the approvals waiting ("待审批") and the
-    // rebooked orders whose fee waits.
+    // Each count is its list's: the approvals waiting ("待审批"), the
+    // rebooked orders whose fee waits and the trips of the day.
     const auto countOf = [&ret](const char *count, const char *value, const QStringList &ids) {
         ret.insert(QLatin1String(count), QString::number(ids.size()));
         ret.insert(QLatin1String(value), ids.join(u'|'));
     };
     countOf("CheckCount", "CheckValue", listedOrders(QStringLiteral("Get_Check_DataList")));
     countOf("Sign_Pay_Count", "Sign_Pay_Value", listedOrders(QStringLiteral("Get_Sign_DataList_For_Sign")));
+    countOf("TicketCount", "TicketValue", tripsOfTheDay());
     reply.insert("RET", ret);
     return reply;
+}
+
+QStringList OrderSamples::tripsOfTheDay() const
+{
+    // The filter the home page's tap on its trip message sends: issued
+    // orders taken within half a year that fly today.
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    const QDate today = samples::inBeijing(m_clock()).date();
+    const QJsonObject filter{{"ORDER_STATES", QStringLiteral("已出票")},
+                             {"S_DATE", today.addDays(-180).toString(format)},
+                             {"E_DATE", today.toString(format)},
+                             {"SAIL_S_DATE", today.toString(format)},
+                             {"SAIL_E_DATE", today.toString(format)}};
+    const QJsonObject held{{"RET", QJsonObject{{"Sys_Order", m_held ? m_held() : QJsonArray{}}}}};
+    QStringList ids;
+    for (const QJsonValue &row : filterOrders(filter, held).value("RET").toObject().value("Sys_Order").toArray())
+        ids << row.toObject().value("ORDER_ID").toString();
+    return ids;
 }
 
 QJsonObject OrderSamples::reflectRun(const QString &funName, QJsonObject reply) const

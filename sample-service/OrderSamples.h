@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -32,10 +33,13 @@ class OrderSamples
 public:
     // The "Get_Order_Detail" reply of an order booked during the run.
     using BookedOrders = std::function<std::optional<QJsonObject>(const QString &orderId)>;
+    // The rows of the orders tab's flight list as the run left them, booked orders among them.
+    using HeldOrders = std::function<QJsonArray()>;
 
     explicit OrderSamples(QString dataDir);
 
     void setBookedOrders(BookedOrders booked) { m_booked = std::move(booked); }
+    void setHeldOrders(HeldOrders held) { m_held = std::move(held); }
 
     static bool handles(const QString &funName);
     // Whether this request is about a sample order, an order booked in the
@@ -52,7 +56,8 @@ public:
     // ("Get_Order_DataList", "Get_Order_List"), paid rebooking fees taking
     // orders off "Get_Sign_DataList_For_Sign", decisions moving orders from
     // "Get_Check_DataList" to "Get_Check_OK_DataList" and out of the home
-    // page's counts ("Get_Message_Data_Ex").
+    // page's counts ("Get_Message_Data_Ex"), whose trips of the day are the
+    // held orders that the home page's filter of the day lists.
     QJsonObject reflectRun(const QString &funName, QJsonObject reply) const;
 
     // The rows of an order list reply (before paging) that meet every
@@ -97,6 +102,8 @@ private:
     QString approvalState(const QString &orderId) const;
     QJsonObject runOrderRow(QJsonObject row) const;
     QJsonObject reflectMessages(QJsonObject reply) const;
+    // The held orders the orders tab lists for the home page's trips of today.
+    QStringList tripsOfTheDay() const;
     // The orders a list shows now, in its order.
     QStringList listedOrders(const QString &funName) const;
     QList<QJsonObject> feesOf(const QString &orderId) const;
@@ -123,6 +130,7 @@ private:
     QStringList m_decided;                                 // orders in the order decided
     QHash<QString, QString> m_remarks;                     // order → the approver's remark
     BookedOrders m_booked;
+    HeldOrders m_held;
     mutable bool m_rowsLoaded = false;
     mutable QHash<QString, QJsonObject> m_rows;
     mutable QSet<QString> m_approvalRows;

@@ -121,12 +121,9 @@ SampleService::SampleService(QString dataDir, Login login)
 {
     m_orders.setBookedOrders([this](const QString &orderId) { return m_bookings.orderDetail(orderId); });
     // The similar-trip check looks through the orders as the orders tab lists them, the run's among them.
-    m_bookings.setHeldOrders([this] {
-        const QString list = QStringLiteral("Get_Order_DataList");
-        const QJsonObject all =
-            m_orders.reflectRun(list, withBookedOrders(fileReply(QStringLiteral("App"), list, {}, Paging::Later)));
-        return all.value("RET").toObject().value("Sys_Order").toArray();
-    });
+    m_bookings.setHeldOrders([this] { return heldFlightOrders(); });
+    // The home page's trips of the day are those the orders tab lists for them.
+    m_orders.setHeldOrders([this] { return heldFlightOrders(); });
     m_trains.setDepartments([this](const QJsonObject &envelope, const QString &userId) {
         const QJsonObject people = fileReply(QStringLiteral("App"), QStringLiteral("Get_Passenger_Data"), envelope);
         for (const QJsonValue &person : people.value("RET").toObject().value("Sys_Link_User_Data").toArray())
@@ -245,6 +242,14 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);
     return m_edits.apply(endpoint, funName, answer, envelope);
+}
+
+QJsonArray SampleService::heldFlightOrders() const
+{
+    const QString list = QStringLiteral("Get_Order_DataList");
+    const QJsonObject all =
+        m_orders.reflectRun(list, withBookedOrders(fileReply(QStringLiteral("App"), list, {}, Paging::Later)));
+    return all.value("RET").toObject().value("Sys_Order").toArray();
 }
 
 QJsonObject SampleService::withBookedOrders(QJsonObject reply) const

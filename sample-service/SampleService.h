@@ -13,6 +13,7 @@
 
 #include <QHttpServer>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -90,6 +91,8 @@ private:
     // A change of the old password that signs in now; the new one signs in from then on.
     QJsonObject passwordChangeReply(const QJsonObject &envelope);
     QJsonObject passwordResetReply(const QJsonObject &envelope);
+    // The rows of the orders tab's whole flight list as the run left them.
+    QJsonArray heldFlightOrders() const;
     // The orders tab's whole list with the orders booked in the run first.
     QJsonObject withBookedOrders(QJsonObject reply) const;
     // "Get_Order" of a search code with registered legs lists those legs.

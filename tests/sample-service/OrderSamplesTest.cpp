@@ -573,4 +573,68 @@ TEST_F(OrderSamplesTest, theHomeCountsLeaveDecidedApprovalsAndPaidFees)
     EXPECT_EQ(messages().value("TicketCount"), before.value("TicketCount"));
 }
 
+TEST_F(OrderSamplesTest, theHomeTripsOfTheDayAreTheOrdersTheOrdersTabListsForThem)
+{
+    // What a tap on the home page's trip message lists: its filter of the day.
+    const auto listed = [this](const QDate &day) {
+        const QString today = day.toString("yyyy-MM-dd");
+        const QJsonObject params{{"Page_Index", "1"},
+                                 {"Page_Count", "10"},
+                                 {"PE_NAME", ""},
+                                 {"SAIL_S_CITY", ""},
+                                 {"SAIL_E_CITY", ""},
+                                 {"SAIL_F_NO", ""},
+                                 {"ORDER_STATES", "已出票"},
+                                 {"ORDER_CHECK_STATES", ""},
+                                 {"S_DATE", day.addDays(-180).toString("yyyy-MM-dd")},
+                                 {"E_DATE", today},
+                                 {"SAIL_S_DATE", today},
+                                 {"SAIL_E_DATE", today}};
+        QStringList ids;
+        for (const QJsonValue &row : ret(call("Get_Order_DataList", params)).value("Sys_Order").toArray())
+            ids << row.toObject().value("ORDER_ID").toString();
+        return ids.join(u'|').toStdString();
+    };
+    const auto expectTrips = [&](const QDateTime &now, const QDate &day, const std::string &trips) {
+        service.orders().setClock([now] { return now; });
+        const QJsonObject messages = ret(call("Get_Message_Data_Ex", {{"DATA", "u"}}));
+        EXPECT_EQ(messages.value("TicketValue").toString().toStdString(), trips);
+        const qsizetype count = trips.empty() ? 0 : QString::fromStdString(trips).split(u'|').size();
+        EXPECT_EQ(messages.value("TicketCount").toString(), QString::number(count));
+        EXPECT_EQ(listed(day), trips);
+    };
+    struct Case
+    {
+        const char *name;
+        QDateTime now;
+        QDate day; // in Beijing
+        std::string trips;
+    };
+    const QTimeZone utc = QTimeZone::utc();
+    const Case cases[] = {
+        {"two issued orders fly", QDateTime(QDate(2026, 12, 17), QTime(2, 0), utc), QDate(2026, 12, 17),
+         "F201612120041|F201612120040"},
+        {"the day has begun in Beijing", QDateTime(QDate(2026, 12, 16), QTime(20, 0), utc), QDate(2026, 12, 17),
+         "F201612120041|F201612120040"},
+        {"the return flight of an order", QDateTime(QDate(2026, 12, 20), QTime(2, 0), utc), QDate(2026, 12, 20),
+         "F201612120040"},
+        {"an issued order whose refund is asked for", QDateTime(QDate(2026, 12, 5), QTime(2, 0), utc),
+         QDate(2026, 12, 5), "F201611300004"},
+        {"only an unpaid order flies", QDateTime(QDate(2026, 12, 14), QTime(2, 0), utc), QDate(2026, 12, 14), ""},
+        {"only a cancelled order flies", QDateTime(QDate(2026, 12, 2), QTime(2, 0), utc), QDate(2026, 12, 2), ""},
+        {"no order flies", QDateTime(QDate(2027, 3, 1), QTime(2, 0), utc), QDate(2027, 3, 1), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectTrips(c.now, c.day, c.trips);
+    }
+
+    // An order paid in the run is issued: it is a trip of its day from then on.
+    const QJsonObject answer = ret(call("OnLine_Pay_Ticket", {{"DATA", "F201612090001"}}));
+    QUrl confirm(answer.value("RETVALUE").toString());
+    confirm.setPath("/pay/confirm");
+    ASSERT_EQ(fetch(confirm, true).status, 303);
+    expectTrips(QDateTime(QDate(2026, 12, 14), QTime(2, 0), utc), QDate(2026, 12, 14), "F201612090001");
+}
+
 } // namespace
