@@ -2,6 +2,7 @@
 
 #include "HotelRates.h"
 #include "JsonText.h"
+#include "OrderCriteria.h"
 #include "SampleClock.h"
 
 #include <QDate>
@@ -360,6 +361,31 @@ QJsonObject HotelOrderSamples::reflectRun(const QString &funName, const QJsonObj
             continue; // a cancelled order waits for nobody
         rows.append(runRow(value.toObject()));
     }
+    ret.insert(kList, rows);
+    reply.insert("RET", ret);
+    return reply;
+}
+
+QJsonObject HotelOrderSamples::filterOrders(const QJsonObject &params, QJsonObject reply) const
+{
+    const auto param = [&params](const char *key) { return samples::criterion(params, key); };
+    const QString number = param("ORDER_ID"), guest = param("IN_NAME"), checkIn = param("IN_DATE");
+    const QString city = param("CITY_NAME"), hotel = param("HOTEL_NAME");
+    const QString state = param("ORDER_STATES"), approval = param("ORDER_CHECK_STATES");
+    const auto meets = [&](const QJsonObject &row) {
+        return (number.isEmpty() || text(row.value("HO_ID")).contains(number, Qt::CaseInsensitive))
+            && samples::namesInclude(text(row.value("HO_PE_NAMEs")), guest)
+            && (checkIn.isEmpty() || text(row.value("HO_IN_DATE")).left(10) == checkIn)
+            && (city.isEmpty() || text(row.value("HO_CITY_NAME")) == city)
+            && (hotel.isEmpty() || text(row.value("HO_HOTEL_NAME")).contains(hotel, Qt::CaseInsensitive))
+            && (state.isEmpty() || text(row.value("HO_STATES")) == state)
+            && (approval.isEmpty() || checkStateOf(text(row.value("HO_GUID")), row) == approval);
+    };
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows;
+    for (const QJsonValue &row : ret.value(kList).toArray())
+        if (meets(row.toObject()))
+            rows.append(row);
     ret.insert(kList, rows);
     reply.insert("RET", ret);
     return reply;

@@ -39,6 +39,14 @@ public:
     // decided one.
     QJsonObject reflectRun(const QString &funName, const QJsonObject &envelope, QJsonObject reply) const;
 
+    // The rows of the own order list ("Get_My_DataList", as the run left
+    // them, before paging) that meet every criterion of the hotel order
+    // filter that is not empty or "全部": the order number ("ORDER_ID", in
+    // part), a guest named in part ("IN_NAME"), the check-in day ("IN_DATE"),
+    // the city ("CITY_NAME"), the hotel named in part ("HOTEL_NAME"), the
+    // state ("ORDER_STATES") and the approval state ("ORDER_CHECK_STATES").
+    QJsonObject filterOrders(const QJsonObject &params, QJsonObject reply) const;
+
     // An order created in the run, as the lists show it, leading them; on the
     // pending approval list too when it needs approval. detail: its
     // "Hotel_Order", "Sys_Hotel_Order_Price_Details", "Sys_Order_Check_Ex"

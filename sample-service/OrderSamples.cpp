@@ -1,5 +1,6 @@
 #include "OrderSamples.h"
 
+#include "OrderCriteria.h"
 #include "SampleClock.h"
 #include "SampleService.h"
 
@@ -694,53 +695,32 @@ QString OrderSamples::approvalState(const QString &orderId) const
 {
     const std::optional<QJsonObject> detail = storedDetail(orderId);
     const QJsonObject ret = detail ? detail->value("RET").toObject() : QJsonObject{};
-    if (ret.value("Is_Check").toString() != QLatin1String("1"))
-        return QStringLiteral("无需审批");
-    if (m_decisions.contains(orderId))
+    if (ret.value("Is_Check").toString() == QLatin1String("1") && m_decisions.contains(orderId))
         return m_decisions.value(orderId);
-    const QJsonArray steps = ret.value("Sys_Order_Check_Ex").toArray();
-    bool allAgreed = !steps.isEmpty();
-    for (const QJsonValue &value : steps) {
-        const QJsonObject step = value.toObject();
-        const bool decided = step.value("CHECKEX_STATES").toString().toInt() != 0;
-        if (decided && step.value("CHECKEX_HF_CONTENT").toString() == QLatin1String("0"))
-            return QStringLiteral("否决");
-        allAgreed = allAgreed && decided;
-    }
-    return allAgreed ? QStringLiteral("通过") : QStringLiteral("未审批");
+    return samples::approvalBySteps(ret);
 }
 
 QJsonObject OrderSamples::filterOrders(const QJsonObject &params, QJsonObject reply) const
 {
-    const auto param = [&params](const char *key) {
-        return SampleService::textAt(params, QLatin1String(key)).value_or(QString()).trimmed();
-    };
+    const auto param = [&params](const char *key) { return samples::criterion(params, key); };
     const QString from = param("S_DATE"), to = param("E_DATE");
     const QString flyFrom = param("SAIL_S_DATE"), flyTo = param("SAIL_E_DATE");
     const QString number = param("SAIL_F_NO"), departure = param("SAIL_S_CITY"), arrival = param("SAIL_E_CITY");
     const QString passenger = param("PE_NAME"), state = param("ORDER_STATES"), approval = param("ORDER_CHECK_STATES");
-    // Dates are "yyyy-MM-dd" texts: their order is the days'.
-    const auto within = [](const QString &day, const QString &first, const QString &last) {
-        return (first.isEmpty() || day >= first) && (last.isEmpty() || day <= last);
-    };
     // Segments are "n,from,to,from code,to code,departure,arrival,...,flight number,seat".
     const bool bySegment = !(flyFrom + flyTo + number + departure + arrival).isEmpty();
     const auto segmentMeets = [&](const QStringList &f) {
-        return f.size() >= 11 && within(f.at(5).left(10), flyFrom, flyTo)
+        return f.size() >= 11 && samples::within(f.at(5).left(10), flyFrom, flyTo)
             && (number.isEmpty() || f.at(9).contains(number, Qt::CaseInsensitive))
             && (departure.isEmpty() || f.at(3) == departure) && (arrival.isEmpty() || f.at(4) == arrival);
     };
     const auto meets = [&](const QJsonObject &row) {
-        if (!within(row.value("ORDER_ACCEPTDATE").toString().left(10), from, to))
+        if (!samples::within(row.value("ORDER_ACCEPTDATE").toString().left(10), from, to))
             return false;
         if (!state.isEmpty() && !row.value("ORDER_STATES").toString().contains(state))
             return false;
-        if (!passenger.isEmpty()) {
-            const QStringList names =
-                row.value("ORDER_PE").toString().split(QRegularExpression(QStringLiteral("[,，、]")));
-            if (std::none_of(names.begin(), names.end(), [&](const QString &name) { return name.contains(passenger); }))
-                return false;
-        }
+        if (!samples::namesInclude(row.value("ORDER_PE").toString(), passenger))
+            return false;
         const QStringList segments = row.value("ORDER_SAIL").toString().split(u'|');
         if (bySegment && std::none_of(segments.begin(), segments.end(), [&](const QString &segment) {
                 return segmentMeets(segment.split(u','));

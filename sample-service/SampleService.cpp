@@ -228,7 +228,7 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
     if (flightOrders)
         answer = withBookedOrders(answer);
     if (endpoint == QLatin1String("TrainApp") && funName == QLatin1String("Get_Order_DataList"))
-        answer = m_trainOrders.reflectList(answer);
+        answer = m_trainOrders.filterOrders(envelope.value("Params").toObject(), m_trainOrders.reflectList(answer));
     if (endpoint == QLatin1String("App")) {
         answer = m_orders.reflectRun(funName, answer);
         answer = withRegisteredLegs(funName, envelope, answer);
@@ -238,6 +238,8 @@ QJsonObject SampleService::reply(const QString &endpoint, const QJsonObject &env
         answer = m_orders.filterOrders(envelope.value("Params").toObject(), answer);
     if (endpoint == QLatin1String("HotelApp"))
         answer = m_hotelOrders.reflectRun(funName, envelope, answer);
+    if (endpoint == QLatin1String("HotelApp") && funName == QLatin1String("Get_My_DataList"))
+        answer = m_hotelOrders.filterOrders(envelope.value("Params").toObject(), answer);
     answer = pageReply(answer, envelope);
     if (answer.value("FAG").toString() == QLatin1String("1"))
         m_edits.remember(endpoint, funName, envelope);

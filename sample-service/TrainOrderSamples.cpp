@@ -1,5 +1,6 @@
 #include "TrainOrderSamples.h"
 
+#include "OrderCriteria.h"
 #include "SampleClock.h"
 
 #include <QUrlQuery>
@@ -152,6 +153,37 @@ QJsonObject TrainOrderSamples::reflectList(QJsonObject reply) const
         shown.append(order);
     }
     ret.insert("Sys_Train_Order", shown);
+    reply.insert("RET", ret);
+    return reply;
+}
+
+QJsonObject TrainOrderSamples::filterOrders(const QJsonObject &params, QJsonObject reply) const
+{
+    const auto param = [&params](const char *key) { return samples::criterion(params, key); };
+    const QString from = param("S_DATE"), to = param("E_DATE");
+    const QString leaveFrom = param("SAIL_S_DATE"), leaveTo = param("SAIL_E_DATE");
+    const QString passenger = param("PE_NAME"), number = param("C_NO");
+    const QString departure = param("S_CITY"), arrival = param("E_CITY");
+    const QString state = param("ORDER_STATES"), approval = param("ORDER_CHECK_STATES");
+    const auto approvalOf = [this](const QJsonObject &row) {
+        const std::optional<QJsonObject> found = detail(text(row.value("TR_ID")));
+        return found ? samples::approvalBySteps(*found) : QString();
+    };
+    const auto meets = [&](const QJsonObject &row) {
+        return samples::within(text(row.value("TR_ADD_TIME")).left(10), from, to)
+            && samples::within(text(row.value("TR_FDATE")).left(10), leaveFrom, leaveTo)
+            && samples::namesInclude(text(row.value("Train_Passenger_Content")), passenger)
+            && (number.isEmpty() || text(row.value("TR_NUMBER")).contains(number, Qt::CaseInsensitive))
+            && text(row.value("TR_FNAME")).startsWith(departure) && text(row.value("TR_TNAME")).startsWith(arrival)
+            && (state.isEmpty() || text(row.value("TR_STATES")) == state)
+            && (approval.isEmpty() || approvalOf(row) == approval);
+    };
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows;
+    for (const QJsonValue &row : ret.value("Sys_Train_Order").toArray())
+        if (meets(row.toObject()))
+            rows.append(row);
+    ret.insert("Sys_Train_Order", rows);
     reply.insert("RET", ret);
     return reply;
 }

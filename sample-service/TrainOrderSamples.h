@@ -38,6 +38,15 @@ public:
     QJsonObject reply(const QString &funName, const QJsonObject &envelope, const QString &origin);
     // The train order list with the run's orders first and what the run did.
     QJsonObject reflectList(QJsonObject reply) const;
+    // The rows of a train order list reply (as reflectList leaves them,
+    // before paging) that meet every criterion of the train order filter that
+    // is not empty: taken within the order dates ("S_DATE", "E_DATE"),
+    // leaving within the trip dates ("SAIL_S_DATE", "SAIL_E_DATE"), a
+    // passenger named in part ("PE_NAME"), the train number in part ("C_NO"),
+    // leaving from and arriving at a station of the cities named ("S_CITY",
+    // "E_CITY": 北京南 is one of 北京), the state ("ORDER_STATES") and the
+    // approval state ("ORDER_CHECK_STATES").
+    QJsonObject filterOrders(const QJsonObject &params, QJsonObject reply) const;
 
     // The payment page of a train order ("train" in the query), or nothing.
     struct Page

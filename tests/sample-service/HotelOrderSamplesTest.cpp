@@ -241,6 +241,65 @@ TEST_F(HotelOrderSamplesTest, TheListsAgreeOnEachOrdersApprovalState)
     }
 }
 
+// The own order list answers every criterion of the hotel order filter.
+TEST_F(HotelOrderSamplesTest, TheOwnListAnswersEveryCriterionOfTheFilter)
+{
+    // The filter as the orders tab sends it: every key, blank unless chosen.
+    const auto listed = [this](const QJsonObject &chosen) {
+        QJsonObject params{{"Page_Index", "1"}, {"Page_Count", "100"}};
+        for (const char *key :
+             {"ORDER_ID", "IN_NAME", "IN_DATE", "CITY_NAME", "HOTEL_NAME", "ORDER_STATES", "ORDER_CHECK_STATES"})
+            params.insert(QLatin1String(key), chosen.value(QLatin1String(key)).toString());
+        const QJsonObject answer = ret(call("Get_My_DataList", params));
+        QStringList numbers;
+        for (const QJsonValue &row : answer.value("Sys_Hotel_Order").toArray())
+            numbers << row.toObject().value("HO_ID").toString().right(5);
+        EXPECT_EQ(answer.value("Record_Count").toString(), QString::number(numbers.size()));
+        return numbers.join(u',').toStdString();
+    };
+    const std::string all = "00001,00002,00003,00004,00005,00006,00007,00008,00009,00010,00011,00012";
+    struct Case
+    {
+        const char *name;
+        QJsonObject chosen;
+        std::string orders; // the last digits of their numbers
+    };
+    const Case cases[] = {
+        {"nothing chosen", {}, all},
+        {"a guest", {{"IN_NAME", "李娜"}}, "00002,00010"},
+        {"a guest by part of the name", {{"IN_NAME", "娜"}}, "00002,00010"},
+        {"a guest no order has", {{"IN_NAME", "张三"}}, ""},
+        {"an order number", {{"ORDER_ID", "H2016000005"}}, "00005"},
+        {"an order number in lower case", {{"ORDER_ID", "h2016000005"}}, "00005"},
+        {"an order number no order has", {{"ORDER_ID", "H2099000001"}}, ""},
+        {"a check-in day", {{"IN_DATE", "2026-12-05"}}, "00003"},
+        {"the day after a check-in", {{"IN_DATE", "2026-12-06"}}, ""},
+        {"a city", {{"CITY_NAME", "北京"}}, "00001,00007"},
+        {"part of a hotel's name", {{"HOTEL_NAME", "香格里拉"}}, "00002,00008"},
+        {"a state", {{"ORDER_STATES", "新单"}}, "00001,00011"},
+        {"every state", {{"ORDER_STATES", "全部"}}, all},
+        {"an approval state", {{"ORDER_CHECK_STATES", "未审批"}}, "00003,00009,00011"},
+        {"orders without approval", {{"ORDER_CHECK_STATES", "无需审批"}}, "00001,00004,00007,00008,00010,00012"},
+        {"every approval state", {{"ORDER_CHECK_STATES", "全部"}}, all},
+        {"a guest in a city", {{"IN_NAME", "王伟"}, {"CITY_NAME", "广州"}}, "00009"},
+        {"a guest in another city", {{"IN_NAME", "王伟"}, {"CITY_NAME", "上海"}}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listed(c.chosen), c.orders);
+    }
+
+    // The filter reads the orders as the run left them.
+    ASSERT_EQ(call("Delete_Order_Info", {{"ORDER_ID", kNew}}).value("FAG").toString(), "1");
+    ASSERT_EQ(call("Hotel_Check_Ops", {{"ORDER_ID", kPending}, {"Yes_Or_No", "1"}, {"Check_Content", ""}})
+                  .value("FAG")
+                  .toString(),
+              "1");
+    EXPECT_EQ(listed({{"ORDER_STATES", "已取消"}}), "00001,00006");
+    EXPECT_EQ(listed({{"ORDER_CHECK_STATES", "未审批"}}), "00003,00009");
+    EXPECT_EQ(listed({{"ORDER_CHECK_STATES", "通过"}}), "00002,00006,00011");
+}
+
 // Lists and details show a card only masked, and its security code never.
 TEST_F(HotelOrderSamplesTest, CardsAreMaskedAndTheirCodesNeverSent)
 {

@@ -455,6 +455,64 @@ TEST_F(TrainSamplesTest, AListedOrderAndItsDetailAgree)
     }
 }
 
+TEST_F(TrainSamplesTest, TheOrderListAnswersEveryCriterionOfTheFilter)
+{
+    // The filter as the orders tab sends it: every key, blank unless chosen.
+    const auto listed = [this](const QJsonObject &chosen) {
+        QJsonObject params{{"Page_Index", "1"}, {"Page_Count", "100"}};
+        for (const char *key : {"S_DATE", "E_DATE", "SAIL_S_DATE", "SAIL_E_DATE", "PE_NAME", "C_NO", "S_CITY", "E_CITY",
+                                "ORDER_STATES", "ORDER_CHECK_STATES"})
+            params.insert(QLatin1String(key), chosen.value(QLatin1String(key)).toString());
+        const QJsonObject answer = ret(call("Get_Order_DataList", params));
+        QStringList numbers;
+        for (const QJsonValue &row : answer.value("Sys_Train_Order").toArray())
+            numbers << row.toObject().value("TR_CODE").toString().right(1);
+        EXPECT_EQ(answer.value("Record_Count").toString(), QString::number(numbers.size()));
+        return numbers.join(u',').toStdString();
+    };
+    struct Case
+    {
+        const char *name;
+        QJsonObject chosen;
+        std::string orders; // the last digit of their numbers
+    };
+    const Case cases[] = {
+        {"nothing chosen", {}, "1,2,3,4,5,6,7,8,9"},
+        {"a passenger", {{"PE_NAME", "李娜"}}, "1,6"},
+        {"a passenger of three", {{"PE_NAME", "孙丽"}}, "3"},
+        {"a passenger no order has", {{"PE_NAME", "张三"}}, ""},
+        {"the order dates", {{"S_DATE", "2026-12-14"}, {"E_DATE", "2026-12-16"}}, "1,2,3"},
+        {"the trip dates", {{"SAIL_S_DATE", "2026-12-20"}, {"SAIL_E_DATE", "2026-12-22"}}, "3,4,5"},
+        {"trips from a day on", {{"SAIL_S_DATE", "2026-12-24"}}, "7,8,9"},
+        {"a train number in lower case", {{"C_NO", "g7"}}, "1,6"},
+        {"part of a train number", {{"C_NO", "G10"}}, "4,5"},
+        {"a departure city of its stations", {{"S_CITY", "上海"}}, "1,6"},
+        {"an arrival city", {{"E_CITY", "北京"}}, "3"},
+        {"a route", {{"S_CITY", "北京"}, {"E_CITY", "上海"}}, "5,9"},
+        {"a route no train runs", {{"S_CITY", "上海"}, {"E_CITY", "北京"}}, ""},
+        {"a state", {{"ORDER_STATES", "已出票"}}, "3,5,6"},
+        {"a passenger and a state", {{"PE_NAME", "李娜"}, {"ORDER_STATES", "已出票"}}, "6"},
+        {"an approval state", {{"ORDER_CHECK_STATES", "未审批"}}, "9"},
+        {"an approval state none has yet", {{"ORDER_CHECK_STATES", "通过"}}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listed(c.chosen), c.orders);
+    }
+
+    // The filter reads the orders as the run left them.
+    ASSERT_EQ(
+        call("Get_Check_Ops", {{"ORDER_ID", "7E3A0009-2B1C-4D5E-8F90-A1B2C3D40009"}, {"FAG", "1"}, {"CONTENT", ""}})
+            .value("FAG")
+            .toString(),
+        "1");
+    ASSERT_EQ(ret(call("Exit_Order_Data", {{"DATA", "7E3A0001-2B1C-4D5E-8F90-A1B2C3D40001"}})).value("Fag").toString(),
+              "1");
+    EXPECT_EQ(listed({{"ORDER_CHECK_STATES", "通过"}}), "9");
+    EXPECT_EQ(listed({{"ORDER_CHECK_STATES", "未审批"}}), "");
+    EXPECT_EQ(listed({{"ORDER_STATES", "无效订单"}}), "1,4");
+}
+
 TEST_F(TrainSamplesTest, APrivateOrderIsPlacedWithoutApproval)
 {
     const QString search = code(plain("北京", "上海"));
