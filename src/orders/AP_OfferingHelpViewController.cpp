@@ -57,8 +57,13 @@ void AP_OfferingHelpViewController::viewDidLoad()
     // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     view()->setPalette(QPalette(PageGrey));
     m_numberStr = DataBase().senderWithOpenUserNumber().value_or(QString());
-    m_ticketArr = offersHotels() ? QStringList{QStringLiteral("机票"), QStringLiteral("酒店")}
-                                 : QStringList{QStringLiteral("机票")};
+    // Every customer books trains from the home page's 火车票 tile, so every
+    // customer finds those orders here; hotels only where they are booked.
+    m_segmentKinds = offersHotels() ? QList<OrderKind>{OrderKind::Flights, OrderKind::Hotels, OrderKind::Trains}
+                                    : QList<OrderKind>{OrderKind::Flights, OrderKind::Trains};
+    m_ticketArr.clear();
+    for (OrderKind kind : std::as_const(m_segmentKinds))
+        m_ticketArr << segmentTitle(kind);
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("筛选  "), [this] { rightBtn(); }, this));
 
@@ -70,7 +75,7 @@ void AP_OfferingHelpViewController::viewDidLoad()
     selected.setBold(true);
     m_TicketSegment->setTitleLook(normal, QColor(109, 109, 109), false);
     m_TicketSegment->setTitleLook(selected, QColor(58, 175, 251), true);
-    m_TicketSegment->valueChanged = [this](int index) { selectorAct(index); };
+    m_TicketSegment->valueChanged = [this](int segment) { selectorAct(int(m_segmentKinds.value(segment))); };
 
     m_ticketTabelView = new platform::TableView(platform::TableView::Style::Grouped, view());
     m_ticketTabelView->setBackgroundColor(PageGrey);
@@ -112,11 +117,9 @@ void AP_OfferingHelpViewController::viewDidLoad()
 void AP_OfferingHelpViewController::layout(int W, int H)
 {
     const int segmentHeight = qRound((H - 113) * 37 / 554.0);
-    const bool hotels = offersHotels();
-    m_TicketSegment->setGeometry(0, hotels ? 0 : -segmentHeight, W, segmentHeight);
+    m_TicketSegment->setGeometry(0, 0, W, segmentHeight);
     m_segmentLine->setGeometry(0, segmentHeight - 1, W, 1);
-    const int tableTop = hotels ? segmentHeight : 0;
-    m_ticketTabelView->setGeometry(5, tableTop, qRound(W - W / 37.5), H - 113 - tableTop);
+    m_ticketTabelView->setGeometry(5, segmentHeight, qRound(W - W / 37.5), H - 113 - segmentHeight);
     const QSize picture = m_TickNoDataView->image().size() / qMax(1.0, m_TickNoDataView->image().devicePixelRatio());
     m_TickNoDataView->setGeometry((W - picture.width()) / 2, (H - 113) / 2 - 64 - picture.height() / 2, picture.width(),
                                   picture.height());
@@ -156,11 +159,27 @@ void AP_OfferingHelpViewController::viewWillDisappear(bool animated)
     m_todayBool = false;
 }
 
+QString AP_OfferingHelpViewController::segmentTitle(OrderKind kind)
+{
+    switch (kind) {
+    case OrderKind::Flights:
+        return QStringLiteral("机票");
+    case OrderKind::Hotels:
+        return QStringLiteral("酒店");
+    case OrderKind::Trains:
+        return QStringLiteral("火车");
+    }
+    return {};
+}
+
 void AP_OfferingHelpViewController::showSegmentOf(OrderKind kind)
 {
-    if (m_TicketSegment)
-        m_TicketSegment->setSelectedSegmentIndex(
-            int(kind) < m_ticketArr.size() ? int(kind) : platform::SegmentedControl::NoSegment);
+    // A kind asked for without a segment of its own (hotels for a customer
+    // who books none) shows with no segment chosen.
+    if (m_TicketSegment) {
+        const qsizetype segment = m_segmentKinds.indexOf(kind);
+        m_TicketSegment->setSelectedSegmentIndex(segment >= 0 ? int(segment) : platform::SegmentedControl::NoSegment);
+    }
 }
 
 void AP_OfferingHelpViewController::startList(OrderKind kind, bool filtered)

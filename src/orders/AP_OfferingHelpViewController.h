@@ -19,9 +19,9 @@ class SegmentedControl;
 }
 
 // The root of the orders tab: the user's flight orders, hotel orders for the
-// customers that book hotels, and train orders when the train booking result
-// asks for them; ten a page, with pull-to-refresh, load-more and a filter page
-// per kind. The home page's trip message hands it a filter of today's trips.
+// customers that book hotels, and train orders, one kind at a time by its
+// segment; ten a page, with pull-to-refresh, load-more and a filter page per
+// kind. The home page's trip message hands it a filter of today's trips.
 class AP_OfferingHelpViewController : public ViewController,
                                       public platform::TableViewDataSource,
                                       public platform::TableViewDelegate,
@@ -83,11 +83,13 @@ private:
     void In_advanceHttp();
     void endRefresh();
     void updatatView();
+    static QString segmentTitle(OrderKind kind);
     void showSegmentOf(OrderKind kind);
     void push(platform::ViewController *page);
 
     QString m_numberStr;
     QStringList m_ticketArr;
+    QList<OrderKind> m_segmentKinds; // the kind of each segment, in order
     OrdersTabList m_list;
     // The overlay from a new list until its first reply.
     std::unique_ptr<ui::LoadingScope> m_loading;

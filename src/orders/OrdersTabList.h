@@ -9,7 +9,8 @@
 #include <QJsonObject>
 #include <QList>
 
-// The kinds of order the orders tab lists; the values are its segment indexes.
+// The kinds of order the orders tab lists, numbered as its segments are for
+// the customers that book hotels (the others have no hotel segment).
 enum class OrderKind { Flights = 0, Hotels = 1, Trains = 2 };
 
 // What the orders tab shows, without widgets: the kind, the records of the

@@ -13,6 +13,8 @@
 #include "platform/SecureStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
+#include "train/TrainTicketsViewController.h"
+#include "train/Train_OnlinePayViewController.h"
 #include "ui/AppRoutes.h"
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
@@ -50,12 +52,12 @@ protected:
         return stack ? qobject_cast<LogViewController *>(stack->topViewController()) : nullptr;
     }
 
-    void signInThroughThePage()
+    void signInThroughThePage(const QString &customerNumber = "0061")
     {
         LogViewController *page = nullptr;
         ASSERT_TRUE(testing_support::waitUntil([&] { return (page = loginPage()) != nullptr; }));
         page->view();
-        page->numberField->setText("0061");
+        page->numberField->setText(customerNumber);
         page->UserNameField->setText("demo");
         page->pswField->setText("demo123");
         service().queue(
@@ -63,6 +65,33 @@ protected:
             FakeService::reply({{"DATA", "1"}, {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}));
         page->login();
         ASSERT_TRUE(testing_support::waitUntil([&] { return delegate->rootViewController() != nullptr; }));
+    }
+
+    static constexpr int OrdersTab = 2;
+
+    AP_OfferingHelpViewController *ordersTab()
+    {
+        auto *stack = qobject_cast<platform::NavigationController *>(
+            delegate->rootViewController()->viewControllers().at(OrdersTab));
+        return stack ? qobject_cast<AP_OfferingHelpViewController *>(stack->viewControllers().first()) : nullptr;
+    }
+
+    AP_HomePageViewController *homePage()
+    {
+        auto *stack =
+            qobject_cast<platform::NavigationController *>(delegate->rootViewController()->viewControllers().at(0));
+        return stack ? qobject_cast<AP_HomePageViewController *>(stack->viewControllers().first()) : nullptr;
+    }
+
+    void signOut()
+    {
+        platform::TabBarController *tabs = delegate->rootViewController();
+        auto *mineStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(3));
+        auto *mine = qobject_cast<AP_MyCenterViewController *>(mineStack->viewControllers().first());
+        ASSERT_NE(mine, nullptr);
+        QPointer<platform::TabBarController> old(tabs);
+        mine->cancellation();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr && old.isNull(); }));
     }
 };
 
@@ -113,28 +142,7 @@ struct LeftForTheOrdersTab
 };
 
 class SignInAgain : public SignInFlowTest, public testing::WithParamInterface<LeftForTheOrdersTab>
-{
-protected:
-    static constexpr int OrdersTab = 2;
-
-    AP_OfferingHelpViewController *ordersTab()
-    {
-        auto *stack = qobject_cast<platform::NavigationController *>(
-            delegate->rootViewController()->viewControllers().at(OrdersTab));
-        return stack ? qobject_cast<AP_OfferingHelpViewController *>(stack->viewControllers().first()) : nullptr;
-    }
-
-    void signOut()
-    {
-        platform::TabBarController *tabs = delegate->rootViewController();
-        auto *mineStack = qobject_cast<platform::NavigationController *>(tabs->viewControllers().at(3));
-        auto *mine = qobject_cast<AP_MyCenterViewController *>(mineStack->viewControllers().first());
-        ASSERT_NE(mine, nullptr);
-        QPointer<platform::TabBarController> old(tabs);
-        mine->cancellation();
-        ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr && old.isNull(); }));
-    }
-};
+{};
 
 TEST_P(SignInAgain, leavesAUsableHomeAndOrdersTab)
 {
@@ -188,6 +196,55 @@ INSTANTIATE_TEST_SUITE_P(Left, SignInAgain,
                                          LeftForTheOrdersTab{"flightsAfresh", 3, false},
                                          LeftForTheOrdersTab{"todaysTrips", 0, true}),
                          [](const testing::TestParamInfo<LeftForTheOrdersTab> &info) { return info.param.name; });
+
+// Wherever the home page's 火车票 tile books trains, a train order booked in
+// one session is reached in the next from 订单 → 火车, and paid from there.
+TEST_F(SignInFlowTest, ATrainOrderIsReachedFromTheOrdersTabAfterASignOut)
+{
+    service().setDefault("App", "Get_Order_DataList", FakeService::reply({{"Record_Count", "0"}}));
+    service().setDefault("App", "Get_Check_DataList", FakeService::reply({{"Record_Count", "0"}}));
+    service().setDefault("App", "Exit_System", FakeService::reply({{"DATA", "1"}}));
+    const QJsonObject unpaid{{"TR_ID", "T-9"},
+                             {"TR_CODE", "T20270301001"},
+                             {"TR_STATES", "原始订单"},
+                             {"TR_PAY_STATES", "未支付"},
+                             {"TR_PAY_MENTT", "网上支付"},
+                             {"TR_FNAME", "北京南"},
+                             {"TR_TNAME", "上海虹桥"},
+                             {"TR_FDATE", "2027-03-02"}};
+    service().setDefault("TrainApp", "Get_Order_DataList",
+                         FakeService::reply({{"Sys_Train_Order", QJsonArray{unpaid}}, {"Record_Count", "1"}}));
+    launch();
+    for (const char *customer : {"0061", "0099"}) {
+        SCOPED_TRACE(customer);
+        signInThroughThePage(customer);
+        ASSERT_TRUE(testing_support::waitForIdleNetwork());
+        ASSERT_TRUE(testing_support::tapNamed(homePage()->view(), "火车票"));
+        EXPECT_TRUE(
+            qobject_cast<TrainTicketsViewController *>(homePage()->navigationController()->topViewController()));
+        signOut();
+        signInThroughThePage(customer);
+        ASSERT_TRUE(testing_support::waitForIdleNetwork());
+
+        platform::TabBarController *tabs = delegate->rootViewController();
+        testing_support::touch(tabs->tabBar()->buttonAt(OrdersTab));
+        ASSERT_EQ(tabs->selectedIndex(), OrdersTab);
+        AP_OfferingHelpViewController *tab = ordersTab();
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(testing_support::waitForReplies(
+            "Get_Order_DataList", [&] { ASSERT_TRUE(testing_support::tapNamed(tab->view(), "火车")); }));
+        EXPECT_EQ(service().last("Get_Order_DataList")->endpoint, "TrainApp");
+        ASSERT_EQ(tab->list().count(), 1);
+        EXPECT_EQ(tab->list().trainAt(0)->TR_ID, "T-9");
+        ASSERT_TRUE(testing_support::tapNamed(tab->ticketTabelView(), "立即支付"));
+        auto *pay = qobject_cast<Train_OnlinePayViewController *>(tab->navigationController()->topViewController());
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->trainPayID(), "T-9");
+        tab->navigationController()->popToRootViewControllerAnimated(false);
+        tabs->setSelectedIndex(0);
+        signOut();
+    }
+}
 
 TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
 {

@@ -1,5 +1,8 @@
 #include "OrdersFixture.h"
 
+#include "support/AccessibilityAudit.h"
+#include "support/PageTabs.h"
+
 #include "orders/AP_OfferingHelpViewController.h"
 #include "orders/Hotel_OrderListTableViewCell.h"
 #include "orders/Hotel_screeningViewController.h"
@@ -60,6 +63,18 @@ protected:
         return last ? last->endpoint : QString();
     }
 
+    // The first page of the unfiltered train list, also what a fresh train
+    // filter page hands back with its paging added.
+    static QJsonObject firstTrainPage()
+    {
+        return {{"S_DATE", HalfYearAgo}, {"E_DATE", Today},
+                {"SAIL_S_DATE", ""},     {"SAIL_E_DATE", ""},
+                {"PE_NAME", ""},         {"S_CITY", ""},
+                {"E_CITY", ""},          {"C_NO", ""},
+                {"ORDER_STATES", ""},    {"ORDER_CHECK_STATES", ""},
+                {"Page_Index", "1"},     {"Page_Count", "10"}};
+    }
+
     static int rows(AP_OfferingHelpViewController *tab) { return tab->ticketTabelView()->numberOfSections(); }
 
     static LoadMoreFooter::State footer(AP_OfferingHelpViewController *tab)
@@ -103,7 +118,7 @@ TEST_F(OrdersTabTest, firstAppearanceAsksTheFirstPageOfUnfilteredFlights)
     EXPECT_FALSE(envelope.contains("Version"));
     EXPECT_EQ(tab->title(), "订单(25)");
     EXPECT_EQ(rows(tab), 10);
-    EXPECT_EQ(tab->ticketArr(), (QStringList{"机票", "酒店"}));
+    EXPECT_EQ(tab->ticketArr(), (QStringList{"机票", "酒店", "火车"}));
 }
 
 TEST_F(OrdersTabTest, layingOutAgainKeepsOneHairlineUnderTheControl)
@@ -254,13 +269,101 @@ TEST_F(OrdersTabTest, theHotelSegmentAsksTheHotelEndpoint)
     EXPECT_EQ(tab->ticketTabelView()->delegate()->heightForRowAtIndexPath(tab->ticketTabelView(), {0, 0}), 174);
 }
 
-TEST_F(OrdersTabTest, aCustomerWithoutHotelsSeesOneHiddenSegment)
+// Every customer books trains from the home page, so every customer finds
+// them under 火车; hotels only the customers who book them. On every phone
+// width the control stands over the list, each title inside its segment.
+TEST_F(OrdersTabTest, everyCustomerFindsTheTrainOrdersUnderTheirSegment)
+{
+    const struct
+    {
+        const char *customer;
+        QStringList titles;
+    } customers[] = {{"0061", {"机票", "酒店", "火车"}}, {"0099", {"机票", "火车"}}};
+    for (const QSize screen : {QSize(375, 667), QSize(414, 896)}) {
+        platform::Screen::setSize(screen.width(), screen.height());
+        window->resize(screen);
+        for (const auto &c : customers) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " " + c.customer);
+            signIn("U-1001", c.customer);
+            auto *tab = open();
+            EXPECT_EQ(tab->ticketArr(), c.titles);
+            platform::SegmentedControl *control = tab->TicketSegment();
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_EQ(control->geometry(), QRect(0, 0, screen.width(), control->height()));
+            EXPECT_EQ(tab->ticketTabelView()->geometry().top(), control->height());
+            for (int i = 0; i < control->numberOfSegments(); ++i) {
+                const QPushButton *segment = control->segment(i);
+                EXPECT_LE(QFontMetrics(segment->font()).horizontalAdvance(segment->text()), segment->width());
+                EXPECT_EQ(segment->height(), control->height());
+            }
+            EXPECT_EQ(selectedPageTabs(tab->view(), c.titles), QStringList{"机票"});
+
+            service().queue("TrainApp", Flights,
+                            page("Sys_Train_Order", {train("T1"), train("T2", "已出票", "已支付")}, "2"));
+            ASSERT_TRUE(waitForReplies(Flights, [&] { ASSERT_TRUE(tapNamed(tab->view(), "火车")); }));
+            EXPECT_EQ(sentEndpoint(), "TrainApp");
+            EXPECT_EQ(sent(), firstTrainPage());
+            EXPECT_EQ(service().last(Flights)->body.value("Right_ID").toString(), "U-1001");
+            EXPECT_EQ(tab->kind(), OrderKind::Trains);
+            EXPECT_EQ(tab->title(), "订单(2)");
+            ASSERT_EQ(rows(tab), 2);
+            auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->Train_payBtn->text(), "立即支付");
+            EXPECT_EQ(selectedPageTabs(tab->view(), c.titles), QStringList{"火车"});
+            EXPECT_EQ(accessibilityProblems(control), QStringList());
+            service().clear();
+        }
+    }
+}
+
+// What the train list offers from its segment: its filter page, the
+// detail of a tapped order and the payment of an unpaid one.
+TEST_F(OrdersTabTest, theTrainSegmentFiltersOpensAndPaysItsOrders)
 {
     signIn("U-1001", "0099");
     auto *tab = open();
-    EXPECT_EQ(tab->ticketArr(), QStringList{"机票"});
-    EXPECT_LT(tab->TicketSegment()->geometry().bottom(), 0);
-    EXPECT_EQ(tab->ticketTabelView()->geometry().top(), 0);
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1"), train("T2", "已出票", "已支付")}, "2"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { ASSERT_TRUE(tapNamed(tab->view(), "火车")); }));
+
+    ASSERT_TRUE(tapRightBarButton(tab));
+    auto *filter = waitForTop<Train_ScreeningViewController>();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->title(), "火车票订单筛选");
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { filter->rightBtn(); }));
+    EXPECT_EQ(sentEndpoint(), "TrainApp");
+    EXPECT_EQ(sent(), firstTrainPage());
+    EXPECT_TRUE(tab->isDateBOOL());
+    ASSERT_EQ(waitForTop<AP_OfferingHelpViewController>(), tab);
+    EXPECT_EQ(rows(tab), 1);
+
+    QString opened;
+    ui::AppRoutes::TextCallback changed;
+    ui::AppRoutes::shared().trainOrderDetail = [&](const QString &id, ui::AppRoutes::TextCallback cb) {
+        opened = id;
+        changed = cb;
+        return new platform::ViewController;
+    };
+    ASSERT_TRUE(tapRow(tab->ticketTabelView(), {0, 0}));
+    EXPECT_EQ(opened, "T1");
+    ASSERT_TRUE(topPage()->hidesBottomBarWhenPushed());
+    navigation->popViewControllerAnimated(false);
+    service().queue("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    ASSERT_TRUE(waitForReplies(Flights, [&] { changed("火车票"); }));
+    EXPECT_EQ(sentEndpoint(), "TrainApp");
+    EXPECT_EQ(sent().value("Page_Index").toString(), "1");
+
+    QString paying;
+    ui::AppRoutes::shared().trainPayment = [&](const QString &id, ui::AppRoutes::TextCallback) {
+        paying = id;
+        return new platform::ViewController;
+    };
+    auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
+    ASSERT_TRUE(cell);
+    tap(cell->Train_payBtn);
+    EXPECT_EQ(paying, "T1");
+    EXPECT_EQ(stackDepth(), 2);
 }
 
 TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
@@ -269,15 +372,9 @@ TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
     auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     EXPECT_EQ(service().count(Flights), 1); // no flight request at load
     EXPECT_EQ(sentEndpoint(), "TrainApp");
-    const QJsonObject expected{{"S_DATE", HalfYearAgo}, {"E_DATE", Today},
-                               {"SAIL_S_DATE", ""},     {"SAIL_E_DATE", ""},
-                               {"PE_NAME", ""},         {"S_CITY", ""},
-                               {"E_CITY", ""},          {"C_NO", ""},
-                               {"ORDER_STATES", ""},    {"ORDER_CHECK_STATES", ""},
-                               {"Page_Index", "1"},     {"Page_Count", "10"}};
-    EXPECT_EQ(sent(), expected);
+    EXPECT_EQ(sent(), firstTrainPage());
     EXPECT_EQ(tab->kind(), OrderKind::Trains);
-    EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), platform::SegmentedControl::NoSegment);
+    EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), 2);
 
     // Still 2: coming back reloads the train list.
     push(new platform::ViewController);
