@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -147,6 +148,7 @@ CollectionView::CollectionView(CollectionViewFlowLayout *layout, QWidget *parent
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);
     setBackgroundColor(Qt::white);
+    ListReading::install();
 }
 
 CollectionView::~CollectionView()
@@ -281,6 +283,23 @@ QList<IndexPath> CollectionView::indexPathsForVisibleItems() const
             result.append(key.indexPath);
     }
     return result;
+}
+
+QList<QWidget *> CollectionView::viewsInReadingOrder() const
+{
+    // Shown views are kept by kind first; a reader takes them section by section.
+    const auto place = [](const Key &key) {
+        const int rank = key.kind == Kind::Header ? 0 : key.kind == Kind::Cell ? 1 : 2;
+        return std::tuple(key.indexPath.section, rank, key.indexPath.row);
+    };
+    std::vector<std::pair<Key, QWidget *>> shown;
+    for (const auto &[key, view] : m_visible)
+        shown.emplace_back(key, view.data());
+    std::ranges::sort(shown, [&](const auto &a, const auto &b) { return place(a.first) < place(b.first); });
+    QList<QWidget *> order;
+    for (const auto &[key, view] : shown)
+        order << view;
+    return order;
 }
 
 CollectionReusableView *CollectionView::supplementaryView(Kind kind, int section) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IndexPath.h"
+#include "ListReading.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -130,7 +131,7 @@ public:
 // Sections of items in a flow layout. Only the elements in view (and a
 // margin) have widgets, recycled while scrolling; registered factories
 // make new ones.
-class CollectionView : public QAbstractScrollArea
+class CollectionView : public QAbstractScrollArea, public ListReading
 {
     Q_OBJECT
 public:
@@ -176,6 +177,9 @@ public:
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor &color);
+
+    // Each section's header, items and footer, as far as shown.
+    QList<QWidget *> viewsInReadingOrder() const override;
 
 signals:
     void contentOffsetChanged(const QPointF &offset);

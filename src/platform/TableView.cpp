@@ -59,6 +59,8 @@ TableView::TableView(Style style, QWidget *parent)
     viewport()->setAutoFillBackground(true);
     setBackgroundColor(m_backgroundColor);
 
+    ListReading::install();
+
     m_sectionIndex->hide();
     m_sectionIndex->onTouch = [this](int index) { scrollToSectionIndex(index); };
 }
@@ -691,6 +693,26 @@ QList<TableViewCell *> TableView::visibleCells() const
     for (const IndexPath &path : indexPathsForVisibleRows())
         cells.append(cellForRowAtIndexPath(path));
     return cells;
+}
+
+QList<QWidget *> TableView::viewsInReadingOrder() const
+{
+    const auto sectionView = [](const std::map<int, QPointer<QWidget>> &views, int section) -> QWidget * {
+        const auto found = views.find(section);
+        return found == views.end() ? nullptr : found->second.data();
+    };
+    QList<QWidget *> order{m_refreshControl, m_tableHeaderView};
+    auto row = m_visibleCells.begin();
+    for (int section = 0; section < numberOfSections(); ++section) {
+        order << sectionView(m_headerViews, section);
+        for (; row != m_visibleCells.end() && row->first.section <= section; ++row)
+            order << row->second;
+        order << sectionView(m_footerViews, section);
+    }
+    for (; row != m_visibleCells.end(); ++row)
+        order << row->second;
+    order << m_tableFooterView << m_loadMoreFooter;
+    return order;
 }
 
 QWidget *TableView::headerViewForSection(int section) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IndexPath.h"
+#include "ListReading.h"
 #include "LoadMoreFooter.h"
 #include "RefreshControl.h"
 #include "TableViewCell.h"
@@ -32,7 +33,7 @@ class TableSectionIndex;
 // dequeueReusableCellWithIdentifier() while scrolling. Content coordinates
 // start at the top of the table header view; contentOffset() is the content
 // point shown at the top of the view.
-class TableView : public QAbstractScrollArea
+class TableView : public QAbstractScrollArea, public ListReading
 {
     Q_OBJECT
     Q_PROPERTY(QPointF contentOffset READ contentOffset WRITE setContentOffset NOTIFY contentOffsetChanged)
@@ -85,6 +86,9 @@ public:
     QList<TableViewCell *> visibleCells() const;
     QWidget *headerViewForSection(int section) const;
     QWidget *footerViewForSection(int section) const;
+    // The pull control, the table header, each section's header, rows and
+    // footer, the table footer and the load-more footer, as far as shown.
+    QList<QWidget *> viewsInReadingOrder() const override;
     // In content coordinates; empty for a row or section that does not exist.
     QRectF rectForRowAtIndexPath(const IndexPath &indexPath) const;
     QRectF rectForSection(int section) const;

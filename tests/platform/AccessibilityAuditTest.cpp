@@ -8,7 +8,9 @@
 #include "platform/TabBar.h"
 #include "platform/TabBarItem.h"
 #include "platform/TabGroup.h"
+#include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/TableViewDataSource.h"
 #include "ui/Button.h"
 
 #include <QAccessible>
@@ -391,6 +393,52 @@ TEST_F(AccessibilityAuditTest, findsAValueButtonReadAsABareDate)
     for (ValueButton *button : buttons)
         Accessibility::setValueCaption(button, "出发日期");
     EXPECT_EQ(accessibilityProblems(root), QStringList());
+}
+
+// Rows named by their number, each 44 points high.
+class NumberedRows : public TableViewDataSource
+{
+public:
+    int numberOfRowsInSection(TableView *, int) override { return 40; }
+    TableViewCell *cellForRowAtIndexPath(TableView *table, const IndexPath &path) override
+    {
+        TableViewCell *cell = table->dequeueReusableCellWithIdentifier("row");
+        if (!cell)
+            cell = new TableViewCell(TableViewCell::Style::Default, "row");
+        cell->textLabel()->setText(QStringLiteral("第%1行").arg(path.row + 1));
+        return cell;
+    }
+};
+
+// Reads a table's area by its views in the order they are stacked, as a
+// plain widget reads its children.
+QAccessibleInterface *areaInStackOrder(const QString &, QObject *object)
+{
+    auto *area = qobject_cast<QWidget *>(object);
+    if (area && qobject_cast<TableView *>(area->parentWidget()))
+        return new QAccessibleWidget(area);
+    return nullptr;
+}
+
+// Rows handed out while the list scrolls down are stacked under those
+// already shown; a reader walking the stack hears them bottom up.
+TEST_F(AccessibilityAuditTest, findsAListReadOutOfTheOrderDrawn)
+{
+    NumberedRows rows;
+    const auto list = [&rows](QWidget *root) {
+        auto *table = new TableView(TableView::Style::Plain, root);
+        table->setGeometry(0, 0, 375, 300);
+        table->setDataSource(&rows);
+        table->show();
+        for (int y = 0; y <= 440; y += 44)
+            table->setContentOffset(QPointF(0, y));
+    };
+    EXPECT_EQ(problemsOf(list), QStringList());
+
+    const QStringList problems = problemsOf(list, areaInStackOrder);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("list read out of the order drawn, \"第"));
+    EXPECT_TRUE(problems[0].endsWith("platform::TableView at (0,0 375x300)")) << problems[0].toStdString();
 }
 
 } // namespace

@@ -57,6 +57,57 @@ TEST_F(TableViewTest, LargeListBuildsOnlyTheRowsInView)
     EXPECT_EQ(table->indexPathsForVisibleRows().last(), (IndexPath{25, 133}));
 }
 
+// The names a reader hears walking the table's area, of the views drawn in it.
+QStringList readingOf(TableView *table)
+{
+    QStringList names;
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(table->viewport());
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface *child = area->child(i);
+        auto *view = qobject_cast<QWidget *>(child->object());
+        EXPECT_EQ(area->indexOfChild(child), i);
+        const QString name = child->text(QAccessible::Name);
+        if (!child->state().invisible && view->geometry().intersects(table->viewport()->rect()) && !name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+// A reader hears the table top to bottom as drawn, whichever rows were
+// handed out again and in what order: the table header, each section's
+// header before its rows, the table footer last.
+TEST_F(TableViewTest, ReadsInTheOrderDrawnAsRowsAreReused)
+{
+    source.headerTitles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    table->setTableHeaderView(new QLabel(QStringLiteral("表头")));
+    table->setTableFooterView(new QLabel(QStringLiteral("表尾")));
+    table->tableHeaderView()->resize(375, 40);
+    table->tableFooterView()->resize(375, 40);
+    load({12, 12, 12, 12});
+
+    for (const qreal y : {0.0, 44.0, 88.0, 400.0, 1000.0, 956.0, 600.0, 0.0, 5000.0}) {
+        table->setContentOffset(QPointF(0, y));
+        SCOPED_TRACE(y);
+        const QStringList heard = readingOf(table.get());
+        QStringList drawn;
+        if (table->tableHeaderView()->geometry().intersects(viewport()->rect()))
+            drawn << QStringLiteral("表头");
+        QList<IndexPath> rows = table->indexPathsForVisibleRows();
+        std::sort(rows.begin(), rows.end());
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            QWidget *header = table->headerViewForSection(section);
+            if (header && header->geometry().intersects(viewport()->rect()))
+                drawn << qobject_cast<QLabel *>(header)->text();
+            for (const IndexPath &row : std::as_const(rows))
+                if (row.section == section)
+                    drawn << TableSource::name(row);
+        }
+        if (table->tableFooterView()->geometry().intersects(viewport()->rect()))
+            drawn << QStringLiteral("表尾");
+        EXPECT_EQ(heard, drawn);
+    }
+}
+
 TEST_F(TableViewTest, RowGeometryFollowsHeightsAndHeaders)
 {
     source.headerTitles = {QStringLiteral("A"), QStringLiteral("B")};

@@ -4,10 +4,12 @@
 #include "platform/CollectionView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
+#include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -260,6 +262,47 @@ bool readsAsABareDate(QWidget *widget, const QString &name)
     return read && read->text(QAccessible::Description).trimmed().isEmpty();
 }
 
+// Whether a reader meets next after shown although it is drawn before it:
+// wholly above it, or on the same line of a grid and wholly to its left.
+bool drawnBefore(const QRect &next, const QRect &shown)
+{
+    return next.bottom() < shown.top() || (next.top() == shown.top() && next.right() < shown.left());
+}
+
+// A list whose shown rows a reader hears in another order than they are
+// drawn: the first two out of order, by what each reads as.
+QString readingOrderProblem(QAbstractScrollArea *list, QWidget *page)
+{
+    QWidget *area = list->viewport();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(area);
+    if (!read)
+        return {};
+    QWidget *previous = nullptr;
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface *child = read->child(i);
+        QObject *object = child ? child->object() : nullptr;
+        if (!object || !object->isWidgetType())
+            continue;
+        auto *item = static_cast<QWidget *>(object);
+        if (!item->isVisibleTo(page) || item->width() <= 0 || item->height() <= 0
+            || !item->geometry().intersects(area->rect()))
+            continue;
+        // A scroll indicator or a plain band says nothing.
+        if (child->childCount() == 0 && readName(item).isEmpty())
+            continue;
+        if (previous && drawnBefore(item->geometry(), previous->geometry()))
+            return QStringLiteral("list read out of the order drawn, \"%1\" before \"%2\": %3")
+                .arg(readName(previous), readName(item), describe(list, page));
+        previous = item;
+    }
+    return {};
+}
+
+bool isList(const QWidget *widget)
+{
+    return qobject_cast<const platform::TableView *>(widget) || qobject_cast<const platform::CollectionView *>(widget);
+}
+
 } // namespace
 
 QStringList accessibilityProblems(QWidget *page)
@@ -317,6 +360,10 @@ QStringList accessibilityProblems(QWidget *page)
             problems << QStringLiteral("tab in no tab list: %1").arg(where);
         if (isChosenUnheard(widget))
             problems << QStringLiteral("button drawn as chosen is not read as chosen: %1").arg(where);
+        if (isList(widget))
+            if (const QString order = readingOrderProblem(static_cast<QAbstractScrollArea *>(widget), page);
+                !order.isEmpty())
+                problems << order;
     }
     problems.removeIf([](const QString &problem) {
         return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),

@@ -16,7 +16,8 @@ namespace testing_support {
 // not read as a page tab or standing in no tab list, a button other than a
 // tab drawn as chosen that reads as no checked choice, a name that is an
 // identifier ("train_One_numLab") rather than words, a label read by a name
-// instead of its text. One line per problem, naming the widget; empty when the page
+// instead of its text, a list whose shown rows are read in another order
+// than they are drawn top to bottom. One line per problem, naming the widget; empty when the page
 // reads well.
 QStringList accessibilityProblems(QWidget *page);
 

@@ -90,7 +90,10 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     ASSERT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(keywords->tabs.size(), 3);
     EXPECT_GE(keywords->tradingAreaArr.size(), 5);
-    ASSERT_TRUE(tapNamed(keywords->view(), "行政区"));
+    for (const char *tab : {"热门品牌", "热门商圈", "行政区"}) {
+        ASSERT_TRUE(tapNamed(keywords->view(), tab));
+        EXPECT_EQ(accessibilityProblems(keywords->view()), QStringList()) << tab;
+    }
     auto *search = qobject_cast<QLineEdit *>(widgetReadAs(navigation->view(), "关键字/酒店/地址"));
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { type(search, "国贸"); }));
@@ -122,6 +125,7 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     ASSERT_TRUE(waitUntil([&] { return list->title() == "北京(25家)"; }));
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
     EXPECT_EQ(list->rows().count(), 10);
+    EXPECT_EQ(accessibilityProblems(list->view()), QStringList());
 
     // Paged to 25.
     for (int rows : {20, 25, 25}) {
@@ -140,7 +144,11 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(waitForReplyCount("Get_Sys_Hotel_Districts", 1));
     ASSERT_TRUE(waitForIdleNetwork());
-    ASSERT_TRUE(tapNamed(filter->view(), "行政区"));
+    // Each column read top to bottom as drawn, 不限 first.
+    for (const char *column : {"商圈", "品牌", "服务", "行政区"}) {
+        ASSERT_TRUE(tapNamed(filter->view(), column));
+        EXPECT_EQ(accessibilityProblems(filter->view()), QStringList()) << column;
+    }
     EXPECT_GE(filter->rightTableView->numberOfRowsInSection(0), 10);
     ASSERT_TRUE(tapRow(filter->rightTableView, {0, 4})); // 海淀区
     ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(filter->view(), "确定")); }));

@@ -168,6 +168,8 @@ TEST_P(IntlWalkTest, FromTheFormToTheSubmittedPageTheDetailAndTheList)
     ASSERT_TRUE(adder->popView);
     ASSERT_TRUE(tapRow(adder->popView->dataTableView(), {0, 1})); // 护照
     type(fieldReadAs(adder->mainTableView, "证件编号"), "G12345678");
+    // Read top to bottom as drawn: 证件类型 before 证件编号.
+    EXPECT_EQ(accessibilityProblems(adder->view()), QStringList());
     grab("traveller");
     ASSERT_TRUE(tapRightBarButton(adder));
     ASSERT_TRUE(waitUntil([&] { return topPage() == form; }));

@@ -73,6 +73,10 @@ TEST_P(TrainWalkTest, SearchListStopsFillInConfirmAndPlace)
 
     EXPECT_TRUE(testing_support::tapNamed(list->view(), "筛选"));
     AP_MZSiftTableView *panel = list->footerView();
+    // Each column read top to bottom as drawn: the time rows, then the kinds.
+    EXPECT_EQ(testing_support::accessibilityProblems(panel), QStringList());
+    ASSERT_TRUE(testing_support::tapNamed(panel, "车次类型"));
+    EXPECT_EQ(testing_support::accessibilityProblems(panel), QStringList());
     panel->selectCompanyDataSource = {"GC-高铁/城际"};
     grab("filter");
     ASSERT_TRUE(waitForReplies("Get_Tarin_Data", [&] { panel->selectFinishClick(); }));
