@@ -23,7 +23,6 @@
 #include "ui/EntryField.h"
 #include "ui/ImageButton.h"
 #include "ui/LineView.h"
-#include "ui/OrderSegmentIndex.h"
 #include "ui/UIButtonAP.h"
 #include "ui/UIViewGeometry.h"
 
@@ -55,8 +54,6 @@ void LogViewController::loginSucceeded()
 
 void LogViewController::showAfterSession()
 {
-    // A list a result page asked the orders tab for belongs to this session.
-    ui::setOrderSegmentIndex(0);
     if (platform::Window *window = platform::Window::keyWindow())
         window->setRootViewController(new platform::NavigationController(new LogViewController));
 }

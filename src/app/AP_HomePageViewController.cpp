@@ -121,8 +121,13 @@ void AP_HomePageViewController::viewDidLoad()
     buildMessageList();
     runAct();
 
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, ui::kOrderFinishedNotification, [this](const platform::Notification &) { seletedIndex(); });
+    platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, ui::kOrderFinishedNotification, [this](const platform::Notification &note) {
+        askOrdersTab(ui::askedOrderSegment(note));
+        seletedIndex();
+    });
+    center.addObserver(this, ui::kOrderListAskedNotification,
+                       [this](const platform::Notification &note) { askOrdersTab(ui::askedOrderSegment(note)); });
     dropShadowWithOffset(QPointF(0, -2), 1, Qt::gray, 0.3);
 }
 
@@ -301,6 +306,16 @@ void AP_HomePageViewController::seletedIndex()
         tabs->setSelectedIndex(2);
 }
 
+// The list goes with the post to the orders tab's own page, which lives no
+// longer than this session's main interface.
+void AP_HomePageViewController::askOrdersTab(int segment)
+{
+    if (segment == 0)
+        return;
+    if (AP_OfferingHelpViewController *orders = ordersPage())
+        orders->setOrderSegmentIndex(segment);
+}
+
 // --- Message list ---
 
 int AP_HomePageViewController::numberOfRowsInSection(TableView *, int)
@@ -344,17 +359,24 @@ void AP_HomePageViewController::openMessage(const QString &text)
     }
 }
 
-// The filter goes to the orders tab's own page at the bottom of its stack,
-// whatever has been pushed over it.
+// The orders tab's own page at the bottom of its stack, whatever has been
+// pushed over it.
+AP_OfferingHelpViewController *AP_HomePageViewController::ordersPage()
+{
+    platform::TabBarController *tabs = tabBarController();
+    if (!tabs)
+        return nullptr;
+    platform::ViewController *tab = tabs->viewControllers().value(2);
+    auto *navigation = qobject_cast<platform::NavigationController *>(tab);
+    return qobject_cast<AP_OfferingHelpViewController *>(navigation ? navigation->viewControllers().value(0) : tab);
+}
+
 void AP_HomePageViewController::showTrips()
 {
     platform::TabBarController *tabs = tabBarController();
     if (!tabs)
         return;
-    platform::ViewController *tab = tabs->viewControllers().value(2);
-    auto *navigation = qobject_cast<platform::NavigationController *>(tab);
-    platform::ViewController *root = navigation ? navigation->viewControllers().value(0) : tab;
-    if (auto *orders = qobject_cast<AP_OfferingHelpViewController *>(root)) {
+    if (AP_OfferingHelpViewController *orders = ordersPage()) {
         orders->setTodayDic(todayFilter(platform::Clock::today()));
         orders->setTodayBool(true);
     }

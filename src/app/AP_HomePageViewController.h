@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 
+class AP_OfferingHelpViewController;
 class btnView;
 class QWidget;
 
@@ -115,6 +116,8 @@ private:
     void pushFromHome(platform::ViewController *page);
     void openMessage(const QString &text);
     void showTrips();
+    AP_OfferingHelpViewController *ordersPage();
+    void askOrdersTab(int segment);
 
     void refreshMessages();
     void showSignInLost();

@@ -23,7 +23,6 @@
 #include "ui/CustomerRoles.h"
 #include "ui/LineView.h"
 #include "ui/LoadingScope.h"
-#include "ui/OrderSegmentIndex.h"
 #include "ui/UIColorHex.h"
 #include "ui/UIViewGeometry.h"
 
@@ -106,7 +105,7 @@ void AP_OfferingHelpViewController::viewDidLoad()
 
     // The overlay stands only with the request it waits for: an asked list
     // starts when the tab appears, and the tab may be loaded unseen.
-    if (ui::orderSegmentIndex() == 0 && !m_todayBool) {
+    if (m_orderSegmentIndex == 0 && !m_todayBool) {
         m_loading = std::make_unique<ui::LoadingScope>();
         startList(OrderKind::Flights, false);
     } else {
@@ -131,7 +130,7 @@ void AP_OfferingHelpViewController::viewWillAppear(bool animated)
     // The first list, put off at load, comes with the overlay load would have shown.
     if (std::exchange(m_loadingAtAppearance, false)) {
         m_loading = std::make_unique<ui::LoadingScope>();
-        if (!m_todayBool && ui::orderSegmentIndex() == 0) {
+        if (!m_todayBool && m_orderSegmentIndex == 0) {
             startList(OrderKind::Flights, false);
             return;
         }
@@ -144,7 +143,7 @@ void AP_OfferingHelpViewController::viewWillAppear(bool animated)
         startList(OrderKind::Flights, true);
         return;
     }
-    const int asked = ui::orderSegmentIndex();
+    const int asked = m_orderSegmentIndex;
     if (asked == 0)
         return;
     m_isDateBOOL = false;
@@ -259,7 +258,7 @@ bool AP_OfferingHelpViewController::isShowingNoData() const
 
 void AP_OfferingHelpViewController::rightBtn()
 {
-    ui::setOrderSegmentIndex(0);
+    m_orderSegmentIndex = 0;
     OrderFilterViewController *page = nullptr;
     switch (m_list.kind()) {
     case OrderKind::Flights:
@@ -316,7 +315,7 @@ void AP_OfferingHelpViewController::push(platform::ViewController *page)
 void AP_OfferingHelpViewController::didSelectRowAtIndexPath(platform::TableView *tableView,
                                                             const platform::IndexPath &indexPath)
 {
-    ui::setOrderSegmentIndex(0);
+    m_orderSegmentIndex = 0;
     tableView->deselectRowAtIndexPath(indexPath, true);
     const ui::AppRoutes &routes = ui::AppRoutes::shared();
     const int section = indexPath.section;

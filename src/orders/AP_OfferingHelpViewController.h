@@ -37,6 +37,11 @@ public:
     QVariantMap todayDic() const { return m_todayDic; }
     void setTodayBool(bool flag) { m_todayBool = flag; }
     bool todayBool() const { return m_todayBool; }
+    // The list a result page's post asks for, handed on by the home page:
+    // 1 hotels, 2 trains, 3 flights from their first page, each appearance
+    // showing it again until a row or the filter button is tapped; 0 none.
+    void setOrderSegmentIndex(int index) { m_orderSegmentIndex = index; }
+    int orderSegmentIndex() const { return m_orderSegmentIndex; }
 
     OrderKind kind() const { return m_list.kind(); }
     const OrdersTabList &list() const { return m_list; }
@@ -97,6 +102,7 @@ private:
     bool m_isDateBOOL = false;
     QJsonObject m_screeingDict;
     bool m_todayBool = false;
+    int m_orderSegmentIndex = 0;
     QVariantMap m_todayDic;
     Train_OrderListModel m_payModel;
     bool m_paying = false;

@@ -16,7 +16,6 @@
 #include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -191,8 +190,6 @@ void Train_ReservationSuccessViewController::back()
 
 void Train_ReservationSuccessViewController::finish()
 {
-    // Set before posting: the post selects the orders tab, whose appearance reads it.
-    ui::setOrderSegmentIndex(2);
-    ui::postOrderFinished();
+    ui::postOrderFinished(ui::TrainOrders);
     back();
 }

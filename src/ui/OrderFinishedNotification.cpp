@@ -4,9 +4,21 @@
 
 namespace ui {
 
-void postOrderFinished()
+void postOrderFinished(int segment)
 {
-    platform::NotificationCenter::defaultCenter().postNotification(kOrderFinishedNotification);
+    platform::NotificationCenter::defaultCenter().postNotification(kOrderFinishedNotification, nullptr,
+                                                                   {{kOrderSegmentKey, segment}});
+}
+
+void postOrderListAsked(int segment)
+{
+    platform::NotificationCenter::defaultCenter().postNotification(kOrderListAskedNotification, nullptr,
+                                                                   {{kOrderSegmentKey, segment}});
+}
+
+int askedOrderSegment(const platform::Notification &notification)
+{
+    return notification.userInfo.value(kOrderSegmentKey).toInt();
 }
 
 } // namespace ui

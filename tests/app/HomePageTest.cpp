@@ -1,12 +1,15 @@
 #include "HomePageFixture.h"
 
+#include "support/PageTabs.h"
 #include "support/TestHelpers.h"
 
 #include "app/AP_HomePageViewController.h"
 #include "app/AP_MessageTableViewCell.h"
 #include "app/AppDelegate.h"
 #include "app/btnView.h"
+#include "flight/booking/AP_MakeSureTheOrder.h"
 #include "flight/search/ChiTicket.h"
+#include "hotel/orders/OrderCompletion.h"
 #include "hotel/search/ChiHotel.h"
 #include "intl/SubmitApplication.h"
 #include "orders/AP_OfferingHelpViewController.h"
@@ -18,6 +21,7 @@
 #include "platform/Settings.h"
 #include "platform/TabBarController.h"
 #include "train/TrainTicketsViewController.h"
+#include "train/Train_ReservationSuccessViewController.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/NoNavViewController.h"
@@ -208,14 +212,44 @@ TEST_F(HomePageTest, finishedOrderSelectsTheOrdersTab)
     EXPECT_EQ(tabs->selectedIndex(), 2);
 }
 
+// A result page's post hands the list it asks for to the orders tab, which
+// shows it under its own segment as the post selects the tab.
+TEST_F(HomePageTest, aFinishedOrderShowsItsListUnderItsSegment)
+{
+    showHome();
+    const struct
+    {
+        const char *page;
+        std::function<void()> finish;
+        QString endpoint, funName, segment;
+    } cases[] = {
+        {"hotel", [] { OrderCompletion().finish(); }, "HotelApp", "Get_My_DataList", "酒店"},
+        {"train", [] { Train_ReservationSuccessViewController().finish(); }, "TrainApp", "Get_Order_DataList", "火车"},
+        {"flight", [] { AP_MakeSureTheOrder().finish(); }, "App", "Get_Order_DataList", "机票"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        tabs->setSelectedIndex(3);
+        service().queue(c.endpoint, c.funName, FakeService::reply({{"Record_Count", "0"}}));
+        ASSERT_TRUE(waitForReplies(c.funName, c.finish));
+        EXPECT_EQ(tabs->selectedIndex(), 2);
+        EXPECT_EQ(service().last(c.funName)->endpoint, c.endpoint);
+        EXPECT_EQ(testing_support::selectedPageTabs(ordersRoot()->view(), {"机票", "酒店", "火车"}),
+                  QStringList{c.segment});
+    }
+}
+
 TEST_F(HomePageTest, pageStopsObservingWhenItGoes)
 {
     showHome();
-    ASSERT_EQ(platform::NotificationCenter::defaultCenter().observerCount(ui::kOrderFinishedNotification), 1);
+    const platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
+    ASSERT_EQ(center.observerCount(ui::kOrderFinishedNotification), 1);
+    ASSERT_EQ(center.observerCount(ui::kOrderListAskedNotification), 1);
     window.reset();
     processDeletes();
     EXPECT_TRUE(home.isNull());
-    EXPECT_EQ(platform::NotificationCenter::defaultCenter().observerCount(ui::kOrderFinishedNotification), 0);
+    EXPECT_EQ(center.observerCount(ui::kOrderFinishedNotification), 0);
+    EXPECT_EQ(center.observerCount(ui::kOrderListAskedNotification), 0);
 }
 
 // --- Message taps ---

@@ -6,13 +6,13 @@
 #include "app/AP_HomePageViewController.h"
 #include "net/DataBase.h"
 #include "net/HttpRequest.h"
+#include "orders/AP_OfferingHelpViewController.h"
 #include "platform/Alert.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QJsonArray>
 
@@ -347,7 +347,9 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
     const SignInRow row = GetParam();
     showHome();
     HttpRequest::share()->setTime(0.3);
-    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh); // as a result page leaves it
+    QPointer<AP_OfferingHelpViewController> orders = ordersRoot();
+    ASSERT_TRUE(orders);
+    orders->setOrderSegmentIndex(3); // as a result page's post leaves it
     row.answer(service());
     home->readOnlineStatusTimer()->fire();
 
@@ -360,14 +362,14 @@ TEST_P(SignInCheck, onlyAGoneStatusLogsOut)
 
         platform::Alert::last()->press(0);
         EXPECT_TRUE(showsLogin());
-        // The session's asked list does not reach the next sign-in.
-        EXPECT_EQ(ui::orderSegmentIndex(), 0);
         processDeletes();
         EXPECT_TRUE(home.isNull());
+        // The session's asked list goes with its orders tab.
+        EXPECT_TRUE(orders.isNull());
         return;
     }
     letRepliesArrive("Right_Login", 1); // a held reply ends at the time-out
-    EXPECT_EQ(ui::orderSegmentIndex(), ui::FlightOrdersAfresh);
+    EXPECT_EQ(orders->orderSegmentIndex(), 3);
     EXPECT_EQ(platform::Alert::last(), nullptr);
     EXPECT_EQ(liveTimers(), 2);
     EXPECT_EQ(window->rootViewController(), tabs.data());

@@ -18,7 +18,7 @@
 #include "ui/AppRoutes.h"
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
-#include "ui/OrderSegmentIndex.h"
+#include "ui/OrderFinishedNotification.h"
 
 #include <QImage>
 #include <QLabel>
@@ -162,13 +162,13 @@ TEST_P(SignInAgain, leavesAUsableHomeAndOrdersTab)
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
 
     // As a result page or the home page's trips row leaves it.
-    ui::setOrderSegmentIndex(left.asked);
+    ui::postOrderListAsked(left.asked);
+    EXPECT_EQ(ordersTab()->orderSegmentIndex(), left.asked);
     if (left.today) {
         ordersTab()->setTodayDic({{"ORDER_STATES", "已出票"}});
         ordersTab()->setTodayBool(true);
     }
     signOut();
-    EXPECT_EQ(ui::orderSegmentIndex(), 0);
 
     signInThroughThePage();
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
@@ -178,6 +178,7 @@ TEST_P(SignInAgain, leavesAUsableHomeAndOrdersTab)
     AP_OfferingHelpViewController *tab = ordersTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->todayBool());
+    EXPECT_EQ(tab->orderSegmentIndex(), 0);
 
     // A finger on the tab bar reaches it: nothing lies over home.
     platform::TabBarController *tabs = delegate->rootViewController();

@@ -14,14 +14,14 @@ using namespace testing_support;
 class OrderPagesTest : public OrdersTest
 {};
 
-// The orders tab reads the value when the post selects it, so it is set first.
-TEST_F(OrderPagesTest, bookingResultPagesAskForTheirListBeforePosting)
+// The post that selects the orders tab names the list it is to show.
+TEST_F(OrderPagesTest, bookingResultPagesPostTheListTheyAskFor)
 {
     int seen = -1;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
         &observer, ui::kOrderFinishedNotification,
-        [&](const platform::Notification &) { seen = ui::orderSegmentIndex(); });
+        [&](const platform::Notification &note) { seen = ui::askedOrderSegment(note); });
     OrderCompletion hotel;
     hotel.finish();
     EXPECT_EQ(seen, 1);

@@ -6,7 +6,6 @@
 
 #include "platform/Clock.h"
 #include "ui/AppRoutes.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -21,13 +20,11 @@ protected:
     {
         ScreenTest::SetUp();
         signIn("U-1001", "0061");
-        ui::setOrderSegmentIndex(0);
         platform::Clock::setFixedNow(Now);
     }
     void TearDown() override
     {
         platform::Clock::reset();
-        ui::setOrderSegmentIndex(0);
         ScreenTest::TearDown();
     }
 

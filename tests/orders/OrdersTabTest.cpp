@@ -41,12 +41,23 @@ struct OrdersTabTesting
 class OrdersTabTest : public OrdersTest
 {
 protected:
+    static QJsonObject firstFlightPage() { return page("Sys_Order", flights(1, 10), "25"); }
+
     // Shows the tab; its first request gets firstReply.
     AP_OfferingHelpViewController *open(const QString &endpoint = "App", const QString &funName = Flights,
-                                        const QJsonObject &firstReply = page("Sys_Order", flights(1, 10), "25"))
+                                        const QJsonObject &firstReply = firstFlightPage())
+    {
+        return openAsked(0, endpoint, funName, firstReply);
+    }
+
+    // Shows the tab asked for a list, as a result page's post asks it.
+    AP_OfferingHelpViewController *openAsked(int segment, const QString &endpoint = "App",
+                                             const QString &funName = Flights,
+                                             const QJsonObject &firstReply = firstFlightPage())
     {
         service().queue(endpoint, funName, firstReply);
         auto *tab = new AP_OfferingHelpViewController;
+        tab->setOrderSegmentIndex(segment);
         EXPECT_TRUE(waitForReplies(funName, [&] { show(tab); }));
         return tab;
     }
@@ -368,8 +379,7 @@ TEST_F(OrdersTabTest, theTrainSegmentFiltersOpensAndPaysItsOrders)
 
 TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
 {
-    ui::setOrderSegmentIndex(2);
-    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    auto *tab = openAsked(2, "TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     EXPECT_EQ(service().count(Flights), 1); // no flight request at load
     EXPECT_EQ(sentEndpoint(), "TrainApp");
     EXPECT_EQ(sent(), firstTrainPage());
@@ -390,7 +400,7 @@ TEST_F(OrdersTabTest, theOrderSegmentValueSelectsTheKindAtEachAppearance)
     };
     ASSERT_TRUE(tapRow(tab->ticketTabelView(), {0, 0}));
     EXPECT_TRUE(opened);
-    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+    EXPECT_EQ(tab->orderSegmentIndex(), 0);
 }
 
 TEST_F(OrdersTabTest, theFlightValueReloadsTheFlightsFromTheFirstPageAtEachAppearance)
@@ -402,7 +412,7 @@ TEST_F(OrdersTabTest, theFlightValueReloadsTheFlightsFromTheFirstPageAtEachAppea
 
     // A booking made meanwhile: its result page asks for the flights afresh.
     push(new platform::ViewController);
-    ui::setOrderSegmentIndex(3);
+    tab->setOrderSegmentIndex(3);
     QJsonArray withNew{flight("NEW-1", "原始", "网上支付", "未付款")};
     for (const QJsonValue &order : flights(1, 9))
         withNew.append(order);
@@ -414,13 +424,12 @@ TEST_F(OrdersTabTest, theFlightValueReloadsTheFlightsFromTheFirstPageAtEachAppea
     EXPECT_EQ(tab->title(), "订单(26)");
     EXPECT_EQ(tab->kind(), OrderKind::Flights);
     EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), 0);
-    EXPECT_EQ(ui::orderSegmentIndex(), 3);
+    EXPECT_EQ(tab->orderSegmentIndex(), 3);
 }
 
 TEST_F(OrdersTabTest, aTabFirstShownForTheFlightValueAsksOnce)
 {
-    ui::setOrderSegmentIndex(3);
-    auto *tab = open();
+    auto *tab = openAsked(3);
     EXPECT_TRUE(waitForIdleNetwork());
     EXPECT_EQ(service().count(Flights), 1);
     EXPECT_EQ(sent().value("Page_Index").toString(), "1");
@@ -429,8 +438,7 @@ TEST_F(OrdersTabTest, aTabFirstShownForTheFlightValueAsksOnce)
 
 TEST_F(OrdersTabTest, hotelValueSelectsTheHotelSegment)
 {
-    ui::setOrderSegmentIndex(1);
-    auto *tab = open("HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
+    auto *tab = openAsked(1, "HotelApp", "Get_My_DataList", page("Sys_Hotel_Order", {hotel("H1")}, "1"));
     EXPECT_EQ(tab->kind(), OrderKind::Hotels);
     EXPECT_EQ(tab->TicketSegment()->selectedSegmentIndex(), 1);
     EXPECT_EQ(service().count(Flights), 0);
@@ -483,8 +491,8 @@ TEST_F(OrdersTabTest, aTabLoadedUnseenForAnAskedListHoldsTheOverlayOnlyWithItsRe
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ui::setOrderSegmentIndex(c.asked);
         auto *tab = new AP_OfferingHelpViewController;
+        tab->setOrderSegmentIndex(c.asked);
         if (c.today) {
             tab->setTodayDic({{"ORDER_STATES", "已出票"}});
             tab->setTodayBool(true);
@@ -585,10 +593,10 @@ TEST_F(OrdersTabTest, aFlightRowOpensItsDetailWhoseCallbackReloadsFromTheFirstPa
         changed = cb;
         return new platform::ViewController;
     };
-    ui::setOrderSegmentIndex(1);
+    tab->setOrderSegmentIndex(1);
     ASSERT_TRUE(tapRow(tab->ticketTabelView(), {1, 0}));
     EXPECT_EQ(opened, "F002");
-    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+    EXPECT_EQ(tab->orderSegmentIndex(), 0);
     service().queue("App", Flights, page("Sys_Order", flights(1, 10), "25"));
     ASSERT_TRUE(waitForReplies(Flights, [&] { changed(); }));
     EXPECT_EQ(sent().value("Page_Index").toString(), "1");
@@ -613,9 +621,8 @@ TEST_F(OrdersTabTest, aTapOnARowNoLongerHeldDoesNothing)
 
 TEST_F(OrdersTabTest, aPrepaidTrainOrderIsPaidOnceFromTheCompanyAccount)
 {
-    ui::setOrderSegmentIndex(2);
-    auto *tab = open("TrainApp", Flights,
-                     page("Sys_Train_Order", {train("T1", "原始订单", "未支付", "预付款"), train("T2")}, "2"));
+    auto *tab = openAsked(2, "TrainApp", Flights,
+                          page("Sys_Train_Order", {train("T1", "原始订单", "未支付", "预付款"), train("T2")}, "2"));
     auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->Train_payBtn->text(), "预付款支付");
@@ -671,11 +678,10 @@ protected:
 TEST_P(TrainOrderRowHead, aLongStateEndsBeforeThePayBadge)
 {
     platform::Screen::setSize(GetParam().width(), GetParam().height());
-    ui::setOrderSegmentIndex(2);
     QJsonObject refunding = train("T3", "已出票", "已支付", "预付款");
     refunding.insert("Train_Passenger_States", "未退票,退票申请中,已退票");
     refunding.insert("TR_SHOULD_FEE", "1765.5");
-    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {refunding, train("T4", "已出票")}, "2"));
+    auto *tab = openAsked(2, "TrainApp", Flights, page("Sys_Train_Order", {refunding, train("T4", "已出票")}, "2"));
 
     auto *cell = cellAt<train_OrderListTabCell>(tab, 0);
     ASSERT_TRUE(cell);
@@ -726,8 +732,7 @@ TEST_P(OrderCardHairline, showsBetweenTheHeadAndTheLines)
     };
     for (const auto &k : kinds) {
         SCOPED_TRACE(k.kind);
-        ui::setOrderSegmentIndex(k.segment);
-        auto *tab = open(k.endpoint, k.funName, k.reply);
+        auto *tab = openAsked(k.segment, k.endpoint, k.funName, k.reply);
         auto *card = cellAt<OrderCardCell>(tab, 0);
         ASSERT_TRUE(card);
         EXPECT_TRUE(drawsHairlineUnderHead(card));
@@ -741,8 +746,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, OrderCardHairline, ::testing::Values(QSize(375,
 
 TEST_F(OrdersTabTest, anOnlineTrainOrderOpensTheTrainPaymentPage)
 {
-    ui::setOrderSegmentIndex(2);
-    auto *tab = open("TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
+    auto *tab = openAsked(2, "TrainApp", Flights, page("Sys_Train_Order", {train("T1")}, "1"));
     ui::AppRoutes::TextCallback done;
     ui::AppRoutes::shared().trainPayment = [&](const QString &id, ui::AppRoutes::TextCallback cb) {
         EXPECT_EQ(id, "T1");
@@ -766,7 +770,7 @@ TEST_F(OrdersTabTest, aFilterRunsUntilThePageIsLeftAndLoadMoreKeepsIt)
 {
     auto *tab = open();
     tab->rightBtn();
-    EXPECT_EQ(ui::orderSegmentIndex(), 0);
+    EXPECT_EQ(tab->orderSegmentIndex(), 0);
     auto *filter = waitForTop<RightSortViewController>();
     ASSERT_TRUE(filter);
     EXPECT_TRUE(filter->hidesBottomBarWhenPushed());

@@ -5,7 +5,6 @@
 #include "platform/Dialler.h"
 #include "platform/LinkOpener.h"
 #include "ui/AppRoutes.h"
-#include "ui/OrderSegmentIndex.h"
 
 void AppFixture::SetUp()
 {
@@ -21,7 +20,6 @@ void AppFixture::resetSeams()
 {
     CoreFixture::resetSeams();
     ui::AppRoutes::reset();
-    ui::setOrderSegmentIndex(0);
     platform::LinkOpener::setHandler({});
     platform::Dialler::setHandler({});
 }

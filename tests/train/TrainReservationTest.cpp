@@ -12,7 +12,6 @@
 #include "support/ScreenTest.h"
 #include "ui/Button.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -244,8 +243,7 @@ TEST_F(TrainReservationTest, TheBarButtonsLeadBackAndTheFooterToTheTrainOrders)
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
         &observer, ui::kOrderFinishedNotification,
-        [&](const platform::Notification &) { seen = ui::orderSegmentIndex(); });
-    ui::setOrderSegmentIndex(0);
+        [&](const platform::Notification &note) { seen = ui::askedOrderSegment(note); });
     tap(widgetReadAs(page->view(), "订单列表"));
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(stackDepth(), 1);

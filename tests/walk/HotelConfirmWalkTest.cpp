@@ -18,12 +18,13 @@
 
 #include "platform/Alert.h"
 #include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/TableView.h"
 #include "ui/AppRoutes.h"
 #include "ui/Button.h"
 #include "ui/OrderCompletionHeaderView.h"
-#include "ui/OrderSegmentIndex.h"
+#include "ui/OrderFinishedNotification.h"
 #include "ui/paymentView.h"
 
 #include <QLabel>
@@ -134,8 +135,13 @@ TEST_F(HotelConfirmWalkTest, ABookingIsConfirmedSubmittedAndCancelled)
     EXPECT_FALSE(done->footer->orderDetails->isEnabled());
 
     // "订单列表" asks for the hotel list and leaves the booking.
+    int asked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, ui::kOrderFinishedNotification,
+        [&](const platform::Notification &note) { asked = ui::askedOrderSegment(note); });
     tap(done->footer->myOrder);
-    EXPECT_EQ(ui::orderSegmentIndex(), 1);
+    EXPECT_EQ(asked, ui::HotelOrders);
     EXPECT_TRUE(waitUntil([&] { return stackDepth() == 1; }));
 }
 

@@ -14,11 +14,12 @@
 
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
 #include "platform/WebView.h"
 #include "ui/Button.h"
-#include "ui/OrderSegmentIndex.h"
+#include "ui/OrderFinishedNotification.h"
 
 #include <QDir>
 #include <QLabel>
@@ -129,12 +130,18 @@ TEST_P(TrainOrderWalkTest, TheOrderListLeadsToTheDetailRefundAndPassenger)
 {
     AppDelegate::fillOrderRoutes();
     auto *page = result(sampleOrder(3));
-    ui::setOrderSegmentIndex(0);
+    int asked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, ui::kOrderFinishedNotification,
+        [&](const platform::Notification &note) { asked = ui::askedOrderSegment(note); });
     tap(widgetReadAs(page->view(), "订单列表"));
-    EXPECT_EQ(ui::orderSegmentIndex(), 2);
+    EXPECT_EQ(asked, ui::TrainOrders);
     EXPECT_EQ(stackDepth(), 1);
 
+    // The tab as the home page hands it the post's list.
     auto *tab = new AP_OfferingHelpViewController;
+    tab->setOrderSegmentIndex(asked);
     ASSERT_TRUE(waitForReplies("Get_Order_DataList", [&] { show(tab); }));
     int section = -1;
     for (int i = 0; i < tab->list().count(); ++i)

@@ -23,7 +23,6 @@
 #include "ui/Button.h"
 #include "ui/LoadingScope.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +73,7 @@ void AP_MakeSureTheOrder::examination(const QString &text)
 void AP_MakeSureTheOrder::finish()
 {
     // The orders tab shows the flight orders afresh, the new one among them.
-    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
-    ui::postOrderFinished();
+    ui::postOrderFinished(ui::FlightOrdersAfresh);
     if (navigationController())
         navigationController()->popToRootViewControllerAnimated(true);
 }
@@ -84,14 +82,14 @@ void AP_MakeSureTheOrder::leftpop()
 {
     // The order is made whichever way the page is left: the orders tab, a
     // flight list by default, must show it when it next appears.
-    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
+    ui::postOrderListAsked(ui::FlightOrdersAfresh);
     if (navigationController())
         navigationController()->popToRootViewControllerAnimated(true);
 }
 
 void AP_MakeSureTheOrder::rightpushViewController()
 {
-    ui::setOrderSegmentIndex(ui::FlightOrdersAfresh);
+    ui::postOrderListAsked(ui::FlightOrdersAfresh);
     if (!navigationController())
         return;
     for (platform::ViewController *page : navigationController()->viewControllers())

@@ -17,7 +17,6 @@
 #include "ui/LoadingScope.h"
 #include "ui/OrderCompletionHeaderView.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QEvent>
 
@@ -146,9 +145,7 @@ void OrderCompletion::rightpushViewController()
 
 void OrderCompletion::finish()
 {
-    // Set before posting: the post selects the orders tab, whose appearance reads it.
-    ui::setOrderSegmentIndex(1);
-    ui::postOrderFinished();
+    ui::postOrderFinished(ui::HotelOrders);
     if (navigationController())
         navigationController()->popToRootViewControllerAnimated(true);
 }

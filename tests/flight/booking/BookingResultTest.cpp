@@ -15,7 +15,6 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -106,16 +105,15 @@ TEST_F(BookingResultTest, aFailedLoadChangesNothing)
     EXPECT_FALSE(LoadAnimation::isLoadAnimationShown());
 }
 
-TEST_F(BookingResultTest, orderListAsksForTheFlightOrdersAfreshBeforeItPosts)
+TEST_F(BookingResultTest, orderListPostsForTheFlightOrdersAfresh)
 {
     open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
-    ui::setOrderSegmentIndex(2);
     int seenIndex = -1;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
-        &observer, ui::kOrderFinishedNotification, [&](const auto &) { seenIndex = ui::orderSegmentIndex(); });
+        &observer, ui::kOrderFinishedNotification, [&](const auto &note) { seenIndex = ui::askedOrderSegment(note); });
     ASSERT_TRUE(tapNamed(window.get(), "订单列表"));
-    EXPECT_EQ(seenIndex, 3);
+    EXPECT_EQ(seenIndex, ui::FlightOrdersAfresh);
 }
 
 TEST_F(BookingResultTest, everyWayOffThePageAsksTheOrdersTabForTheFlightOrdersAfresh)
@@ -123,9 +121,16 @@ TEST_F(BookingResultTest, everyWayOffThePageAsksTheOrdersTabForTheFlightOrdersAf
     for (const char *way : {"返回首页", "继续订票"}) {
         SCOPED_TRACE(way);
         open({anOrder("F-1", "原始", "网上支付", kOneLeg)});
-        ui::setOrderSegmentIndex(0);
+        int asked = -1;
+        bool finished = false;
+        QObject observer;
+        platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
+        center.addObserver(&observer, ui::kOrderListAskedNotification,
+                           [&](const auto &note) { asked = ui::askedOrderSegment(note); });
+        center.addObserver(&observer, ui::kOrderFinishedNotification, [&](const auto &) { finished = true; });
         ASSERT_TRUE(tapNamed(window.get(), way));
-        EXPECT_EQ(ui::orderSegmentIndex(), ui::FlightOrdersAfresh);
+        EXPECT_EQ(asked, ui::FlightOrdersAfresh);
+        EXPECT_FALSE(finished); // the orders tab is not shown for it
     }
 }
 

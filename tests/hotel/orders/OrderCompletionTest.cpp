@@ -16,7 +16,6 @@
 #include "ui/LoadingScope.h"
 #include "ui/OrderCompletionHeaderView.h"
 #include "ui/OrderFinishedNotification.h"
-#include "ui/OrderSegmentIndex.h"
 
 #include <QImage>
 #include <QLabel>
@@ -200,21 +199,23 @@ TEST_F(OrderCompletionTest, theRowOpensTheOrdersDetail)
 TEST_F(OrderCompletionTest, theWaysOnLeaveTheOrderSegmentAsEachSays)
 {
     int posted = 0;
+    int asked = -1;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(&observer, ui::kOrderFinishedNotification,
-                                                              [&](const platform::Notification &) { ++posted; });
-    ui::setOrderSegmentIndex(0);
+                                                              [&](const platform::Notification &note) {
+                                                                  ++posted;
+                                                                  asked = ui::askedOrderSegment(note);
+                                                              });
     OrderCompletion *page = open();
     press(page, true); // "返回首页"
     EXPECT_EQ(stackDepth(), 1);
-    EXPECT_EQ(ui::orderSegmentIndex(), 0);
     EXPECT_EQ(posted, 0);
 
     page = open();
     ASSERT_TRUE(tapNamed(page->view(), "订单列表"));
     EXPECT_EQ(stackDepth(), 1);
-    EXPECT_EQ(ui::orderSegmentIndex(), 1);
     EXPECT_EQ(posted, 1);
+    EXPECT_EQ(asked, ui::HotelOrders);
 }
 
 TEST_F(OrderCompletionTest, continuingGoesBackToTheHotelSearchWhenThereIsOne)
