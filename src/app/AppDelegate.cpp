@@ -24,6 +24,7 @@
 #include "net/NetworkStatus.h"
 #include "orders/AP_ApprovalViewController.h"
 #include "orders/AP_OfferingHelpViewController.h"
+#include "pickers/CityIndex.h"
 #include "platform/Alert.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
@@ -344,6 +345,8 @@ void AppDelegate::appTabar()
     m_leftSlideVC = new LeftSlideViewController(menu, tabBarController);
     setBarColor();
     m_window->setRootViewController(m_leftSlideVC);
+    // Every city picker opens from here: have its tables indexed before the first one.
+    CityIndex::prepareTables();
 }
 
 void AppDelegate::setBarColor()

@@ -7,6 +7,7 @@
 #include "net/DataBase.h"
 #include "net/ReachableSingleton.h"
 #include "net/StoreLookup.h"
+#include "pickers/CityIndex.h"
 #include "platform/Alert.h"
 #include "platform/Documents.h"
 #include "platform/ImageView.h"
@@ -49,6 +50,7 @@ QVariant plistValue(const QJsonValue &value)
 void storeList(const QString &file, const QJsonArray &list)
 {
     DataBase().senderWithKeepCatalogue(file, plistValue(list));
+    CityIndex::prepareTables(); // a new table is indexed before a picker needs it
 }
 
 // An international table keeps ten keys of each city.
@@ -190,6 +192,7 @@ void welcomePageView::keepCityData()
 void welcomePageView::keepCity()
 {
     platform::Documents::writePropertyList(QStringLiteral("CityData.sql"), CityArrayData);
+    CityIndex::prepareTables();
 }
 
 void welcomePageView::hotelCity_Name()

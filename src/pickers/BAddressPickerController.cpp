@@ -5,7 +5,6 @@
 #include "BRecentCityCell.h"
 #include "PickerView.h"
 #include "platform/ColorView.h"
-#include "platform/Documents.h"
 #include "platform/Fonts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Pinyin.h"
@@ -69,9 +68,7 @@ const QMap<QString, QStringList> &BAddressPickerController::dictionary()
 {
     if (!m_indexBuilt) {
         m_indexBuilt = true;
-        const CityIndex::Mode mode = CityIndex::modeFor(m_isIntege);
-        searchCityPathArr(platform::Documents::readArray(mode.table).value_or(QVariantList()), mode.nameKey,
-                          mode.pinyinKey);
+        m_index.build(m_isIntege);
     }
     return m_index.dictionary();
 }

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 struct CityIndex::Readings
@@ -24,6 +25,80 @@ struct CityIndex::Readings
         return entries;
     }
 };
+
+struct CityIndex::Table
+{
+    QStringList titleArray;
+    QMap<QString, QStringList> dictionary;
+    QStringList cities;
+    Known known;
+    std::shared_ptr<Readings> readings; // in the order of cities, ready or not
+};
+
+namespace {
+
+// The tables indexed in this process, one for each file and keys, with the
+// version of the file each was read from.
+template <class Table>
+struct Kept
+{
+    struct Slot
+    {
+        platform::Documents::Version version;
+        std::shared_future<std::shared_ptr<const Table>> table;
+    };
+    std::mutex lock;
+    QHash<QString, Slot> byFile;
+};
+
+template <class Table>
+Kept<Table> &kept()
+{
+    static Kept<Table> k;
+    return k;
+}
+
+// Names the converter read, for the hot lists (which change with the mode).
+struct Converted
+{
+    std::mutex lock;
+    QHash<QString, std::pair<QString, QString>> readings; // pinyin, initials
+};
+
+Converted &converted()
+{
+    static Converted c;
+    return c;
+}
+
+// The modes whose tables differ (files or keys).
+const QStringList &distinctModes()
+{
+    static const QStringList modes = {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")};
+    return modes;
+}
+
+} // namespace
+
+CityIndex::CityIndex()
+    : m_table(std::make_shared<const Table>())
+{
+}
+
+const QStringList &CityIndex::titleArray() const
+{
+    return m_table->titleArray;
+}
+
+const QMap<QString, QStringList> &CityIndex::dictionary() const
+{
+    return m_table->dictionary;
+}
+
+const QStringList &CityIndex::cities() const
+{
+    return m_table->cities;
+}
 
 CityIndex::Mode CityIndex::modeFor(const QString &mode)
 {
@@ -56,28 +131,73 @@ QStringList CityIndex::hotCitiesOf(const QString &mode)
     return names;
 }
 
+void CityIndex::prepareTables()
+{
+    // The files' versions are taken here: the Documents folder is the main thread's.
+    std::vector<std::pair<platform::Documents::Version, Mode>> tables;
+    for (const QString &mode : distinctModes()) {
+        const Mode m = modeFor(mode);
+        tables.emplace_back(platform::Documents::version(m.table), m);
+    }
+    platform::MainQueue::background([tables] {
+        for (const auto &[version, mode] : tables)
+            tableAt(version, mode);
+        const Known none;
+        for (const QString &name : builtInHotCities())
+            none.keptEntryOf(name);
+    });
+}
+
 void CityIndex::build(const QString &mode)
 {
     const Mode m = modeFor(mode);
-    build(platform::Documents::readArray(m.table).value_or(QVariantList()), m.nameKey, m.pinyinKey);
+    m_table = tableAt(platform::Documents::version(m.table), m);
+    setHotCities(m_hotCities);
+}
+
+std::shared_ptr<const CityIndex::Table> CityIndex::tableAt(const platform::Documents::Version &version,
+                                                           const Mode &mode)
+{
+    auto &k = kept<Table>();
+    const QString key = mode.table + QLatin1Char('\n') + mode.nameKey + QLatin1Char('\n') + mode.pinyinKey;
+    std::unique_lock hold(k.lock);
+    auto &slot = k.byFile[key];
+    if (slot.table.valid() && slot.version == version) {
+        const auto table = slot.table;
+        hold.unlock();
+        return table.get(); // waits for one being built elsewhere
+    }
+    std::promise<std::shared_ptr<const Table>> made;
+    slot = {version, made.get_future().share()};
+    hold.unlock();
+    auto table = makeTable(platform::Documents::readArrayAt(version.path).value_or(QVariantList()), mode.nameKey,
+                           mode.pinyinKey);
+    made.set_value(table);
+    return table;
 }
 
 void CityIndex::build(const QVariantList &records, const QString &nameKey, const QString &pinyinKey)
 {
-    m_titleArray.clear();
-    m_dictionary.clear();
-    m_known = {};
+    m_table = makeTable(records, nameKey, pinyinKey);
+    setHotCities(m_hotCities);
+}
+
+std::shared_ptr<const CityIndex::Table> CityIndex::makeTable(const QVariantList &records, const QString &nameKey,
+                                                             const QString &pinyinKey)
+{
+    auto table = std::make_shared<Table>();
+    Known &known = table->known;
     const QString initialsKey = initialsKeyFor(pinyinKey);
     QStringList groups[26];
     for (const QVariant &value : records) {
         const QVariantMap record = value.toMap();
         const QString pinyin = record.value(pinyinKey).toString();
         const QString name = record.value(nameKey).toString();
-        if (!pinyin.isEmpty() && !m_known.pinyin.contains(name))
-            m_known.pinyin.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
+        if (!pinyin.isEmpty() && !known.pinyin.contains(name))
+            known.pinyin.insert(name, pinyin.toUpper().remove(QLatin1Char(' ')));
         const QString initials = initialsKey.isEmpty() ? QString() : record.value(initialsKey).toString();
-        if (!initials.isEmpty() && !m_known.initials.contains(name))
-            m_known.initials.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
+        if (!initials.isEmpty() && !known.initials.contains(name))
+            known.initials.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
         if (pinyin.isEmpty())
             continue;
         const QChar first = pinyin.at(0).toUpper();
@@ -85,20 +205,19 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
             continue;
         groups[first.unicode() - 'A'].append(name);
     }
-    m_cities.clear();
     for (int i = 0; i < 26; ++i) {
         if (groups[i].isEmpty())
             continue;
         const QString letter(QChar('A' + i));
-        m_titleArray.append(letter);
-        m_dictionary.insert(letter, groups[i]);
-        m_cities += groups[i];
+        table->titleArray.append(letter);
+        table->dictionary.insert(letter, groups[i]);
+        table->cities += groups[i];
     }
     // The worker has its own copies (shared, not copied) and its own
-    // readings: a picker closed meanwhile waits for nothing.
+    // readings: a table dropped meanwhile waits for nothing.
     auto readings = std::make_shared<Readings>();
-    m_cityEntries = readings;
-    platform::MainQueue::background([readings, known = m_known, names = m_cities] {
+    table->readings = readings;
+    platform::MainQueue::background([readings, known, names = table->cities] {
         std::vector<Entry> entries;
         entries.reserve(size_t(names.size()));
         for (const QString &name : names)
@@ -108,7 +227,7 @@ void CityIndex::build(const QVariantList &records, const QString &nameKey, const
         readings->ready = true;
         readings->done.notify_all();
     });
-    setHotCities(m_hotCities);
+    return table;
 }
 
 void CityIndex::setHotCities(const QStringList &names)
@@ -116,7 +235,26 @@ void CityIndex::setHotCities(const QStringList &names)
     m_hotCities = names;
     m_hotEntries.clear();
     for (const QString &name : names)
-        m_hotEntries.push_back(m_known.entryOf(name));
+        m_hotEntries.push_back(m_table->known.keptEntryOf(name));
+}
+
+CityIndex::Entry CityIndex::Known::keptEntryOf(const QString &name) const
+{
+    if (pinyin.contains(name) && initials.contains(name))
+        return entryOf(name);
+    auto &c = converted();
+    {
+        std::lock_guard hold(c.lock);
+        const auto it = c.readings.constFind(name);
+        if (it != c.readings.constEnd())
+            return {name, pinyin.value(name, it->first), initials.value(name, it->second)};
+    }
+    const std::pair<QString, QString> reading{platform::Pinyin::fromChinese(name), platform::Pinyin::initials(name)};
+    {
+        std::lock_guard hold(c.lock);
+        c.readings.insert(name, reading);
+    }
+    return {name, pinyin.value(name, reading.first), initials.value(name, reading.second)};
 }
 
 CityIndex::Entry CityIndex::Known::entryOf(const QString &name) const
@@ -158,8 +296,8 @@ QStringList CityIndex::search(const QString &text) const
             result.append(entry.name);
         }
     };
-    if (m_cityEntries)
-        take(m_cityEntries->wait());
+    if (m_table->readings)
+        take(m_table->readings->wait());
     take(m_hotEntries);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Documents.h"
+
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -11,10 +13,13 @@
 
 // The city picker's lists without widgets: a mode's city table grouped by
 // the first letter of its pinyin, the hot cities, and the search over both.
-// Every name gets its pinyin and initials once, when the lists are built:
-// the record's own when it has them, the converter's otherwise. The
-// converter takes about 40 µs a name, so a table's names are read in the
-// background while the picker opens; a search waits for them.
+// Every name gets its pinyin and initials once: the record's own when it has
+// them, the converter's otherwise. The converter takes about 40 µs a name,
+// so a table's names are read in the background; a search waits for them.
+// A table's lists are built once for the process and kept until the file
+// changes (a newly downloaded table is indexed anew), so that a picker
+// opening again only lays out its rows; prepareTables builds them ahead,
+// off the main thread, for the first opening.
 class CityIndex
 {
 public:
@@ -25,20 +30,27 @@ public:
         QString pinyinKey;
         QString hotTable; // empty: the built-in hot list
     };
+    CityIndex();
+
     static Mode modeFor(const QString &mode);
     static QStringList builtInHotCities();
     // The hot-city names of a mode.
     static QStringList hotCitiesOf(const QString &mode);
 
-    // Reads the mode's city table (a missing file is an empty list).
+    // Indexes every mode's city table and converts the built-in hot
+    // cities in the background, where not done yet for the files as they are.
+    static void prepareTables();
+
+    // The mode's city table, read (a missing file is an empty list) and
+    // indexed unless the process has it already.
     void build(const QString &mode);
     // Groups records by the first letter of their pinyin key, names in file order.
     void build(const QVariantList &records, const QString &nameKey, const QString &pinyinKey);
     void setHotCities(const QStringList &names);
 
-    const QStringList &titleArray() const { return m_titleArray; }
-    const QMap<QString, QStringList> &dictionary() const { return m_dictionary; }
-    const QStringList &cities() const { return m_cities; }
+    const QStringList &titleArray() const;
+    const QMap<QString, QStringList> &dictionary() const;
+    const QStringList &cities() const;
     const QStringList &hotCities() const { return m_hotCities; }
 
     // The preference holding the mode's recent cities.
@@ -64,13 +76,15 @@ private:
         QHash<QString, QString> pinyin;
         QHash<QString, QString> initials;
         Entry entryOf(const QString &name) const;
+        // As entryOf, a converted name kept for the process.
+        Entry keptEntryOf(const QString &name) const;
     };
+    struct Table;
+    static std::shared_ptr<const Table> makeTable(const QVariantList &records, const QString &nameKey,
+                                                  const QString &pinyinKey);
+    static std::shared_ptr<const Table> tableAt(const platform::Documents::Version &version, const Mode &mode);
 
-    QStringList m_titleArray;
-    QMap<QString, QStringList> m_dictionary;
-    QStringList m_cities;
+    std::shared_ptr<const Table> m_table; // never null
     QStringList m_hotCities;
-    Known m_known;
-    std::shared_ptr<Readings> m_cityEntries; // in the table's order, ready or not
     std::vector<Entry> m_hotEntries;
 };

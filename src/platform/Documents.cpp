@@ -3,11 +3,16 @@
 #include "OwnerOnlyFolder.h"
 #include "PropertyList.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -21,24 +26,57 @@ bool ensureRoot()
     return makeOwnerOnlyFolder(Documents::root());
 }
 
-std::optional<QByteArray> readAll(const QString &name)
+// How many times each file was written or removed here.
+struct Changes
 {
-    QFile file(Documents::path(name));
+    std::mutex lock;
+    QHash<QString, quint64> counts;
+
+    void count(const QString &path)
+    {
+        std::lock_guard hold(lock);
+        ++counts[path];
+    }
+    quint64 of(const QString &path)
+    {
+        std::lock_guard hold(lock);
+        return counts.value(path);
+    }
+};
+
+Changes &changes()
+{
+    static Changes c;
+    return c;
+}
+
+std::optional<QByteArray> readAllAt(const QString &path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }
 
-// The file's property list when it holds one of the given kind.
-std::optional<QVariant> readPropertyList(const QString &name, QMetaType::Type kind)
+std::optional<QByteArray> readAll(const QString &name)
 {
-    const auto bytes = readAll(name);
+    return readAllAt(Documents::path(name));
+}
+
+std::optional<QVariant> propertyListOf(const std::optional<QByteArray> &bytes, QMetaType::Type kind)
+{
     if (!bytes)
         return std::nullopt;
     auto value = PropertyList::fromXml(*bytes);
     if (!value || value->typeId() != kind)
         return std::nullopt;
     return value;
+}
+
+// The file's property list when it holds one of the given kind.
+std::optional<QVariant> readPropertyList(const QString &name, QMetaType::Type kind)
+{
+    return propertyListOf(readAll(name), kind);
 }
 
 } // namespace
@@ -77,7 +115,9 @@ bool Documents::writeBytes(const QString &name, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    const bool written = file.commit();
+    changes().count(path(name));
+    return written;
 }
 
 bool Documents::writeText(const QString &name, const QString &text)
@@ -105,8 +145,7 @@ std::optional<QString> Documents::readText(const QString &name)
 
 std::optional<QVariantList> Documents::readArray(const QString &name)
 {
-    const auto value = readPropertyList(name, QMetaType::QVariantList);
-    return value ? std::optional(value->toList()) : std::nullopt;
+    return readArrayAt(path(name));
 }
 
 std::optional<QVariantMap> Documents::readDictionary(const QString &name)
@@ -117,7 +156,28 @@ std::optional<QVariantMap> Documents::readDictionary(const QString &name)
 
 bool Documents::remove(const QString &name)
 {
-    return QFile::remove(path(name));
+    const bool removed = QFile::remove(path(name));
+    changes().count(path(name));
+    return removed;
+}
+
+Documents::Version Documents::version(const QString &name)
+{
+    const QString where = path(name);
+    const QFileInfo file(where);
+    if (!file.exists())
+        return {where, QStringLiteral("%1 none").arg(changes().of(where))};
+    return {where,
+            QStringLiteral("%1 %2 %3")
+                .arg(changes().of(where))
+                .arg(file.size())
+                .arg(file.lastModified().toMSecsSinceEpoch())};
+}
+
+std::optional<QVariantList> Documents::readArrayAt(const QString &path)
+{
+    const auto value = propertyListOf(readAllAt(path), QMetaType::QVariantList);
+    return value ? std::optional(value->toList()) : std::nullopt;
 }
 
 } // namespace platform

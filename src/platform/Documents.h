@@ -28,6 +28,19 @@ public:
     static std::optional<QVariantList> readArray(const QString &name);
     static std::optional<QVariantMap> readDictionary(const QString &name);
 
+    // A file's place and a mark that changes with its content: every write
+    // and removal made here counts, and its size and time on disk catch a
+    // change made by anything else.
+    struct Version
+    {
+        QString path;
+        QString mark;
+        bool operator==(const Version &) const = default;
+    };
+    static Version version(const QString &name);
+    // The list the file at `path` holds, as readArray; for any thread.
+    static std::optional<QVariantList> readArrayAt(const QString &path);
+
     static bool remove(const QString &name);
 };
 

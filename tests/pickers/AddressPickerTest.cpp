@@ -3,6 +3,7 @@
 #include "pickers/BCurrentCityCell.h"
 #include "pickers/BHotCityCell.h"
 #include "pickers/BRecentCityCell.h"
+#include "pickers/CityIndex.h"
 #include "pickers/LNLocationManager.h"
 #include "pickers/LNSearchManager.h"
 #include "platform/ActivityIndicator.h"
@@ -320,6 +321,38 @@ INSTANTIATE_TEST_SUITE_P(Searches, AddressPickerInitialsTest,
                                            InitialsCase{"", "s", {"上海", "深圳", "沈阳"}},
                                            InitialsCase{"1", "cc", {"长春"}}, InitialsCase{"2", "ls", {"乐山"}},
                                            InitialsCase{"4", "dj", {"东京"}}, InitialsCase{"", "xyz", {}}));
+
+// The index is kept for the process, but a table written again (a new
+// download) is indexed again, even one of the same size.
+TEST_F(AddressPickerTest, ATableWrittenAgainIsIndexedAgain)
+{
+    EXPECT_EQ(open({})->addressPickerController()->titleArray(), QStringList({"B", "C", "S"}));
+    navigation->popViewControllerAnimated(false);
+    QVariantList domestic = platform::Documents::readArray("CityData.sql").value_or(QVariantList());
+    domestic.replace(0, city("南京", "NANJING")); // for 北京 BEIJING: as many bytes
+    platform::Documents::writePropertyList("CityData.sql", domestic);
+
+    BAddressPickerController *list = open({})->addressPickerController();
+    EXPECT_EQ(list->titleArray(), QStringList({"B", "C", "N", "S"}));
+    EXPECT_EQ(list->dictionary().value("N"), QStringList({"南京"}));
+    list->searchBar()->setText("nan");
+    EXPECT_EQ(list->resultArray, QStringList({"南京"}));
+}
+
+// Tables indexed ahead, off the main thread, give the lists and search the
+// picker builds itself.
+TEST_F(AddressPickerTest, TablesIndexedAheadGiveTheSameLists)
+{
+    CityIndex::prepareTables();
+    BAddressPickerController *list = open({})->addressPickerController();
+    EXPECT_EQ(list->titleArray(), QStringList({"B", "C", "S"}));
+    EXPECT_EQ(list->dictionary().value("S"), QStringList({"上海", "深圳", "沈阳"}));
+    list->searchBar()->setText("sh");
+    EXPECT_EQ(list->resultArray, QStringList({"上海", "深圳", "沈阳"}));
+    list->searchBar()->setText("chong");
+    EXPECT_EQ(list->resultArray, QStringList({"重庆"}));
+    EXPECT_EQ(open("1")->addressPickerController()->titleArray(), QStringList({"C"}));
+}
 
 TEST_F(AddressPickerTest, EachKindOfPickerKeepsItsOwnRecentCities)
 {

@@ -121,4 +121,29 @@ TEST_F(DocumentsTest, WritesReplaceWholeAndLeaveNoTemporaryFiles)
     EXPECT_EQ(QFile::permissions(Documents::path("a.sql")) & 0x0077, 0); // nothing for group or others
 }
 
+// A file's version tells its contents apart, even two of the same size
+// written within the same millisecond.
+TEST_F(DocumentsTest, EveryWriteOrRemovalGivesANewVersion)
+{
+    const Documents::Version missing = Documents::version("table.plist");
+    EXPECT_EQ(missing.path, Documents::path("table.plist"));
+    ASSERT_TRUE(Documents::writePropertyList("table.plist", QVariantList{"北京"}));
+    const Documents::Version first = Documents::version("table.plist");
+    EXPECT_NE(first, missing);
+    EXPECT_EQ(Documents::version("table.plist"), first); // nothing changed
+    const QDateTime written = QFileInfo(first.path).lastModified();
+    ASSERT_TRUE(Documents::writePropertyList("table.plist", QVariantList{"南京"}));
+    QFile file(first.path); // as on a disk whose clock ticks slower than the writes
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    const Documents::Version second = Documents::version("table.plist");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Documents::readArrayAt(second.path).value(), QVariantList{"南京"});
+    ASSERT_TRUE(Documents::remove("table.plist"));
+    EXPECT_NE(Documents::version("table.plist"), second);
+    EXPECT_NE(Documents::version("table.plist"), missing);
+    EXPECT_FALSE(Documents::readArrayAt(second.path).has_value());
+}
+
 } // namespace
