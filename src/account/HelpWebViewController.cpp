@@ -17,5 +17,7 @@ void HelpWebViewController::viewDidLoad()
     setTitle(QStringLiteral("客服中心"));
     CustomerWebView = platform::WebView::create(view());
     CustomerWebView->setGeometry(platform::Screen::bounds());
+    // The page is the service's: only web pages follow from it.
+    CustomerWebView->setWebPagesOnly(true);
     CustomerWebView->loadRequest(HelpPageLoader::address(m_path));
 }

@@ -36,6 +36,8 @@ void travelViewController::viewDidLoad()
     connect(m_segmentBar, &SegmentBar::valueChanged, this, &travelViewController::segmentChanged);
     traveWebView = platform::WebView::create(view());
     traveWebView->setGeometry(frames.web);
+    // The pages are the service's: only web pages follow from them.
+    traveWebView->setWebPagesOnly(true);
     m_loader = new HelpPageLoader(traveWebView, this);
     m_loader->showText(HelpPageLoader::address(QStringLiteral("/m/help/help_train.htm")));
 }

@@ -19,4 +19,9 @@ bool isSafeWebAddress(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
+bool isSafeWebRequest(const QUrl &url, bool askedByTheApp)
+{
+    return isSafeWebAddress(url) || (askedByTheApp && url.scheme() == QLatin1String("data"));
+}
+
 } // namespace platform

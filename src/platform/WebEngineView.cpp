@@ -1,6 +1,7 @@
 #include "WebEngineView.h"
 
 #include "LibraryPages.h"
+#include "WebAddress.h"
 #include "webengine/WebEngine.h"
 
 #include <QCoreApplication>
@@ -31,18 +32,36 @@ void allowRoot()
     qInfo("web engine: running as root, so the web pages run without the engine's sandbox");
 }
 
+// The engine reads its switches from the environment when it starts; of a
+// switch given twice the last counts, so one added here wins.
+void addEngineSwitch(const QByteArray &flag)
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.split(' ').contains(flag))
+        return;
+    flags += flags.isEmpty() ? flag : ' ' + flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 // Without the sandbox the engine needs no zygote processes, which would stay
 // (about 50 MB each) after the last web page has closed; without them the
 // page's own process is the only one, and it ends with the page.
 void withoutZygote()
 {
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        return;
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--no-zygote"))
-        return;
-    flags += flags.isEmpty() ? "--no-zygote" : " --no-zygote";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        addEngineSwitch("--no-zygote");
+}
+
+// The module holds every request to isSafeWebRequest, but this engine sends
+// the next hop of an image's or a fetch's redirect before the answer counts.
+// So plain http goes to a proxy that is not there (on this machine, on a port
+// no service takes) unless it is for this machine: no hop in clear leaves
+// it. Https and http to loopback go straight; the engine's own exemptions
+// from a proxy (link-local addresses among them) are not the rule's.
+void plainHttpOnlyToThisMachine()
+{
+    addEngineSwitch("--proxy-server=http=127.0.0.1:1");
+    addEngineSwitch("--proxy-bypass-list=<-loopback>;127.0.0.1/8;localhost;[::1]");
 }
 
 // The module draws its pages without GL (the app draws nothing with it), yet
@@ -62,13 +81,17 @@ WebEngine *loadEngine()
 {
     allowRoot();
     withoutZygote();
+    plainHttpOnlyToThisMachine();
     withoutGl();
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corptravel-webengine"));
     // Kept loaded: the engine does not unload.
     auto *loader = new QPluginLoader(path, qApp);
     auto *engine = qobject_cast<WebEngine *>(loader->instance());
-    if (!engine)
+    if (!engine) {
         qWarning("web engine: not loaded: %s", qPrintable(loader->errorString()));
+        return nullptr;
+    }
+    engine->holdRequestsTo(&isSafeWebRequest);
     return engine;
 }
 
@@ -110,8 +133,8 @@ WebEngineView::WebEngineView(QWidget *parent)
         m_page = e->createPage(this);
     if (!m_page)
         return;
-    m_page->acceptNavigation = [this](const QUrl &url) {
-        const bool accepted = navigationRequested(url);
+    m_page->acceptNavigation = [this](const QUrl &url, bool askedByTheApp) {
+        const bool accepted = navigationRequested(url, askedByTheApp);
         m_refusedLast = !accepted;
         return accepted;
     };

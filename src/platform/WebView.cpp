@@ -61,11 +61,12 @@ void WebView::clear()
     startHtml(QString(), QUrl());
 }
 
-bool WebView::navigationRequested(const QUrl &url)
+bool WebView::navigationRequested(const QUrl &url, bool askedByTheApp)
 {
     if (shouldStartLoadWithRequest && !shouldStartLoadWithRequest(url))
         return false;
-    if (!m_webPagesOnly || isSafeWebAddress(url))
+    // A text the app shows opens as a data: document of its own asking.
+    if (!m_webPagesOnly || isSafeWebRequest(url, askedByTheApp))
         return true;
     Dialler::open(url);
     return false;

@@ -32,10 +32,12 @@ public:
     std::function<void(const QUrl &url)> webViewDidFinishLoad;
     std::function<void(const QUrl &url, const QString &error)> didFailLoadWithError;
 
-    // Web pages only (isSafeWebAddress), for a view that opens an address it
-    // was given: an address of another kind loads nothing, and as the first
-    // address it ends as a load failure. A navigation to one is refused
-    // after the delegate has seen it; a "tel:" one goes to the dialler.
+    // Web pages only (isSafeWebAddress): an address of another kind loads
+    // nothing, and as the first address it ends as a load failure. A
+    // navigation to one is refused after the delegate has seen it; a "tel:"
+    // one goes to the dialler. Whatever this says, the engine sends no
+    // request of any view, an image or a script's fetch among them, outside
+    // isSafeWebRequest.
     void setWebPagesOnly(bool only) { m_webPagesOnly = only; }
 
     void loadRequest(const QUrl &url);
@@ -50,9 +52,9 @@ public:
     // The text of the last loadHTMLString, else empty.
     QString html() const { return m_html; }
 
-    // What a navigation inside the page (a link, a redirect) goes through
+    // What a navigation (a link, a redirect, the app's own load) goes through
     // before it starts; true when it may go on.
-    bool navigationRequested(const QUrl &url);
+    bool navigationRequested(const QUrl &url, bool askedByTheApp = false);
 
 protected:
     virtual void startLoad(const QUrl &url) { Q_UNUSED(url); }

@@ -13,6 +13,7 @@
 #include "account/travelViewController.h"
 
 #include "platform/BoundedBody.h"
+#include "platform/Dialler.h"
 #include "platform/Settings.h"
 
 #include <QPushButton>
@@ -246,6 +247,31 @@ TEST_F(HelpPagesTest, aRedirectIsFollowedOnlyWithinTheWebPageRule)
     tap(tips->segmentBar()->segment(1));
     ASSERT_TRUE(waitUntil([&] { return tips->traveWebView->url() == address("/m/tipshelp/help_train.htm"); }));
     EXPECT_EQ(tips->traveWebView->html(), "<p>/m/tipshelp/help_ticket.htm</p>");
+}
+
+// The pages are the service's: what follows from them is a web page, or a
+// telephone number for the dialler, and nothing else.
+TEST_F(HelpPagesTest, everyHelpViewOpensOnlyWebPages)
+{
+    QStringList dialled;
+    platform::Dialler::setHandler([&](const QString &address) { dialled << address; });
+    const std::pair<const char *, platform::WebView *> views[] = {
+        {"travel tips", open(new travelViewController)->traveWebView},
+        {"terms", open(new AgreementViewController)->AgreeMentWebView},
+        {"customer service", open(new CustomerViewController)->CustomerWebView},
+        {"contact", open(new contactViewController)->CustomerWebView},
+    };
+    for (const auto &[name, web] : views) {
+        EXPECT_TRUE(web->navigationRequested(QUrl("https://help.example.com/m/help/more.htm"))) << name;
+        EXPECT_TRUE(web->navigationRequested(address("/m/help/help_contact.htm"))) << name;
+        // The text a page shows opens as a data: document of the app's own asking.
+        EXPECT_TRUE(web->navigationRequested(QUrl("data:text/html;charset=UTF-8,%3Cp%3E"), true)) << name;
+        for (const char *refused :
+             {"http://help.example.com/m/help/more.htm", "file:///etc/passwd", "data:text/html,x", "javascript:x"})
+            EXPECT_FALSE(web->navigationRequested(QUrl(refused))) << name << " " << refused;
+        EXPECT_FALSE(web->navigationRequested(QUrl("tel:400-800-1234"))) << name;
+    }
+    EXPECT_EQ(dialled, QStringList(4, "tel:4008001234"));
 }
 
 TEST_F(HelpPagesTest, aboutLeadsToTheTerms)

@@ -1,5 +1,4 @@
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +13,8 @@ std::pair<int, QString> runProbe(const QStringList &arguments = {}, bool sandbox
     environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
     if (!sandbox)
         environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setProgram(QStringLiteral(WEBENGINE_PROBE_PATH));
-    probe.setArguments(arguments);
-    probe.start();
-    if (!probe.waitForStarted(10000) || !probe.waitForFinished(90000))
-        return {-1, QStringLiteral("the probe did not run to its end")};
-    const QString log = QString::fromUtf8(probe.readAllStandardError());
-    return {probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1, log};
+    const auto run = testing_support::runProbe(QStringLiteral(WEBENGINE_PROBE_PATH), arguments, environment);
+    return {run.exitCode, run.log};
 }
 
 // A help page must never end the app: the engine starts in any account, root included, with

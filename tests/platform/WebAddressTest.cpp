@@ -40,4 +40,39 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Garbage", "%%%:::not an address", false}, AddressCase{"APathAlone", "/pay?order=F1", false}),
     [](const ::testing::TestParamInfo<AddressCase> &info) { return std::string(info.param.what); });
 
+struct RequestCase
+{
+    const char *what;
+    const char *address;
+    bool askedByTheApp;
+    bool sent;
+};
+
+class WebRequests : public ::testing::TestWithParam<RequestCase>
+{};
+
+// What a web view's engine may send: what a page embeds, fetches or is sent
+// on to, and what the app itself loads.
+TEST_P(WebRequests, OnlyWebPagesAndTheAppsOwnTextAreAskedFor)
+{
+    const QUrl url(QString::fromUtf8(GetParam().address), QUrl::TolerantMode);
+    EXPECT_EQ(platform::isSafeWebRequest(url, GetParam().askedByTheApp), GetParam().sent) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, WebRequests,
+    ::testing::Values(RequestCase{"AnImageOverHttps", "https://img.example.com/a.png", false, true},
+                      RequestCase{"AFetchOnLoopback", "http://127.0.0.1:8080/api", false, true},
+                      RequestCase{"AnImageInClearElsewhere", "http://img.example.com/a.png", false, false},
+                      RequestCase{"AFetchToEveryAddress", "http://0.0.0.0:9/api", false, false},
+                      RequestCase{"TheAppsOwnLoadInClearElsewhere", "http://help.example.com/", true, false},
+                      RequestCase{"TheTextTheAppShows", "data:text/html;charset=UTF-8,%3Cp%3Ehi%3C%2Fp%3E", true, true},
+                      RequestCase{"ADataDocumentOfAPage", "data:text/html,<script>alert(1)</script>", false, false},
+                      RequestCase{"AFileOfAPage", "file:///etc/passwd", false, false},
+                      RequestCase{"AFileTheAppLoads", "file:///tmp/help.htm", true, false},
+                      RequestCase{"AResourceOfTheApp", "qrc:/images/logo.png", false, false},
+                      RequestCase{"AScriptAddress", "javascript:alert(1)", true, false},
+                      RequestCase{"APlainWebSocketElsewhere", "ws://chat.example.com/", false, false}),
+    [](const ::testing::TestParamInfo<RequestCase> &info) { return std::string(info.param.what); });
+
 } // namespace

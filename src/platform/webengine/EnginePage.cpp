@@ -16,9 +16,10 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool) override
     {
-        return !m_view->acceptNavigation || m_view->acceptNavigation(url);
+        // Typed is the embedder's own load: no page can start one.
+        return !m_view->acceptNavigation || m_view->acceptNavigation(url, type == NavigationTypeTyped);
     }
 
 private:

@@ -26,8 +26,9 @@ public:
     virtual void setHtml(const QString &html, const QUrl &baseURL) = 0;
     virtual QUrl url() const = 0;
 
-    // Asked before every navigation; no answer means yes.
-    std::function<bool(const QUrl &url)> acceptNavigation;
+    // Asked before every navigation, told whether the app asked for it (a
+    // load, a text shown) rather than the page; no answer means yes.
+    std::function<bool(const QUrl &url, bool askedByTheApp)> acceptNavigation;
     std::function<void(bool ok)> loaded;
     // The page's process ended other than normally.
     std::function<void()> processEnded;
@@ -37,11 +38,18 @@ public:
 class WebEngine
 {
 public:
+    // Whether a page may make a request, told whether the app asked for it.
+    using RequestRule = bool (*)(const QUrl &url, bool askedByTheApp);
+
     virtual ~WebEngine() = default;
     virtual WebEnginePage *createPage(QWidget *parent) = 0;
+    // Holds every request of every page to the rule: each document, what it
+    // embeds, what its scripts fetch, where a redirect leads; one outside it
+    // is refused. Given before the first page is made.
+    virtual void holdRequestsTo(RequestRule rule) = 0;
 };
 
 } // namespace platform
 
-#define CORPTRAVEL_WEBENGINE_IID "corptravel.platform.WebEngine/1"
+#define CORPTRAVEL_WEBENGINE_IID "corptravel.platform.WebEngine/2"
 Q_DECLARE_INTERFACE(platform::WebEngine, CORPTRAVEL_WEBENGINE_IID)

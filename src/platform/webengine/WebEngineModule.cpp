@@ -3,6 +3,38 @@
 #include "EnginePage.h"
 
 #include <QQuickWindow>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace {
+
+// Every request of the profile's pages passes here, sub-resources included,
+// which a check of navigations alone never sees: an image, a script's fetch,
+// a frame. The hop after a sub-resource's redirect passes too, but this
+// engine has sent it by then (WebEngineView keeps plain http on the machine).
+class RuledRequests : public QWebEngineUrlRequestInterceptor
+{
+public:
+    RuledRequests(platform::WebEngine::RequestRule rule, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent)
+        , m_rule(rule)
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        // Typed is the embedder's own load: no page can start one.
+        const bool askedByTheApp = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+            && info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeTyped;
+        if (!m_rule(info.requestUrl(), askedByTheApp))
+            info.block(true);
+    }
+
+private:
+    platform::WebEngine::RequestRule m_rule;
+};
+
+} // namespace
 
 WebEngineModule::WebEngineModule()
 {
@@ -16,4 +48,10 @@ WebEngineModule::WebEngineModule()
 platform::WebEnginePage *WebEngineModule::createPage(QWidget *parent)
 {
     return new EnginePage(parent);
+}
+
+void WebEngineModule::holdRequestsTo(RequestRule rule)
+{
+    // Every page is made on the default profile.
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(new RuledRequests(rule, this));
 }

@@ -14,4 +14,5 @@ class WebEngineModule : public QObject, public platform::WebEngine
 public:
     WebEngineModule();
     platform::WebEnginePage *createPage(QWidget *parent) override;
+    void holdRequestsTo(RequestRule rule) override;
 };

@@ -1,5 +1,4 @@
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +6,7 @@
 TEST(PaymentReturnEngineTest, aRefusedReturnAddressIsNoLoadFailure)
 {
     for (const QString &mode : {QStringLiteral("--script"), QStringLiteral("--redirect")}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.setProgram(QStringLiteral(PAYMENT_RETURN_PROBE_PATH));
-        probe.setArguments({mode});
-        probe.start();
-        ASSERT_TRUE(probe.waitForStarted(10000));
-        ASSERT_TRUE(probe.waitForFinished(90000));
-        EXPECT_EQ(probe.exitCode(), 0) << mode.toStdString() << probe.readAllStandardError().toStdString();
+        const auto [code, log] = testing_support::runProbe(QStringLiteral(PAYMENT_RETURN_PROBE_PATH), {mode});
+        EXPECT_EQ(code, 0) << mode.toStdString() << log.toStdString();
     }
 }
