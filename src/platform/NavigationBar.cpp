@@ -74,14 +74,20 @@ void NavigationBar::setBarColor(const QColor &color)
     update();
 }
 
+// Every page sets the bar's colours as it loads, mostly to what they are: a
+// sheet set again restyles the whole bar and its buttons.
 void NavigationBar::setTintColor(const QColor &color)
 {
+    if (color == m_tintColor)
+        return;
     m_tintColor = color;
     applyColors();
 }
 
 void NavigationBar::setTitleColor(const QColor &color)
 {
+    if (color == m_titleColor)
+        return;
     m_titleColor = color;
     applyColors();
 }
