@@ -216,6 +216,23 @@ void CollectionView::reloadData()
     layoutVisible();
 }
 
+void CollectionView::appendSections()
+{
+    const qreal offset = m_offset;
+    const int before = numberOfSections();
+    prepare();
+    m_offset = std::clamp<qreal>(m_offset, 0, maximumOffset());
+    // The sections before them keep their places: unless a new one comes
+    // into view, the views shown stay as they are, and are not drawn again.
+    bool unchanged = offset == m_offset;
+    for (const auto &a : m_layout->layoutAttributesForElementsInRect(laidOutRect()))
+        unchanged = unchanged && a.indexPath.section < before;
+    if (unchanged)
+        followContent();
+    else
+        layoutVisible();
+}
+
 void CollectionView::recycle(CollectionReusableView *view)
 {
     if (!view)
@@ -232,8 +249,7 @@ void CollectionView::layoutVisible()
     if (m_layingOut)
         return;
     m_layingOut = true;
-    const QRectF rect(0, m_offset - VisibleMargin, viewport()->width(), viewport()->height() + 2 * VisibleMargin);
-    QList<CollectionViewLayoutAttributes> attributes = m_layout->layoutAttributesForElementsInRect(rect);
+    QList<CollectionViewLayoutAttributes> attributes = m_layout->layoutAttributesForElementsInRect(laidOutRect());
     std::stable_sort(attributes.begin(), attributes.end(),
                      [](const auto &a, const auto &b) { return a.zIndex < b.zIndex; });
     std::map<Key, QPointer<CollectionReusableView>> shown;
@@ -261,9 +277,19 @@ void CollectionView::layoutVisible()
     for (auto &[key, view] : m_visible)
         recycle(view);
     m_visible = std::move(shown);
+    followContent();
+    m_layingOut = false;
+}
+
+QRectF CollectionView::laidOutRect() const
+{
+    return QRectF(0, m_offset - VisibleMargin, viewport()->width(), viewport()->height() + 2 * VisibleMargin);
+}
+
+void CollectionView::followContent()
+{
     verticalScrollBar()->setRange(0, int(maximumOffset()));
     m_indicator->follow(m_offset, maximumOffset(), contentSize().height());
-    m_layingOut = false;
 }
 
 CollectionViewCell *CollectionView::cellForItemAtIndexPath(const IndexPath &indexPath) const

@@ -160,6 +160,8 @@ public:
     }
 
     void reloadData();
+    // Sections added after the last: lays them out, keeping the views shown.
+    void appendSections();
     int numberOfSections() const { return int(m_counts.size()); }
     int numberOfItemsInSection(int section) const;
 
@@ -211,6 +213,10 @@ private:
 
     void prepare();
     void layoutVisible();
+    // The content area whose views exist: the view and a margin around it.
+    QRectF laidOutRect() const;
+    // The scroll range and indicator after the content changed.
+    void followContent();
     void recycle(CollectionReusableView *view);
     void setOffset(qreal offset);
     qreal maximumOffset() const;
