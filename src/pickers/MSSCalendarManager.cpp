@@ -10,23 +10,57 @@ MSSCalendarManager::MSSCalendarManager(bool showChineseHoliday, bool showChinese
 {
 }
 
+namespace {
+
+// The first day of the list's first month.
+QDate firstMonthOf(const QDate &today, int limitMonth, int type)
+{
+    const int back = type == 0 ? limitMonth : type == 2 ? 1 : (limitMonth + 1) / 2;
+    return QDate(today.year(), today.month(), 1).addMonths(1 - back);
+}
+
+// Months past the one opened on that cover the screen below its title.
+constexpr int MonthsBelowOpened = 2;
+
+} // namespace
+
 QList<MSSCalendarHeaderModel> MSSCalendarManager::getCalendarDataSoruceWithLimitMonth(int limitMonth, int type)
 {
+    return monthsOfDataSource(limitMonth, type, 0, limitMonth);
+}
+
+QList<MSSCalendarHeaderModel> MSSCalendarManager::monthsOfDataSource(int limitMonth, int type, int from, int to)
+{
     QList<MSSCalendarHeaderModel> months;
-    if (limitMonth <= 0)
+    from = qMax(0, from);
+    to = qMin(to, limitMonth);
+    if (from >= to)
         return months;
-    QDate month(todayDate.date().year(), todayDate.date().month(), 1);
-    const int back = type == 0 ? limitMonth : type == 2 ? 1 : (limitMonth + 1) / 2;
-    month = month.addMonths(-back);
-    months.reserve(limitMonth);
-    for (int i = 0; i < limitMonth; ++i) {
-        month = month.addMonths(1);
+    const QDate first = firstMonthOf(todayDate.date(), limitMonth, type);
+    months.reserve(to - from);
+    for (int i = from; i < to; ++i) {
+        const QDate month = first.addMonths(i);
         MSSCalendarHeaderModel header;
         header.headerText = month.toString(QStringLiteral("yyyy年MM月"));
         header.calendarItemArray = getCalendarItemArrayWithDate(month, i);
         months.append(header);
     }
     return months;
+}
+
+int MSSCalendarManager::monthsToOpenOn(int limitMonth, int type) const
+{
+    if (limitMonth <= 0)
+        return 0;
+    int opened = type == 1 ? (limitMonth - 1) / 2 : type == 0 ? limitMonth - 1 : 0;
+    if (startDate > 0) {
+        const QDate first = firstMonthOf(todayDate.date(), limitMonth, type);
+        const QDate start = QDateTime::fromSecsSinceEpoch(startDate).date();
+        const int month = (start.year() - first.year()) * 12 + start.month() - first.month();
+        if (month >= 0 && month < limitMonth)
+            opened = qMax(opened, month);
+    }
+    return qMin(limitMonth, opened + 1 + MonthsBelowOpened);
 }
 
 QList<MSSCalendarModel> MSSCalendarManager::getCalendarItemArrayWithDate(const QDate &firstDay, int section)
@@ -44,10 +78,12 @@ QList<MSSCalendarModel> MSSCalendarManager::getCalendarItemArrayWithDate(const Q
         item.month = date.month();
         item.day = d;
         item.week = (blanks + d - 1) % 7;
-        item.dateInterval = dateToInterval(date.startOfDay());
+        // Local midnight is a time-zone look-up, the costliest step of a day: once.
+        const QDateTime midnight = date.startOfDay();
+        item.dateInterval = dateToInterval(midnight);
         if (item.dateInterval == startDate && !startIndexPath)
             startIndexPath = platform::IndexPath{section, 0};
-        setChineseCalendarAndHolidayWithDate(date, item);
+        setChineseCalendarAndHolidayWithDate(date, midnight, item);
         items.append(item);
     }
     return items;
@@ -68,14 +104,15 @@ qint64 MSSCalendarManager::dateToInterval(const QDateTime &date)
     return date.toSecsSinceEpoch();
 }
 
-void MSSCalendarManager::setChineseCalendarAndHolidayWithDate(const QDate &date, MSSCalendarModel &item) const
+void MSSCalendarManager::setChineseCalendarAndHolidayWithDate(const QDate &date, const QDateTime &midnight,
+                                                              MSSCalendarModel &item) const
 {
     const QDate today = todayDate.date();
     if (date == today) {
         item.type = 0;
         item.holiday = QStringLiteral("今天");
     } else {
-        item.type = date.startOfDay() > todayDate ? 2 : 1;
+        item.type = midnight > todayDate ? 2 : 1;
     }
     const int key = date.month() * 100 + date.day();
     const char16_t *festival = nullptr;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class MSSCalendarManagerTest : public ::testing::Test
@@ -36,6 +38,55 @@ TEST_F(MSSCalendarManagerTest, MonthPlacements)
     months = manager.getCalendarDataSoruceWithLimitMonth(3, 0);
     EXPECT_EQ(months.last().headerText, "2026年12月");
     EXPECT_TRUE(manager.getCalendarDataSoruceWithLimitMonth(0, 2).isEmpty());
+}
+
+TEST_F(MSSCalendarManagerTest, MonthsInPiecesMakeTheWholeList)
+{
+    const qint64 stay = QDate(2027, 6, 3).startOfDay().toSecsSinceEpoch();
+    MSSCalendarManager whole(true, true, stay);
+    const auto all = whole.getCalendarDataSoruceWithLimitMonth(180, 2);
+    MSSCalendarManager pieces(true, true, stay);
+    const int first = pieces.monthsToOpenOn(180, 2);
+    auto months = pieces.monthsOfDataSource(180, 2, 0, first);
+    ASSERT_TRUE(whole.startIndexPath);
+    ASSERT_EQ(pieces.startIndexPath, whole.startIndexPath); // the check-in month comes first
+    months += pieces.monthsOfDataSource(180, 2, first, 180);
+    ASSERT_EQ(months.size(), all.size());
+    for (int m = 0; m < all.size(); ++m) {
+        ASSERT_EQ(months[m].headerText, all[m].headerText);
+        ASSERT_EQ(months[m].calendarItemArray.size(), all[m].calendarItemArray.size());
+        for (int i = 0; i < all[m].calendarItemArray.size(); ++i) {
+            const MSSCalendarModel &a = months[m].calendarItemArray[i], &b = all[m].calendarItemArray[i];
+            ASSERT_EQ(std::tie(a.year, a.month, a.day, a.chineseCalendar, a.holiday, a.type, a.dateInterval, a.week),
+                      std::tie(b.year, b.month, b.day, b.chineseCalendar, b.holiday, b.type, b.dateInterval, b.week));
+        }
+    }
+    EXPECT_TRUE(pieces.monthsOfDataSource(180, 2, 180, 200).isEmpty());
+}
+
+TEST_F(MSSCalendarManagerTest, MonthsToOpenOn)
+{
+    const auto stayOn = [](const QDate &date) { return date.startOfDay().toSecsSinceEpoch(); };
+    struct Case
+    {
+        qint64 start;
+        int limit;
+        int type;
+        int months;
+    } cases[] = {
+        {0, 180, 2, 3},                          // the current month and the screen below it
+        {stayOn({2027, 6, 3}), 180, 2, 9},       // the check-in month is the 7th
+        {stayOn({2027, 1, 20}) + 60, 180, 2, 4}, // a time of the day: its month all the same
+        {stayOn({2045, 1, 1}), 180, 2, 3},       // past the last month
+        {0, 2, 2, 2},                            // fewer months than that
+        {0, 6, 1, 5},                            // around the current month: the middle one
+        {0, 6, 0, 6},                            // up to it: the last
+        {0, 0, 2, 0},
+    };
+    for (const Case &c : cases) {
+        MSSCalendarManager manager(true, true, c.start);
+        EXPECT_EQ(manager.monthsToOpenOn(c.limit, c.type), c.months) << c.start << " " << c.limit << " " << c.type;
+    }
 }
 
 TEST_F(MSSCalendarManagerTest, BlankCellsBeforeTheFirst)
