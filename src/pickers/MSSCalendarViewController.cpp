@@ -83,20 +83,26 @@ void MSSCalendarViewController::layout(int W, int H)
 
 void MSSCalendarViewController::initDataSource()
 {
-    auto months = std::make_shared<QList<MSSCalendarHeaderModel>>();
-    auto start = std::make_shared<std::optional<platform::IndexPath>>();
-    const bool holiday = showChineseHoliday;
-    const bool lunar = showChineseCalendar;
-    const qint64 startDay = startDate;
+    // The months the screen opens on come first and show while the rest are built.
+    auto manager = std::make_shared<MSSCalendarManager>(showChineseHoliday, showChineseCalendar, startDate);
+    auto first = std::make_shared<QList<MSSCalendarHeaderModel>>();
     const int count = limitMonth;
     const int placement = type;
     platform::MainQueue::background(
-        [months, start, holiday, lunar, startDay, count, placement] {
-            MSSCalendarManager manager(holiday, lunar, startDay);
-            *months = manager.getCalendarDataSoruceWithLimitMonth(count, placement);
-            *start = manager.startIndexPath;
+        [manager, first, count, placement] {
+            *first = manager->monthsOfDataSource(count, placement, 0, manager->monthsToOpenOn(count, placement));
         },
-        this, [this, months, start] { show(*months, *start); });
+        this,
+        [this, manager, first, count, placement] {
+            show(*first, manager->startIndexPath);
+            auto rest = std::make_shared<QList<MSSCalendarHeaderModel>>();
+            const int from = int(first->size());
+            platform::MainQueue::background(
+                [manager, rest, count, placement, from] {
+                    *rest = manager->monthsOfDataSource(count, placement, from, count);
+                },
+                this, [this, rest] { append(*rest); });
+        });
 }
 
 void MSSCalendarViewController::show(const QList<MSSCalendarHeaderModel> &months,
@@ -107,13 +113,22 @@ void MSSCalendarViewController::show(const QList<MSSCalendarHeaderModel> &months
     m_collectionView->reloadData();
     if (startIndexPath) {
         m_collectionView->scrollToItemAtIndexPath(*startIndexPath);
-    } else if (type == 1 && !dataArray.isEmpty()) {
-        m_collectionView->scrollToItemAtIndexPath({int((dataArray.size() - 1) / 2), 0});
+    } else if (type == 1 && limitMonth > 0) {
+        m_collectionView->scrollToItemAtIndexPath({(limitMonth - 1) / 2, 0});
     } else if (type == 0 && !dataArray.isEmpty()) {
         const int last = int(dataArray.size()) - 1;
         // The month's first row at the top, its title above the view.
         m_collectionView->scrollToItemAtIndexPath({last, 0});
         m_collectionView->setContentOffset(m_collectionView->contentOffset() + QPointF(0, TitleHeight));
+    }
+    m_showsDays = true;
+}
+
+void MSSCalendarViewController::append(const QList<MSSCalendarHeaderModel> &months)
+{
+    if (!months.isEmpty()) {
+        dataArray += months;
+        m_collectionView->appendSections();
     }
     m_loaded = true;
 }

@@ -38,7 +38,9 @@ public:
     platform::CollectionView *collectionView() const { return m_collectionView; }
     MSSCalendarPopView *popView() const { return m_popView; }
     QDateTime currentDate;
-    // Whether the months have arrived from the background build.
+    // Whether the months the screen opens on are shown, and whether all
+    // months have arrived from the background build.
+    bool showsDays() const { return m_showsDays; }
     bool isLoaded() const { return m_loaded; }
 
     // Whether a tap on the day chooses it.
@@ -63,6 +65,7 @@ protected:
 private:
     void initDataSource();
     void show(const QList<MSSCalendarHeaderModel> &months, std::optional<platform::IndexPath> startIndexPath);
+    void append(const QList<MSSCalendarHeaderModel> &months);
     void addWeakView();
     void layout(int W, int H);
     void showPopViewWithIndexPath(const platform::IndexPath &indexPath);
@@ -71,5 +74,6 @@ private:
     QPointer<QWidget> m_weekRow;
     QPointer<platform::CollectionView> m_collectionView;
     QPointer<MSSCalendarPopView> m_popView;
+    bool m_showsDays = false;
     bool m_loaded = false;
 };

@@ -36,7 +36,7 @@ protected:
         ScreenTest::TearDown();
     }
 
-    MSSCalendarViewController *open(qint64 start, qint64 end)
+    MSSCalendarViewController *open(qint64 start, qint64 end, bool waitForAll = true)
     {
         auto *calendar = new MSSCalendarViewController;
         calendar->limitMonth = 180;
@@ -49,7 +49,8 @@ protected:
         calendar->showHolidayDifferentColor = calendar->showAlertView = true;
         calendar->delegate = &recorder;
         push(calendar);
-        EXPECT_TRUE(testing_support::waitUntil([&] { return calendar->isLoaded(); }));
+        EXPECT_TRUE(
+            testing_support::waitUntil([&] { return waitForAll ? calendar->isLoaded() : calendar->showsDays(); }));
         return calendar;
     }
 
@@ -100,6 +101,26 @@ TEST_F(MSSCalendarTest, OpensOnTheStayAndStartsANewRange)
     EXPECT_EQ(calendar->popView()->bottomLabelText(), "01月20日开始");
     EXPECT_EQ(calendar->popView()->arrowPosition, MSSCalendarPopView::Middle); // a Wednesday
     EXPECT_TRUE(recorder.ranges.isEmpty());
+}
+
+TEST_F(MSSCalendarTest, TheStayShowsBeforeTheLaterMonthsAndStaysWhenTheyCome)
+{
+    auto *calendar = open(midnight({2027, 7, 5}), midnight({2027, 7, 8}), false);
+    const auto path = pathOf(calendar, {2027, 7, 5});
+    ASSERT_EQ(path.section, 7);
+    // Shown where the screen opened, without a scroll.
+    auto *start =
+        qobject_cast<MSSCalendarCollectionViewCell *>(calendar->collectionView()->cellForItemAtIndexPath(path));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->subLabel->text(), "开始");
+    const QPointF opened = calendar->collectionView()->contentOffset();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return calendar->isLoaded(); }));
+    EXPECT_EQ(calendar->dataArray.size(), 180);
+    EXPECT_EQ(calendar->dataArray.last().headerText, "2041年11月");
+    EXPECT_EQ(calendar->collectionView()->numberOfSections(), 180);
+    EXPECT_EQ(calendar->collectionView()->contentOffset(), opened);
+    EXPECT_EQ(calendar->collectionView()->cellForItemAtIndexPath(path), start);
+    EXPECT_EQ(cellOf(calendar, {2041, 11, 30})->dateLabel->text(), "30");
 }
 
 TEST_F(MSSCalendarTest, EarlierDayMovesTheStartLaterDayEndsTheRange)
