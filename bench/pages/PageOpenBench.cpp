@@ -7,7 +7,8 @@
 // from the tap's call until the page has been painted, animations off. Then
 // the page is closed and opened again a few times. The machine is shared, so
 // both the wall time and the main thread's processor time are given, medians
-// of several processes.
+// of several processes. The stay calendar, whose months come in steps, also
+// gives the wall time until its first days are painted.
 //
 //   corptravel-open-bench [processes per page]     all pages, with the table
 //   corptravel-open-bench --page NAME              one process: "first again"
@@ -48,6 +49,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -178,6 +180,9 @@ struct Page
     // Rows that come in a reply, given once the page is painted; their
     // showing is timed too, the wait for them is not.
     std::function<void()> fill = {};
+    // For a page whose content shows in steps: what holds once the first of
+    // it is there; the wall time until that is painted is given too.
+    std::function<bool()> shown = {};
 };
 
 void popHome(Shell &shell)
@@ -219,7 +224,10 @@ std::vector<Page> pages()
              shell.home()->pushViewController(stay, true);
              return stay->view();
          },
-         popHome, [] { return stay && stay->isLoaded(); }},
+         popHome,
+         [] { return stay && stay->isLoaded(); },
+         {},
+         [] { return stay && stay->showsDays(); }},
         {"city picker, 3,500 names",
          [](Shell &shell) {
              pickers::openCityPicker(shell.home()->topViewController(), QString(), {});
@@ -263,6 +271,7 @@ struct Timing
 {
     double wall;
     double cpu;
+    double shownWall = 0; // until the first content was painted, for a page that has it
 };
 
 Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
@@ -274,14 +283,29 @@ Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
     watch.watch(shown);
     // A page whose content comes later is open once that is painted.
     bool wasReady = page.ready();
+    bool wasShown = !page.shown || page.shown();
+    std::optional<double> shownWall;
     runUntil([&] {
-        if (!wasReady && page.ready()) {
-            wasReady = true;
+        if (!wasShown && page.shown()) {
+            wasShown = true;
             watch.watch(shown);
         }
-        return wasReady && watch.painted();
+        if (wasShown && !shownWall && watch.painted())
+            shownWall = double(clock.nsecsElapsed()) / 1e6;
+        if (!wasReady && page.ready()) {
+            wasReady = true;
+            if (page.shown) {
+                // What comes after the first content draws only what it
+                // changes on screen, if anything: drawn now, and counted.
+                QCoreApplication::sendPostedEvents();
+                return shownWall.has_value();
+            }
+            watch.watch(shown);
+        }
+        return wasReady && (page.shown ? shownWall.has_value() : watch.painted());
     });
     Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
+    timing.shownWall = shownWall.value_or(timing.wall);
     if (page.fill) {
         settle(100); // the page's own first reply (offline) comes and goes
         clock.restart();
@@ -295,7 +319,8 @@ Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
     return timing;
 }
 
-// One process, one page: prints "first-wall first-cpu again-wall again-cpu".
+// One process, one page: prints "first-wall first-cpu again-wall again-cpu
+// first-shown-wall again-shown-wall".
 int runPage(const QString &name)
 {
     Shell shell;
@@ -304,15 +329,17 @@ int runPage(const QString &name)
         if (name != QLatin1String(page.name))
             continue;
         const Timing first = openOnce(shell, page, watch);
-        std::vector<double> wall, cpu;
+        std::vector<double> wall, cpu, shownWall;
         for (int i = 0; i < kAgain; ++i) {
             page.close(shell);
             settle(100);
             const Timing again = openOnce(shell, page, watch);
             wall.push_back(again.wall);
             cpu.push_back(again.cpu);
+            shownWall.push_back(again.shownWall);
         }
-        std::printf("%.2f %.2f %.2f %.2f\n", first.wall, first.cpu, median(wall), median(cpu));
+        std::printf("%.2f %.2f %.2f %.2f %.2f %.2f\n", first.wall, first.cpu, median(wall), median(cpu),
+                    first.shownWall, median(shownWall));
         return 0;
     }
     std::fprintf(stderr, "corptravel-open-bench: no page named %s\n", qPrintable(name));
@@ -327,7 +354,7 @@ int runAll(int processes)
     std::printf("  %-32s %17s %17s\n", "", "first time", "again");
     bool allWithin = true;
     for (const Page &page : pages()) {
-        std::vector<double> values[4];
+        std::vector<double> values[6];
         for (int i = 0; i < processes; ++i) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -337,7 +364,7 @@ int runAll(int processes)
                 return 1;
             }
             const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-            for (int f = 0; f < 4 && f < fields.size(); ++f)
+            for (int f = 0; f < 6 && f < fields.size(); ++f)
                 values[f].push_back(fields[f].toDouble());
         }
         const double firstWall = median(values[0]), firstCpu = median(values[1]);
@@ -346,6 +373,9 @@ int runAll(int processes)
         allWithin = allWithin && within;
         std::printf("  %-32s %7.1f / %7.1f %7.1f / %7.1f  %s\n", page.name, firstWall, firstCpu, againWall, againCpu,
                     within ? "ok" : "OVER");
+        if (page.shown)
+            std::printf("  %-32s %7.1f wall      %7.1f wall\n", "  its days on screen", median(values[4]),
+                        median(values[5]));
     }
     std::printf("Judged on processor time; the wall time is the same opening on this (shared) machine.\n");
     return allWithin ? 0 : 3;
