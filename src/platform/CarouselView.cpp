@@ -1,6 +1,7 @@
 #include "CarouselView.h"
 
 #include "Animations.h"
+#include "Touches.h"
 
 #include <QAbstractAnimation>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ namespace {
 constexpr int DotSize = 7;
 constexpr int DotGap = 8;
 constexpr int DotsBottom = 10;
-constexpr int TapSlop = 6;
+constexpr int TapSlop = Touches::TapSlop;
 // A drag over this share of the width turns the page.
 constexpr qreal TurnShare = 0.25;
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "IndexPath.h"
 #include "ListReading.h"
+#include "Touches.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -138,7 +139,7 @@ public:
     using Kind = CollectionViewLayoutAttributes::Kind;
     using Factory = std::function<CollectionReusableView *()>;
     static constexpr int VisibleMargin = 50;
-    static constexpr int TapSlop = 6;
+    static constexpr int TapSlop = Touches::TapSlop;
 
     // The view owns the layout.
     explicit CollectionView(CollectionViewFlowLayout *layout, QWidget *parent = nullptr);

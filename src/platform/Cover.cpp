@@ -1,6 +1,7 @@
 #include "Cover.h"
 
 #include "Animations.h"
+#include "Touches.h"
 #include "Window.h"
 
 #include <QEasingCurve>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -124,16 +126,30 @@ void Cover::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), m_color);
 }
 
+bool Cover::withinSlop(const QMouseEvent *event) const
+{
+    return (event->position().toPoint() - m_pressedAt).manhattanLength() <= Touches::TapSlop;
+}
+
 void Cover::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    // Touches that a panel left unhandled arrive here too.
+    m_pressedAt = event->position().toPoint();
+    m_tapping = event->button() == Qt::LeftButton && !childAt(m_pressedAt);
+}
+
+void Cover::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    // Once past the slop a swipe stays one, even if the finger comes back.
+    m_tapping = m_tapping && withinSlop(event);
 }
 
 void Cover::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    // Touches that a panel left unhandled arrive here too.
-    if (!childAt(event->position().toPoint()))
+    if (std::exchange(m_tapping, false) && withinSlop(event) && !childAt(event->position().toPoint()))
         emit tapped();
 }
 

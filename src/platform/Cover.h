@@ -3,6 +3,7 @@
 #include "SidewaysDrag.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -14,8 +15,8 @@ namespace platform {
 // A dark cover over the whole key window with the panels of a pop-up on it.
 // It takes every touch that misses its panels, so nothing below reacts, nor
 // does a page's swipe back; what a tap on the bare cover means is up to its
-// owner (tapped()), and a touch that a panel leaves unhandled is not such a
-// tap.
+// owner (tapped()). A touch that a panel leaves unhandled is not such a
+// tap, nor is a swipe: a finger that moves past a tap's slop.
 class Cover : public QWidget, public Overlay
 {
     Q_OBJECT
@@ -55,12 +56,15 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layout();
+    // Whether the finger is still within a tap's slop of where it went down.
+    bool withinSlop(const QMouseEvent *event) const;
 
     struct Centred
     {
@@ -70,6 +74,8 @@ private:
     std::vector<Centred> m_centred;
     QColor m_color;
     qreal m_scale = 1.0;
+    QPoint m_pressedAt;
+    bool m_tapping = false; // pressed on the bare cover and not moved past the slop since
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "TableViewCell.h"
 #include "TableViewDataSource.h"
 #include "TableViewDelegate.h"
+#include "Touches.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -50,7 +51,7 @@ public:
     static constexpr qreal DefaultRowHeight = 44;
     static constexpr int VisibleMargin = 44;
     // Presses that move less than this are taps.
-    static constexpr int TapSlop = 6;
+    static constexpr int TapSlop = Touches::TapSlop;
 
     explicit TableView(Style style = Style::Plain, QWidget *parent = nullptr);
     ~TableView() override;

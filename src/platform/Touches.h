@@ -14,5 +14,9 @@ namespace Touches {
 void install();
 void setInteractive(QLabel *label, bool interactive = true);
 
+// How far a finger may move, in points, and still tap: past it the touch is a
+// drag or a swipe.
+constexpr int TapSlop = 6;
+
 } // namespace Touches
 } // namespace platform

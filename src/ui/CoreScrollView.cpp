@@ -7,6 +7,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/Timer.h"
+#include "platform/Touches.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int FirstTag = 1000;
 constexpr int MoveMs = 180;
-constexpr int TapSlop = 6;
+constexpr int TapSlop = platform::Touches::TapSlop;
 
 const QStringList DemoImages = {QStringLiteral("light and shadow"), QStringLiteral("on the road"),
                                 QStringLiteral("和光同尘"), QStringLiteral("cloudy")};

@@ -59,6 +59,37 @@ TEST_F(CoverTest, ReportsTapsOnTheBareCoverOnly)
     EXPECT_EQ(tapped.count(), 1);
 }
 
+TEST_F(CoverTest, OnlyAFingerThatStaysPutTaps)
+{
+    using testing_support::Pointer;
+    showWithPanel();
+    const QPoint bare(5, 5);
+    const QPoint centre = cover->rect().center();
+    struct Case
+    {
+        const char *name;
+        QList<QPoint> path;
+        Pointer pointer;
+        bool taps;
+    };
+    const Case cases[] = {
+        {"a tap", {bare}, Pointer::Mouse, true},
+        {"a tap by touch", {bare}, Pointer::Touch, true},
+        {"a tap that wobbles within the slop", {bare, bare + QPoint(3, 2), bare + QPoint(4, 2)}, Pointer::Touch, true},
+        {"a sideways swipe", {bare, bare + QPoint(60, 0), bare + QPoint(200, 4)}, Pointer::Mouse, false},
+        {"a sideways swipe by touch", {bare, bare + QPoint(60, 0), bare + QPoint(200, 4)}, Pointer::Touch, false},
+        {"a swipe that comes back", {bare, bare + QPoint(80, 0), bare}, Pointer::Touch, false},
+        {"a swipe just past the slop", {bare, bare + QPoint(7, 0)}, Pointer::Mouse, false},
+        {"a swipe from a panel onto the cover", {centre, bare}, Pointer::Touch, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy tapped(cover.data(), &Cover::tapped);
+        testing_support::drag(cover, c.path, c.pointer);
+        EXPECT_EQ(tapped.count(), c.taps ? 1 : 0);
+    }
+}
+
 TEST_F(CoverTest, RemovingTakesThePanelsAlongAndFreesTheLayer)
 {
     showWithPanel();

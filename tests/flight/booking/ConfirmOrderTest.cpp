@@ -357,6 +357,26 @@ TEST_F(ConfirmOrderTest, aTapOnTheCoverSubmitsNothingAndDetermineSubmits)
     EXPECT_NE(waitForTop<AP_MakeSureTheOrder>(), nullptr);
 }
 
+TEST_F(ConfirmOrderTest, aSwipeAcrossTheCoverKeepsTheWarningAndATapClosesIt)
+{
+    auto *page = open();
+    service().queue("App", "ConKey_Right_Data", trips("北京-上海,03-01 CA1501,陈思远"));
+    ASSERT_TRUE(waitForReplies("ConKey_Right_Data", [&] { tapNamed(window.get(), "确认预定"); }));
+    platform::Cover *cover = page->backblackView();
+    ASSERT_NE(cover, nullptr);
+    // Sideways along the dim band above the warning.
+    drag(cover, {{10, 40}, {120, 42}, {360, 44}}, Pointer::Touch);
+    ASSERT_NE(page->similarStroke, nullptr);
+    EXPECT_TRUE(page->similarStroke->isVisible());
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FALSE(page->_next->isEnabled());
+
+    drag(cover, {{10, 40}}, Pointer::Touch);
+    EXPECT_EQ(page->similarStroke, nullptr);
+    EXPECT_TRUE(page->_next->isEnabled());
+    EXPECT_EQ(service().count("Add_Order_Data"), 0);
+}
+
 TEST_F(ConfirmOrderTest, aHeldCheckAndThreeTapsMakeOneOrder)
 {
     open();
