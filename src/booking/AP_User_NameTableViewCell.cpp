@@ -14,9 +14,10 @@ const QString AP_User_NameTableViewCell::DeleteUserNotification = QStringLiteral
 
 namespace {
 
-QLabel *label(QWidget *parent, int size, const QString &color)
+template <class Label = QLabel>
+Label *label(QWidget *parent, int size, const QString &color)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new Label(parent);
     QFont font = l->font();
     font.setPixelSize(size);
     l->setFont(font);
@@ -33,7 +34,8 @@ AP_User_NameTableViewCell::AP_User_NameTableViewCell(const QString &reuseIdentif
     userIcon = new platform::ImageView(content);
     userIcon->setContentMode(platform::ImageView::ScaleAspectFit);
     userIcon->setImageNamed(QStringLiteral("ico_user_logo"));
-    name = label(content, 15, QStringLiteral("#333333"));
+    // A long passport name ends in "…" before the department.
+    name = label<platform::ElidingLabel>(content, 15, QStringLiteral("#333333"));
     department = label(content, 12, QStringLiteral("#6d6d6d"));
     typeNumber = label(content, 12, QStringLiteral("#6d6d6d"));
     typeNo = label(content, 12, QStringLiteral("#6d6d6d"));

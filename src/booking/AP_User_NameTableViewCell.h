@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElidingLabel.h"
 #include "platform/TableViewCell.h"
 
 class QLabel;
@@ -24,7 +25,7 @@ public:
                                        QWidget *parent = nullptr);
 
     platform::ImageView *userIcon = nullptr;
-    QLabel *name = nullptr;
+    platform::ElidingLabel *name = nullptr;
     QLabel *department = nullptr;
     QLabel *typeNumber = nullptr;
     QLabel *typeNo = nullptr;

@@ -284,4 +284,23 @@ bool isBlank(const QImage &image)
     return true;
 }
 
+bool inkAtEdges(QWidget *widget, Qt::Edges edges)
+{
+    // The background shows in the top-left corner, which a centred line of text leaves bare.
+    const QImage image = widget->grab().toImage();
+    if (image.isNull())
+        return false;
+    const QRgb background = image.pixel(0, 0);
+    QList<int> columns;
+    if (edges & Qt::LeftEdge)
+        columns << 0;
+    if (edges & Qt::RightEdge)
+        columns << image.width() - 1;
+    for (const int x : std::as_const(columns))
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
 } // namespace testing_support

@@ -120,5 +120,8 @@ QRect unclippedRect(const QWidget *widget);
 bool textFits(const QLabel *label);
 // True when every pixel has one colour.
 bool isBlank(const QImage &image);
+// True when the widget, drawn alone, draws in its first or last column (the edges asked for), as a
+// text cut at that edge does; for a one-line label, whose top-left corner shows its background.
+bool inkAtEdges(QWidget *widget, Qt::Edges edges);
 
 } // namespace testing_support

@@ -27,8 +27,9 @@ detailButton::detailButton(const QRect &frame, const QString &detailStatus, cons
     HeadImage->setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
     HeadImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int gap = qRound(0.00829 * (H - 64));
-    // 14 and 10 points whatever the screen.
-    detailNameLabel = new QLabel(name, this);
+    // 14 and 10 points whatever the screen; a long name ends in "…" within the head's width.
+    detailNameLabel = new platform::ElidingLabel(this);
+    detailNameLabel->setText(name);
     detailNameLabel->setGeometry(0, side + gap, w, 18);
     detailNameLabel->setFont(platform::Fonts::system(14));
     detailNameLabel->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,8 @@
 
 #include "passengersModel.h"
 
+#include "platform/ElidingLabel.h"
+
 #include <QPushButton>
 
 class QLabel;
@@ -23,7 +25,7 @@ public:
     void setSeleModel(const passengersModel &model) { m_SeleModel = model; }
 
     platform::ImageView *HeadImage = nullptr;
-    QLabel *detailNameLabel = nullptr;
+    platform::ElidingLabel *detailNameLabel = nullptr;
     QLabel *detailStatusLabel = nullptr;
 
 private:

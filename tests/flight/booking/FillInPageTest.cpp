@@ -271,6 +271,26 @@ TEST_F(FillInPageTest, eachSectionKindDrawsItsRows)
     EXPECT_EQ(authorisation->textFild->text(), "");
 }
 
+TEST_F(FillInPageTest, aLongPassportNameEndsInAnEllipsisBeforeTheDepartment)
+{
+    queueBusinessChain();
+    open();
+    form()->setTravellers(
+        {{{"userName", "ZHANG XIAOYAN"}, {"orgName", "研发部"}, {"userType", "护照"}, {"userNo", "E55667788"}}});
+    page->reloadTable();
+    auto *traveller = qobject_cast<AP_User_NameTableViewCell *>(cellAt({1, 0}));
+    ASSERT_NE(traveller, nullptr);
+    platform::ElidingLabel *name = traveller->name;
+    EXPECT_EQ(name->text(), "ZHANG XIAOYAN");
+    EXPECT_EQ(traveller->department->text(), "研发部");
+    const QString shown = name->shownText();
+    EXPECT_TRUE(shown.startsWith("ZHANG")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("…")) << shown.toStdString();
+    // Drawn from the left, the name ends before the department begins.
+    EXPECT_LE(name->x() + name->fontMetrics().horizontalAdvance(shown), traveller->department->x());
+    EXPECT_FALSE(inkAtEdges(name, Qt::RightEdge)); // no letter cut at its end
+}
+
 TEST_F(FillInPageTest, theKeyCustomersTravellersGetTheirOwnRowAndNoAuthorisationNumber)
 {
     platform::Settings::set("specialCustomers", "63103=title3,aboveEightyReason;63045=notitle,keyCustomer");

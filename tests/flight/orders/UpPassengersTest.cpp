@@ -403,6 +403,20 @@ TEST_F(UpPassengersTest, statusButtonPlacesAvatarNameAndBadge)
     EXPECT_EQ(button.SeleModel().PE_ID, "P1");
 }
 
+TEST_F(UpPassengersTest, aLongNameUnderTheHeadEndsInAnEllipsisAndIsCutAtNeitherEnd)
+{
+    const passengersModel passenger = traveller();
+    detailButton button(QRect(0, 0, 50, 70), "", "ZHANG XIAOYAN", passenger);
+    platform::ElidingLabel *name = button.detailNameLabel;
+    EXPECT_EQ(name->geometry(), QRect(0, 45, 50, 18));
+    EXPECT_EQ(name->text(), "ZHANG XIAOYAN");
+    const QString shown = name->shownText();
+    EXPECT_TRUE(shown.startsWith("Z")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("…")) << shown.toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width());
+    EXPECT_FALSE(inkAtEdges(name, Qt::LeftEdge | Qt::RightEdge));
+}
+
 // --- opening from the order pages
 
 TEST_F(UpPassengersTest, aPassengerOnTheOrderDetailOpensTheirPage)
