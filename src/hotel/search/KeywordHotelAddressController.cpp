@@ -57,7 +57,8 @@ void KeywordHotelAddressController::viewDidLoad()
     palette.setColor(QPalette::Window, Qt::white);
     root->setPalette(palette);
     mainDataArr = HotelHistory::cityRows(topDict->value("CITYNAME").toString());
-    overlays << failImage::initWith(root);
+    m_pageOverlay = failImage::initWith(root);
+    overlays << m_pageOverlay;
 
     searchVc = new platform::SearchBar;
     searchVc->setPlaceholder(QStringLiteral("关键字/酒店/地址"));
@@ -80,6 +81,8 @@ bool KeywordHotelAddressController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::Resize)
         layout();
+    else if (event->type() == QEvent::Move && footerScrollView && watched->parent() == footerScrollView)
+        showPagesInView(); // the pages turning, by a swipe or a tap on a tab
     return platform::ViewController::eventFilter(watched, event);
 }
 
@@ -119,6 +122,8 @@ void KeywordHotelAddressController::buildForm()
     footerScrollView->setObjectName(QStringLiteral("footerScrollView"));
     auto *pages = new QWidget(footerScrollView);
     pages->setObjectName(QStringLiteral("pages"));
+    pages->installEventFilter(this);
+    m_gridWithdrawn = false;
     auto *swipe = new platform::SidewaysDrag(footerScrollView, platform::SidewaysDrag::Directions::Both);
     connect(swipe, &platform::SidewaysDrag::began, this, [this] { platform::Animations::finish(m_pagesMove); });
     connect(swipe, &platform::SidewaysDrag::moved, this, &KeywordHotelAddressController::followSwipe);
@@ -194,6 +199,47 @@ void KeywordHotelAddressController::layout()
         if (overlay && overlay->parentWidget() == view())
             overlay->setGeometry(view()->rect());
     layoutGrid();
+    showPagesInView();
+}
+
+// Only what is in view is shown, so that a reader hears nothing else: the
+// pages beside the one in view (off the screen, until a swipe or a tab
+// turns to them) and the page's own overlay, which only the district page
+// leaves bare once its grid is withdrawn; the live results cover them all.
+void KeywordHotelAddressController::viewDidAppear(bool animated)
+{
+    platform::ViewController::viewDidAppear(animated);
+    showPagesInView();
+}
+
+void KeywordHotelAddressController::showPagesInView()
+{
+    // The lists take their size as the page first shows, so that a list
+    // hidden since then is filled at its size and shows as filled.
+    if (!footerScrollView || !view()->isVisible())
+        return;
+    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
+    const QRect inView = footerScrollView->rect().translated(-pages->pos());
+    const bool covered = searchBarTableView && !searchBarTableView->isHidden();
+    bool bare = false;
+    for (QWidget *page : std::as_const(m_pages)) {
+        const bool seen = !covered && page->geometry().intersects(inView);
+        if (page == administrativeRegionCollectionView && m_gridWithdrawn)
+            bare = seen;
+        else
+            page->setVisible(seen);
+        // Rows a list builds as it shows again come without updates: they draw.
+        if (seen)
+            for (QWidget *part : page->findChildren<QWidget *>())
+                if (!part->updatesEnabled())
+                    part->setUpdatesEnabled(true);
+    }
+    // The overlay laid where a withdrawn grid was goes with the pages.
+    for (failImage *overlay : pages->findChildren<failImage *>(Qt::FindDirectChildrenOnly))
+        overlay->setVisible(!covered && overlay->geometry().intersects(inView));
+    m_tabBar->setVisible(!covered);
+    if (m_pageOverlay)
+        m_pageOverlay->setVisible(bare);
 }
 
 void KeywordHotelAddressController::layoutGrid()
@@ -328,13 +374,15 @@ void KeywordHotelAddressController::sendLists()
 void KeywordHotelAddressController::noData(QWidget *list)
 {
     // Only an empty list shows the overlay; a filled district grid stays.
-    if (list == administrativeRegionCollectionView)
+    if (list == administrativeRegionCollectionView) {
+        m_gridWithdrawn = true;
         list->hide();
-    else if (auto *table = qobject_cast<platform::TableView *>(list))
+    } else if (auto *table = qobject_cast<platform::TableView *>(list))
         table->reloadData();
     overlays << failImage::initWith(list == administrativeRegionCollectionView ? list->parentWidget() : list);
     if (list == administrativeRegionCollectionView)
         overlays.last()->setGeometry(list->geometry());
+    showPagesInView();
 }
 
 void KeywordHotelAddressController::addTradingAreaData(int tag)
@@ -372,6 +420,7 @@ void KeywordHotelAddressController::searchTextChanged(const QString &text)
     if (text.isEmpty()) {
         if (searchBarTableView)
             searchBarTableView->hide();
+        showPagesInView();
         return;
     }
     if (!searchBarTableView) {
@@ -383,6 +432,7 @@ void KeywordHotelAddressController::searchTextChanged(const QString &text)
     searchBarTableView->setGeometry(view()->rect());
     searchBarTableView->show();
     searchBarTableView->raise();
+    showPagesInView();
     httpSearchBar(text);
 }
 

@@ -65,6 +65,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -79,12 +80,16 @@ private:
     void addTradingAreaData(int tag);
     void followSwipe(qreal dx);
     void endSwipe(qreal dx);
+    void showPagesInView();
 
     QWidget *m_tabBar = nullptr;
     // The tabs alone, so that a reader finds nothing else in their list; the
     // rule and the marker lie beside it in m_tabBar.
     platform::TabGroup *m_tabGroup = nullptr;
     QList<QWidget *> m_pages;
+    // The page's own no-data overlay, seen only where the pages leave it bare.
+    QPointer<failImage> m_pageOverlay;
+    bool m_gridWithdrawn = false;
     QPointer<QAbstractAnimation> m_pagesMove;
     AdminUICollectionReusableView *m_gridFooter = nullptr;
     quint64 m_liveGeneration = 0;

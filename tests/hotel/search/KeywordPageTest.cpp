@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/LoadAnimation.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -146,6 +147,7 @@ TEST_F(KeywordPageTest, ChoicesGoBackAndAreRecorded)
          "region:区2",
          {"王府井", "国贸", "区2"}},
         {[](KeywordHotelAddressController *page) {
+             ASSERT_TRUE(tapNamed(page->view(), "热门商圈")); // the history page comes first now
              ASSERT_TRUE(tapRow(table(page, "tradingAreaTableView"), {0, 1}));
          },
          "region:王府井",
@@ -340,6 +342,58 @@ TEST_F(KeywordPageTest, TheTabsReadAsPageTabsTheShownPagesSelected)
     platform::TableView *brands = table(page, "brandTableView");
     drag(brands, {row, row + QPoint(150, 0)});
     EXPECT_EQ(selectedTab(), QStringList{"热门商圈"});
+}
+
+// Whether a reader is told something under root reads so and is showing.
+bool heardShowing(QWidget *root, const QString &name)
+{
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [&](QWidget *widget) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+        return read && !read->state().invisible && read->text(QAccessible::Name) == name;
+    });
+}
+
+// A reader hears the page in view and nothing beside or beneath it: not the
+// rows of the pages off the screen, not the overlay the lists cover, not the
+// lists under the live results.
+TEST_F(KeywordPageTest, OnlyWhatIsInViewReadsAsShowing)
+{
+    fake->setDefault("HotelApp", "Get_Districts_Data", ret(QJsonObject{{"Sys_Hotel_Districts", QJsonArray()}}));
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    struct Case
+    {
+        const char *tab;
+        bool areas, brands, empty;
+    };
+    // Trading areas and brands both read "国贸"; the district page, without
+    // districts, shows its overlay.
+    const Case cases[] = {{"热门商圈", true, false, false},
+                          {"热门品牌", false, true, false},
+                          {"行政区", false, false, true},
+                          {"热门商圈", true, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(tapNamed(page->view(), c.tab));
+        EXPECT_EQ(heardShowing(table(page, "tradingAreaTableView"), "国贸"), c.areas);
+        EXPECT_EQ(heardShowing(table(page, "brandTableView"), "国贸"), c.brands);
+        EXPECT_EQ(heardShowing(page->view(), "————— 更多商圈 —————"), c.areas);
+        EXPECT_EQ(heardShowing(page->view(), "暂无数据"), c.empty);
+        EXPECT_EQ(accessibilityProblems(page->view()), QStringList());
+    }
+
+    fake->setDefault("HotelApp", "Query_City_Data", ret(QJsonObject{{"DATA", "国贸CBD"}}));
+    auto *search = qobject_cast<QLineEdit *>(widgetReadAs(navigation->view(), "关键字/酒店/地址"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(waitForReplies("Query_City_Data", [&] { type(search, "国贸"); }));
+    EXPECT_TRUE(heardShowing(page->view(), "国贸CBD"));
+    EXPECT_FALSE(heardShowing(page->view(), "热门商圈"));
+    EXPECT_FALSE(heardShowing(page->view(), "国贸"));
+    EXPECT_EQ(accessibilityProblems(page->view()), QStringList());
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_TRUE(heardShowing(page->view(), "热门商圈"));
+    EXPECT_TRUE(heardShowing(table(page, "tradingAreaTableView"), "国贸"));
 }
 
 } // namespace
