@@ -118,8 +118,17 @@ void AP_MZSiftTableView::dismissView()
     if (resume + select == 5)
         platform::NotificationCenter::defaultCenter().postNotification(QStringLiteral("dismissView"), this);
     const int W = platform::Screen::width(), H = platform::Screen::height();
-    platform::Animations::animate(true, this, "geometry", QRect(0, H, W, H / 2), {}, 1000);
+    platform::Animations::animate(
+        true, this, "geometry", QRect(0, H, W, H / 2), [this] { hideOffThePage(); }, 1000);
     btnNum = 0;
+}
+
+void AP_MZSiftTableView::hideOffThePage()
+{
+    // Parked under the page it is hidden too, so that no reader hears it;
+    // an opening since the slide began keeps it.
+    if (parentWidget() && y() >= parentWidget()->height())
+        hide();
 }
 
 void AP_MZSiftTableView::setTableViewType(int type)

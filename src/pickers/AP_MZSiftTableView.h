@@ -74,6 +74,8 @@ public:
     // Where an airline code's logo is; without it, no logos.
     std::function<QUrl(const QString &code)> logoOf;
     void dismissView();
+    // Hides the panel once it lies under its page, as slid away.
+    void hideOffThePage();
     void setTableViewType(int type);
     void leftButtonClickCutTbaleViewDataSource(QPushButton *button);
     void selectFinishClick();

@@ -227,7 +227,9 @@ void TrainListViewController::slideFilterAway()
     if (!m_footerView)
         return;
     const int W = platform::Screen::width(), V = view()->height();
-    platform::Animations::animate(true, m_footerView, "geometry", QRect(0, V, W, V / 5), {}, 300);
+    platform::Animations::animate(
+        true, m_footerView, "geometry", QRect(0, V, W, V / 5), [panel = m_footerView] { panel->hideOffThePage(); },
+        300);
 }
 
 void TrainListViewController::previousDay()

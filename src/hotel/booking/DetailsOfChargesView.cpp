@@ -87,8 +87,11 @@ void DetailsOfChargesView::close()
         m_backView->hide();
     const bool wasOpen = m_open;
     m_open = false;
+    // Parked under the page it is hidden too, so that no reader hears it.
     if (QWidget *page = parentWidget())
-        slideTo(QRect(0, page->height(), page->width(), ClosedHeight));
+        platform::Animations::animate(
+            platform::Animations::enabled(), this, "geometry", QRect(0, page->height(), page->width(), ClosedHeight),
+            [this] { setVisible(m_open); }, SlideMs);
     if (wasOpen)
         emit closed();
 }

@@ -142,7 +142,9 @@ void PriceStarBackFooterView::hiden()
     m_shown = false;
     if (m_cover)
         m_cover->hide();
-    platform::Animations::animate(true, this, "geometry", hiddenFrame(), {}, 500);
+    // Parked under the page it is hidden too, so that no reader hears it.
+    platform::Animations::animate(
+        true, this, "geometry", hiddenFrame(), [this] { setVisible(m_shown); }, 500);
 }
 
 void PriceStarBackFooterView::valueChanged()

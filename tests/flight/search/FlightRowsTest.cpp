@@ -209,6 +209,14 @@ protected:
         host.show();
     }
 
+    // Opened again, as the list's 筛选 does after the panel slid away.
+    void reopen()
+    {
+        panel->presentView();
+        panel->show();
+        panel->setGeometry(0, 203, 375, 400);
+    }
+
     QStringList ticked()
     {
         QStringList out;
@@ -270,6 +278,8 @@ TEST_F(FilterPanelTest, resetThenConfirmHandsEmptySelectionsAndTwo)
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(panel->btnNum, 0);
 
+    EXPECT_FALSE(panel->isVisible()); // slid away under the page, and not heard there
+    reopen();
     panel->resume = panel->select = 0;
     ASSERT_TRUE(tapNamed(panel, "确定"));
     EXPECT_EQ(btnNum, 0);
@@ -290,6 +300,7 @@ TEST_F(FilterPanelTest, cancelKeepsTheConfirmedSelection)
 {
     panel->selectPlaceDataSource = {"经济舱"};
     ASSERT_TRUE(tapNamed(panel, "确定"));
+    reopen();
     panel->selectPlaceDataSource.append("头等舱");
     ASSERT_TRUE(tapNamed(panel, "取消"));
     EXPECT_EQ(panel->selectPlaceData, QStringList{"经济舱"});
