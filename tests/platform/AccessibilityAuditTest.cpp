@@ -3,6 +3,7 @@
 #include "support/AccessibilityAudit.h"
 
 #include "platform/Accessibility.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/TabBar.h"
@@ -71,13 +72,16 @@ TEST_F(AccessibilityAuditTest, aPageThatReadsWellHasNoProblem)
 {
     QWidget *root = page();
     placed(new QPushButton("提交", root));
-    placed(new QLabel("CA1831", root)); // shown, so read by what it shows
+    placed(new QLabel("CA1831", root))->move(0, 45); // shown, so read by what it shows
     auto *clear = placed(new QPushButton(root));
     clear->setAccessibleName("清除");
+    clear->move(0, 90);
     auto *wifi = placed(new QPushButton(root));
     wifi->setAccessibleName("WiFi");
+    wifi->move(0, 135);
     placed(new QPushButton(root))->hide(); // not shown, not read
     auto *row = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
+    row->move(0, 180);
     row->textLabel()->setText("支付宝");
     placed(new ImageView(row->contentView()))->setImageNamed("icon_radio_checked");
     EXPECT_EQ(accessibilityProblems(root), QStringList());
@@ -112,8 +116,10 @@ TEST_F(AccessibilityAuditTest, findsAStateSaidInAName)
     chosen->setAccessibleName("不限 已选");
     auto *shown = placed(new TableViewCell(TableViewCell::Style::Default, "row", root));
     shown->textLabel()->setText("已选乘客"); // shown, so read as it stands
-    placed(new QPushButton("未选中", root));
+    shown->move(0, 45);
+    placed(new QPushButton("未选中", root))->move(0, 90);
     auto *marked = placed(new QPushButton("王强", root));
+    marked->move(0, 135);
     marked->setAccessibleName("王强 未选");
 
     const QStringList problems = accessibilityProblems(root);
@@ -393,6 +399,32 @@ TEST_F(AccessibilityAuditTest, findsAValueButtonReadAsABareDate)
     for (ValueButton *button : buttons)
         Accessibility::setValueCaption(button, "出发日期");
     EXPECT_EQ(accessibilityProblems(root), QStringList());
+}
+
+// What a reader is told is showing must be seen: not covered by an opaque
+// view drawn above it, not outside the part of its page in view. A list's
+// rows past its end are seen as the list is: a reader scrolls to them.
+TEST_F(AccessibilityAuditTest, findsWhatIsReadAsShowingButUnseen)
+{
+    QWidget *root = page();
+    placed(new QLabel("暂无数据", root));
+    placed(new ColorView(Qt::white, root))->resize(375, 100);
+    placed(new QLabel("在白底上", root))->move(0, 50); // drawn after the white band, so seen
+    auto *strip = new QWidget(root);
+    strip->setGeometry(0, 200, 375, 100);
+    auto *pages = placed(new QWidget(strip));
+    pages->setGeometry(-375, 0, 1125, 100);
+    placed(new QPushButton("热门商圈", pages))->move(0, 0);             // off the strip to the left
+    placed(new QPushButton("热门品牌", pages))->move(375, 0);           // in view
+    placed(new QPushButton("行政区", pages))->move(750, 0);             // off to the right
+    placed(new ColorView(QColor(0, 0, 0, 80), root))->resize(375, 600); // a dimmer hides nothing
+    strip->show();
+
+    const QStringList problems = accessibilityProblems(root);
+    ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("read as showing but hidden or off its page \"暂无数据\": QLabel at (0,0"));
+    EXPECT_TRUE(problems[1].startsWith("read as showing but hidden or off its page \"热门商圈\": QWidget > QWidget"));
+    EXPECT_TRUE(problems[2].startsWith("read as showing but hidden or off its page \"行政区\""));
 }
 
 // Rows named by their number, each 44 points high.

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CollectionView.h"
+#include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/TableView.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
@@ -298,6 +301,80 @@ QString readingOrderProblem(QAbstractScrollArea *list, QWidget *page)
     return {};
 }
 
+// What a reader takes for something on the screen: a label with words, a
+// control or a row.
+bool isRead(const QWidget *widget)
+{
+    if (qobject_cast<const QLabel *>(widget))
+        return !shownText(widget).isEmpty();
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) || isRow(widget);
+}
+
+// A view that hides whatever lies under it: one filled with an opaque colour.
+bool isOpaque(const QWidget *widget)
+{
+    if (auto *band = qobject_cast<const platform::ColorView *>(widget))
+        return band->color().alpha() == 255;
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent)
+        || (widget->autoFillBackground() && widget->palette().brush(widget->backgroundRole()).isOpaque());
+}
+
+// The part of a widget its parents up to the page leave in view, in the page's coordinates.
+QRect rectInView(const QWidget *widget, const QWidget *page)
+{
+    QRect rect(widget->mapTo(page, QPoint()), widget->size());
+    for (const QWidget *w = widget->parentWidget(); w && w != page; w = w->parentWidget())
+        rect &= QRect(w->mapTo(page, QPoint()), w->size());
+    return rect & page->rect();
+}
+
+// The list whose rows hold the widget: a reader scrolls to what it holds.
+QAbstractScrollArea *listHolding(const QWidget *widget, const QWidget *page)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != page; w = w->parentWidget())
+        if (auto *list = qobject_cast<QAbstractScrollArea *>(w->parentWidget()); list && list->viewport() == w)
+            return list;
+    return nullptr;
+}
+
+// Whether nothing of the widget can be seen: its parents cut it off, or
+// opaque views drawn after it cover it. The widgets are the page's shown
+// ones in drawing order (each before what it holds). A widget in a list is
+// seen when the list is: a reader scrolls the list to it.
+bool isUnseen(const QWidget *widget, const QList<QWidget *> &drawn, const QWidget *page)
+{
+    if (QAbstractScrollArea *list = listHolding(widget, page))
+        return isUnseen(list, drawn, page);
+    QRegion seen(rectInView(widget, page));
+    qsizetype after = drawn.indexOf(widget) + 1;
+    while (after < drawn.size() && widget->isAncestorOf(drawn.at(after)))
+        ++after;
+    for (; after < drawn.size() && !seen.isEmpty(); ++after)
+        if (const QWidget *above = drawn.at(after); !above->isAncestorOf(widget) && isOpaque(above))
+            seen -= rectInView(above, page);
+    return seen.isEmpty();
+}
+
+// Widgets a reader is told are showing that nobody sees, each the outermost
+// of its kind (a row, not each label in it).
+QStringList unseenProblems(const QList<QWidget *> &drawn, QWidget *page)
+{
+    QStringList problems;
+    QList<const QWidget *> told;
+    for (const QWidget *widget : drawn) {
+        if (widget == page || !isRead(widget) || widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        if (std::any_of(told.cbegin(), told.cend(), [&](const QWidget *w) { return w->isAncestorOf(widget); }))
+            continue;
+        if (isUnseen(widget, drawn, page)) {
+            told << widget;
+            problems << QStringLiteral("read as showing but hidden or off its page \"%1\": %2")
+                            .arg(readName(const_cast<QWidget *>(widget)), describe(widget, page));
+        }
+    }
+    return problems;
+}
+
 bool isList(const QWidget *widget)
 {
     return qobject_cast<const platform::TableView *>(widget) || qobject_cast<const platform::CollectionView *>(widget);
@@ -365,6 +442,9 @@ QStringList accessibilityProblems(QWidget *page)
                 !order.isEmpty())
                 problems << order;
     }
+    QList<QWidget *> drawn = widgets;
+    drawn.removeIf([page](const QWidget *widget) { return widget != page && !widget->isVisibleTo(page); });
+    problems << unseenProblems(drawn, page);
     problems.removeIf([](const QString &problem) {
         return std::any_of(KnownElsewhere.cbegin(), KnownElsewhere.cend(),
                            [&](const QString &known) { return problem.contains(known); });

@@ -17,7 +17,10 @@ namespace testing_support {
 // tab drawn as chosen that reads as no checked choice, a name that is an
 // identifier ("train_One_numLab") rather than words, a label read by a name
 // instead of its text, a list whose shown rows are read in another order
-// than they are drawn top to bottom. One line per problem, naming the widget; empty when the page
+// than they are drawn top to bottom, a widget read as showing that nobody
+// sees (covered by an opaque view drawn above it, or outside the part of
+// its page in view; a list's rows count as seen while the list is, since a
+// reader scrolls to them). One line per problem, naming the widget; empty when the page
 // reads well.
 QStringList accessibilityProblems(QWidget *page);
 
