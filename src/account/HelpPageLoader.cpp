@@ -2,6 +2,7 @@
 
 #include "net/ServiceAddress.h"
 #include "platform/Exchange.h"
+#include "platform/NetworkAccess.h"
 #include "platform/Settings.h"
 #include "platform/WebView.h"
 
@@ -37,7 +38,7 @@ QUrl HelpPageLoader::tipsAddress(const QString &fileName)
 HelpPageLoader::HelpPageLoader(platform::WebView *webView, QObject *parent)
     : QObject(parent)
     , m_webView(webView)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(platform::NetworkAccess::shared())
 {
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     QPointer<platform::WebView> m_webView;
+    // The application's one manager, whose cookies a sign-out empties.
     QNetworkAccessManager *m_manager;
     QPointer<platform::Exchange> m_pending;
 };

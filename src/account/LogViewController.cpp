@@ -3,6 +3,7 @@
 #include "AccountOperations.h"
 #include "AccountReaders.h"
 #include "RememberedLogin.h"
+#include "SessionEnd.h"
 #include "SysUserModel.h"
 #include "correctPswViewController.h"
 #include "platform/Alert.h"
@@ -52,10 +53,14 @@ void LogViewController::loginSucceeded()
         show();
 }
 
-void LogViewController::showAfterSession()
+void LogViewController::showAfterSession(const QString &isRequest)
 {
-    if (platform::Window *window = platform::Window::keyWindow())
-        window->setRootViewController(new platform::NavigationController(new LogViewController));
+    account::endSession();
+    if (platform::Window *window = platform::Window::keyWindow()) {
+        auto *login = new LogViewController;
+        login->isRequest = isRequest;
+        window->setRootViewController(new platform::NavigationController(login));
+    }
 }
 
 LogViewController::Layout LogViewController::layout(int W, int H)

@@ -34,10 +34,11 @@ public:
 
     // What a successful login leads to: the app builds its main interface.
     static void loginSucceeded();
-    // What a sign-out or a lost sign-in leads to: a new login page is the
-    // window's root, the old main interface goes with the root it leaves, and
-    // nothing the session left in the process reaches the next sign-in.
-    static void showAfterSession();
+    // What every road out of a session leads to (a sign-out, a lost sign-in,
+    // a changed password, which gives isRequest "修改密码"): the session ends
+    // (account::endSession), a new login page is the window's root, and the
+    // old main interface goes with the root it leaves.
+    static void showAfterSession(const QString &isRequest = {});
 
     // "修改密码" when the page follows a password change: the remembered
     // password is then not filled in.

@@ -6,7 +6,6 @@
 #include "LogViewController.h"
 
 #include "platform/Alert.h"
-#include "platform/NavigationController.h"
 #include "platform/Screen.h"
 #include "ui/AP_MyUtil.h"
 #include "ui/Button.h"
@@ -103,11 +102,7 @@ void changePSWViewController::replied(const net::Reply &reply)
 
 void changePSWViewController::showNewLoginPage()
 {
-    auto *login = new LogViewController;
-    login->isRequest = QStringLiteral("修改密码");
-    login->setHidesBottomBarWhenPushed(true);
-    if (platform::NavigationController *navigation = navigationController())
-        navigation->pushViewController(login, true);
-    else
-        delete login;
+    // The session ends with the old password, as on every other road out of it:
+    // the new login page stands alone, with nothing under it to go back to.
+    LogViewController::showAfterSession(QStringLiteral("修改密码"));
 }

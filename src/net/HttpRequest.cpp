@@ -3,6 +3,7 @@
 #include "NetworkStatus.h"
 #include "ServiceAddress.h"
 #include "platform/Exchange.h"
+#include "platform/NetworkAccess.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -110,9 +111,6 @@ void deliverOutcome(const Delivery &deliver, const platform::Exchange::Outcome &
     deliver.answer(nullptr, std::nullopt);
 }
 
-// The network manager runs its exchanges on a thread of its own; it must stop
-// before the application starts ending, or a late socket event on that
-// thread is dispatched through an application being destroyed.
 void endSharedClient()
 {
     delete g_shared.data();
@@ -131,7 +129,7 @@ HttpRequest *HttpRequest::share()
 
 HttpRequest::HttpRequest(QObject *parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(platform::NetworkAccess::shared())
 {
 }
 

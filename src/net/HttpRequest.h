@@ -83,5 +83,6 @@ public:
 
 private:
     double m_time = 0;
+    // The application's one manager for the service (platform::NetworkAccess).
     QNetworkAccessManager *m_manager;
 };

@@ -2,9 +2,9 @@
 
 #include "RecordMapping.h"
 #include "platform/Exchange.h"
+#include "platform/NetworkAccess.h"
 #include "platform/Settings.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,24 +15,6 @@
 namespace net {
 
 namespace {
-
-QPointer<QNetworkAccessManager> g_manager;
-
-// The manager runs its exchanges on a thread of its own, which must stop
-// before the application starts ending.
-void endManager()
-{
-    delete g_manager.data();
-}
-
-QNetworkAccessManager &manager()
-{
-    if (!g_manager) {
-        g_manager = new QNetworkAccessManager;
-        qAddPostRoutine(endManager);
-    }
-    return *g_manager;
-}
 
 // The store's answer is an HTTP one.
 QVariantMap answerIn(const platform::Exchange::Outcome &outcome)
@@ -54,11 +36,12 @@ void StoreLookup::post(const QString &address, QObject *context, Done done, int 
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // An answer past the size bound, or one that keeps coming a byte at a
     // time, is none; so is one from where a redirect may not lead.
+    QNetworkAccessManager *manager = platform::NetworkAccess::shared();
     platform::Exchange *exchange =
-        platform::Exchange::start(&manager(), {request, QByteArrayLiteral("POST"), QByteArray()},
+        platform::Exchange::start(manager, {request, QByteArrayLiteral("POST"), QByteArray()},
                                   platform::Exchange::Limits::silenceAndTwice(timeoutMs), context);
     QObject::connect(
-        exchange, &platform::Exchange::ended, &manager(),
+        exchange, &platform::Exchange::ended, manager,
         [guard = QPointer<QObject>(context), done = std::move(done)](const platform::Exchange::Outcome &outcome) {
             if (!guard)
                 return;

@@ -11,7 +11,8 @@
 namespace net {
 
 // Asks the store which version of the app it publishes. Its answer is the
-// store's, not a reply of the travel service, so it travels on its own.
+// store's, not a reply of the travel service, so it is read on its own; it
+// travels on the application's one manager (platform::NetworkAccess).
 class StoreLookup
 {
 public:

@@ -53,11 +53,14 @@ public:
     // button, Escape a sheet's cancel button, and nothing reaches the page below.
     void handleKey(QKeyEvent *event);
 
+    // Closes every alert showing, none of them reporting a button: what
+    // they asked belongs to a session that has ended.
+    static void dismissAll();
+
     // Test hooks. The observer sees every alert as it is shown.
     static void setObserver(std::function<void(Alert *)> observer);
     static QList<QPointer<Alert>> visible();
     static Alert *last();
-    static void dismissAll();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "Images.h"
 
 #include "Exchange.h"
+#include "NetworkAccess.h"
 #include "Settings.h"
 #include "WebAddress.h"
 
@@ -318,6 +319,11 @@ void Images::download(const QUrl &url, QObject *context, std::function<void(cons
     memory.waiting[url].append({target, std::move(callback)});
     if (!inFlight)
         fetch(url);
+}
+
+void Images::forgetCookies()
+{
+    NetworkAccess::forgetCookies(downloadCache().manager);
 }
 
 void Images::setSilenceLimit(int ms)

@@ -49,6 +49,10 @@ public:
     // tests); not for an address a download would not fetch.
     static void keepInMemory(const QUrl &url, const QPixmap &pixmap);
 
+    // Empties the downloads' cookie jar (their address is often the
+    // service's), so that a cookie of one session reaches no other.
+    static void forgetCookies();
+
     // The longest a download may stay silent: 30 s, as a request of the
     // service; tests shorten it.
     static void setSilenceLimit(int ms);

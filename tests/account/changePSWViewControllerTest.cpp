@@ -6,8 +6,10 @@
 
 #include "net/NetworkStatus.h"
 #include "platform/Documents.h"
+#include "platform/NavigationController.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace testing_support;
@@ -135,6 +137,8 @@ TEST_F(ChangePasswordTest, networkDownFailsAtOnce)
     EXPECT_EQ(nextAlertTitle(), "修改密码失败,请稍后重试");
 }
 
+// The change ends the session: the login page stands alone, with nothing of
+// the signed-in pages under it to go back to.
 TEST_F(ChangePasswordTest, successLeadsToANewLoginPageWithoutThePassword)
 {
     platform::Documents::writePropertyList("UserData.sql",
@@ -146,15 +150,20 @@ TEST_F(ChangePasswordTest, successLeadsToANewLoginPageWithoutThePassword)
 
     ASSERT_EQ(nextAlertTitle(), "密码修改成功");
     EXPECT_EQ(topPage(), page); // nothing happens before "确定"
+    const QPointer<changePSWViewController> changed(page);
     lastAlert()->press(0);
 
-    auto *login = qobject_cast<LogViewController *>(topPage());
+    auto *stack = qobject_cast<platform::NavigationController *>(window->rootViewController());
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->viewControllers().size(), 1);
+    auto *login = qobject_cast<LogViewController *>(stack->topViewController());
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->isRequest, "修改密码");
     runQueued(); // the secure store answers a turn later
     EXPECT_EQ(login->numberField->text(), "0061");
     EXPECT_EQ(login->UserNameField->text(), "demo");
     EXPECT_EQ(login->pswField->text(), "");
+    EXPECT_TRUE(changed.isNull());
 }
 
 } // namespace

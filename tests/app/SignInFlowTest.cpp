@@ -3,9 +3,13 @@
 #include "account/AP_MyCenterViewController.h"
 #include "account/LogViewController.h"
 #include "account/UserInformationViewController.h"
+#include "account/changePSWViewController.h"
 #include "app/AP_HomePageViewController.h"
+#include "app/KNSLocalNotification.h"
 #include "app/LeftSlideViewController.h"
 #include "app/LeftSortViewController.h"
+#include "net/CodeModel.h"
+#include "net/HttpRequest.h"
 #include "orders/AP_OfferingHelpViewController.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/NavigationBar.h"
@@ -21,6 +25,7 @@
 #include "ui/OrderFinishedNotification.h"
 
 #include <QImage>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,7 +57,8 @@ protected:
         return stack ? qobject_cast<LogViewController *>(stack->topViewController()) : nullptr;
     }
 
-    void signInThroughThePage(const QString &customerNumber = "0061")
+    // The service answers the login with setCookie as its Set-Cookie header, when given.
+    void signInThroughThePage(const QString &customerNumber = "0061", const QByteArray &setCookie = {})
     {
         LogViewController *page = nullptr;
         ASSERT_TRUE(testing_support::waitUntil([&] { return (page = loginPage()) != nullptr; }));
@@ -60,9 +66,12 @@ protected:
         page->numberField->setText(customerNumber);
         page->UserNameField->setText("demo");
         page->pswField->setText("demo123");
-        service().queue(
-            "App", "Login_Ops",
-            FakeService::reply({{"DATA", "1"}, {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}));
+        FakeService::Reply answer;
+        answer.body = QJsonDocument(FakeService::reply(
+                                        {{"DATA", "1"}, {"Sys_User", QJsonArray{QJsonObject{{"USER_UID", "U-77"}}}}}))
+                          .toJson(QJsonDocument::Compact);
+        answer.setCookie = setCookie;
+        service().queueReply("App", "Login_Ops", answer);
         page->login();
         ASSERT_TRUE(testing_support::waitUntil([&] { return delegate->rootViewController() != nullptr; }));
     }
@@ -246,6 +255,132 @@ TEST_F(SignInFlowTest, ATrainOrderIsReachedFromTheOrdersTabAfterASignOut)
         signOut();
     }
 }
+
+// The three roads out of a session. Each is taken with the service's
+// session cookie in the jar, a reminder of the session due and a request
+// still under way, and an alert of the session comes on the way.
+struct RoadOut
+{
+    const char *name;
+    void (*take)(class SessionEnds &test);
+};
+
+class SessionEnds : public SignInFlowTest, public testing::WithParamInterface<RoadOut>
+{
+public:
+    using SignInFlowTest::delegate;
+    using SignInFlowTest::service;
+
+    template <class Page>
+    Page *tabRoot(int tab)
+    {
+        auto *stack =
+            qobject_cast<platform::NavigationController *>(delegate->rootViewController()->viewControllers().at(tab));
+        return stack ? qobject_cast<Page *>(stack->viewControllers().first()) : nullptr;
+    }
+
+    // An alert of the session, come while the road is taken.
+    static void sessionAlert() { platform::Alert::show("网络连接异常", QString(), {"确定"}); }
+
+    // The road's own alert, once it shows.
+    void press(const QString &title, int button)
+    {
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return platform::Alert::last() && platform::Alert::last()->title() == title; }));
+        platform::Alert::last()->press(button);
+    }
+};
+
+void signOutByTheButton(SessionEnds &test)
+{
+    auto *mine = test.tabRoot<AP_MyCenterViewController>(3);
+    ASSERT_NE(mine, nullptr);
+    test.service().queue("App", "Exit_System", FakeService::reply({{"DATA", "1"}}), 300);
+    mine->cancellAct();
+    test.press("系统提示", 1);
+    SessionEnds::sessionAlert();
+}
+
+void loseTheSignIn(SessionEnds &test)
+{
+    auto *home = test.tabRoot<AP_HomePageViewController>(0);
+    ASSERT_NE(home, nullptr);
+    test.service().queue("App", "Right_Login", FakeService::reply({{"DATA", "0"}}));
+    SessionEnds::sessionAlert();
+    home->readOnlineStatusTimer()->fire();
+    test.press("您已掉线,为了您的账号安全,请重新登录!", 0);
+}
+
+void changeThePassword(SessionEnds &test)
+{
+    test.delegate->rootViewController()->setSelectedIndex(3);
+    auto *mine = test.tabRoot<AP_MyCenterViewController>(3);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(testing_support::tapNamed(mine->view(), "修改密码"));
+    changePSWViewController *change = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        return (change = qobject_cast<changePSWViewController *>(mine->navigationController()->topViewController()));
+    }));
+    change->OldPSWField->setText("demo123");
+    change->NewField->setText("demo456");
+    change->NewsField->setText("demo456");
+    test.service().queue("App", "Update_PassWord", FakeService::reply({{"DATA", "1"}}), 300);
+    change->requestBtnAction();
+    SessionEnds::sessionAlert();
+    test.press("密码修改成功", 0);
+}
+
+TEST_P(SessionEnds, leavingNothingOfTheSessionToTheNextSignIn)
+{
+    const QString reminder = "您有2个新的待审批航班。请查看...";
+    service().queue("App", "Get_Message_Data_Ex", FakeService::reply({{"CheckCount", "2"}, {"CheckValue", "A|B"}}));
+    launch();
+    signInThroughThePage("0061", "ASP.NET_SessionId=S1; path=/");
+    // The first poll carries the session's cookie and leaves its reminder due.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return notifications().scheduledLocalNotifications().size() == 1; }));
+    ASSERT_EQ(service().last("Get_Message_Data_Ex")->cookie, "ASP.NET_SessionId=S1");
+    ASSERT_EQ(notifications().scheduledLocalNotifications().first().alertBody, reminder);
+    notifications().setApplicationIconBadgeNumber(1);
+
+    // A reply of the session comes only after it has ended, to a receiver that outlives it.
+    service().queue("App", "Get_Order_DataList", FakeService::reply({}), 1500);
+    QObject survivor;
+    int heard = 0;
+    HttpRequest::share()->sendRequestWithUrlNSString(endpointUrl(Endpoint::General),
+                                                     CodeModel("Get_Order_DataList", {}).toDictionary(), &survivor,
+                                                     [&](auto, auto, auto) { ++heard; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return service().count("Get_Order_DataList") == 1; }));
+
+    GetParam().take(*this);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr; }));
+    EXPECT_TRUE(platform::Alert::visible().isEmpty());
+    EXPECT_TRUE(notifications().scheduledLocalNotifications().isEmpty());
+    EXPECT_EQ(notifications().applicationIconBadgeNumber(), 0);
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(heard, 0);
+
+    const qsizetype before = service().requests().size();
+    signInThroughThePage();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return service().count("Get_Message_Data_Ex") == 2; }));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    const QList<FakeService::Received> after = service().requests().mid(before);
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.first().funName, "Login_Ops");
+    for (const FakeService::Received &request : after)
+        EXPECT_TRUE(request.cookie.isEmpty()) << request.funName.toStdString() << " " << request.cookie.toStdString();
+
+    // A reminder due after the old one comes; the old one never does.
+    KNSLocalNotification::registerLocalNotification(2, "下一次登录的提醒", "localNotificationKey", 1);
+    ASSERT_TRUE(testing_support::waitUntil(
+        [] { return platform::Alert::last() && platform::Alert::last()->message() == "下一次登录的提醒"; }));
+    for (const QPointer<platform::Alert> &alert : platform::Alert::visible())
+        EXPECT_NE(alert->message(), reminder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SessionEnds,
+                         testing::Values(RoadOut{"signOut", &signOutByTheButton}, RoadOut{"signInLost", &loseTheSignIn},
+                                         RoadOut{"passwordChanged", &changeThePassword}),
+                         [](const testing::TestParamInfo<RoadOut> &info) { return std::string(info.param.name); });
 
 TEST_F(SignInFlowTest, TheHelpTileOpensTheHelpPage)
 {

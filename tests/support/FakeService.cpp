@@ -250,6 +250,7 @@ bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket
     received.endpoint = path;
     received.method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "POST";
     received.raw = request.body();
+    received.cookie = request.value("Cookie");
     m_received << received;
     if (!file->redirect.isEmpty())
         makeResponder(request, socket)
@@ -277,6 +278,7 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     received.raw = request.body();
     received.body = QJsonDocument::fromJson(received.raw).object();
     received.funName = received.body.value("FunName").toString();
+    received.cookie = request.value("Cookie");
     m_received << received;
 
     const Reply reply = replyFor(received.endpoint, received.funName);
@@ -294,8 +296,12 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto answer = [responder, reply] {
-        responder->write(reply.body, "application/json",
-                         static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus);
+        if (reply.setCookie.isEmpty())
+            responder->write(reply.body, "application/json", status);
+        else
+            responder->write(reply.body, {{"Content-Type", "application/json"}, {"Set-Cookie", reply.setCookie}},
+                             status);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, socket, answer);

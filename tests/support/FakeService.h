@@ -26,6 +26,7 @@ public:
         bool drop = false;    // close the connection without an answer
         bool endless = false; // a chunked body that keeps coming until the client goes
         int dribbleMs = 0;    // the body comes a byte at a time, this far apart
+        QByteArray setCookie; // a Set-Cookie header the answer carries ("name=value; path=/")
     };
 
     struct Received
@@ -35,6 +36,7 @@ public:
         QByteArray raw;
         QJsonObject body;
         QString funName;
+        QByteArray cookie; // the Cookie header the request carried; empty without one
         QJsonObject params() const { return body.value("Params").toObject(); }
     };
 

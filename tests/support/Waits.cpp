@@ -1,6 +1,5 @@
 #include "Waits.h"
 
-#include "net/HttpRequest.h"
 #include "net/Reply.h"
 
 #include <QCoreApplication>
@@ -44,10 +43,10 @@ bool waitForReplyCount(const QString &funName, int total, int timeoutMs)
 
 bool waitForIdleNetwork(int timeoutMs)
 {
-    // The shared client's exchanges and those of managers the app keeps (image downloads).
+    // The exchanges of the managers the app keeps: the application's one
+    // (platform::NetworkAccess) and the image downloads'.
     const auto idle = [] {
-        const QList<QNetworkReply *> exchanges = HttpRequest::share()->findChildren<QNetworkReply *>()
-            + QCoreApplication::instance()->findChildren<QNetworkReply *>();
+        const QList<QNetworkReply *> exchanges = QCoreApplication::instance()->findChildren<QNetworkReply *>();
         return std::all_of(exchanges.begin(), exchanges.end(), [](QNetworkReply *r) { return r->isFinished(); });
     };
     QDeadlineTimer deadline(timeoutMs);

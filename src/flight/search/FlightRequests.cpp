@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <memory>
+
 namespace flight {
 
 namespace {
@@ -83,13 +85,14 @@ void fareRules(const QString &code, const QString &h9, const QString &leg, QObje
     auto *client = new HttpRequest(QCoreApplication::instance());
     op.client = client;
     // The exchange belongs to its client, not to the page: it runs to its end
-    // and takes the client down, while a page already gone hears nothing.
+    // while a page already gone hears nothing. The client goes with the
+    // handler, after its reply or when a sign-out gives the exchange up.
+    const std::shared_ptr<HttpRequest> owner(client, [](HttpRequest *ended) { ended->deleteLater(); });
     QPointer<QObject> target(context);
     const bool guarded = context != nullptr;
-    net::send(op, client, [client, target, guarded, done = std::move(done)](const net::Reply &reply) {
+    net::send(op, client, [owner, target, guarded, done = std::move(done)](const net::Reply &reply) {
         if (!guarded || target)
             done(reply);
-        client->deleteLater();
     });
 }
 

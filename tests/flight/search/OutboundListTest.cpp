@@ -17,6 +17,7 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
+#include "platform/NetworkAccess.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
 #include "platform/TableView.h"
@@ -38,7 +39,7 @@ int timeoutInFlight()
 {
     QNetworkReply *open = nullptr;
     waitUntil([&] {
-        for (QNetworkReply *reply : HttpRequest::share()->findChildren<QNetworkReply *>())
+        for (QNetworkReply *reply : platform::NetworkAccess::shared()->findChildren<QNetworkReply *>())
             if (!reply->isFinished())
                 open = reply;
         return open != nullptr;

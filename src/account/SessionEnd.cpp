@@ -1,0 +1,24 @@
+#include "SessionEnd.h"
+
+#include "platform/Alert.h"
+#include "platform/Images.h"
+#include "platform/LocalNotifications.h"
+#include "platform/NetworkAccess.h"
+
+namespace account {
+
+void endSession()
+{
+    // A cookie the service set for one user would otherwise go with the next
+    // user's sign-in and every request after it.
+    platform::NetworkAccess::startAfresh(platform::NetworkAccess::shared());
+    platform::Images::forgetCookies();
+
+    // A poll answered just before would announce the last user's orders over the login page.
+    platform::LocalNotifications &notifications = platform::LocalNotifications::shared();
+    notifications.cancelAllLocalNotifications();
+    notifications.setApplicationIconBadgeNumber(0);
+    platform::Alert::dismissAll();
+}
+
+} // namespace account
