@@ -10,6 +10,7 @@
 #include "LocationController.h"
 #include "RoomPriceCell.h"
 
+#include "hotel/search/HotelListRows.h"
 #include "hotel/search/HotelSearchForm.h"
 #include "hotel/search/failImage.h"
 #include "net/ServiceAddress.h"
@@ -138,8 +139,11 @@ void HotelDetailsController::setHotelTitle()
     titleButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     const QString star = hotel::starImageOf(HO_XGREAD);
     titleButton->setProperty("starImage", star);
-    if (!star.isEmpty())
+    if (!star.isEmpty()) {
         titleButton->setImage(platform::Images::named(star));
+        // The stars drawn under the name, in words.
+        titleButton->setAccessibleDescription(hotel::HotelListRows::starWordsOf(HO_XGREAD));
+    }
     // The name stays clear of the back and menu buttons.
     const int room = platform::Screen::width() - TitleMargins;
     titleButton->setTitle(titleButton->fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, room)));

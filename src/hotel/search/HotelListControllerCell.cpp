@@ -87,6 +87,8 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
                                   "<span style=\"color:#6d6d6d;font-weight:bold;font-size:10px\">起</span>")
                        .arg(texts.digits));
     price->setAccessibleName(texts.price);
+    // The stars are pictures: the row says them in words, where they are drawn.
+    setAccessibleName(hotel::HotelListRows::spokenOf(texts));
     for (const hotel::FacilityIcon &facility : texts.facilities)
         icon(functionView, facility.icon)->setGeometry(facility.x, 2, 22, 11);
 

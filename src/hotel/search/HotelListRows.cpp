@@ -30,12 +30,29 @@ QList<FacilityIcon> HotelListRows::facilitiesOf(const QString &codes)
     return icons;
 }
 
+QString HotelListRows::starWordsOf(int stars)
+{
+    static const QString numerals = QStringLiteral("一二三四五六七八九");
+    if (stars <= 0)
+        return {};
+    return (stars <= numerals.size() ? QString(numerals.at(stars - 1)) : QString::number(stars))
+        + QStringLiteral("星级");
+}
+
+QString HotelListRows::spokenOf(const HotelRowTexts &texts)
+{
+    QStringList parts{texts.name, texts.starWords, texts.recommendation, texts.price, texts.address};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 HotelRowTexts HotelListRows::textsOf(const HotelListModel &model, const QUrl &base)
 {
     HotelRowTexts texts;
     texts.agreement = model.HO_TYPE == QLatin1String("2");
     texts.name = texts.agreement ? QStringLiteral("(自签)%1").arg(model.HO_HOTEL_NAME) : model.HO_HOTEL_NAME;
     texts.stars = qMax(0, ui::integerValue(model.HO_XGREAD));
+    texts.starWords = starWordsOf(texts.stars);
     texts.recommendation = QStringLiteral("%1推荐").arg(model.HO_HP);
     texts.address = model.HO_HOTEL_ADDRESS;
     texts.digits = QString::number(ui::integerValue(model.HO_MIN_FEE));

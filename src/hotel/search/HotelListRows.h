@@ -21,6 +21,7 @@ struct HotelRowTexts
     QString name;
     bool agreement = false; // "HO_TYPE" "2": "(自签)" and red
     int stars = 0;
+    QString starWords;      // the stars drawn, said in words ("四星级"); empty for none
     QString recommendation; // "%@推荐"
     QString address;
     QString price;  // "¥%@起"
@@ -42,6 +43,11 @@ public:
 
     // base: the service's address, against which a relative picture address is read.
     static HotelRowTexts textsOf(const HotelListModel &model, const QUrl &base = {});
+    // A star count as a reader says it: "三星级"; empty for none.
+    static QString starWordsOf(int stars);
+    // What a reader hears of a row: what it shows, in the order drawn, the
+    // stars in words.
+    static QString spokenOf(const HotelRowTexts &texts);
     // Sorted as texts; a part that is no service code leaves its place empty.
     static QList<FacilityIcon> facilitiesOf(const QString &codes);
 

@@ -32,6 +32,7 @@
 #include "ui/LoadAnimation.h"
 #include "ui/LoadingScope.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -286,14 +287,17 @@ TEST_F(HotelDetailPagesTest, TheTitleCarriesTheGradesStars)
         int grade;
         bool button;
         QString star;
+        QString heard; // what a reader hears of the stars drawn
     };
-    const Case cases[] = {{0, false, ""}, {1, true, "icon_star"}, {3, true, "icon_star3"}, {6, true, ""}};
+    const Case cases[] = {
+        {0, false, "", ""}, {1, true, "icon_star", "一星级"}, {3, true, "icon_star3", "三星级"}, {6, true, "", ""}};
     for (const Case &c : cases) {
         HotelDetailsController *page = openOrdinary({}, c.grade);
         EXPECT_EQ(titleButton(page) != nullptr, c.button) << c.grade;
         if (titleButton(page)) {
             EXPECT_EQ(titleButton(page)->property("starImage").toString(), c.star);
             EXPECT_EQ(titleButton(page)->currentImage().isNull(), c.star.isEmpty());
+            EXPECT_EQ(accessibleText(titleButton(page), QAccessible::Description), c.heard);
         }
         EXPECT_EQ(page->title(), "回复酒店");
     }

@@ -554,6 +554,13 @@ TEST_F(HotelListTest, RowsShowTheirOwnHotel)
     EXPECT_EQ(cell->hp->text(), "推荐");
     auto *plain = qobject_cast<HotelListControllerCell *>(table(list)->cellForRowAtIndexPath({0, 0}));
     EXPECT_EQ(plain->hotelName->styleSheet(), "color:#000000;");
+    // A reader hears each row's own stars where they are drawn, and none where none are.
+    for (int row = 0; row < 2; ++row) {
+        auto *shown = qobject_cast<HotelListControllerCell *>(table(list)->cellForRowAtIndexPath({0, row}));
+        const hotel::HotelRowTexts texts = hotel::HotelListRows::textsOf(shown->model);
+        EXPECT_EQ(accessibleText(shown, QAccessible::Name), hotel::HotelListRows::spokenOf(texts));
+        EXPECT_EQ(accessibleText(shown, QAccessible::Name).contains("星级"), texts.stars > 0) << row;
+    }
 }
 
 TEST_F(HotelListTest, APictureGoesOnlyToTheRowOfItsHotel)

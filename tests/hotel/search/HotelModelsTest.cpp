@@ -80,6 +80,34 @@ TEST(HotelListRowsTexts, RowTextsOfTheRecord)
     }
 }
 
+// A reader hears the stars a row draws, in words, after the name.
+TEST(HotelListRowsTexts, TheStarsDrawnAreSaidInWords)
+{
+    struct Case
+    {
+        QString grade;
+        QString words;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {"4", "四星级", "北京建国饭店, 四星级, 96%推荐, ¥868起, 建国门外大街5号"},
+        {"1", "一星级", "北京建国饭店, 一星级, 96%推荐, ¥868起, 建国门外大街5号"},
+        {"0", "", "北京建国饭店, 96%推荐, ¥868起, 建国门外大街5号"},
+        {"", "", "北京建国饭店, 96%推荐, ¥868起, 建国门外大街5号"},
+        {"12", "12星级", "北京建国饭店, 12星级, 96%推荐, ¥868起, 建国门外大街5号"},
+    };
+    for (const Case &c : cases) {
+        const HotelRowTexts texts =
+            HotelListRows::textsOf(HotelListModel::fields().record({{"HO_HOTEL_NAME", "北京建国饭店"},
+                                                                    {"HO_XGREAD", c.grade},
+                                                                    {"HO_HP", "96%"},
+                                                                    {"HO_MIN_FEE", "868"},
+                                                                    {"HO_HOTEL_ADDRESS", "建国门外大街5号"}}));
+        EXPECT_EQ(texts.starWords, c.words) << c.grade.toStdString();
+        EXPECT_EQ(HotelListRows::spokenOf(texts), c.spoken);
+    }
+}
+
 TEST(HotelListRowsTexts, PictureAddressesReadAgainstTheService)
 {
     const QUrl base("http://127.0.0.1:8080/");
