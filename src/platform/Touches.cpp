@@ -14,9 +14,17 @@ const char *const InteractiveKey = "platform_interactive";
 // takes back what it gave.
 const char *const PassedKey = "platform_touchesPass";
 
+// Every label is followed at each polish and show: a property read by name
+// searches the class's declared properties before its own, so only a label
+// that has one of its own is asked.
+bool flagged(const QLabel *label, const char *key)
+{
+    return label->dynamicPropertyNames().contains(key) && label->property(key).toBool();
+}
+
 bool takesTouches(const QLabel *label)
 {
-    if (label->property(InteractiveKey).toBool())
+    if (flagged(label, InteractiveKey))
         return true;
     const Qt::TextInteractionFlags flags = label->textInteractionFlags();
     if (flags & (Qt::TextSelectableByMouse | Qt::TextEditable))
@@ -32,7 +40,7 @@ void follow(QLabel *label)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setProperty(PassedKey, true);
         }
-    } else if (label->property(PassedKey).toBool()) {
+    } else if (flagged(label, PassedKey)) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         label->setProperty(PassedKey, QVariant());
     }
