@@ -37,4 +37,7 @@ void AdminUICollectionReusableView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     btn->setGeometry(0, 8, width(), 44);
+    // The mark centred on the button's bottom edge, as the button takes its width.
+    if (auto *more = btn->findChild<QWidget *>(QStringLiteral("more")))
+        more->setGeometry(btn->width() / 2 - 5, btn->height() - 10, 10, 10);
 }

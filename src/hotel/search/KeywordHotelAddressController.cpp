@@ -261,7 +261,6 @@ void KeywordHotelAddressController::layoutGrid()
     }
     const int rows = (shown + 3) / 4;
     m_gridFooter->setGeometry(0, 15 + rows * 55, W, 60);
-    place(m_gridFooter->btn->findChild<QWidget *>(QStringLiteral("more")));
 }
 
 void KeywordHotelAddressController::selectTab(int index)
@@ -367,6 +366,7 @@ void KeywordHotelAddressController::sendLists()
             connect(tile, &QPushButton::clicked, this, [this, name] { choose(administrativeRegionBlock, name, true); });
             tile->show();
         }
+        m_gridFooter->raise(); // read after the tiles above it
         layoutGrid();
     });
 }

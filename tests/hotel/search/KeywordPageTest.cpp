@@ -354,6 +354,27 @@ bool heardShowing(QWidget *root, const QString &name)
     });
 }
 
+// The district page reads its tiles in the order drawn, "更多城区" after them.
+TEST_F(KeywordPageTest, TheDistrictsReadBeforeTheirMoreButton)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    ASSERT_TRUE(tapNamed(page->view(), "行政区"));
+    QStringList heard;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(page->administrativeRegionCollectionView);
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface *child = grid->child(i);
+        if (!child->state().invisible)
+            heard << (child->childCount() ? child->child(0)->text(QAccessible::Name) : child->text(QAccessible::Name));
+    }
+    EXPECT_EQ(heard, (QStringList{"区1", "区2", "区3", "区4", "区5", "区6", "区7", "区8", "————— 更多城区 —————"}));
+    // Its mark stays centred on its bottom edge, though the grid was laid out off the screen.
+    QWidget *more = widgetReadAs(page->view(), "————— 更多城区 —————");
+    ASSERT_NE(more, nullptr);
+    const QWidget *mark = more->findChild<QWidget *>("more");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->geometry(), QRect(more->width() / 2 - 5, more->height() - 10, 10, 10));
+}
+
 // A reader hears the page in view and nothing beside or beneath it: not the
 // rows of the pages off the screen, not the overlay the lists cover, not the
 // lists under the live results.
