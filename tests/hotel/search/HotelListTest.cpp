@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace testing_support;
@@ -561,6 +562,34 @@ TEST_F(HotelListTest, RowsShowTheirOwnHotel)
         EXPECT_EQ(accessibleText(shown, QAccessible::Name), hotel::HotelListRows::spokenOf(texts));
         EXPECT_EQ(accessibleText(shown, QAccessible::Name).contains("星级"), texts.stars > 0) << row;
     }
+}
+
+// What a reader hears walking the page, in order: names of what shows.
+void heardUnder(QAccessibleInterface *node, QStringList &heard)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
+            heard << name;
+        heardUnder(child, heard);
+    }
+}
+
+// The page reads top to bottom as drawn: the dates and search above the
+// list, the list, the bar under it.
+TEST_F(HotelListTest, ThePageReadsTopToBottom)
+{
+    auto *list = open(page(0, 10));
+    QStringList heard;
+    heardUnder(QAccessible::queryAccessibleInterface(list->view()), heard);
+    const auto at = [&](const QString &name) { return heard.indexOf(name); };
+    const qsizetype firstRow = heard.indexOf(QRegularExpression("酒店0, 三星级.*"));
+    ASSERT_GE(at("选择日期"), 0) << heard.join(" | ").toStdString();
+    ASSERT_GE(firstRow, 0) << heard.join(" | ").toStdString();
+    EXPECT_LT(at("选择日期"), firstRow);
+    EXPECT_LT(firstRow, at("筛选"));
 }
 
 TEST_F(HotelListTest, APictureGoesOnlyToTheRowOfItsHotel)
