@@ -67,6 +67,9 @@ AP_MZSiftTableView::AP_MZSiftTableView(QWidget *parent)
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelClick(); });
     connect(expelButton, &QPushButton::clicked, this, [this] { resumeDefault(); });
     connect(certainButton, &QPushButton::clicked, this, [this] { selectFinishClick(); });
+    // Read as drawn: the bar of buttons along the top, then the columns and
+    // the list beside them (none covers another).
+    m_columns->raise();
 
     intr = int(platform::Preferences::standard().integerForKey(QStringLiteral("self.footerView")));
     tableView = new platform::TableView(platform::TableView::Style::Plain, this);

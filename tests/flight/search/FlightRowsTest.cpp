@@ -13,6 +13,7 @@
 #include "platform/TableView.h"
 #include "ui/Button.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
@@ -294,6 +295,23 @@ TEST_F(FilterPanelTest, rowsHearOnlyTheirOwnPanel)
     AP_MZSiftTableView other(&host);
     platform::NotificationCenter::defaultCenter().postNotification("cancelAllSelectState", &other);
     EXPECT_EQ(ticked(), QStringList{"经济舱"});
+}
+
+// A reader hears the panel as drawn: its bar of buttons, the columns, the rows.
+TEST_F(FilterPanelTest, readsTopToBottomAsDrawn)
+{
+    QStringList heard;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(panel);
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface *part = read->child(i);
+        if (part->state().invisible)
+            continue;
+        if (part->childCount() == 0)
+            heard << part->text(QAccessible::Name);
+        for (int j = 0; j < part->childCount(); ++j)
+            heard << part->child(j)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(heard.mid(0, 6), (QStringList{"取消", "重置", "确定", "起飞时段", "舱位", "航空公司"}));
 }
 
 TEST_F(FilterPanelTest, cancelKeepsTheConfirmedSelection)
