@@ -1,14 +1,17 @@
 // How long each page takes to open, the first time included: the side menu,
 // the single-date calendar at 365 days, the stay calendar, the city picker
-// with 3,500 names, the flight list at 500 flights, the fill-in page and the
-// orders tab. Each page is opened in a fresh process of its own (so that what
-// a first opening pays is not paid by another page before it), over the main
-// interface signed in against the sample service in process; the time runs
-// from the tap's call until the page has been painted, animations off. Then
-// the page is closed and opened again a few times. The machine is shared, so
-// both the wall time and the main thread's processor time are given, medians
-// of several processes. The stay calendar, whose months come in steps, also
-// gives the wall time until its first days are painted.
+// with 3,500 names, the flight list at 500 flights, the fill-in page, the
+// hotel list, the traveller picker and the orders tab. Each page is opened in
+// a fresh process of its own (so that what a first opening pays is not paid
+// by another page before it), over the main interface signed in against the
+// sample service in process; the time runs from the tap's call until the
+// page has been painted, animations off (the hotel list and the traveller
+// picker until their rows from the sample service are painted, its answers
+// made on the main thread counted too). Then the page is closed and opened
+// again a few times. The machine is shared, so both the wall time and the
+// main thread's processor time are given, medians of several processes.
+// The stay calendar, whose months come in steps, also gives the wall time
+// until its first days are painted.
 //
 //   corptravel-open-bench [processes per page]     all pages, with the table
 //   corptravel-open-bench --page NAME              one process: "first again"
@@ -19,6 +22,9 @@
 #include "app/LeftSortViewController.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/search/AP_SearchController.h"
+#include "hotel/search/HotelListController.h"
+#include "hotel/search/HotelRequests.h"
+#include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
 #include "net/HttpRequest.h"
 #include "net/Reply.h"
@@ -29,11 +35,14 @@
 #include "platform/Animations.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/NavigationController.h"
+#include "platform/Preferences.h"
 #include "platform/Screen.h"
 #include "platform/SecureStore.h"
 #include "platform/Settings.h"
 #include "platform/TabBarController.h"
+#include "platform/TableView.h"
 #include "platform/Window.h"
+#include "travellers/AP_User_NameTableViewController.h"
 
 #include "SampleService.h"
 
@@ -56,7 +65,12 @@ namespace {
 
 constexpr const char *kSampleUserId = "6F1C2A9E-3B4D-4E8A-9C21-7D5B0E4F8A13";
 constexpr int kAgain = 5;
-constexpr double kBudgetMs = 100;
+// The budgets, one place for all: a first opening within one 60 Hz frame and
+// an opening again within one 120 Hz frame of the main thread's processor
+// time; the stay calendar's days on screen within two 60 Hz frames of wall time.
+constexpr double kFirstBudgetMs = 16.7;
+constexpr double kAgainBudgetMs = 8.3;
+constexpr double kDaysShownBudgetMs = 33;
 
 double threadCpuMs()
 {
@@ -72,16 +86,19 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Notes a paint of the watched widget or of anything inside it.
+// Notes a paint of the watched widget or of anything inside it, made while
+// the condition holds (the page's content in: a paint draws what is there).
 class PaintWatch : public QObject
 {
 public:
     PaintWatch() { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
 
-    void watch(QWidget *widget)
+    void watch(
+        QWidget *widget, std::function<bool()> condition = [] { return true; })
     {
         m_target = widget;
+        m_condition = std::move(condition);
         m_painted = false;
     }
     bool painted() const { return m_painted; }
@@ -91,7 +108,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && m_target) {
             auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && (widget == m_target || m_target->isAncestorOf(widget)))
+            if (widget && (widget == m_target || m_target->isAncestorOf(widget)) && m_condition())
                 m_painted = true;
         }
         return false;
@@ -99,6 +116,7 @@ protected:
 
 private:
     QPointer<QWidget> m_target;
+    std::function<bool()> m_condition;
     bool m_painted = false;
 };
 
@@ -183,7 +201,33 @@ struct Page
     // For a page whose content shows in steps: what holds once the first of
     // it is there; the wall time until that is painted is given too.
     std::function<bool()> shown = {};
+    // What the page's opener has done before (a search made), once, untimed.
+    std::function<void()> before = {};
 };
+
+// A hotel search of the search page's defaults, made as the search page makes it.
+struct HotelSearch
+{
+    QString code;
+    QJsonObject params;
+    QJsonObject city;
+};
+
+HotelSearch searchHotels()
+{
+    hotel::HotelSearchForm form;
+    HotelSearch search{{}, form.completeForQuery(), form.cityDictionary()};
+    bool answered = false;
+    QObject context;
+    hotel::addQueryCache(search.params, &context, [&](const net::Reply &reply) {
+        search.code = hotel::readQueryCache(reply).data;
+        answered = true;
+    });
+    runUntil([&] { return answered; });
+    auto &preferences = platform::Preferences::standard();
+    preferences.setString(hotel::HotelSearchForm::CodeKey, search.code);
+    return search;
+}
 
 void popHome(Shell &shell)
 {
@@ -192,6 +236,9 @@ void popHome(Shell &shell)
 
 std::vector<Page> pages()
 {
+    static QPointer<HotelListController> hotels;
+    static HotelSearch hotelSearch;
+    static QPointer<AP_User_NameTableViewController> travellers;
     static QPointer<CalendarHomeViewController> calendar;
     static QPointer<MSSCalendarViewController> stay;
     static QPointer<BenchList> list;
@@ -257,6 +304,33 @@ std::vector<Page> pages()
              return page->view();
          },
          popHome},
+        {"hotel list",
+         [](Shell &shell) {
+             hotels = new HotelListController;
+             hotels->DATA = hotelSearch.code;
+             hotels->mainDict = hotelSearch.params;
+             hotels->cyDict = std::make_shared<QJsonObject>(hotelSearch.city);
+             shell.home()->pushViewController(hotels, true);
+             return hotels->view();
+         },
+         popHome,
+         [] {
+             auto *table =
+                 hotels ? hotels->view()->findChild<platform::TableView *>(QStringLiteral("tableView")) : nullptr;
+             return table && table->numberOfRowsInSection(0) > 0;
+         },
+         {},
+         {},
+         [] { hotelSearch = searchHotels(); }},
+        {"traveller picker",
+         [](Shell &shell) {
+             travellers = new AP_User_NameTableViewController;
+             travellers->titleName = QStringLiteral("请选择乘机人");
+             shell.home()->pushViewController(travellers, true);
+             return travellers->view();
+         },
+         popHome,
+         [] { return travellers && travellers->tableView && travellers->tableView->numberOfRowsInSection(0) > 0; }},
         {"orders tab",
          [](Shell &shell) {
              platform::TabBarController *tabs = shell.delegate().rootViewController();
@@ -280,30 +354,32 @@ Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
     clock.start();
     const double cpu = threadCpuMs();
     QWidget *shown = page.open(shell);
-    watch.watch(shown);
     // A page whose content comes later is open once that is painted.
-    bool wasReady = page.ready();
-    bool wasShown = !page.shown || page.shown();
     std::optional<double> shownWall;
-    runUntil([&] {
-        if (!wasShown && page.shown()) {
-            wasShown = true;
-            watch.watch(shown);
-        }
-        if (wasShown && !shownWall && watch.painted())
-            shownWall = double(clock.nsecsElapsed()) / 1e6;
-        if (!wasReady && page.ready()) {
-            wasReady = true;
-            if (page.shown) {
+    if (!page.shown) {
+        watch.watch(shown, page.ready);
+        runUntil([&] { return watch.painted(); });
+    } else {
+        watch.watch(shown);
+        bool wasReady = page.ready();
+        bool wasShown = page.shown();
+        runUntil([&] {
+            if (!wasShown && page.shown()) {
+                wasShown = true;
+                watch.watch(shown);
+            }
+            if (wasShown && !shownWall && watch.painted())
+                shownWall = double(clock.nsecsElapsed()) / 1e6;
+            if (!wasReady && page.ready()) {
+                wasReady = true;
                 // What comes after the first content draws only what it
                 // changes on screen, if anything: drawn now, and counted.
                 QCoreApplication::sendPostedEvents();
                 return shownWall.has_value();
             }
-            watch.watch(shown);
-        }
-        return wasReady && (page.shown ? shownWall.has_value() : watch.painted());
-    });
+            return wasReady && shownWall.has_value();
+        });
+    }
     Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
     timing.shownWall = shownWall.value_or(timing.wall);
     if (page.fill) {
@@ -328,6 +404,8 @@ int runPage(const QString &name)
     for (const Page &page : pages()) {
         if (name != QLatin1String(page.name))
             continue;
+        if (page.before)
+            page.before();
         const Timing first = openOnce(shell, page, watch);
         std::vector<double> wall, cpu, shownWall;
         for (int i = 0; i < kAgain; ++i) {
@@ -349,8 +427,8 @@ int runPage(const QString &name)
 int runAll(int processes)
 {
     std::printf("Page opening, from the tap until painted, ms (median of %d processes; wall / main thread's processor "
-                "time; budget %.0f ms):\n",
-                processes, kBudgetMs);
+                "time; budgets %.1f first, %.1f again; the stay calendar's days shown within %.0f wall):\n",
+                processes, kFirstBudgetMs, kAgainBudgetMs, kDaysShownBudgetMs);
     std::printf("  %-32s %17s %17s\n", "", "first time", "again");
     bool allWithin = true;
     for (const Page &page : pages()) {
@@ -369,13 +447,17 @@ int runAll(int processes)
         }
         const double firstWall = median(values[0]), firstCpu = median(values[1]);
         const double againWall = median(values[2]), againCpu = median(values[3]);
-        const bool within = std::max(firstCpu, againCpu) <= kBudgetMs;
+        const bool within = firstCpu <= kFirstBudgetMs && againCpu <= kAgainBudgetMs;
         allWithin = allWithin && within;
         std::printf("  %-32s %7.1f / %7.1f %7.1f / %7.1f  %s\n", page.name, firstWall, firstCpu, againWall, againCpu,
                     within ? "ok" : "OVER");
-        if (page.shown)
-            std::printf("  %-32s %7.1f wall      %7.1f wall\n", "  its days on screen", median(values[4]),
-                        median(values[5]));
+        if (page.shown) {
+            const double firstShown = median(values[4]), againShown = median(values[5]);
+            const bool shownWithin = std::max(firstShown, againShown) <= kDaysShownBudgetMs;
+            allWithin = allWithin && shownWithin;
+            std::printf("  %-32s %7.1f wall      %7.1f wall      %s\n", "  its days on screen", firstShown, againShown,
+                        shownWithin ? "ok" : "OVER");
+        }
     }
     std::printf("Judged on processor time; the wall time is the same opening on this (shared) machine.\n");
     return allWithin ? 0 : 3;
