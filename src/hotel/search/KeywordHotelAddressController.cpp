@@ -228,7 +228,9 @@ void KeywordHotelAddressController::showPagesInView()
             bare = seen;
         else
             page->setVisible(seen);
-        // Rows a list builds as it shows again come without updates: they draw.
+        // A picture taken of the page (a grab, as the walks take) lays out a
+        // hidden list with updates off, and rows it builds then would stay
+        // undrawn once the list shows: they draw.
         if (seen)
             for (QWidget *part : page->findChildren<QWidget *>())
                 if (!part->updatesEnabled())

@@ -15,6 +15,7 @@
 #include "ui/LoadAnimation.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -352,6 +353,21 @@ bool heardShowing(QWidget *root, const QString &name)
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
         return read && !read->state().invisible && read->text(QAccessible::Name) == name;
     });
+}
+
+// A picture of the page taken while a list is off the screen leaves that
+// list drawn whole once it shows: no row of it stays undrawn.
+TEST_F(KeywordPageTest, AListShownAfterAPictureOfThePageDrawsEveryRow)
+{
+    auto *page = open({{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+    page->view()->grab();
+    ASSERT_TRUE(tapNamed(page->view(), "热门品牌"));
+    platform::TableView *brands = table(page, "brandTableView");
+    const QImage shown = brands->grab().toImage();
+    for (int row = 0; row < brands->numberOfRowsInSection(0); ++row) {
+        const QPoint middle = brands->rectForRowAtIndexPath({0, row}).center().toPoint();
+        EXPECT_EQ(shown.pixelColor(middle * shown.devicePixelRatio()), QColor(Qt::white)) << row;
+    }
 }
 
 // The district page reads its tiles in the order drawn, "更多城区" after them.
