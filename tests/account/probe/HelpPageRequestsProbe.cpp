@@ -13,11 +13,11 @@
 // every kind of address for the page saved in a file: 0 when the view reports
 // a failure, 4 when the page opens.
 #include "platform/WebView.h"
+#include "support/ProbePages.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -30,27 +30,6 @@ namespace {
 QByteArray gif()
 {
     return QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
-}
-
-QByteArray response(const QByteArray &status, const QByteArray &headers, const QByteArray &body)
-{
-    return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
-}
-
-// Answers every request with what answer gives for its first line.
-void serve(QTcpServer &server, std::function<QByteArray(const QByteArray &line)> answer)
-{
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, answer] {
-        while (QTcpSocket *socket = server.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
-                const QByteArray request = socket->readAll();
-                socket->write(answer(request.left(request.indexOf("\r\n"))));
-                socket->disconnectFromHost();
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
 }
 
 } // namespace
@@ -94,20 +73,20 @@ int main(int argc, char **argv)
     if (!folder.isValid() || !saved.open(QIODevice::WriteOnly) || saved.write(page) != page.size())
         return 6;
     saved.close();
-    serve(pages, [&](const QByteArray &line) {
-        if (line.startsWith("GET /own.gif"))
-            return response("200 OK", "Content-Type: image/gif\r\n", image);
-        if (line.startsWith("GET /sent.png"))
-            return response("302 Found", "Location: " + refused + "/sent.png\r\n", {});
-        if (line.startsWith("GET /help.htm"))
-            return response("200 OK", "Content-Type: text/html; charset=utf-8\r\n", page);
-        return response("404 Not Found", {}, {});
+    testing_support::servePages(pages, [&](const QByteArray &head) {
+        if (head.startsWith("GET /own.gif"))
+            return testing_support::probeResponse("200 OK", "Content-Type: image/gif\r\n", image);
+        if (head.startsWith("GET /sent.png"))
+            return testing_support::probeResponse("302 Found", "Location: " + refused + "/sent.png\r\n", {});
+        if (head.startsWith("GET /help.htm"))
+            return testing_support::probeResponse("200 OK", "Content-Type: text/html; charset=utf-8\r\n", page);
+        return testing_support::probeResponse("404 Not Found", {}, {});
     });
     int asked = 0;
-    serve(elsewhere, [&](const QByteArray &line) {
+    testing_support::servePages(elsewhere, [&](const QByteArray &head) {
         ++asked;
-        qWarning("probe: the second server was asked: %s", line.constData());
-        return response("200 OK", "Content-Type: image/gif\r\n", image);
+        qWarning("probe: the second server was asked: %s", head.left(head.indexOf("\r\n")).constData());
+        return testing_support::probeResponse("200 OK", "Content-Type: image/gif\r\n", image);
     });
 
     std::unique_ptr<platform::WebView> view(platform::WebView::create());
