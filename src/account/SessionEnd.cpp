@@ -4,6 +4,7 @@
 #include "platform/Images.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NetworkAccess.h"
+#include "platform/WebEngineView.h"
 
 namespace account {
 
@@ -13,6 +14,9 @@ void endSession()
     // user's sign-in and every request after it.
     platform::NetworkAccess::startAfresh(platform::NetworkAccess::shared());
     platform::Images::forgetCookies();
+    // The web pages' engine keeps a jar of its own: a payment page's session
+    // would reach the next user's payment page.
+    platform::WebEngineView::forgetSessionData();
 
     // A poll answered just before would announce the last user's orders over the login page.
     platform::LocalNotifications &notifications = platform::LocalNotifications::shared();

@@ -95,10 +95,26 @@ WebEngine *loadEngine()
     return engine;
 }
 
+struct LoadedEngine
+{
+    bool tried = false;
+    WebEngine *engine = nullptr;
+};
+
+LoadedEngine &loaded()
+{
+    static LoadedEngine once;
+    return once;
+}
+
 WebEngine *engine()
 {
-    static WebEngine *const loaded = loadEngine();
-    return loaded;
+    LoadedEngine &state = loaded();
+    if (!state.tried) {
+        state.tried = true;
+        state.engine = loadEngine();
+    }
+    return state.engine;
 }
 
 // How long after the last view has gone the engine's code is let go: the
@@ -140,6 +156,14 @@ WebEngineView::WebEngineView(QWidget *parent)
     };
     m_page->loaded = [this](bool ok) { loadFinished(ok); };
     m_page->processEnded = [this] { renderProcessEnded(); };
+}
+
+void WebEngineView::forgetSessionData()
+{
+    // An engine never loaded holds nothing; loading it here would cost a
+    // start of the engine for nothing.
+    if (WebEngine *e = loaded().engine)
+        e->forgetSessionData();
 }
 
 WebEngineView::~WebEngineView()

@@ -22,6 +22,10 @@ public:
     explicit WebEngineView(QWidget *parent = nullptr);
     ~WebEngineView() override;
 
+    // Forgets the cookies and visited links the web pages left, if the
+    // engine has been loaded; it loads nothing.
+    static void forgetSessionData();
+
 protected:
     void startLoad(const QUrl &url) override;
     void startHtml(const QString &html, const QUrl &baseURL) override;

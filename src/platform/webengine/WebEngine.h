@@ -47,9 +47,12 @@ public:
     // embeds, what its scripts fetch, where a redirect leads; one outside it
     // is refused. Given before the first page is made.
     virtual void holdRequestsTo(RequestRule rule) = 0;
+    // Forgets what the pages of a session left in the engine: its cookies
+    // (a payment page's session among them) and the links visited.
+    virtual void forgetSessionData() = 0;
 };
 
 } // namespace platform
 
-#define CORPTRAVEL_WEBENGINE_IID "corptravel.platform.WebEngine/2"
+#define CORPTRAVEL_WEBENGINE_IID "corptravel.platform.WebEngine/3"
 Q_DECLARE_INTERFACE(platform::WebEngine, CORPTRAVEL_WEBENGINE_IID)

@@ -3,6 +3,7 @@
 #include "EnginePage.h"
 
 #include <QQuickWindow>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -54,4 +55,13 @@ void WebEngineModule::holdRequestsTo(RequestRule rule)
 {
     // Every page is made on the default profile.
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(new RuledRequests(rule, this));
+}
+
+void WebEngineModule::forgetSessionData()
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    profile->cookieStore()->deleteAllCookies();
+    profile->clearAllVisitedLinks();
+    // Not the HTTP cache: with this engine, clearing it stalls the next
+    // page's load for good.
 }

@@ -15,4 +15,5 @@ public:
     WebEngineModule();
     platform::WebEnginePage *createPage(QWidget *parent) override;
     void holdRequestsTo(RequestRule rule) override;
+    void forgetSessionData() override;
 };

@@ -1,0 +1,23 @@
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A session cookie a loopback page set in the real web engine went with the
+// next page of its server; after the session end, the next user's page of
+// that server carries none.
+TEST(SessionEndEngineTest, theNextUsersPageCarriesNoCookieOfTheLast)
+{
+    const auto [code, log] = testing_support::runProbe(QStringLiteral(SESSION_END_PROBE_PATH), {});
+    EXPECT_EQ(code, 0) << log.toStdString();
+}
+
+// A session that showed no web page ends without starting the engine.
+TEST(SessionEndEngineTest, aSessionWithoutWebPagesEndsWithoutTheEngine)
+{
+    const auto [code, log] = testing_support::runProbe(QStringLiteral(SESSION_END_PROBE_PATH), {"--no-page"});
+    EXPECT_EQ(code, 0) << log.toStdString();
+}
+
+} // namespace
