@@ -3,7 +3,35 @@
 #include "Accessibility.h"
 #include "Images.h"
 
+#include <QCache>
+
 namespace platform {
+
+namespace {
+
+// The same picture is drawn at the same size by every row and every opening
+// of a page (a row's arrow, a page's background): scaled once, kept here.
+// Cost in kilobytes of pixels; a few screens' worth.
+QCache<QString, QPixmap> &scaledPixmaps()
+{
+    static QCache<QString, QPixmap> cache(8 * 1024);
+    return cache;
+}
+
+QPixmap scaledOnce(const QPixmap &image, const QSize &target, Qt::AspectRatioMode aspect)
+{
+    if (image.size() == target)
+        return image;
+    const QString key =
+        QStringLiteral("%1/%2x%3/%4").arg(image.cacheKey()).arg(target.width()).arg(target.height()).arg(int(aspect));
+    if (const QPixmap *known = scaledPixmaps().object(key))
+        return *known;
+    const QPixmap scaled = image.scaled(target, aspect, Qt::SmoothTransformation);
+    scaledPixmaps().insert(key, new QPixmap(scaled), qMax(1, int(qint64(scaled.width()) * scaled.height() * 4 / 1024)));
+    return scaled;
+}
+
+} // namespace
 
 ImageView::ImageView(QWidget *parent)
     : QLabel(parent)
@@ -55,13 +83,13 @@ void ImageView::refresh()
     QPixmap shown = m_image;
     switch (m_mode) {
     case ScaleToFill:
-        shown = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown = scaledOnce(m_image, target, Qt::IgnoreAspectRatio);
         break;
     case ScaleAspectFit:
-        shown = m_image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown = scaledOnce(m_image, target, Qt::KeepAspectRatio);
         break;
     case ScaleAspectFill:
-        shown = m_image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        shown = scaledOnce(m_image, target, Qt::KeepAspectRatioByExpanding);
         break;
     case Center:
         break;
