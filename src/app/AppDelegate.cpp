@@ -29,7 +29,6 @@
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
-#include "platform/Pinyin.h"
 #include "platform/Settings.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -212,8 +211,6 @@ void AppDelegate::fillOrderRoutes()
 
 void AppDelegate::installRoutes()
 {
-    // The pinyin transform takes a moment to build: start it before any city picker needs it.
-    platform::Pinyin::prepare();
     auto &routes = ui::AppRoutes::shared();
     routes.makeHotelDetail = [](const ui::HotelDetailInput &input) {
         HotelDetailsController *page = input.type == 1 ? new HotelDetailsController : new Get_Hotel_And_Room_Data_Sign;
