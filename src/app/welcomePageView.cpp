@@ -86,8 +86,9 @@ void welcomePageView::viewDidLoad()
         this, ReachableSingleton::ChangedNotification, [this](const platform::Notification &note) { changed(note); });
 
     m_background = new platform::ImageView(view());
-    m_background->setImageNamed(QStringLiteral("LaunchImage"));
+    // Sized first, so that the launch image is scaled once, to the page, if at all.
     layout(platform::Screen::width(), platform::Screen::height());
+    m_background->setImageNamed(QStringLiteral("LaunchImage"));
 
     // The pause runs on a timer: the page shows and the event loop keeps turning.
     platform::MainQueue::after(g_launchWaitMs, this, [this] { afterLaunchWait(); });
