@@ -7,8 +7,9 @@
 // sample service in process; the time runs from the tap's call until the
 // page has been painted, animations off (the hotel list and the traveller
 // picker until their rows from the sample service are painted, its answers
-// made on the main thread counted too). Then the page is closed and opened
-// again a few times. The machine is shared, so both the wall time and the
+// made on the main thread counted too; the flight list until painted with its
+// request sent, and then until its 500 rows are). Then the page is closed and
+// opened again a few times. The machine is shared, so both the wall time and the
 // main thread's processor time are given, medians of several processes.
 // The stay calendar, whose months come in steps, also gives the wall time
 // until its first days are painted.
@@ -22,11 +23,12 @@
 #include "app/LeftSortViewController.h"
 #include "flight/booking/AP_FillInTheOrderTableViewController.h"
 #include "flight/search/AP_SearchController.h"
+#include "flight/search/FlightReaders.h"
+#include "flight/search/FlightRequests.h"
 #include "hotel/search/HotelListController.h"
 #include "hotel/search/HotelRequests.h"
 #include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
-#include "net/HttpRequest.h"
 #include "net/Reply.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/MSSCalendarViewController.h"
@@ -142,7 +144,15 @@ void settle(int ms)
 class BenchList : public AP_SearchController
 {
 public:
-    using FlightListPage::applyRows;
+    // Rows of a reply that lists flights, shown as the page shows them.
+    void showRows(const QList<AP_SearchControllerModel> &rows)
+    {
+        applyRows(rows);
+        showTable(true);
+    }
+    // The page's own request answered: on a route without flights its
+    // "no information" picture stands in the list's place.
+    bool answered() const { return backImage && backImage->isVisible(); }
 };
 
 QList<AP_SearchControllerModel> fiveHundredFlights()
@@ -203,6 +213,9 @@ struct Page
     std::function<bool()> shown = {};
     // What the page's opener has done before (a search made), once, untimed.
     std::function<void()> before = {};
+    // For a page given its rows: what holds once the page's own request is
+    // answered, waited for untimed (the service's work is not the app's).
+    std::function<bool()> answered = {};
 };
 
 // A hotel search of the search page's defaults, made as the search page makes it.
@@ -229,6 +242,23 @@ HotelSearch searchHotels()
     return search;
 }
 
+// A flight search registered with the service as the search page registers
+// it, on a route the sample service has no flights on: the list's own request
+// is answered with none, and the 500 given here are its rows.
+QString searchFlights()
+{
+    QString code;
+    bool answered = false;
+    QObject context;
+    flight::addSearch({{"SC", "CAN"}, {"EC", "CTU"}, {"FG", "1"}, {"SD", "2027年03月01日"}}, &context,
+                      [&](const net::Reply &reply) {
+                          code = flight::readSearchAdded(reply).data;
+                          answered = true;
+                      });
+    runUntil([&] { return answered; });
+    return code;
+}
+
 void popHome(Shell &shell)
 {
     shell.home()->popToRootViewControllerAnimated(false);
@@ -242,6 +272,7 @@ std::vector<Page> pages()
     static QPointer<CalendarHomeViewController> calendar;
     static QPointer<MSSCalendarViewController> stay;
     static QPointer<BenchList> list;
+    static QString flightSearch;
     static const QList<AP_SearchControllerModel> flights = fiveHundredFlights();
     return {
         {"side menu",
@@ -283,19 +314,19 @@ std::vector<Page> pages()
          popHome},
         {"flight list, 500 flights",
          [](Shell &shell) {
-             // Offline, so that the rows shown are the 500 given here.
-             HttpRequest::setReachableCheck([] { return false; });
              list = new BenchList;
              *list->parameterDict = {{"FG", "1"}, {"SD", "2027年03月01日"}};
-             list->dict.params = std::make_shared<QJsonObject>(QJsonObject{{"CODE", "B"}, {"DAY", "2027年03月01日"}});
+             list->dict.params =
+                 std::make_shared<QJsonObject>(QJsonObject{{"CODE", flightSearch}, {"DAY", "2027年03月01日"}});
              shell.home()->pushViewController(list, true);
              return list->view();
          },
-         [](Shell &shell) {
-             popHome(shell);
-             platform::Alert::dismissAll();
-         },
-         [] { return true; }, [] { list->applyRows(flights); }},
+         popHome,
+         [] { return true; },
+         [] { list->showRows(flights); },
+         {},
+         [] { flightSearch = searchFlights(); },
+         [] { return list && list->answered(); }},
         {"fill-in page",
          [](Shell &shell) {
              auto *page = new AP_FillInTheOrderTableViewController;
@@ -383,7 +414,9 @@ Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
     Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
     timing.shownWall = shownWall.value_or(timing.wall);
     if (page.fill) {
-        settle(100); // the page's own first reply (offline) comes and goes
+        if (page.answered)
+            runUntil(page.answered);
+        settle(100); // the page at rest, as a person looks at it
         clock.restart();
         const double fillCpu = threadCpuMs();
         page.fill();
