@@ -206,7 +206,9 @@ std::optional<Accessibility::Choice> Images::choiceShown(const QString &name)
     return choice;
 }
 
-QString Images::spokenText(const QString &name)
+namespace {
+
+QString readSpokenText(const QString &name)
 {
     initImageResources();
     QFile file(resourcePath(name));
@@ -230,6 +232,19 @@ QString Images::spokenText(const QString &name)
             words << text;
     }
     return !title.isEmpty() ? title : words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Images::spokenText(const QString &name)
+{
+    // The app's images never change while it runs: each is read once.
+    static QHash<QString, QString> known;
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    const QString text = readSpokenText(name);
+    known.insert(name, text);
+    return text;
 }
 
 QIcon Images::icon(const QString &name)
