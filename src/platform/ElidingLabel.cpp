@@ -1,10 +1,32 @@
 #include "ElidingLabel.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
 
 namespace platform {
+
+namespace {
+
+// A list's rows show the same few texts (airports, times, prices) in the
+// same fonts, opening after opening: each width is measured once.
+int advanceOf(const QWidget *label, const QString &text)
+{
+    // The font's sizes in points depend on the screen's dots per inch.
+    using Key = std::pair<std::pair<QFont, int>, QString>;
+    static QHash<Key, int> known;
+    const Key key{{label->font(), label->logicalDpiY()}, text};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    if (known.size() >= 4096)
+        known.clear();
+    const int advance = label->fontMetrics().horizontalAdvance(text);
+    known.insert(key, advance);
+    return advance;
+}
+
+} // namespace
 
 ElidingLabel::ElidingLabel(QWidget *parent)
     : QLabel(parent)
@@ -23,7 +45,7 @@ bool ElidingLabel::elides() const
         return false;
     if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
         return false;
-    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+    return advanceOf(this, text()) > contentsRect().width();
 }
 
 QString ElidingLabel::shownText() const
