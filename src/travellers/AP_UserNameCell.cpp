@@ -7,6 +7,24 @@
 
 #include <QLabel>
 
+namespace {
+
+const QColor kGrey(0x6d, 0x6d, 0x6d);
+const QColor kTemporary(0xfd, 0x82, 0x31);
+
+// Through the palette, not a style sheet: a sheet on every label of every row
+// made building and polishing the rows the most of the page's opening.
+void setTextColor(QLabel *label, const QColor &color)
+{
+    if (label->palette().color(QPalette::WindowText) == color)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
 AP_UserNameCell::AP_UserNameCell(QWidget *parent)
     : platform::TableViewCell(Style::Default, QStringLiteral("CellID"), parent)
 {
@@ -23,7 +41,7 @@ AP_UserNameCell::AP_UserNameCell(QWidget *parent)
     userNamber = new QLabel(contentView());
     for (QLabel *label : {userOrder, userType, userNamber}) {
         label->setFont(small);
-        label->setStyleSheet(QStringLiteral("color: #6d6d6d;"));
+        setTextColor(label, kGrey);
     }
     seletedImage = new platform::ImageView(contentView());
 }
@@ -33,10 +51,10 @@ void AP_UserNameCell::setModel(const AP_User_NameModel &model, int listMode, boo
     userName->setText(model.USER_NAME);
     if (listMode == 1 && model.isTemporary()) {
         userOrder->setText(QStringLiteral("临客"));
-        userOrder->setStyleSheet(QStringLiteral("color: #fd8231;"));
+        setTextColor(userOrder, kTemporary);
     } else {
         userOrder->setText(model.USER_ORGNAME);
-        userOrder->setStyleSheet(QStringLiteral("color: #6d6d6d;"));
+        setTextColor(userOrder, kGrey);
     }
     const QStringList fields = travellers::firstDocumentFields(model.Sys_User_NO);
     if (fields.size() < 3) {
