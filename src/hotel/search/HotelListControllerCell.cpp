@@ -1,6 +1,7 @@
 #include "HotelListControllerCell.h"
 
 #include "HotelListRows.h"
+#include "IconStrip.h"
 
 #include "net/ServiceAddress.h"
 #include "platform/Fonts.h"
@@ -19,15 +20,6 @@ QLabel *label(QWidget *parent, const QString &color, qreal size)
     return ui::UILabelAP::initWithFrame({}, QString(), color, size, parent);
 }
 
-platform::ImageView *icon(QWidget *parent, const QString &name)
-{
-    auto *image = new platform::ImageView(parent);
-    image->setImageNamed(name);
-    image->setContentMode(platform::ImageView::ScaleAspectFit);
-    image->show();
-    return image;
-}
-
 } // namespace
 
 HotelListControllerCell::HotelListControllerCell()
@@ -42,9 +34,9 @@ HotelListControllerCell::HotelListControllerCell()
     hotelImg = new platform::ImageView(content);
     hotelImg->setContentMode(platform::ImageView::ScaleAspectFill);
     hotelName = label(content, QStringLiteral("#000000"), 14);
-    starImgView = new QWidget(content);
+    starImgView = new hotel::IconStrip(content);
     hp = label(content, QStringLiteral("#6d6d6d"), 12);
-    functionView = new QWidget(content);
+    functionView = new hotel::IconStrip(content);
     addressName = label(content, QStringLiteral("#6d6d6d"), 12);
     price = new QLabel(content);
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,9 +55,16 @@ void HotelListControllerCell::prepareForReuse()
 
 void HotelListControllerCell::clearStrips()
 {
-    qDeleteAll(starImgView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    qDeleteAll(functionView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    hotelName->setStyleSheet(QStringLiteral("color:#000000;"));
+    starImgView->clear();
+    functionView->clear();
+    setNameColor(QStringLiteral("color:#000000;"));
+}
+
+// A style sheet set again, even the same, polishes the label again: set only a change.
+void HotelListControllerCell::setNameColor(const QString &sheet)
+{
+    if (hotelName->styleSheet() != sheet)
+        hotelName->setStyleSheet(sheet);
 }
 
 void HotelListControllerCell::setModel(const HotelListModel &record)
@@ -75,10 +74,10 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
     const hotel::HotelRowTexts texts = hotel::HotelListRows::textsOf(record, QUrl(net::serviceAddress()));
     hotelName->setText(texts.name);
     if (texts.agreement)
-        hotelName->setStyleSheet(QStringLiteral("color:#ff0000;"));
+        setNameColor(QStringLiteral("color:#ff0000;"));
     m_stars = texts.stars;
     for (int i = 0; i < texts.stars; ++i)
-        icon(starImgView, QStringLiteral("icon_star"))->setGeometry(16 * i, 2, 16, 11);
+        starImgView->add(QStringLiteral("icon_star"), QRect(16 * i, 2, 16, 11));
     starImgView->setVisible(texts.stars > 0);
     hp->setText(texts.recommendation);
     addressName->setText(texts.address);
@@ -90,7 +89,7 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
     // The stars are pictures: the row says them in words, where they are drawn.
     setAccessibleName(hotel::HotelListRows::spokenOf(texts));
     for (const hotel::FacilityIcon &facility : texts.facilities)
-        icon(functionView, facility.icon)->setGeometry(facility.x, 2, 22, 11);
+        functionView->add(facility.icon, QRect(facility.x, 2, 22, 11));
 
     hotelImg->setImage(QPixmap());
     m_picture = texts.picture;

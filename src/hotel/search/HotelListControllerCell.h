@@ -11,6 +11,9 @@ class QLabel;
 namespace platform {
 class ImageView;
 }
+namespace hotel {
+class IconStrip;
+}
 
 // One hotel of the result list: picture, name, stars, recommendation,
 // facilities, address and the lowest price.
@@ -26,9 +29,9 @@ public:
 
     platform::ImageView *hotelImg = nullptr;
     QLabel *hotelName = nullptr;
-    QWidget *starImgView = nullptr;
+    hotel::IconStrip *starImgView = nullptr;
     QLabel *hp = nullptr;
-    QWidget *functionView = nullptr;
+    hotel::IconStrip *functionView = nullptr;
     QLabel *addressName = nullptr;
     QLabel *price = nullptr;
 
@@ -39,6 +42,7 @@ protected:
 
 private:
     void clearStrips();
+    void setNameColor(const QString &sheet);
     QUrl m_picture;
     int m_stars = 0;
 };
