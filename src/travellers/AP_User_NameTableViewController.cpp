@@ -158,17 +158,25 @@ QWidget *AP_User_NameTableViewController::viewForHeaderInSection(platform::Table
 {
     if (isHide != 1)
         return new QWidget;
+    const int selected = listMode == 2 ? 1 : 0;
+    if (m_choiceHeader && m_choiceControl) {
+        if (m_choiceControl->selectedSegmentIndex() != selected)
+            m_choiceControl->setSelectedSegmentIndex(selected);
+        return m_choiceHeader;
+    }
     auto *header = new platform::ColorView(Qt::white);
     auto *control =
         new platform::SegmentedControl({QStringLiteral("我的常用乘机人"), QStringLiteral("组织机构中选择")}, header);
     control->setObjectName(QStringLiteral("segment"));
     control->setTintColor(QColor(0x07, 0x9c, 0xeb));
-    control->setSelectedSegmentIndex(listMode == 2 ? 1 : 0);
+    control->setSelectedSegmentIndex(selected);
     control->setGeometry(10, 7, platform::Screen::width() - 30, 30);
     control->valueChanged = [self = QPointer(this)](int index) {
         if (self)
             self->segmentClick(index);
     };
+    m_choiceHeader = header;
+    m_choiceControl = control;
     return header;
 }
 

@@ -92,4 +92,7 @@ private:
     // Every traveller any list brought, by identifier: "确定" finds each chosen one here.
     QHash<QString, AP_User_NameModel> m_known;
     int m_searchGeneration = 0;
+    // The header of choices, kept across reloads: every list answer reloads the table.
+    QPointer<QWidget> m_choiceHeader;
+    QPointer<platform::SegmentedControl> m_choiceControl;
 };
