@@ -42,7 +42,6 @@ HotelListControllerCell::HotelListControllerCell()
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     price->setTextFormat(Qt::RichText);
     price->setTextInteractionFlags(Qt::NoTextInteraction);
-    price->setStyleSheet(QStringLiteral("background:white;"));
 }
 
 void HotelListControllerCell::prepareForReuse()
