@@ -44,21 +44,21 @@ void OrderCardCell::draw()
     const int stateRoom = qMax(0, right - amountRoom - 5 - badgeRoom - 15);
     // Measured a size up: a state never ends in "…" while its room would hold it.
     const int stateWidth = qMin(textWidth(c.state, c.statePoints + 1.5) + 5, stateRoom);
-    stateLabel = label(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, c.statePoints);
-    setTextColor(stateLabel, c.stateColor);
+    stateLabel = cardLabel(content, QRect(15, 15, stateWidth, 20), c.state, ValueColour, c.statePoints);
+    setRowTextColor(stateLabel, c.stateColor);
     int headEnd = 15 + stateWidth;
     if (c.badge) {
         badgeIcon = icon(content, QRect(headEnd, 18, 14, 14), c.badge->image);
         badgeLabel =
-            label(content, QRect(headEnd + badgeIconRoom, 16, badgeTextWidth, 18), c.badge->text, ValueColour, 14);
+            cardLabel(content, QRect(headEnd + badgeIconRoom, 16, badgeTextWidth, 18), c.badge->text, ValueColour, 14);
         badgeIcon->setVisible(c.badge->visible);
         badgeLabel->setVisible(c.badge->visible);
         headEnd += badgeRoom;
     }
-    amountLabel = label(content, QRect(headEnd + 5, 15, qMax(0, right - headEnd - 5), 20), c.amount,
-                        QStringLiteral("#FD8231"), c.amountPoints, Qt::AlignRight | Qt::AlignVCenter);
+    amountLabel = cardLabel(content, QRect(headEnd + 5, 15, qMax(0, right - headEnd - 5), 20), c.amount,
+                            QStringLiteral("#FD8231"), c.amountPoints, Qt::AlignRight | Qt::AlignVCenter);
     if (c.amountColor)
-        setTextColor(amountLabel, *c.amountColor);
+        setRowTextColor(amountLabel, *c.amountColor);
 
     int top = 0;
     if (c.linesTop) {
@@ -80,7 +80,7 @@ void OrderCardCell::draw()
         LineView view;
         view.row = new QWidget(content);
         view.row->setGeometry(0, top, rowWidth(), 18);
-        view.caption = label(view.row, QRect(15, 0, captionWidth, 18), line.caption, CaptionColour, 14);
+        view.caption = cardLabel(view.row, QRect(15, 0, captionWidth, 18), line.caption, CaptionColour, 14);
         int left = valueLeft;
         if (line.icon) {
             view.icon = icon(view.row, QRect(left, 2, 14, 14), *line.icon);
@@ -88,16 +88,16 @@ void OrderCardCell::draw()
         }
         if (line.lead) {
             const int leadWidth = textWidth(*line.lead, 14) + 4;
-            view.lead = label(view.row, QRect(left, 0, leadWidth, 18), *line.lead, QStringLiteral("#FD8231"), 14);
+            view.lead = cardLabel(view.row, QRect(left, 0, leadWidth, 18), *line.lead, QStringLiteral("#FD8231"), 14);
             left += leadWidth;
         }
         const int valueRight = line.aside ? right - asideWidth : right;
-        view.value = label(view.row, QRect(left, 0, qMax(0, valueRight - left), 18), line.value, ValueColour, 14);
+        view.value = cardLabel(view.row, QRect(left, 0, qMax(0, valueRight - left), 18), line.value, ValueColour, 14);
         if (line.aside) {
-            view.aside = label(view.row, QRect(right - asideWidth, 0, asideWidth, 18), *line.aside, ValueColour, 12,
-                               Qt::AlignRight | Qt::AlignVCenter);
+            view.aside = cardLabel(view.row, QRect(right - asideWidth, 0, asideWidth, 18), *line.aside, ValueColour, 12,
+                                   Qt::AlignRight | Qt::AlignVCenter);
             if (line.asideColor)
-                setTextColor(view.aside, *line.asideColor);
+                setRowTextColor(view.aside, *line.asideColor);
         }
         lineViews << view;
         top += LinePitch;

@@ -51,15 +51,43 @@ qreal usableHeight(qreal k)
     return (screenHeight() - 113) * k / 554.0;
 }
 
-QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
-              Qt::Alignment alignment)
+void setRowTextColor(QLabel *label, const QColor &color)
+{
+    auto *eliding = qobject_cast<platform::ElidingLabel *>(label);
+    if (eliding && eliding->styleSheet().isEmpty())
+        eliding->setTextColor(color);
+    else
+        setTextColor(label, color);
+}
+
+namespace {
+
+platform::ElidingLabel *uncolouredLabel(QWidget *parent, const QRect &frame, const QString &text, qreal fontPoints,
+                                        Qt::Alignment alignment)
 {
     auto *l = new platform::ElidingLabel(parent);
     l->setText(text);
     l->setGeometry(frame);
     l->setFont(platform::Fonts::system(scaled(fontPoints)));
-    setTextColor(l, ui::colorWithHexString(hexColor));
     l->setAlignment(alignment);
+    return l;
+}
+
+} // namespace
+
+QLabel *label(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
+              Qt::Alignment alignment)
+{
+    QLabel *l = uncolouredLabel(parent, frame, text, fontPoints, alignment);
+    setTextColor(l, ui::colorWithHexString(hexColor));
+    return l;
+}
+
+QLabel *cardLabel(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
+                  Qt::Alignment alignment)
+{
+    QLabel *l = uncolouredLabel(parent, frame, text, fontPoints, alignment);
+    setRowTextColor(l, ui::colorWithHexString(hexColor));
     return l;
 }
 

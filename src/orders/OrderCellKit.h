@@ -40,6 +40,11 @@ QPushButton *actionButton(QWidget *parent, const QRect &frame, const QString &ti
 int textWidth(const QString &text, qreal fontPoints);
 // A label's text colour (the palette, and the style sheet, which the app's look would otherwise override).
 void setTextColor(QLabel *label, const QColor &color);
+// The same for the many labels of a list's rows: a one-line label draws its
+// colour itself, without a style sheet to build and polish for each.
+void setRowTextColor(QLabel *label, const QColor &color);
+QLabel *cardLabel(QWidget *parent, const QRect &frame, const QString &text, const QString &hexColor, qreal fontPoints,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Rounded corners of 1/75 of the screen width, a 0.6-point grey border and
 // a disclosure indicator: what most lists give their rows.
 void frameRow(platform::TableViewCell *cell, bool outline = true);

@@ -20,11 +20,19 @@ public:
     // The text as it is drawn at the present width.
     QString shownText() const;
 
+    // Draws a one-line text in this colour whatever style sheet a page above
+    // sets, without a style sheet of its own (one per label makes building
+    // and polishing rows slow). Wrapped or rich text takes it as its palette.
+    void setTextColor(const QColor &color);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool drawsOneLine() const;
     bool elides() const;
+
+    QColor m_textColor;
 
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
