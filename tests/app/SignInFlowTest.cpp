@@ -340,6 +340,12 @@ TEST_P(SessionEnds, leavingNothingOfTheSessionToTheNextSignIn)
     ASSERT_TRUE(testing_support::waitUntil([&] { return notifications().scheduledLocalNotifications().size() == 1; }));
     ASSERT_EQ(service().last("Get_Message_Data_Ex")->cookie, "ASP.NET_SessionId=S1");
     ASSERT_EQ(notifications().scheduledLocalNotifications().first().alertBody, reminder);
+    // Due a minute on rather than in two seconds, so that it is still due when
+    // the road is taken however slowly the machine runs, and its alert never
+    // comes over a page the road taps.
+    notifications().cancelAllLocalNotifications();
+    KNSLocalNotification::registerLocalNotification(60, reminder, "localNotificationKey", 1);
+    ASSERT_EQ(notifications().scheduledLocalNotifications().size(), 1);
     notifications().setApplicationIconBadgeNumber(1);
 
     // A reply of the session comes only after it has ended, to a receiver that outlives it.
