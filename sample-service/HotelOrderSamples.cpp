@@ -381,12 +381,5 @@ QJsonObject HotelOrderSamples::filterOrders(const QJsonObject &params, QJsonObje
             && (state.isEmpty() || text(row.value("HO_STATES")) == state)
             && (approval.isEmpty() || checkStateOf(text(row.value("HO_GUID")), row) == approval);
     };
-    QJsonObject ret = reply.value("RET").toObject();
-    QJsonArray rows;
-    for (const QJsonValue &row : ret.value(kList).toArray())
-        if (meets(row.toObject()))
-            rows.append(row);
-    ret.insert(kList, rows);
-    reply.insert("RET", ret);
-    return reply;
+    return samples::keepRows(reply, kList, meets);
 }

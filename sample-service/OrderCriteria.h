@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace samples {
 
@@ -53,6 +54,21 @@ inline QString approvalBySteps(const QJsonObject &detail)
         allAgreed = allAgreed && decided;
     }
     return allAgreed ? QStringLiteral("通过") : QStringLiteral("未审批");
+}
+
+// The reply with only the rows of its "RET" list under listKey that meet
+// the filter; the rest of the reply as it was.
+inline QJsonObject keepRows(QJsonObject reply, const QString &listKey,
+                            const std::function<bool(const QJsonObject &row)> &meets)
+{
+    QJsonObject ret = reply.value("RET").toObject();
+    QJsonArray rows;
+    for (const QJsonValue &row : ret.value(listKey).toArray())
+        if (meets(row.toObject()))
+            rows.append(row);
+    ret.insert(listKey, rows);
+    reply.insert("RET", ret);
+    return reply;
 }
 
 } // namespace samples

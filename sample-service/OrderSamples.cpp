@@ -728,14 +728,7 @@ QJsonObject OrderSamples::filterOrders(const QJsonObject &params, QJsonObject re
             return false;
         return approval.isEmpty() || approvalState(row.value("ORDER_ID").toString()) == approval;
     };
-    QJsonObject ret = reply.value("RET").toObject();
-    QJsonArray rows;
-    for (const QJsonValue &row : ret.value("Sys_Order").toArray())
-        if (meets(row.toObject()))
-            rows.append(row);
-    ret.insert("Sys_Order", rows);
-    reply.insert("RET", ret);
-    return reply;
+    return samples::keepRows(reply, QStringLiteral("Sys_Order"), meets);
 }
 
 QJsonObject OrderSamples::pendingFees(QJsonObject fileReply) const

@@ -178,14 +178,7 @@ QJsonObject TrainOrderSamples::filterOrders(const QJsonObject &params, QJsonObje
             && (state.isEmpty() || text(row.value("TR_STATES")) == state)
             && (approval.isEmpty() || approvalOf(row) == approval);
     };
-    QJsonObject ret = reply.value("RET").toObject();
-    QJsonArray rows;
-    for (const QJsonValue &row : ret.value("Sys_Train_Order").toArray())
-        if (meets(row.toObject()))
-            rows.append(row);
-    ret.insert("Sys_Train_Order", rows);
-    reply.insert("RET", ret);
-    return reply;
+    return samples::keepRows(reply, QStringLiteral("Sys_Train_Order"), meets);
 }
 
 QJsonObject TrainOrderSamples::cancel(const QString &orderId)
