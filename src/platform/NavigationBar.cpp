@@ -140,16 +140,46 @@ void NavigationBar::setBackButtonVisible(bool visible)
 
 void NavigationBar::setLeftItems(const QList<BarButtonItem *> &items)
 {
-    release(m_left);
-    m_left = takeItems(items);
-    layout();
+    setItems(m_left, items);
 }
 
 void NavigationBar::setRightItems(const QList<BarButtonItem *> &items)
 {
-    release(m_right);
-    m_right = takeItems(items);
+    setItems(m_right, items);
+}
+
+// The controller hands the top page's items over at every change of the page
+// (its title, any item): the buttons of items that look as they did stay.
+void NavigationBar::setItems(QList<ItemWidget> &widgets, const QList<BarButtonItem *> &items)
+{
+    if (shows(widgets, items)) {
+        for (const ItemWidget &entry : std::as_const(widgets))
+            entry.widget->show();
+    } else {
+        release(widgets);
+        widgets = takeItems(items);
+    }
     layout();
+}
+
+bool NavigationBar::shows(const QList<ItemWidget> &widgets, const QList<BarButtonItem *> &items) const
+{
+    if (widgets.size() != items.size())
+        return false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const ItemWidget &entry = widgets.at(i);
+        BarButtonItem *item = items.at(i);
+        if (!entry.widget || entry.item != item || entry.widget->parentWidget() != this)
+            return false;
+        if (entry.borrowed ? entry.widget != item->customView() : (item->customView() || entry.look != lookOf(item)))
+            return false;
+    }
+    return true;
+}
+
+NavigationBar::Look NavigationBar::lookOf(const BarButtonItem *item)
+{
+    return {item->title(), item->imageName(), item->isEnabled()};
 }
 
 QList<QWidget *> NavigationBar::leftWidgets() const
@@ -234,7 +264,7 @@ QList<NavigationBar::ItemWidget> NavigationBar::takeItems(const QList<BarButtonI
         QWidget *widget = custom ? custom : makeButton(item);
         widget->setParent(this);
         widget->show();
-        widgets.append({widget, custom != nullptr});
+        widgets.append({widget, custom != nullptr, item, custom ? Look{} : lookOf(item)});
     }
     return widgets;
 }

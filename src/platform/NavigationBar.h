@@ -60,12 +60,26 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // How a made button looks: when its item still looks so, the button stays.
+    struct Look
+    {
+        QString title;
+        QString imageName;
+        bool enabled = true;
+        bool operator==(const Look &) const = default;
+    };
+
     struct ItemWidget
     {
         QPointer<QWidget> widget;
         bool borrowed; // an item's custom view: handed back, not deleted
+        QPointer<BarButtonItem> item;
+        Look look;
     };
 
+    void setItems(QList<ItemWidget> &widgets, const QList<BarButtonItem *> &items);
+    bool shows(const QList<ItemWidget> &widgets, const QList<BarButtonItem *> &items) const;
+    static Look lookOf(const BarButtonItem *item);
     void layout();
     void applyColors();
     QList<ItemWidget> takeItems(const QList<BarButtonItem *> &items);

@@ -201,6 +201,29 @@ TEST_F(NavigationControllerTest, RightItemTapRunsItsActionOnlyWhenEnabled)
     EXPECT_FALSE(bar()->rightWidgets().first()->isEnabled());
 }
 
+// The bar is handed the items again at every change of the page; a button
+// is made again only when its item changed.
+TEST_F(NavigationControllerTest, BarRemakesAButtonOnlyWhenItsItemChanges)
+{
+    auto *done = BarButtonItem::withTitle(QStringLiteral("完成"), {});
+    root->navigationItem().setRightBarButtonItem(done);
+    ASSERT_EQ(bar()->rightWidgets().size(), 1);
+    QPointer<QWidget> made = bar()->rightWidgets().first();
+
+    root->setTitle(QStringLiteral("订单"));
+    root->navigationItem().setRightBarButtonItem(done);
+    ASSERT_EQ(bar()->rightWidgets().size(), 1);
+    EXPECT_EQ(bar()->rightWidgets().first(), made.data());
+    EXPECT_TRUE(made->isVisible());
+
+    done->setTitle(QStringLiteral("保存"));
+    ASSERT_EQ(bar()->rightWidgets().size(), 1);
+    auto *button = qobject_cast<QToolButton *>(bar()->rightWidgets().first());
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button, made.data());
+    EXPECT_EQ(button->text(), QStringLiteral("保存"));
+}
+
 TEST_F(NavigationControllerTest, TitleViewReplacesTitleAndComesBackWithItsController)
 {
     auto *segments = new QLabel(QStringLiteral("往返"));
