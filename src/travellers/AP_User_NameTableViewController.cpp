@@ -62,7 +62,6 @@ void AP_User_NameTableViewController::viewDidLoad()
     connect(addButton, &QPushButton::clicked, this, [this] { addUserName(); });
 
     backImage = new platform::ImageView(view());
-    backImage->setImageNamed(QStringLiteral("noinformation"));
     backImage->setGeometry((W - 170) / 2, (H - 64 - 170) / 2, 170, 170);
     backImage->hide();
 
@@ -120,14 +119,22 @@ void AP_User_NameTableViewController::HTTPUserData(const QString &text)
                                     const QList<AP_User_NameModel> &found = read.data;
                                     rememberRecords(found);
                                     if (found.isEmpty()) {
-                                        backImage->show();
-                                        backImage->raise();
+                                        showNoInformation();
                                     } else {
                                         mainDataArray = found;
                                         listMode = 2;
                                     }
                                     tableView->reloadData();
                                 }));
+}
+
+void AP_User_NameTableViewController::showNoInformation()
+{
+    // Drawn at its first showing, not at every opening of the page: most never show it.
+    if (backImage->imageName().isEmpty())
+        backImage->setImageNamed(QStringLiteral("noinformation"));
+    backImage->show();
+    backImage->raise();
 }
 
 void AP_User_NameTableViewController::rememberRecords(const QList<AP_User_NameModel> &records)

@@ -87,6 +87,7 @@ protected:
 
 private:
     void rememberRecords(const QList<AP_User_NameModel> &records);
+    void showNoInformation();
     QWidget *searchRow();
 
     // Every traveller any list brought, by identifier: "确定" finds each chosen one here.

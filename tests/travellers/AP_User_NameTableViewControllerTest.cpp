@@ -248,6 +248,16 @@ TEST_F(PickerTest, anEmptySearchShowsThePicture)
     EXPECT_TRUE(picker->backImage->isHidden());
 }
 
+// The picture is drawn only when a search first finds nobody: shown, it has it.
+TEST_F(PickerTest, thePictureOfNobodyFoundIsDrawnWhenShown)
+{
+    AP_User_NameTableViewController *picker = open(flag("1"), Frequent);
+    searchOrganisation(picker, {});
+    ASSERT_FALSE(picker->backImage->isHidden());
+    EXPECT_EQ(picker->backImage->imageName(), "noinformation");
+    EXPECT_FALSE(picker->backImage->image().isNull());
+}
+
 // Typed into the search row and searched, as a user would.
 void typeAndSearch(AP_User_NameTableViewController *picker, const QString &text)
 {
