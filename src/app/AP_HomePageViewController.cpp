@@ -17,6 +17,7 @@
 #include "platform/CarouselView.h"
 #include "platform/Clock.h"
 #include "platform/ColorView.h"
+#include "platform/DropShadow.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -34,7 +35,6 @@
 #include "ui/OrderFinishedNotification.h"
 #include "ui/UIViewGeometry.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
 #include <algorithm>
@@ -224,7 +224,7 @@ void AP_HomePageViewController::dropShadowWithOffset(const QPointF &offset, qrea
     platform::TabBarController *tabs = tabBarController();
     if (!tabs)
         return;
-    auto *shadow = new QGraphicsDropShadowEffect;
+    auto *shadow = new platform::DropShadow;
     QColor shade = color;
     shade.setAlphaF(float(opacity));
     shadow->setColor(shade);

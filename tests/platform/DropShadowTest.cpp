@@ -1,0 +1,49 @@
+#include "platform/DropShadow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// A page with a bar along its foot, the bar's shadow cast upwards over the page.
+struct Page
+{
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    QLabel *bar = new QLabel(root.get());
+
+    explicit Page(QGraphicsDropShadowEffect *shadow)
+    {
+        root->resize(120, 80);
+        root->setAutoFillBackground(true);
+        bar->setGeometry(0, 50, 120, 30);
+        bar->setAutoFillBackground(true);
+        bar->setText(QStringLiteral("首页"));
+        shadow->setColor(QColor(128, 128, 128, 77));
+        shadow->setOffset(0, -2);
+        shadow->setBlurRadius(1);
+        bar->setGraphicsEffect(shadow);
+    }
+};
+
+TEST(DropShadowTest, DrawsQtsShadowAndFollowsTheWidgetAndItsSettings)
+{
+    Page kept(new DropShadow);
+    Page qts(new QGraphicsDropShadowEffect);
+    EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage());
+    EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage()); // drawn again from what it kept
+
+    for (Page *page : {&kept, &qts})
+        page->bar->setText(QStringLiteral("订单 12"));
+    EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage());
+
+    for (Page *page : {&kept, &qts})
+        qobject_cast<QGraphicsDropShadowEffect *>(page->bar->graphicsEffect())->setOffset(0, -4);
+    EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage());
+}
+
+} // namespace
