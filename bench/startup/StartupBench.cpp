@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <xcb/damage.h>
@@ -29,6 +31,61 @@ struct Program
     std::vector<double> drawn;
 };
 
+// Every program of a run talks to one session bus. Without one, as under
+// xvfb-run, each start would launch a bus of its own for its display and
+// wait for it (the largest and most varying part of a start), and leave it
+// running when the round ends it.
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+            m_address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+            return;
+        }
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            return;
+        m_daemon.start(daemon,
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        while (m_daemon.waitForReadyRead(5000)) {
+            if (m_daemon.canReadLine()) {
+                m_address = QString::fromLocal8Bit(m_daemon.readLine()).trimmed();
+                m_own = true;
+                break;
+            }
+        }
+    }
+    ~SessionBus()
+    {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(2000))
+                m_daemon.kill();
+            m_daemon.waitForFinished(2000);
+        }
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!m_address.isEmpty())
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        return environment;
+    }
+    const char *kind() const
+    {
+        if (m_address.isEmpty())
+            return "none found: each program looks for its own";
+        return m_own ? "one of its own for this run" : "the one in DBUS_SESSION_BUS_ADDRESS";
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    bool m_own = false;
+};
+
 struct Times
 {
     double mapped = -1;
@@ -46,11 +103,12 @@ double median(std::vector<double> values)
 // and until something is drawn into one; negative when not within the time
 // allowed. Each window the program makes gets a damage report as it is
 // made, before anything can be drawn into it.
-Times timeToFirstFrame(xcb_connection_t *x, const Program &program)
+Times timeToFirstFrame(xcb_connection_t *x, const Program &program, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProgram(program.path);
     process.setArguments(program.arguments);
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     // Its own process group, so that the web engine's helpers end with it.
@@ -132,11 +190,14 @@ int main(int argc, char **argv)
     if (argc > 2)
         programs.push_back({"other build", QString::fromLocal8Bit(argv[2]), appArguments});
 
+    const SessionBus bus;
+    const QProcessEnvironment environment = bus.environment();
+    std::printf("Session bus: %s\n", bus.kind());
     for (int round = 0; round < rounds; ++round) {
         // Each round starting with the next, so that none always goes first.
         for (size_t i = 0; i < programs.size(); ++i) {
             Program &p = programs[(round + i) % programs.size()];
-            const Times times = timeToFirstFrame(x, p);
+            const Times times = timeToFirstFrame(x, p, environment);
             if (times.mapped < 0 || times.drawn < 0) {
                 std::fprintf(stderr, "corptravel-startup-bench: %s showed no window\n", p.name);
                 return 1;
