@@ -97,8 +97,7 @@ platform::ViewController *createRoot(const QString &className)
 void paintBar(platform::NavigationBar *bar, const QColor &color)
 {
     bar->setBarColor(color);
-    bar->setTintColor(Qt::white);
-    bar->setTitleColor(Qt::white);
+    bar->setColors(Qt::white, Qt::white);
 }
 
 } // namespace

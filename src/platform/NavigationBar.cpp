@@ -78,17 +78,20 @@ void NavigationBar::setBarColor(const QColor &color)
 // sheet set again restyles the whole bar and its buttons.
 void NavigationBar::setTintColor(const QColor &color)
 {
-    if (color == m_tintColor)
-        return;
-    m_tintColor = color;
-    applyColors();
+    setColors(color, m_titleColor);
 }
 
 void NavigationBar::setTitleColor(const QColor &color)
 {
-    if (color == m_titleColor)
+    setColors(m_tintColor, color);
+}
+
+void NavigationBar::setColors(const QColor &tint, const QColor &title)
+{
+    if (tint == m_tintColor && title == m_titleColor)
         return;
-    m_titleColor = color;
+    m_tintColor = tint;
+    m_titleColor = title;
     applyColors();
 }
 

@@ -34,6 +34,8 @@ public:
     void setTintColor(const QColor &color);
     QColor titleColor() const { return m_titleColor; }
     void setTitleColor(const QColor &color);
+    // Both at once: one restyling of the bar instead of two.
+    void setColors(const QColor &tint, const QColor &title);
 
     QString title() const;
     void setTitle(const QString &title);

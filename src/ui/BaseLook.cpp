@@ -14,8 +14,7 @@ void applyBaseLook(platform::ViewController &page)
     if (platform::NavigationController *navigation = page.navigationController()) {
         platform::NavigationBar *bar = navigation->navigationBar();
         bar->setBarColor(QColor(0x07, 0x9c, 0xeb));
-        bar->setTintColor(Qt::white);
-        bar->setTitleColor(Qt::white);
+        bar->setColors(Qt::white, Qt::white);
     }
     // Page background: the page's view fills itself from its palette, and no table or sheet lies above it.
     QWidget *view = page.view();

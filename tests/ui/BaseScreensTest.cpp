@@ -175,6 +175,8 @@ TEST_F(BaseScreensTest, APageThatIsTheRootOfItsStackShowsAndStyleTheBar)
     EXPECT_EQ(stack->viewControllers(), QList<platform::ViewController *>{page});
     EXPECT_TRUE(page->view()->isVisible());
     EXPECT_EQ(stack->navigationBar()->barColor(), QColor(0x07, 0x9c, 0xeb));
+    EXPECT_EQ(stack->navigationBar()->tintColor(), QColor(Qt::white));
+    EXPECT_EQ(stack->navigationBar()->titleColor(), QColor(Qt::white));
 }
 
 } // namespace
