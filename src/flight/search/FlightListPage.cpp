@@ -73,8 +73,7 @@ void FlightListPage::viewDidLoad()
     buildDateBar();
     buildTable();
     buildFooter();
-    backImage = new platform::ImageView(root);
-    backImage->setImageNamed(QStringLiteral("noinformation"));
+    backImage = new platform::ImageView(root); // its picture drawn when first shown
     backImage->setObjectName(QStringLiteral("backImage"));
     backImage->hide();
     root->installEventFilter(this);
@@ -158,6 +157,15 @@ void FlightListPage::layout(int Wi, int Hi)
     footerBar->raise();
     if (m_footerView)
         m_footerView->raise();
+}
+
+void FlightListPage::showTable(bool show)
+{
+    // Most lists have flights: the picture of none is drawn the first time it shows.
+    if (!show && backImage->imageName().isEmpty())
+        backImage->setImageNamed(QStringLiteral("noinformation"));
+    SearchTableView->setVisible(show);
+    backImage->setVisible(!show);
 }
 
 void FlightListPage::setShownDate(const QString &text)

@@ -166,11 +166,7 @@ protected:
     void holdLoading();
     // Rows from "Air_Data", else "Obj_H_Data"; false when neither has any.
     bool takeFlights(const flight::FlightLists &lists);
-    void showTable(bool show)
-    {
-        SearchTableView->setVisible(show);
-        backImage->setVisible(!show);
-    }
+    void showTable(bool show);
     void setSortEnabled(bool enabled)
     {
         twoBtn->setEnabled(enabled);

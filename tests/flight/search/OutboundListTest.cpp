@@ -183,6 +183,10 @@ TEST_P(FirstLoadReplies, listOrShowTheEmptyState)
     open("2027年03月01日", "1", GetParam().reply);
     EXPECT_EQ(list->SearchTableView->numberOfSections(), GetParam().rows);
     EXPECT_EQ(list->backImage->isHidden(), GetParam().rows > 0);
+    if (GetParam().rows == 0) { // the picture of no flights is drawn when it shows
+        EXPECT_EQ(list->backImage->imageName(), "noinformation");
+        EXPECT_FALSE(list->backImage->pixmap().isNull());
+    }
     EXPECT_EQ(list->twoBtn->isEnabled(), GetParam().rows > 0);
     EXPECT_EQ(list->threeBtn->isEnabled(), GetParam().rows > 0);
     EXPECT_TRUE(list->oneBtn->isEnabled());
