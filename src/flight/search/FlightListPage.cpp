@@ -402,7 +402,8 @@ platform::TableViewCell *FlightListPage::cellForRowAtIndexPath(platform::TableVi
     auto *cell = qobject_cast<AP_SearchTableViewCell *>(
         tableView->dequeueReusableCellWithIdentifier(AP_SearchTableViewCell::Identifier));
     if (!cell) {
-        cell = new AP_SearchTableViewCell;
+        // Made where the table shows it: moving a row's many labels there afterwards costs as much again.
+        cell = new AP_SearchTableViewCell(AP_SearchTableViewCell::Identifier, tableView->viewport());
         cell->searchBlock = [this](const QString &flightNo, const QString &date) { httpRuest_NO(flightNo, date); };
     }
     if (const AP_SearchControllerModel *record = m_rows.record(indexPath.section)) {
