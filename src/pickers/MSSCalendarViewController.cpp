@@ -24,6 +24,9 @@ constexpr int TitleHeight = 50;
 void paint(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
+    // A reused cell mostly keeps its colours: setting the same again costs a palette change.
+    if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) && palette.color(QPalette::WindowText) == color)
+        return;
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
@@ -187,41 +190,40 @@ platform::CollectionViewCell *MSSCalendarViewController::cellForItemAtIndexPath(
     auto *cell = collectionView->dequeueReusable<MSSCalendarCollectionViewCell>(QStringLiteral("cell"));
     if (!cell)
         return nullptr;
-    const QColor red = ui::colorWithHexString(QStringLiteral("#ff3333"));
-    cell->dateLabel->setText(QString::number(day.day));
-    paint(cell->dateLabel, Qt::black);
-    cell->subLabel->setText(showChineseCalendar ? day.chineseCalendar : QString());
-    paint(cell->subLabel, QColor(29, 154, 180));
-    cell->setIsSelected(false);
+    // Each label's colour is settled first and set once.
+    QColor dateColor = Qt::black;
+    QColor subColor(29, 154, 180);
+    QString dateText = QString::number(day.day);
+    QString subText = showChineseCalendar ? day.chineseCalendar : QString();
+    bool selected = false;
     if (day.dateInterval == startDate) {
-        cell->setIsSelected(true);
-        paint(cell->dateLabel, Qt::white);
-        cell->subLabel->setText(QStringLiteral("开始"));
+        selected = true;
+        dateColor = Qt::white;
+        subText = QStringLiteral("开始");
     } else if (day.dateInterval == endDate) {
-        cell->setIsSelected(true);
-        paint(cell->dateLabel, Qt::white);
-        cell->subLabel->setText(QStringLiteral("结束"));
+        selected = true;
+        dateColor = Qt::white;
+        subText = QStringLiteral("结束");
     } else if (day.dateInterval > startDate && day.dateInterval < endDate) {
-        cell->setIsSelected(true);
-        paint(cell->dateLabel, Qt::white);
+        selected = true;
+        dateColor = Qt::white;
     } else {
-        if (day.week == 0 || day.week == 6) {
-            paint(cell->dateLabel, red);
-            paint(cell->subLabel, red);
-        }
+        if (day.week == 0 || day.week == 6)
+            dateColor = subColor = ui::colorWithHexString(QStringLiteral("#ff3333"));
         if (!day.holiday.isEmpty()) {
-            cell->dateLabel->setText(day.holiday);
-            if (showHolidayDifferentColor) {
-                paint(cell->dateLabel, QColor::fromRgbF(1, 0.5, 0));
-                paint(cell->subLabel, QColor::fromRgbF(1, 0.5, 0));
-            }
+            dateText = day.holiday;
+            if (showHolidayDifferentColor)
+                dateColor = subColor = QColor::fromRgbF(1, 0.5, 0);
         }
     }
     const QDate date(day.year, day.month, day.day);
-    if (date < currentDate.date()) {
-        paint(cell->dateLabel, QColor(150, 150, 150));
-        paint(cell->subLabel, QColor(150, 150, 150));
-    }
+    if (date < currentDate.date())
+        dateColor = subColor = QColor(150, 150, 150);
+    cell->dateLabel->setText(dateText);
+    paint(cell->dateLabel, dateColor);
+    cell->subLabel->setText(subText);
+    paint(cell->subLabel, subColor);
+    cell->setIsSelected(selected);
     cell->acceptsTaps = canTouch(day);
     // A reader hears a day a tap chooses as a choice of the range, and a day
     // no tap can choose (one gone by, drawn grey) by its texts alone.
