@@ -21,11 +21,17 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
 
+    // Rounds the view's corners, drawn smooth as a style sheet's
+    // border-radius draws them (a box of one colour, with no sheet to polish).
+    qreal cornerRadius() const { return m_radius; }
+    void setCornerRadius(qreal radius);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color;
+    qreal m_radius = 0;
 };
 
 } // namespace platform

@@ -76,3 +76,34 @@ TEST(ColorViewTest, drawsItsOwnColourWhateverFillsAroundIt)
 }
 
 } // namespace
+
+// A rounded view draws the pixels of a box whose style sheet rounds it, on
+// whatever lies under it.
+TEST(ColorViewTest, roundedCornersDrawAsAStyleSheetsRadius)
+{
+    const struct
+    {
+        QSize size;
+        qreal radius;
+    } cases[] = {{{100, 28}, 10}, {{60, 60}, 5}, {{41, 17}, 8}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 r%3").arg(c.size.width()).arg(c.size.height()).arg(c.radius).toStdString());
+        const auto drawn = [&](QWidget *box) {
+            QWidget under;
+            under.setAutoFillBackground(true);
+            QPalette palette = under.palette();
+            palette.setColor(QPalette::Window, QColor(0xeb, 0xeb, 0xeb));
+            under.setPalette(palette);
+            under.resize(c.size + QSize(8, 8));
+            box->setParent(&under);
+            box->setGeometry(QRect(QPoint(4, 4), c.size));
+            return under.grab().toImage();
+        };
+        auto *sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("box"));
+        sheet->setStyleSheet(QStringLiteral("#box{background:white;border-radius:%1px;}").arg(c.radius));
+        auto *view = new ColorView(Qt::white);
+        view->setCornerRadius(c.radius);
+        EXPECT_EQ(drawn(view), drawn(sheet));
+    }
+}

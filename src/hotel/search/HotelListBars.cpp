@@ -3,6 +3,7 @@
 #include "HotelListRows.h"
 
 #include "platform/Accessibility.h"
+#include "platform/ColorView.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/LoadMoreFooter.h"
@@ -21,19 +22,20 @@ namespace hotel {
 ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::function<void()> &openCalendar)
 {
     ListTopBar top;
-    top.bar = new QWidget(parent);
+    // Painted bands, not style sheets: a sheet makes Qt polish the bar and
+    // everything in it through the sheet's style each time the page is built.
+    top.bar = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), parent);
     top.bar->setObjectName(QStringLiteral("topBar"));
-    top.bar->setStyleSheet(QStringLiteral("#topBar{background:#ebebeb;border-bottom:1px solid #dddddd;}"));
-    auto *box = new QWidget(top.bar);
+    top.edge = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#dddddd")), top.bar);
+    auto *box = new platform::ColorView(Qt::white, top.bar);
     box->setObjectName(QStringLiteral("dateBox"));
-    box->setStyleSheet(QStringLiteral("#dateBox{background:white;border-radius:10px;}"));
+    box->setCornerRadius(10);
     box->setGeometry(10, 8, 100, 28);
     const auto small = [box, openCalendar](int y, const QString &caption) {
         auto *button = new ui::Button(box);
         platform::Accessibility::setValueCaption(button, caption);
         button->setFont(platform::Fonts::system(10));
         button->setTitleColor(ui::colorWithHexString(QStringLiteral("#333333")));
-        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
         button->setGeometry(6, y, 56, 14);
         QObject::connect(button, &QPushButton::clicked, button, openCalendar);
         return button;
@@ -43,7 +45,6 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
     auto *arrow = new ui::Button(box);
     arrow->setImage(platform::Images::named(QStringLiteral("icon_log_select")).transformed(QTransform().rotate(90)));
     arrow->setAccessibleName(QStringLiteral("选择日期"));
-    arrow->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
     arrow->setGeometry(62, 4, 16, 20);
     QObject::connect(arrow, &QPushButton::clicked, arrow, openCalendar);
     ui::lineView(QRect(82, 4, 1, 20), box);
@@ -57,13 +58,14 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
 ListBottomBar makeListBottomBar(QWidget *parent, const std::function<void(int tag)> &tapped)
 {
     ListBottomBar bottom;
+    // A plain view holding its painted band and line, the buttons over them.
     bottom.bar = new QWidget(parent);
     bottom.bar->setObjectName(QStringLiteral("bottomBar"));
-    bottom.bar->setStyleSheet(QStringLiteral("#bottomBar{background:#ebebeb;border-top:1px solid #cccccc;}"));
+    bottom.band = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#ebebeb")), bottom.bar);
+    bottom.edge = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#cccccc")), bottom.bar);
     const auto make = [&bottom, tapped](int tag, const QString &image, const QString &selected) {
         auto *button = new ui::Button(bottom.bar);
         button->setProperty("tag", tag);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
         setBarImage(button, image);
         if (!selected.isEmpty()) {
             button->setImage(platform::Images::named(selected), ui::Button::Selected);
@@ -105,8 +107,11 @@ QString barImageOf(const ui::Button *button)
 void layoutList(const ListTopBar &top, const ListBottomBar &bottom, const ListMiddle &middle, int W, int V)
 {
     top.bar->setGeometry(0, 0, W, 44);
+    top.edge->setGeometry(0, 43, W, 1);
     top.searchBar->setGeometry(95 + 20, 4, W - 95 - 25, 36);
     bottom.bar->setGeometry(0, V - 44, W, 44);
+    bottom.band->setGeometry(0, 0, W, 44);
+    bottom.edge->setGeometry(0, 0, W, 1);
     bottom.screen->setGeometry(0, 0, W / 3, 44);
     bottom.priceStar->setGeometry(W / 3, 0, W / 3, 44);
     bottom.sort->setGeometry(2 * W / 3, 0, W - 2 * W / 3, 44);

@@ -21,6 +21,7 @@ namespace hotel {
 struct ListTopBar
 {
     QWidget *bar = nullptr;
+    QWidget *edge = nullptr; // the line along its foot
     ui::Button *checkIn = nullptr;
     ui::Button *checkOut = nullptr;
     platform::SearchBar *searchBar = nullptr;
@@ -33,6 +34,8 @@ ListTopBar makeListTopBar(QWidget *parent, const QString &keyword, const std::fu
 struct ListBottomBar
 {
     QWidget *bar = nullptr;
+    QWidget *band = nullptr; // its colour
+    QWidget *edge = nullptr; // the line along its top
     ui::Button *screen = nullptr;
     ui::Button *priceStar = nullptr;
     ui::Button *sort = nullptr;
