@@ -2,6 +2,9 @@
 
 #include "Accessibility.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace platform {
 
 SegmentButton::SegmentButton(const QString &title, QWidget *parent)
@@ -10,6 +13,43 @@ SegmentButton::SegmentButton(const QString &title, QWidget *parent)
     Accessibility::install();
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void SegmentButton::setLook(const Look &look)
+{
+    if (m_look == look)
+        return;
+    m_look = look;
+    update();
+}
+
+// Painted here rather than by a style sheet per segment: polishing and
+// drawing through sheets, set again at every choice, was most of what a
+// switch cost its page. The pixels are the sheet's.
+void SegmentButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_look) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QRect inside = rect();
+    if (m_look->fill.isValid())
+        painter.fillRect(inside, m_look->fill);
+    if (m_look->border.isValid()) {
+        const int w = width();
+        const int h = height();
+        painter.fillRect(0, 0, w, 1, m_look->border);
+        painter.fillRect(0, h - 1, w, 1, m_look->border);
+        painter.fillRect(0, 1, 1, h - 2, m_look->border);
+        painter.fillRect(w - 1, 1, 1, h - 2, m_look->border);
+        inside.adjust(1, 1, -1, -1);
+    }
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+        flags |= Qt::TextHideMnemonic;
+    painter.setPen(m_look->title);
+    painter.drawText(inside, flags, text());
 }
 
 SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
@@ -68,18 +108,16 @@ void SegmentedControl::setTitleLook(const QFont &font, const QColor &color, bool
 
 void SegmentedControl::restyle()
 {
-    const QString tint = m_tint.name();
     for (int i = 0; i < count(); ++i) {
         const bool selected = i == selectedIndex();
-        QPushButton *segment = this->segment(i);
+        auto *segment = static_cast<SegmentButton *>(tab(i));
         if (m_titlesOnly) {
-            segment->setFont(selected ? m_selectedFont : m_normalFont);
-            segment->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                                       .arg((selected ? m_selectedColor : m_normalColor).name()));
+            const QFont &font = selected ? m_selectedFont : m_normalFont;
+            if (segment->font() != font)
+                segment->setFont(font);
+            segment->setLook({{}, {}, selected ? m_selectedColor : m_normalColor});
         } else {
-            segment->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; color: %2; background: %3; }")
-                                       .arg(tint, selected ? QStringLiteral("white") : tint,
-                                            selected ? tint : QStringLiteral("transparent")));
+            segment->setLook({selected ? m_tint : QColor(), m_tint, selected ? QColor(Qt::white) : m_tint});
         }
     }
 }

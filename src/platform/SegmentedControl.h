@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +19,25 @@ class SegmentButton : public QPushButton
 
 public:
     explicit SegmentButton(const QString &title, QWidget *parent = nullptr);
+
+    // What a segment of a SegmentedControl paints: a fill, a one-point
+    // border inside its edge, and its title centred within the border (an
+    // invalid colour paints nothing). A button without a look draws as a
+    // flat push button, and a style sheet set on it is then its own.
+    struct Look
+    {
+        QColor fill;
+        QColor border;
+        QColor title;
+        bool operator==(const Look &) const = default;
+    };
+    void setLook(const Look &look);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<Look> m_look;
 };
 
 // A row of titled segments of equal width, at most one selected; a tap on
