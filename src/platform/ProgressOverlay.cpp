@@ -6,6 +6,8 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace platform {
 
@@ -17,6 +19,7 @@ constexpr int PanelPadding = 20;
 constexpr int SpinnerSide = 37;
 constexpr int TextGap = 12;
 constexpr int MinPanelWidth = 110;
+constexpr qreal PanelRadius = 8;
 
 } // namespace
 
@@ -51,9 +54,14 @@ ProgressOverlay::ProgressOverlay(QWidget *host, const QString &detailText)
     , m_label(new QLabel(detailText, m_panel))
 {
     m_panel->setObjectName(QStringLiteral("progressPanel"));
-    m_panel->setStyleSheet(QStringLiteral("#progressPanel { background: rgba(0, 0, 0, 204); border-radius: 8px; }"
-                                          "QLabel { color: white; font-size: 14px; }"));
-    m_panel->setAttribute(Qt::WA_StyledBackground);
+    // Font and colour set, and the panel painted by the cover, without a
+    // style sheet: polishing one at every showing cost the pages under it.
+    QFont font = m_label->font();
+    font.setPixelSize(14);
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_label->setPalette(palette);
     m_label->setAlignment(Qt::AlignCenter);
     m_spinner->startAnimating();
     layoutPanel();
@@ -73,10 +81,20 @@ void ProgressOverlay::dismiss(bool animated)
     Animations::animate(animated, fade, "opacity", 0.0, [this] { remove(); });
 }
 
+// The dark panel with rounded corners under the spinner and the text.
+void ProgressOverlay::paintEvent(QPaintEvent *event)
+{
+    Cover::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(m_panel->geometry()), PanelRadius, PanelRadius);
+    painter.fillPath(panel, panelColor());
+}
+
 // The cover keeps the panel centred; only its size and insides are ours.
 void ProgressOverlay::layoutPanel()
 {
-    m_panel->ensurePolished(); // the text's size comes from the style sheet
     const int textWidth = qMax(m_label->sizeHint().width(), MinPanelWidth - 2 * PanelPadding);
     const int panelWidth = textWidth + 2 * PanelPadding;
     const int panelHeight = PanelPadding + SpinnerSide + TextGap + m_label->sizeHint().height() + PanelPadding;

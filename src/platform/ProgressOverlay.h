@@ -26,7 +26,12 @@ public:
 
     QString detailText() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // Black at alpha 0.8.
+    static QColor panelColor() { return QColor(0, 0, 0, 204); }
     ProgressOverlay(QWidget *host, const QString &detailText);
     void layoutPanel();
     void dismiss(bool animated);

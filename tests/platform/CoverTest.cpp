@@ -3,6 +3,7 @@
 #include "platform/Cover.h"
 #include "platform/ProgressOverlay.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,6 +146,23 @@ TEST_F(CoverTest, TheActivityOverlayIsAFainterCoverThatIsRemovedTheSameWay)
     runDeferred();
     EXPECT_TRUE(overlay.isNull());
     EXPECT_FALSE(window->overlayLayer()->isVisible());
+}
+
+// The panel under the spinner and the text is dark, with rounded corners.
+TEST_F(CoverTest, TheActivityOverlaysPanelIsDarkWithRoundedCorners)
+{
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::show(QStringLiteral("加载中..."));
+    ASSERT_TRUE(overlay);
+    QWidget *panel = overlay->findChild<QWidget *>(QStringLiteral("progressPanel"));
+    ASSERT_TRUE(panel);
+    const QImage image = window->grab().toImage();
+    const QRect drawn = panel->geometry().translated(overlay->mapTo(window.get(), QPoint()));
+    const auto lightness = [&](QPoint at) { return image.pixelColor(at).lightness(); };
+    const int inside = lightness(drawn.topLeft() + QPoint(10, 3));
+    EXPECT_LT(inside, 60);
+    EXPECT_GT(lightness(drawn.topLeft()), inside + 60); // the corner is cut off
+    EXPECT_GT(lightness(drawn.topLeft() - QPoint(3, 3)), inside + 60);
+    ProgressOverlay::hide(false);
 }
 
 } // namespace
