@@ -145,8 +145,9 @@ void BAddressPickerController::initTableView()
     auto *footer = new QWidget;
     footer->setFixedHeight(0);
     m_tableView->setTableFooterView(footer);
-    m_tableView->setDataSource(this);
+    // The delegate first: the rows are laid out once, when the data source comes.
     m_tableView->setDelegate(this);
+    m_tableView->setDataSource(this);
 
     m_searchDisplay = new platform::SearchDisplayController(m_searchBar, m_tableView, this);
     platform::TableView *results = m_searchDisplay->searchResultsTableView();
@@ -158,7 +159,6 @@ void BAddressPickerController::initTableView()
     };
     m_searchDisplay->willBeginSearch = [this] { beginSearch(); };
     m_searchDisplay->willEndSearch = [this] { endSearch(); };
-    m_tableView->reloadData();
 }
 
 void BAddressPickerController::layout(int W, int H)
