@@ -9,24 +9,54 @@
 #include "ui/Button.h"
 #include "ui/UIColorHex.h"
 
+#include <QHash>
 #include <QLabel>
 
 const QString AP_SearchTableViewCell::Identifier = QStringLiteral("AP_SearchTableViewCellIdentifier");
 
 namespace {
 
-QLabel *label(QWidget *parent, qreal fontSize, const QString &color, Qt::Alignment alignment)
+// Every row sets its labels the same few fonts and colours over what they
+// inherit: each font and palette is made once and shared by the rows.
+QFont rowFont(const QFont &inherited, int pixels)
+{
+    static QHash<std::pair<QFont, int>, QFont> made;
+    const std::pair key{inherited, pixels};
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    if (made.size() >= 64) // rows under another look
+        made.clear();
+    QFont font = inherited;
+    font.setPixelSize(pixels);
+    return *made.insert(key, font);
+}
+
+QPalette rowPalette(const QPalette &inherited, const QColor &color)
+{
+    static QHash<std::pair<qint64, QRgb>, QPalette> made;
+    const std::pair key{inherited.cacheKey(), color.rgba()};
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    if (made.size() >= 64)
+        made.clear();
+    QPalette palette = inherited;
+    palette.setColor(QPalette::WindowText, color);
+    return *made.insert(key, palette);
+}
+
+QLabel *label(QWidget *parent, qreal fontSize, QRgb color, Qt::Alignment alignment)
 {
     auto *l = new platform::ElidingLabel(parent); // a long airline name ends in "…"
-    QFont font = l->font();
-    font.setPixelSize(qMax(1, qRound(fontSize)));
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, ui::colorWithHexString(color));
-    l->setPalette(palette);
+    l->setFont(rowFont(l->font(), qMax(1, qRound(fontSize))));
+    l->setPalette(rowPalette(l->palette(), QColor::fromRgb(color)));
     l->setAlignment(alignment | Qt::AlignVCenter);
     return l;
 }
+
+constexpr QRgb Grey = 0xff6d6d6d;
+constexpr QRgb Black = 0xff333333;
+constexpr QRgb Blue = 0xff079ceb;
+constexpr QRgb Orange = 0xfffd8231;
 
 } // namespace
 
@@ -37,21 +67,21 @@ AP_SearchTableViewCell::AP_SearchTableViewCell(const QString &reuseIdentifier, Q
     QWidget *content = contentView();
     arrow = new platform::ImageView(content);
     arrow->setImageNamed(QStringLiteral("icon_daoda"));
-    stopOver = label(content, W * 12 / 375, QStringLiteral("#6D6D6D"), Qt::AlignHCenter);
-    startData = label(content, W * 18 / 375, QStringLiteral("#333333"), Qt::AlignLeft);
-    endData = label(content, W * 18 / 375, QStringLiteral("#333333"), Qt::AlignRight);
-    startCity = label(content, W * 14 / 375, QStringLiteral("#6D6D6D"), Qt::AlignLeft);
-    endCity = label(content, W * 14 / 375, QStringLiteral("#6D6D6D"), Qt::AlignRight);
-    remainingTickets = label(content, W * 12 / 375, QStringLiteral("#079ceb"), Qt::AlignRight);
-    discount = label(content, W * 12 / 375, QStringLiteral("#FD8231"), Qt::AlignRight);
+    stopOver = label(content, W * 12 / 375, Grey, Qt::AlignHCenter);
+    startData = label(content, W * 18 / 375, Black, Qt::AlignLeft);
+    endData = label(content, W * 18 / 375, Black, Qt::AlignRight);
+    startCity = label(content, W * 14 / 375, Grey, Qt::AlignLeft);
+    endCity = label(content, W * 14 / 375, Grey, Qt::AlignRight);
+    remainingTickets = label(content, W * 12 / 375, Blue, Qt::AlignRight);
+    discount = label(content, W * 12 / 375, Orange, Qt::AlignRight);
     journeyTime = new ui::Button(content);
     journeyTime->setTitle(QStringLiteral("经停"));
     journeyTime->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
     journeyTime->setImage(platform::Images::named(QStringLiteral("icon_select_baoxian-0")));
     journeyTime->setObjectName(QStringLiteral("journeyTime"));
     connect(journeyTime, &QPushButton::clicked, this, [this] { journeyTimeClick(); });
-    ticketPrices = label(content, W * 14 / 375, QStringLiteral("#FD8231"), Qt::AlignRight);
-    airlines = label(content, W * 14 / 375, QStringLiteral("#6D6D6D"), Qt::AlignLeft);
+    ticketPrices = label(content, W * 14 / 375, Orange, Qt::AlignRight);
+    airlines = label(content, W * 14 / 375, Grey, Qt::AlignLeft);
     airlinesImage = new platform::ImageView(content);
     airlinesImage->setContentMode(platform::ImageView::ScaleAspectFit);
     setSelectionStyle(SelectionStyle::None);
