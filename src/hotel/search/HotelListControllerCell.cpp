@@ -38,10 +38,7 @@ HotelListControllerCell::HotelListControllerCell()
     hp = label(content, QStringLiteral("#6d6d6d"), 12);
     functionView = new hotel::IconStrip(content);
     addressName = label(content, QStringLiteral("#6d6d6d"), 12);
-    price = new QLabel(content);
-    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    price->setTextFormat(Qt::RichText);
-    price->setTextInteractionFlags(Qt::NoTextInteraction);
+    price = new hotel::PriceLabel(content);
 }
 
 void HotelListControllerCell::prepareForReuse()
@@ -80,10 +77,7 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
     starImgView->setVisible(texts.stars > 0);
     hp->setText(texts.recommendation);
     addressName->setText(texts.address);
-    price->setText(QStringLiteral("<span style=\"color:#fd8231;font-weight:bold;font-size:10px\">¥</span>"
-                                  "<span style=\"color:#fd8231;font-weight:bold;font-size:14px\">%1</span>"
-                                  "<span style=\"color:#6d6d6d;font-weight:bold;font-size:10px\">起</span>")
-                       .arg(texts.digits));
+    price->setDigits(texts.digits);
     price->setAccessibleName(texts.price);
     // The stars are pictures: the row says them in words, where they are drawn.
     setAccessibleName(hotel::HotelListRows::spokenOf(texts));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotelListModel.h"
+#include "PriceLabel.h"
 
 #include "platform/TableViewCell.h"
 
@@ -33,7 +34,7 @@ public:
     QLabel *hp = nullptr;
     hotel::IconStrip *functionView = nullptr;
     QLabel *addressName = nullptr;
-    QLabel *price = nullptr;
+    hotel::PriceLabel *price = nullptr;
 
     void prepareForReuse() override;
 
