@@ -4,7 +4,10 @@
 #include "platform/MemoryFallbackSecureStore.h"
 #include "platform/MemorySecureStore.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QObject>
+#include <QPluginLoader>
 
 namespace {
 
@@ -101,6 +104,15 @@ TEST_F(MemoryFallbackSecureStoreTest, TheSecretIsKeptEvenWhenTheCallerIsGone)
     EXPECT_TRUE(waitUntil([&] { return store->keepsInMemory("pw"); }));
     testing_support::runQueued();
     EXPECT_FALSE(called);
+}
+
+// The system's keychain is a module the app loads when the first secret is
+// stored or asked for: it lies beside the programs and loads there.
+TEST(KeychainModuleTest, LiesBesideTheProgramsAndLoads)
+{
+    QPluginLoader module(QDir(QCoreApplication::applicationDirPath()).filePath("corptravel-keychain"));
+    EXPECT_EQ(module.metaData().value("IID").toString(), "corptravel.platform.Keychain/1");
+    EXPECT_NE(module.instance(), nullptr) << module.errorString().toStdString();
 }
 
 } // namespace

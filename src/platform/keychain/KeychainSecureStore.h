@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SecureStore.h"
+#include "platform/SecureStore.h"
 
 namespace platform {
 
