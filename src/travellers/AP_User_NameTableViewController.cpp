@@ -54,11 +54,15 @@ void AP_User_NameTableViewController::viewDidLoad()
     navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
         QStringLiteral("确定  "), [this] { saveReturn(); }, this));
 
+    // The button over a painted band: a style sheet for its colour made Qt
+    // polish and draw it through the sheet's style at every opening.
+    const QRect addBar(0, H - 49 - 64, W, 49);
+    auto *addBand = new platform::ColorView(QColor(0x07, 0x9c, 0xeb), view());
+    addBand->setGeometry(addBar);
     addButton = new ui::Button(view());
-    addButton->setGeometry(0, H - 49 - 64, W, 49);
+    addButton->setGeometry(addBar);
     addButton->setTitle(QStringLiteral("+ 新增临客"));
     addButton->setTitleColor(Qt::white);
-    addButton->setStyleSheet(QStringLiteral("background: #079ceb;"));
     connect(addButton, &QPushButton::clicked, this, [this] { addUserName(); });
 
     backImage = new platform::ImageView(view());
