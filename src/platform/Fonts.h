@@ -10,6 +10,9 @@ class Fonts
 {
 public:
     static QFont system(qreal size);
+    // A family this machine lacks is asked for by the family it falls back
+    // to, the system font itself where that is the system's: the same face,
+    // without a fallback search for the missing name at each new size.
     static QFont named(const QString &family, qreal size);
 };
 
