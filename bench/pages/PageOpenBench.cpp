@@ -180,6 +180,7 @@ public:
         AppDelegate::installRoutes();
         m_delegate.appTabar();
         m_delegate.window()->makeKeyAndVisible();
+        m_delegate.warmUpFonts(); // as the launch does, after its window shows
         // The home page's requests answered and drawn: a person looks at it before tapping.
         settle(1500);
         platform::Alert::dismissAll();

@@ -26,6 +26,8 @@
 #include "orders/AP_OfferingHelpViewController.h"
 #include "pickers/CityIndex.h"
 #include "platform/Alert.h"
+#include "platform/FontWarmUp.h"
+#include "platform/Fonts.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -134,6 +136,7 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
     showLaunchPage();
     setIsReachable(true);
     m_window->makeKeyAndVisible();
+    warmUpFonts();
 
     QPointer<AppDelegate> self(this);
     notifications.setReceiver([self](const platform::LocalNotification &notification) {
@@ -144,6 +147,39 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
     installRoutes();
     watchApplicationState();
     return true;
+}
+
+// The sizes the pages draw their texts in, plain and bold, the named
+// families they ask for, and the family the pictures write their words in.
+void AppDelegate::warmUpFonts()
+{
+    QList<QFont> fonts;
+    for (int size : {10, 11, 12, 13, 14, 15, 16, 17, 18})
+        fonts << platform::Fonts::system(size);
+    for (int size : {10, 13, 14, 15, 16, 17, 18}) {
+        QFont bold = platform::Fonts::system(size);
+        bold.setBold(true);
+        fonts << bold;
+    }
+    // As asked, before platform::Fonts finds what they are drawn in: that
+    // look-up, made once, then finds fontconfig's answers at hand.
+    for (const auto &[family, size] : {std::pair{"HelveticaNeue", 17}, {"HelveticaNeue-Light", 15}, {"Arial", 14}}) {
+        QFont named = platform::Fonts::system(size);
+        named.setFamilies({QString::fromLatin1(family)});
+        fonts << named;
+    }
+    // Digits, capitals, and the most frequent characters of the app's own
+    // texts and of the service's sample data (places, airlines, hotels, people).
+    static const QString sample = QStringLiteral("0123456789:-/.,()%¥ABCDEFGHIJKLMNOPQRSTUVWXYZ：（）￥，、"
+                                                 "京国请北舱航中付上机场海座经州票南广高空济号证支选价折单已际等信"
+                                                 "定审部位订人批息未市铁时区都成日确入因城节择店二退期东取公务大西"
+                                                 "格天洲改普间扣旅虹输出原份亚省重桥新客身月费款消一沪首卧周前不王"
+                                                 "件门通速陈网无建方到的级示房户车商阳申发心长停硬数男安深酒加有留"
+                                                 "床特行提预圳常码拜程访护照始小乘后理全总动女试思双手用卡飞达住起"
+                                                 "台白李路项杭班软金华伟汉津远例联明失败事三签赵限差武朝云快保四里"
+                                                 "系填言年您更异庆张十静研梅据关结六分写功五筛流街效除服沙现收密磊"
+                                                 "注过以司型给山按面下待正规温本初敏财景返情私额编添稍备合意认可廿");
+    platform::FontWarmUp::startOnce(m_window.get(), fonts, {QStringLiteral("sans-serif")}, sample);
 }
 
 void AppDelegate::fillRoutes()

@@ -1,0 +1,122 @@
+#include "FontWarmUp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+// Short enough that a piece at a new size (its engines and fallback face
+// included) stays well inside a slice.
+constexpr qsizetype PieceLength = 4;
+
+QList<QString> cut(const QString &sample)
+{
+    QList<QString> pieces;
+    for (qsizetype at = 0; at < sample.size(); at += PieceLength)
+        pieces << sample.mid(at, PieceLength);
+    return pieces;
+}
+
+} // namespace
+
+FontWarmUp::FontWarmUp(QList<QFont> fonts, QStringList pictureFamilies, const QString &sample, int sliceMs,
+                       QObject *parent)
+    : QObject(parent)
+    , m_fonts(std::move(fonts))
+    , m_pictureFamilies(std::move(pictureFamilies))
+    , m_pieces(cut(sample))
+    , m_sliceMs(sliceMs)
+{
+    // A zero timer runs once the events already queued are done: idle time.
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &FontWarmUp::runSlice);
+}
+
+FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<QFont> fonts, QStringList pictureFamilies,
+                                  const QString &sample)
+{
+    static bool started = false;
+    if (started || !window)
+        return nullptr;
+    started = true;
+    auto *warmUp = new FontWarmUp(std::move(fonts), std::move(pictureFamilies), sample, DefaultSliceMs, window);
+    warmUp->startAfterFirstFrame(window);
+    return warmUp;
+}
+
+int FontWarmUp::pieceCount() const
+{
+    return int(m_pictureFamilies.size() + m_fonts.size() * m_pieces.size());
+}
+
+void FontWarmUp::startAfterFirstFrame(QWidget *window)
+{
+    if (m_started || !window)
+        return;
+    m_started = true;
+    m_window = window;
+    // The window itself may be covered by its views: any of them painting
+    // is the frame being drawn.
+    qApp->installEventFilter(this);
+}
+
+bool FontWarmUp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first frame is being drawn: the slices start after it, from the loop.
+    auto *widget = event->type() == QEvent::Paint ? qobject_cast<QWidget *>(watched) : nullptr;
+    if (widget && m_window && widget->window() == m_window) {
+        qApp->removeEventFilter(this);
+        if (!isFinished())
+            m_idle.start();
+    }
+    return false;
+}
+
+void FontWarmUp::runSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    do
+        drawPiece(m_done++);
+    while (!isFinished() && slice.nsecsElapsed() < m_sliceMs * 1000000LL);
+    emit sliceDone(m_done);
+    if (isFinished()) {
+        m_idle.stop();
+        emit finished();
+    }
+}
+
+void FontWarmUp::drawPiece(int index)
+{
+    // Raster drawing, as the window's: its glyph caches are the window's too.
+    if (m_canvas.isNull())
+        m_canvas = QImage(256, 32, QImage::Format_RGB32);
+    if (index < m_pictureFamilies.size())
+        return drawPicture(m_pictureFamilies.at(index));
+    index -= int(m_pictureFamilies.size());
+    QPainter painter(&m_canvas);
+    painter.setFont(m_fonts.at(index / m_pieces.size()));
+    painter.drawText(QPointF(0, 24), m_pieces.at(index % m_pieces.size()));
+}
+
+// A picture's text asks for its family at a size of its own, whatever the
+// size written: drawing one is what sets that font up.
+void FontWarmUp::drawPicture(const QString &family)
+{
+    const QString text = m_pieces.value(0);
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
+                                       "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\">%2</text></svg>")
+                            .arg(family.toHtmlEscaped(), text.toHtmlEscaped());
+    QSvgRenderer picture(svg.toUtf8());
+    QPainter painter(&m_canvas);
+    picture.render(&painter);
+}
+
+} // namespace platform
