@@ -14,12 +14,35 @@ namespace platform {
 namespace {
 
 QPointer<ProgressOverlay> s_current;
+// The panel of the last overlay taken down, kept for the next showing:
+// building it and laying out its text again was most of what a showing
+// cost. Only the panel outlives its overlay, hidden and on no window.
+QPointer<QWidget> s_sparePanel;
 
 constexpr int PanelPadding = 20;
 constexpr int SpinnerSide = 37;
 constexpr int TextGap = 12;
 constexpr int MinPanelWidth = 110;
 constexpr qreal PanelRadius = 8;
+
+// The spinner and the text, in white on the dark panel that the cover paints.
+QWidget *newPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("progressPanel"));
+    new ActivityIndicator(panel);
+    auto *label = new QLabel(panel);
+    // Font and colour set, not a style sheet: polishing one at every showing
+    // cost the pages under it.
+    QFont font = label->font();
+    font.setPixelSize(14);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    return panel;
+}
 
 } // namespace
 
@@ -49,22 +72,29 @@ ProgressOverlay *ProgressOverlay::current()
 
 ProgressOverlay::ProgressOverlay(QWidget *host, const QString &detailText)
     : Cover(host, coverColor())
-    , m_panel(new QWidget(this))
-    , m_spinner(new ActivityIndicator(m_panel))
-    , m_label(new QLabel(detailText, m_panel))
 {
-    m_panel->setObjectName(QStringLiteral("progressPanel"));
-    // Font and colour set, and the panel painted by the cover, without a
-    // style sheet: polishing one at every showing cost the pages under it.
-    QFont font = m_label->font();
-    font.setPixelSize(14);
-    m_label->setFont(font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_label->setPalette(palette);
-    m_label->setAlignment(Qt::AlignCenter);
+    if (s_sparePanel) {
+        m_panel = s_sparePanel.data();
+        s_sparePanel.clear();
+        m_panel->setParent(this);
+    } else {
+        m_panel = newPanel(this);
+    }
+    m_spinner = m_panel->findChild<ActivityIndicator *>();
+    m_label = m_panel->findChild<QLabel *>();
+    m_label->setText(detailText);
     m_spinner->startAnimating();
     layoutPanel();
+}
+
+ProgressOverlay::~ProgressOverlay()
+{
+    if (s_sparePanel)
+        return; // one is kept already: this panel goes with its overlay
+    m_spinner->stopAnimating();
+    m_panel->hide();
+    m_panel->setParent(nullptr);
+    s_sparePanel = m_panel;
 }
 
 QString ProgressOverlay::detailText() const

@@ -24,6 +24,8 @@ public:
     static void hide(bool animated);
     static ProgressOverlay *current();
 
+    ~ProgressOverlay() override;
+
     QString detailText() const;
 
 protected:
@@ -36,9 +38,9 @@ private:
     void layoutPanel();
     void dismiss(bool animated);
 
-    QWidget *m_panel;
-    ActivityIndicator *m_spinner;
-    QLabel *m_label;
+    QWidget *m_panel = nullptr;
+    ActivityIndicator *m_spinner = nullptr;
+    QLabel *m_label = nullptr;
 };
 
 } // namespace platform

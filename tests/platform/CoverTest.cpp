@@ -1,9 +1,11 @@
 #include "PlatformFixture.h"
 
+#include "platform/ActivityIndicator.h"
 #include "platform/Cover.h"
 #include "platform/ProgressOverlay.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,6 +148,36 @@ TEST_F(CoverTest, TheActivityOverlayIsAFainterCoverThatIsRemovedTheSameWay)
     runDeferred();
     EXPECT_TRUE(overlay.isNull());
     EXPECT_FALSE(window->overlayLayer()->isVisible());
+}
+
+// Each showing, the first or a later one, puts its own text and a turning
+// spinner in the panel at the centre, and its hide leaves nothing behind.
+TEST_F(CoverTest, EveryShowingOfTheActivityOverlayHasItsTextAndIsGoneAtItsHide)
+{
+    for (const QString &text :
+         {QStringLiteral("加载中..."), QStringLiteral("正在提交订单"), QStringLiteral("加载中...")}) {
+        QPointer<ProgressOverlay> overlay = ProgressOverlay::show(text);
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->detailText(), text);
+        QWidget *panel = overlay->findChild<QWidget *>(QStringLiteral("progressPanel"));
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->geometry().center(), overlay->rect().center());
+        auto *label = panel->findChild<QLabel *>();
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+        auto *spinner = panel->findChild<ActivityIndicator *>();
+        ASSERT_TRUE(spinner);
+        EXPECT_TRUE(spinner->isVisible());
+        EXPECT_TRUE(spinner->isAnimating());
+
+        ProgressOverlay::hide(false);
+        runDeferred();
+        EXPECT_TRUE(overlay.isNull());
+        EXPECT_FALSE(ProgressOverlay::current());
+        EXPECT_FALSE(window->overlayLayer()->isVisible());
+    }
 }
 
 // The panel under the spinner and the text is dark, with rounded corners.
