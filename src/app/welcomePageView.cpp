@@ -88,7 +88,6 @@ void welcomePageView::viewDidLoad()
     m_background = new platform::ImageView(view());
     // Sized first, so that the launch image is scaled once, to the page, if at all.
     layout(platform::Screen::width(), platform::Screen::height());
-    m_background->setImageNamed(QStringLiteral("LaunchImage"));
 
     // The pause runs on a timer: the page shows and the event loop keeps turning.
     platform::MainQueue::after(g_launchWaitMs, this, [this] { afterLaunchWait(); });
@@ -96,6 +95,10 @@ void welcomePageView::viewDidLoad()
 
 void welcomePageView::viewWillAppear(bool animated)
 {
+    // Drawn as the page comes on screen, before its first frame: the window
+    // appears without waiting for a page-sized picture to be rendered.
+    if (m_background->imageName().isEmpty())
+        m_background->setImageNamed(QStringLiteral("LaunchImage"));
     if (platform::NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(true, animated);
 }

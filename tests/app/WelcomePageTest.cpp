@@ -5,8 +5,11 @@
 #include "net/ReachableSingleton.h"
 #include "net/StoreLookup.h"
 #include "platform/Documents.h"
+#include "platform/ImageView.h"
+#include "platform/Window.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -63,6 +66,21 @@ TEST_F(WelcomePageTest, LooksUpTheStoreThenShowsLoginAndRequestsTheSixTables)
     EXPECT_TRUE(loginShown());
     EXPECT_EQ(platform::Documents::readDictionary("AppStoreEdition.plist"),
               (QVariantMap{{"status", "1"}, {"version", platform::Settings::appVersion()}}));
+}
+
+// The launch image is there when the window shows its first frame: drawn
+// once the page is on screen, before the event loop paints anything.
+TEST_F(WelcomePageTest, TheLaunchImageFillsThePageFromTheFirstFrame)
+{
+    publishVersion(platform::Settings::appVersion());
+    launch();
+    platform::ViewController *page = launchStack()->viewControllers().value(0);
+    ASSERT_NE(page, nullptr);
+    auto *background = page->view()->findChild<platform::ImageView *>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->imageName(), "LaunchImage");
+    const QImage frame = delegate->window()->grab().toImage();
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor("#3ab2fb"));
 }
 
 TEST_F(WelcomePageTest, TheLookupAddressCarriesTheStoreIdentifier)
