@@ -6,6 +6,7 @@
 #include "SidewaysDrag.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace platform {
@@ -202,13 +203,20 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
                                       std::function<void()> done)
 {
     Animations::finish(m_transition); // settle the previous transition first
-    updateNavigationBar();
     if (!m_stackWidget || !to) {
+        updateNavigationBar();
         done();
         return;
     }
 
-    QWidget *toView = to->view(); // loaded before it is told it will appear
+    QWidget *toView = nullptr;
+    {
+        // A page sets its title and items as it loads, often one over another
+        // (a back item, then its own): the bar takes them once it has loaded.
+        const QScopedValueRollback holding(m_holdingBar, true);
+        toView = to->view(); // loaded before it is told it will appear
+    }
+    updateNavigationBar();
     QPointer<QWidget> fromView = from && from->isViewLoaded() ? from->view() : nullptr;
     const bool onScreen = isOnScreen();
     if (onScreen) {
@@ -257,7 +265,7 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
 
 void NavigationController::updateNavigationBar()
 {
-    if (!m_bar)
+    if (!m_bar || m_holdingBar)
         return;
     ViewController *top = topViewController();
     if (!top) {

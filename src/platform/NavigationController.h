@@ -85,7 +85,8 @@ private:
     QPointer<QStackedWidget> m_stackWidget;
     QPointer<QAbstractAnimation> m_transition;
     bool m_barHidden = false;
-    int m_barOffset = 0; // 0 when the bar shows, minus its height when hidden
+    bool m_holdingBar = false; // while the page coming up loads
+    int m_barOffset = 0;       // 0 when the bar shows, minus its height when hidden
     bool m_interactivePop = true;
     QPointer<SidewaysDrag> m_swipe;
     QPointer<QWidget> m_swipedPage; // the top page's view while it follows the finger

@@ -224,6 +224,32 @@ TEST_F(NavigationControllerTest, BarRemakesAButtonOnlyWhenItsItemChanges)
     EXPECT_EQ(button->text(), QStringLiteral("保存"));
 }
 
+// A page that sets its title and replaces its items while it loads shows
+// the last of them once pushed.
+class LoadingItemsController : public ViewController
+{
+protected:
+    void viewDidLoad() override
+    {
+        navigationItem().setLeftBarButtonItem(BarButtonItem::withTitle(QStringLiteral("返回"), {}));
+        setTitle(QStringLiteral("航班"));
+        navigationItem().setLeftBarButtonItem(BarButtonItem::withTitle(QStringLiteral("单程"), {}));
+    }
+};
+
+TEST_F(NavigationControllerTest, BarShowsWhatAPageSetLastWhileLoading)
+{
+    navigation->pushViewController(new LoadingItemsController, false);
+
+    EXPECT_EQ(bar()->title(), QStringLiteral("航班"));
+    ASSERT_EQ(bar()->leftWidgets().size(), 1);
+    auto *button = qobject_cast<QToolButton *>(bar()->leftWidgets().first());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("单程"));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(bar()->isBackButtonVisible());
+}
+
 TEST_F(NavigationControllerTest, TitleViewReplacesTitleAndComesBackWithItsController)
 {
     auto *segments = new QLabel(QStringLiteral("往返"));
