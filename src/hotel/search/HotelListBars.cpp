@@ -116,7 +116,8 @@ void layoutList(const ListTopBar &top, const ListBottomBar &bottom, const ListMi
     bottom.priceStar->setGeometry(W / 3, 0, W / 3, 44);
     bottom.sort->setGeometry(2 * W / 3, 0, W - 2 * W / 3, 44);
     middle.table->setGeometry(0, 44, W, qMax(0, V - 88));
-    middle.noData->setGeometry(0, 44, W, qMax(0, V - 88));
+    if (middle.noData)
+        middle.noData->setGeometry(0, 44, W, qMax(0, V - 88));
     // Read as drawn: the top bar, the list, the bottom bar (none covers another).
     top.bar->stackUnder(middle.table);
     bottom.bar->raise();

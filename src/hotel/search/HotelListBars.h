@@ -51,7 +51,7 @@ QString barImageOf(const ui::Button *button);
 struct ListMiddle
 {
     QWidget *table = nullptr;
-    QWidget *noData = nullptr;
+    QWidget *noData = nullptr; // none until a list comes empty
 };
 void layoutList(const ListTopBar &top, const ListBottomBar &bottom, const ListMiddle &middle, int W, int V);
 

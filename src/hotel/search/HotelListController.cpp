@@ -46,8 +46,6 @@ void HotelListController::viewDidLoad()
     m_query->selectTradingArea = keyword;
     m_query->selectregion = keyword;
     // Page background: the base look's #ebebeb, which the page's view fills from its palette.
-    noData = failImage::initWith(view());
-    noData->hide();
     setNavTitleHeaderView();
     buildTable();
     screenFootetView();
@@ -122,7 +120,8 @@ void HotelListController::layout()
 
 void HotelListController::httpRequestNetWorking()
 {
-    noData->hide();
+    if (noData)
+        noData->hide();
     const quint64 generation = m_query->beginReplacing();
     net::ReplyHandler done = [this, generation](const net::Reply &reply) {
         if (!m_query->isCurrent(generation))
@@ -152,13 +151,19 @@ void HotelListController::showRows(const hotel::HotelListPage &page, bool whereC
     tableView->reloadData();
     tableView->setContentOffset(QPointF(0, 0)); // a new list starts at its top
     tableView->show();
-    noData->hide();
+    if (noData)
+        noData->hide();
 }
 
 void HotelListController::setbackImage()
 {
     m_query->Page_Index = 0;
     setTitle(QStringLiteral("%1(0家)").arg(cityName()));
+    if (!noData) {
+        // Made the first time a list comes empty: most lists never show it.
+        noData = failImage::initWith(view());
+        layout();
+    }
     noData->show();
     noData->raise();
     tableView->hide();
@@ -210,7 +215,8 @@ void HotelListController::loadMoreData()
 
 void HotelListController::sendReplacing(bool keyAndStay)
 {
-    noData->hide();
+    if (noData)
+        noData->hide();
     const quint64 generation = m_query->beginReplacing();
     auto done = ui::whileLoading(
         [this, generation, keyAndStay](const net::Reply &reply) { takeReplacing(generation, reply, !keyAndStay); });
