@@ -68,8 +68,12 @@ ListBottomBar makeListBottomBar(QWidget *parent, const std::function<void(int ta
         button->setProperty("tag", tag);
         setBarImage(button, image);
         if (!selected.isEmpty()) {
-            button->setImage(platform::Images::named(selected), ui::Button::Selected);
             button->setProperty("selectedImage", selected);
+            // Drawn the first time the button is chosen: most lists are never narrowed.
+            QObject::connect(button, &ui::Button::selectedChanged, button, [button, selected](bool chosen) {
+                if (chosen && button->image(ui::Button::Selected).isNull())
+                    button->setImage(platform::Images::named(selected), ui::Button::Selected);
+            });
         }
         QObject::connect(button, &QPushButton::clicked, button, [tapped, tag] { tapped(tag); });
         return button;

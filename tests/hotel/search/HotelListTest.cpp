@@ -13,6 +13,7 @@
 
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/ImageView.h"
+#include "platform/Images.h"
 #include "platform/LoadMoreFooter.h"
 #include "platform/Preferences.h"
 #include "platform/SearchBar.h"
@@ -353,6 +354,29 @@ TEST_F(HotelListTest, PriceAndStarSheet)
     EXPECT_EQ(params.value("Price1").toString(), "");
     EXPECT_EQ(params.value("Price2").toString(), "");
     EXPECT_FALSE(button(list, "价格/星级")->isSelected());
+}
+
+// A bar button draws its active picture while the list is narrowed by it, and its own again after.
+TEST_F(HotelListTest, ANarrowingBarButtonDrawsItsActivePicture)
+{
+    auto *list = open(page(0, 10));
+    ui::Button *priceStar = button(list, "价格/星级");
+    ASSERT_NE(priceStar, nullptr);
+    const auto drawn = [&] { return platform::Images::nameOf(priceStar->currentImage()); };
+    EXPECT_EQ(drawn(), "ico_data_xingji");
+    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
+    PriceStarBackFooterView *sheet = HotelListTest::sheet(list);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->isShown(); }));
+    tap(sheet->starButtons.at(3));
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 5, "5"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    EXPECT_EQ(drawn(), "ico_data_xingji_active");
+    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
+    tap(sheet->reset);
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    EXPECT_EQ(drawn(), "ico_data_xingji");
 }
 
 TEST_F(HotelListTest, KeywordsFromHistoryShowAsTextOthersAsThePlaceholder)
