@@ -56,6 +56,11 @@ QString ElidingLabel::shownText() const
     return elides() ? fontMetrics().elidedText(text(), m_elideMode, contentsRect().width()) : text();
 }
 
+int ElidingLabel::textAdvance() const
+{
+    return text().isEmpty() ? 0 : advanceOf(this, text());
+}
+
 void ElidingLabel::setTextColor(const QColor &color)
 {
     m_textColor = color;

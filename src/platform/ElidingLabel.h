@@ -19,6 +19,8 @@ public:
 
     // The text as it is drawn at the present width.
     QString shownText() const;
+    // The width of the whole text on one line, measured once per font and text.
+    int textAdvance() const;
 
     // Draws a one-line text in this colour whatever style sheet a page above
     // sets, without a style sheet of its own (one per label makes building

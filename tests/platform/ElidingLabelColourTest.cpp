@@ -71,3 +71,22 @@ TEST(ElidingLabelColourTest, drawsAsALabelWithItsOwnColourSheet)
 }
 
 } // namespace
+
+// The width a row lays its neighbours out by follows the label's font and
+// text, measured once for each.
+TEST(ElidingLabelColourTest, measuresItsTextInItsPresentFont)
+{
+    ElidingLabel label;
+    EXPECT_EQ(label.textAdvance(), 0);
+    for (const auto &[pixels, text] : {std::pair{12, QStringLiteral("85折")},
+                                       {18, QStringLiteral("85折")},
+                                       {12, QStringLiteral("全价")},
+                                       {12, QStringLiteral("85折")}}) {
+        QFont font = label.font();
+        font.setPixelSize(pixels);
+        label.setFont(font);
+        label.setText(text);
+        EXPECT_EQ(label.textAdvance(), label.fontMetrics().horizontalAdvance(text))
+            << pixels << " " << qPrintable(text);
+    }
+}

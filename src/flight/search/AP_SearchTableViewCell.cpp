@@ -157,8 +157,7 @@ void AP_SearchTableViewCell::layout(int Wi, int Hi)
     place(discount, ticketPrices->x(), endCity->geometry().bottom() + 1 + H * 10 / 667, ticketPrices->width(),
           H * 20 / 667);
     // The airline line stops short of the discount's words beside it.
-    const int discountWidth =
-        discount->text().isEmpty() ? 0 : discount->fontMetrics().horizontalAdvance(discount->text());
+    const int discountWidth = static_cast<const platform::ElidingLabel *>(discount)->textAdvance();
     const qreal discountLeft = discount->geometry().right() + 1 - qMin(discountWidth, discount->width());
     const qreal airlinesLeft = airlinesImage->geometry().right() + 1 + W * 5 / 375;
     place(airlines, airlinesLeft, airlinesImage->y(), discountLeft - W * 8 / 375 - airlinesLeft, H * 20 / 667);
