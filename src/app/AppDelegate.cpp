@@ -168,17 +168,21 @@ void AppDelegate::warmUpFonts()
         named.setFamilies({QString::fromLatin1(family)});
         fonts << named;
     }
-    // Digits, capitals, and the most frequent characters of the app's own
-    // texts and of the service's sample data (places, airlines, hotels, people).
+    // Digits, capitals, the most frequent characters of the app's own texts
+    // and of the service's sample data (places, airlines, hotels, people),
+    // and those of lunar days and holidays.
     static const QString sample = QStringLiteral("0123456789:-/.,()%¥ABCDEFGHIJKLMNOPQRSTUVWXYZ：（）￥，、"
-                                                 "京国请北舱航中付上机场海座经州票南广高空济号证支选价折单已际等信"
-                                                 "定审部位订人批息未市铁时区都成日确入因城节择店二退期东取公务大西"
-                                                 "格天洲改普间扣旅虹输出原份亚省重桥新客身月费款消一沪首卧周前不王"
-                                                 "件门通速陈网无建方到的级示房户车商阳申发心长停硬数男安深酒加有留"
-                                                 "床特行提预圳常码拜程访护照始小乘后理全总动女试思双手用卡飞达住起"
-                                                 "台白李路项杭班软金华伟汉津远例联明失败事三签赵限差武朝云快保四里"
-                                                 "系填言年您更异庆张十静研梅据关结六分写功五筛流街效除服沙现收密磊"
-                                                 "注过以司型给山按面下待正规温本初敏财景返情私额编添稍备合意认可廿");
+                                                 "京国请北舱航中付上机场座海经州票南高广空济号证支选已价折单际等信"
+                                                 "定审部位订人批息未铁市时区都成日确入因节城择店二退东期公务取大西"
+                                                 "格洲天改普间扣旅虹输原份亚省出重桥新身客费月款沪消一首卧前周不王"
+                                                 "件门通速陈网无建方的级到示房户车商阳申心长停硬发数男安深酒加有留"
+                                                 "床特行提预圳常拜程码访护照始小后理全总动乘女试思双手用卡飞起达台"
+                                                 "住白李路项杭班软金华伟汉津远例联失败事签赵限明差三武朝云快保里系"
+                                                 "填言四您更异年庆张十静研梅据关结分写功六筛流街效除服五沙现收密磊"
+                                                 "注过以司型给山按面下待正规温本初敏财景情私额返编添稍备合意认可廿"
+                                                 "娜浦名其详同馨开能修家馆销洋杨监清江共晚状态授权目式早临售交查多"
+                                                 "没络最内外或离实刘孙变暂类乐黄为次担川直含宾电话拉载存在点平丽否"
+                                                 "七八九腊冬元旦春端午秋劳我敬至食餐增组织构设饭如锁");
     platform::FontWarmUp::startOnce(m_window.get(), fonts, {QStringLiteral("sans-serif")}, sample);
 }
 

@@ -53,7 +53,7 @@ FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<QFont> fonts, QStringLi
 
 int FontWarmUp::pieceCount() const
 {
-    return int(m_pictureFamilies.size() + m_fonts.size() * m_pieces.size());
+    return int((m_pictureFamilies.size() + m_fonts.size()) * m_pieces.size());
 }
 
 void FontWarmUp::startAfterFirstFrame(QWidget *window)
@@ -98,19 +98,20 @@ void FontWarmUp::drawPiece(int index)
     // Raster drawing, as the window's: its glyph caches are the window's too.
     if (m_canvas.isNull())
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
-    if (index < m_pictureFamilies.size())
-        return drawPicture(m_pictureFamilies.at(index));
-    index -= int(m_pictureFamilies.size());
+    const qsizetype face = index / m_pieces.size();
+    const QString &text = m_pieces.at(index % m_pieces.size());
+    if (face < m_pictureFamilies.size())
+        return drawPicture(m_pictureFamilies.at(face), text);
     QPainter painter(&m_canvas);
-    painter.setFont(m_fonts.at(index / m_pieces.size()));
-    painter.drawText(QPointF(0, 24), m_pieces.at(index % m_pieces.size()));
+    painter.setFont(m_fonts.at(face - m_pictureFamilies.size()));
+    painter.drawText(QPointF(0, 24), text);
 }
 
 // A picture's text asks for its family at a size of its own, whatever the
-// size written: drawing one is what sets that font up.
-void FontWarmUp::drawPicture(const QString &family)
+// size written, and draws from outlines: its font and the fallback faces of
+// its characters are what there is to set up.
+void FontWarmUp::drawPicture(const QString &family, const QString &text)
 {
-    const QString text = m_pieces.value(0);
     const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
                                        "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\">%2</text></svg>")
                             .arg(family.toHtmlEscaped(), text.toHtmlEscaped());

@@ -18,9 +18,8 @@ namespace platform {
 // image, a piece at a time, so that the font engines, the fallback faces of
 // the characters and their glyphs are there before the first page that asks
 // for them; so does a picture's text in each of the families the app's SVG
-// pictures name (drawn at their own size, from outlines). It works in slices
-// of about `sliceMs` of the main thread (at least one piece each), so that a
-// tap meanwhile waits at most one slice.
+// pictures name. It works in slices of about `sliceMs` of the main thread
+// (at least one piece each), so that a tap meanwhile waits one slice at most.
 class FontWarmUp : public QObject
 {
     Q_OBJECT
@@ -55,7 +54,7 @@ protected:
 private:
     void runSlice();
     void drawPiece(int index);
-    void drawPicture(const QString &family);
+    void drawPicture(const QString &family, const QString &text);
 
     QList<QFont> m_fonts;
     QStringList m_pictureFamilies;
