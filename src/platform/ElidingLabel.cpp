@@ -1,32 +1,12 @@
 #include "ElidingLabel.h"
 
-#include <QHash>
+#include "TextSizes.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
 
 namespace platform {
-
-namespace {
-
-// A list's rows show the same few texts (airports, times, prices) in the
-// same fonts, opening after opening: each width is measured once.
-int advanceOf(const QWidget *label, const QString &text)
-{
-    // The font's sizes in points depend on the screen's dots per inch.
-    using Key = std::pair<std::pair<QFont, int>, QString>;
-    static QHash<Key, int> known;
-    const Key key{{label->font(), label->logicalDpiY()}, text};
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    if (known.size() >= 4096)
-        known.clear();
-    const int advance = label->fontMetrics().horizontalAdvance(text);
-    known.insert(key, advance);
-    return advance;
-}
-
-} // namespace
 
 ElidingLabel::ElidingLabel(QWidget *parent)
     : QLabel(parent)
@@ -48,7 +28,7 @@ bool ElidingLabel::drawsOneLine() const
 
 bool ElidingLabel::elides() const
 {
-    return drawsOneLine() && advanceOf(this, text()) > contentsRect().width();
+    return drawsOneLine() && platform::textAdvance(this, text()) > contentsRect().width();
 }
 
 QString ElidingLabel::shownText() const
@@ -58,7 +38,7 @@ QString ElidingLabel::shownText() const
 
 int ElidingLabel::textAdvance() const
 {
-    return text().isEmpty() ? 0 : advanceOf(this, text());
+    return text().isEmpty() ? 0 : platform::textAdvance(this, text());
 }
 
 void ElidingLabel::setTextColor(const QColor &color)

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Images.h"
+#include "platform/TextSizes.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -131,7 +132,7 @@ QSize Button::contentSize(bool fitted) const
 {
     const QSize imageSize = this->imageSize();
     const QString title = currentTitle();
-    QSize titleSize = title.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, title);
+    QSize titleSize = title.isEmpty() ? QSize() : platform::textSize(this, title);
     if (fitted)
         titleSize.setWidth(titleRoom(titleSize.width()));
     if (m_imageAboveTitle)
@@ -148,7 +149,7 @@ QString Button::shownTitle() const
 {
     const QString title = currentTitle();
     const int room = titleRect().width();
-    if (title.isEmpty() || fontMetrics().size(Qt::TextSingleLine, title).width() <= room)
+    if (title.isEmpty() || platform::textSize(this, title).width() <= room)
         return title;
     return fontMetrics().elidedText(title, Qt::ElideRight, room);
 }
