@@ -207,6 +207,15 @@ void NavigationBar::resizeEvent(QResizeEvent *event)
     layout();
 }
 
+void NavigationBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_colorsPending)
+        return;
+    applyColors();
+    layout(); // the sheet's fonts change the items' natural sizes
+}
+
 void NavigationBar::layout()
 {
     const int top = StatusBarHeight;
@@ -244,6 +253,11 @@ void NavigationBar::layout()
 
 void NavigationBar::applyColors()
 {
+    // Parsing and applying a sheet is costly, and a bar may never show (the
+    // launch page hides its bar): one off screen takes its colours as it shows.
+    m_colorsPending = !isVisible();
+    if (m_colorsPending)
+        return;
     QColor disabled = m_tintColor;
     disabled.setAlphaF(0.4f);
     // A sheet set again before the bar was first polished did not reach its

@@ -60,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // How a made button looks: when its item still looks so, the button stays.
@@ -98,6 +99,7 @@ private:
     QPointer<QWidget> m_titleView;
     QList<ItemWidget> m_left;
     QList<ItemWidget> m_right;
+    bool m_colorsPending = false; // coloured while off screen: restyled as it shows
 };
 
 } // namespace platform

@@ -462,6 +462,42 @@ TEST_F(NavigationControllerTest, OffScreenStackDefersAppearanceUntilShown)
     EXPECT_EQ(log.filter(QStringLiteral("appear"), Qt::CaseInsensitive), QStringList({"Y:willAppear", "Y:didAppear"}));
 }
 
+// A stack coloured before its window shows (as the tabs are at sign-in)
+// draws its bar as one coloured on screen: arrow, title and items.
+TEST_F(NavigationControllerTest, BarColouredOffScreenShowsItsColours)
+{
+    const auto dress = [this](NavigationController *stack) {
+        RecordingController *page = controller(QStringLiteral("B"));
+        page->setTitle(QStringLiteral("选择城市"));
+        page->navigationItem().setRightBarButtonItem(BarButtonItem::withTitle(QStringLiteral("完成"), {}));
+        stack->pushViewController(page, false);
+        stack->navigationBar()->setBarColor(QColor(0x07, 0x9c, 0xeb));
+        stack->navigationBar()->setColors(Qt::white, Qt::white);
+    };
+    Window other;
+    auto *offScreen = new NavigationController(controller(QStringLiteral("X")));
+    other.setRootViewController(offScreen);
+    dress(offScreen);
+    other.makeKeyAndVisible();
+    dress(navigation);
+
+    NavigationBar *shown = bar();
+    NavigationBar *coloured = offScreen->navigationBar();
+    ASSERT_EQ(coloured->rightWidgets().size(), 1);
+    EXPECT_EQ(coloured->rightWidgets().first()->geometry(), shown->rightWidgets().first()->geometry());
+    const QImage drawn = coloured->grab().toImage();
+    EXPECT_EQ(drawn, shown->grab().toImage());
+    auto *title = coloured->findChild<QLabel *>(QStringLiteral("navigationTitle"));
+    ASSERT_NE(title, nullptr);
+    int white = 0;
+    const QRect area(title->geometry().topLeft() * drawn.devicePixelRatio(), title->size() * drawn.devicePixelRatio());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            white += drawn.pixelColor(x, y) == Qt::white;
+    }
+    EXPECT_GT(white, 20);
+}
+
 TEST_F(NavigationControllerTest, VisibleControllerIsWhatIsPresentedOverTheTop)
 {
     RecordingController *next = push("B");
