@@ -88,6 +88,10 @@ void welcomePageView::viewDidLoad()
     m_background = new platform::ImageView(view());
     // Sized first, so that the launch image is scaled once, to the page, if at all.
     layout(platform::Screen::width(), platform::Screen::height());
+    // The page never shows the bar: hidden before the window first shows, it is
+    // neither laid out nor styled for the first frame.
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(true, false);
 
     // The pause runs on a timer: the page shows and the event loop keeps turning.
     platform::MainQueue::after(g_launchWaitMs, this, [this] { afterLaunchWait(); });
