@@ -100,10 +100,14 @@ void FontWarmUp::drawPiece(int index)
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
     const qsizetype face = index / m_pieces.size();
     const QString &text = m_pieces.at(index % m_pieces.size());
-    if (face < m_pictureFamilies.size())
-        return drawPicture(m_pictureFamilies.at(face), text);
+    // The pictures' pieces come last: words in a picture drawn after another
+    // engine of their face was first made come out a few pixels apart from
+    // those drawn before it (the engines share the face), so theirs is made
+    // after the fonts' engines, as it is when a page draws a picture.
+    if (face >= m_fonts.size())
+        return drawPicture(m_pictureFamilies.at(face - m_fonts.size()), text);
     QPainter painter(&m_canvas);
-    painter.setFont(m_fonts.at(face - m_pictureFamilies.size()));
+    painter.setFont(m_fonts.at(face));
     painter.drawText(QPointF(0, 24), text);
 }
 
