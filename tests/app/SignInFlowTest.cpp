@@ -14,6 +14,7 @@
 #include "platform/MemorySecureStore.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/ProgressOverlay.h"
 #include "platform/SecureStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
@@ -316,6 +317,9 @@ void changeThePassword(SessionEnds &test)
     test.delegate->rootViewController()->setSelectedIndex(3);
     auto *mine = test.tabRoot<AP_MyCenterViewController>(3);
     ASSERT_NE(mine, nullptr);
+    // A request of the sign-in may still be under way beneath the loading
+    // overlay, which takes taps; a person waits for it to go first.
+    ASSERT_TRUE(testing_support::waitUntil([] { return !platform::ProgressOverlay::current(); }));
     ASSERT_TRUE(testing_support::tapNamed(mine->view(), "修改密码"));
     changePSWViewController *change = nullptr;
     ASSERT_TRUE(testing_support::waitUntil([&] {
