@@ -65,6 +65,7 @@ AP_SearchTableViewCell::AP_SearchTableViewCell(const QString &reuseIdentifier, Q
 {
     const qreal W = platform::Screen::width();
     QWidget *content = contentView();
+    textLabel()->hide(); // the row's own labels say it all: the plain cell's stays empty
     arrow = new platform::ImageView(content);
     arrow->setImageNamed(QStringLiteral("icon_daoda"));
     stopOver = label(content, W * 12 / 375, Grey, Qt::AlignHCenter);
