@@ -27,6 +27,8 @@ HotelListControllerCell::HotelListControllerCell()
 {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::white);
+    // The row draws its own texts: the cell's own title stays empty, and hidden.
+    textLabel()->hide();
     QWidget *content = contentView();
     auto *placeholder = new platform::ImageView(content);
     placeholder->setObjectName(QStringLiteral("backImg"));
