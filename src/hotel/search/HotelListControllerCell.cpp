@@ -36,9 +36,8 @@ HotelListControllerCell::HotelListControllerCell()
     hotelImg = new platform::ImageView(content);
     hotelImg->setContentMode(platform::ImageView::ScaleAspectFill);
     hotelName = label(content, QStringLiteral("#000000"), 14);
-    starImgView = new hotel::IconStrip(content);
+    icons = new hotel::IconStrip(content);
     hp = label(content, QStringLiteral("#6d6d6d"), 12);
-    functionView = new hotel::IconStrip(content);
     addressName = label(content, QStringLiteral("#6d6d6d"), 12);
     price = new hotel::PriceLabel(content);
 }
@@ -53,8 +52,7 @@ void HotelListControllerCell::prepareForReuse()
 
 void HotelListControllerCell::clearStrips()
 {
-    starImgView->clear();
-    functionView->clear();
+    icons->clear();
     setNameColor(QStringLiteral("color:#000000;"));
 }
 
@@ -75,8 +73,7 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
         setNameColor(QStringLiteral("color:#ff0000;"));
     m_stars = texts.stars;
     for (int i = 0; i < texts.stars; ++i)
-        starImgView->add(QStringLiteral("icon_star"), QRect(16 * i, 2, 16, 11));
-    starImgView->setVisible(texts.stars > 0);
+        icons->add(QStringLiteral("icon_star"), QRect(16 * i, 2, 16, 11));
     hp->setText(texts.recommendation);
     addressName->setText(texts.address);
     price->setDigits(texts.digits);
@@ -84,7 +81,7 @@ void HotelListControllerCell::setModel(const HotelListModel &record)
     // The stars are pictures: the row says them in words, where they are drawn.
     setAccessibleName(hotel::HotelListRows::spokenOf(texts));
     for (const hotel::FacilityIcon &facility : texts.facilities)
-        functionView->add(facility.icon, QRect(facility.x, 2, 22, 11));
+        icons->add(facility.icon, QRect(facility.x, 2, 22, 11), 1);
 
     hotelImg->setImage(QPixmap());
     m_picture = texts.picture;
@@ -120,10 +117,10 @@ void HotelListControllerCell::layoutSubviews()
     const int strip = qRound(0.0225 * H);
     const int gap = qRound(0.0075 * H);
     const int starTop = hotelName->geometry().bottom() + 1 + gap;
-    starImgView->setGeometry(left, starTop, nameWidth, strip);
+    // The stars' line, and the facilities' line under it.
+    icons->setGeometry(left, starTop, nameWidth, 2 * strip + gap);
+    icons->setLinePitch(strip + gap);
     const int raise = qRound(0.00375 * H);
     hp->setGeometry(m_stars > 0 ? left + 16 * m_stars + 10 : left, starTop - raise, 60, strip);
-    functionView->setGeometry(left, starTop + strip + gap, nameWidth, strip);
-    addressName->setGeometry(left, functionView->geometry().bottom() + 1 + gap, qRound(W - picture.width() - 40),
-                             strip);
+    addressName->setGeometry(left, icons->geometry().bottom() + 1 + gap, qRound(W - picture.width() - 40), strip);
 }

@@ -30,9 +30,8 @@ public:
 
     platform::ImageView *hotelImg = nullptr;
     QLabel *hotelName = nullptr;
-    hotel::IconStrip *starImgView = nullptr;
+    hotel::IconStrip *icons = nullptr; // the stars, and the facilities on the line under them
     QLabel *hp = nullptr;
-    hotel::IconStrip *functionView = nullptr;
     QLabel *addressName = nullptr;
     hotel::PriceLabel *price = nullptr;
 

@@ -36,10 +36,18 @@ IconStrip::IconStrip(QWidget *parent)
 {
 }
 
-void IconStrip::add(const QString &name, const QRect &rect)
+void IconStrip::add(const QString &name, const QRect &rect, int line)
 {
-    m_icons.append({fitted(name, rect.size()), rect});
-    update(rect);
+    m_icons.append({fitted(name, rect.size()), rect, line});
+    update(placed(m_icons.last()));
+}
+
+void IconStrip::setLinePitch(int pitch)
+{
+    if (pitch == m_linePitch)
+        return;
+    m_linePitch = pitch;
+    update();
 }
 
 void IconStrip::clear()
@@ -57,7 +65,7 @@ void IconStrip::paintEvent(QPaintEvent *)
         if (icon.pixmap.isNull())
             continue;
         const QSize shown = icon.pixmap.size() / icon.pixmap.devicePixelRatio();
-        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, shown, icon.rect), icon.pixmap);
+        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, shown, placed(icon)), icon.pixmap);
     }
 }
 
