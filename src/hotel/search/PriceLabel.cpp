@@ -77,6 +77,12 @@ void PriceLabel::layOut()
         line.setPosition(QPointF(0, 0));
     }
     m_layout.endLayout();
+    // The three runs' glyphs, placed once, drawn in their colours at each paint.
+    m_runs.clear();
+    const QList<QTextLayout::FormatRange> runs = m_layout.formats();
+    for (const QTextLayout::FormatRange &range : runs)
+        for (const QGlyphRun &glyphs : m_layout.glyphRuns(range.start, range.length))
+            m_runs.append({glyphs, range.format.foreground().color()});
     m_laidOut = true;
     m_laidOutWidth = contentsRect().width();
 }
@@ -96,7 +102,10 @@ void PriceLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.translate(QPointF(box.x(), box.y() + top));
     painter.setClipRect(QRectF(0, 0, box.width(), box.height()));
-    m_layout.draw(&painter, QPointF(0, 0));
+    for (const auto &[glyphs, color] : std::as_const(m_runs)) {
+        painter.setPen(color);
+        painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    }
 }
 
 } // namespace hotel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -26,6 +27,7 @@ private:
 
     QString m_digits;
     QTextLayout m_layout;
+    QList<std::pair<QGlyphRun, QColor>> m_runs;
     bool m_laidOut = false;
     int m_laidOutWidth = 0;
 };
