@@ -16,6 +16,10 @@
 //
 //   corptravel-open-bench [processes per page]     all pages, with the table
 //   corptravel-open-bench --page NAME              one process: "first again"
+//
+// CORPTRAVEL_BENCH_REST_MS sets how long home rests before the first tap
+// (1500 by default): a person may look at it for a minute, while the process
+// idles and its caches age.
 #include "support/CityTable.h"
 #include "support/Flights.h"
 
@@ -160,6 +164,13 @@ QList<AP_SearchControllerModel> fiveHundredFlights()
     return net::Reply::read(bench::flightReply()).list<AP_SearchControllerModel>(QStringLiteral("Air_Data"));
 }
 
+int homeRestMs()
+{
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("CORPTRAVEL_BENCH_REST_MS", &given);
+    return given && ms >= 0 ? ms : 1500;
+}
+
 // The main interface, signed in as the sample company's user, on its home tab.
 class Shell
 {
@@ -182,7 +193,7 @@ public:
         m_delegate.window()->makeKeyAndVisible();
         m_delegate.warmUpFonts(); // as the launch does, after its window shows
         // The home page's requests answered and drawn: a person looks at it before tapping.
-        settle(1500);
+        settle(homeRestMs());
         platform::Alert::dismissAll();
     }
 
@@ -471,7 +482,7 @@ int runAll(int processes)
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--page"), page.name});
-            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            if (!child.waitForFinished(120000 + homeRestMs()) || child.exitCode() != 0) {
                 std::fprintf(stderr, "corptravel-open-bench: %s did not open\n", page.name);
                 return 1;
             }
