@@ -109,6 +109,10 @@ void FontWarmUp::drawPiece(int index)
     QPainter painter(&m_canvas);
     painter.setFont(m_fonts.at(face));
     painter.drawText(QPointF(0, 24), text);
+    // The font as resolved for the canvas holds its engines, fallback faces
+    // and glyphs: kept, Qt's font cache does not free them while the app idles.
+    if (m_held.size() == face)
+        m_held << painter.font();
 }
 
 // A picture's text asks for its family at a size of its own, whatever the

@@ -65,6 +65,7 @@ private:
     QPointer<QWidget> m_window;
     QTimer m_idle;
     QImage m_canvas;
+    QList<QFont> m_held; // the fonts as drawn, one a face: they keep what was set up
 };
 
 } // namespace platform
