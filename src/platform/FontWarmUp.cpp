@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -105,7 +106,7 @@ void FontWarmUp::drawPiece(int index)
     // those drawn before it (the engines share the face), so theirs is made
     // after the fonts' engines, as it is when a page draws a picture.
     if (face >= m_fonts.size())
-        return drawPicture(m_pictureFamilies.at(face - m_fonts.size()), text);
+        return drawPicture(face - m_fonts.size(), m_pictureFamilies.at(face - m_fonts.size()), text);
     QPainter painter(&m_canvas);
     painter.setFont(m_fonts.at(face));
     painter.drawText(QPointF(0, 24), text);
@@ -118,14 +119,26 @@ void FontWarmUp::drawPiece(int index)
 // A picture's text asks for its family at a size of its own, whatever the
 // size written, and draws from outlines: its font and the fallback faces of
 // its characters are what there is to set up.
-void FontWarmUp::drawPicture(const QString &family, const QString &text)
+void FontWarmUp::drawPicture(qsizetype picture, const QString &family, const QString &text)
 {
     const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
                                        "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\">%2</text></svg>")
                             .arg(family.toHtmlEscaped(), text.toHtmlEscaped());
-    QSvgRenderer picture(svg.toUtf8());
+    QSvgRenderer renderer(svg.toUtf8());
     QPainter painter(&m_canvas);
-    picture.render(&painter);
+    renderer.render(&painter);
+    // Its words are laid out at 100 pixels (and scaled down) in a font made
+    // for the drawing and let go after; the same font, kept, holds what was
+    // set up for them.
+    if (m_held.size() == m_fonts.size() + picture) {
+        QFont font(QApplication::font(), &m_canvas);
+        font.setFamilies({family});
+        font.setPixelSize(100);
+        font.setWeight(QFont::Normal);
+        font.setStyle(QFont::StyleNormal);
+        m_held << font;
+    }
+    QFontMetricsF(m_held.last()).horizontalAdvance(text);
 }
 
 } // namespace platform

@@ -54,7 +54,7 @@ protected:
 private:
     void runSlice();
     void drawPiece(int index);
-    void drawPicture(const QString &family, const QString &text);
+    void drawPicture(qsizetype picture, const QString &family, const QString &text);
 
     QList<QFont> m_fonts;
     QStringList m_pictureFamilies;
@@ -65,7 +65,7 @@ private:
     QPointer<QWidget> m_window;
     QTimer m_idle;
     QImage m_canvas;
-    QList<QFont> m_held; // the fonts as drawn, one a face: they keep what was set up
+    QList<QFont> m_held; // the fonts as drawn, one a face and picture family: they keep what was set up
 };
 
 } // namespace platform
