@@ -472,18 +472,36 @@ QJsonObject SampleService::fileReply(const QString &endpoint, const QString &fun
         return unknownOperation(funName);
 
     const QString relative = endpoint + u'/' + funName + QStringLiteral(".json");
-    QFile file(QDir(m_dataDir).filePath(relative));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = QDir(m_dataDir).filePath(relative);
+    if (!QFileInfo(path).isFile())
         return unknownOperation(funName);
+    const std::optional<QJsonObject> reply = replyFile(path);
+    if (!reply)
+        return failure(QStringLiteral("示例数据有误: ") + relative);
+    const QJsonObject chosen = chooseReply(*reply, envelope);
+    return paging == Paging::Now ? pageReply(chosen, envelope) : chosen;
+}
 
+std::optional<QJsonObject> SampleService::replyFile(const QString &path) const
+{
+    // Every request reads its file, and a list file is large: parse it once,
+    // and again only when someone edits it while the service runs.
+    const QFileInfo info(path);
+    const auto cached = m_parsed.constFind(path);
+    if (cached != m_parsed.cend() && cached->modified == info.lastModified() && cached->size == info.size())
+        return cached->object;
+    m_parsed.remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        log(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
-        return failure(QStringLiteral("示例数据有误: ") + relative);
+        log(QStringLiteral("%1: %2").arg(path, error.errorString()));
+        return std::nullopt;
     }
-    const QJsonObject chosen = chooseReply(document.object(), envelope);
-    return paging == Paging::Now ? pageReply(chosen, envelope) : chosen;
+    m_parsed.insert(path, ParsedFile{info.lastModified(), info.size(), document.object()});
+    return document.object();
 }
 
 QJsonObject SampleService::pageReply(QJsonObject reply, const QJsonObject &envelope)

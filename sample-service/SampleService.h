@@ -11,6 +11,8 @@
 #include "TrainOrderSamples.h"
 #include "TrainSamples.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QHttpServer>
 
 #include <QJsonArray>
@@ -100,9 +102,19 @@ private:
     enum class Paging { Now, Later };
     QJsonObject fileReply(const QString &endpoint, const QString &funName, const QJsonObject &envelope,
                           Paging paging = Paging::Now) const;
+    // A reply file's object, parsed once and again only after the file changed.
+    std::optional<QJsonObject> replyFile(const QString &path) const;
     void log(const QString &line) const;
 
+    struct ParsedFile
+    {
+        QDateTime modified;
+        qint64 size = 0;
+        QJsonObject object;
+    };
+
     QString m_dataDir;
+    mutable QHash<QString, ParsedFile> m_parsed;
     Login m_login;
     LogSink m_logSink;
     SavedEdits m_edits;

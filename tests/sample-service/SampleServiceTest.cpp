@@ -1,5 +1,6 @@
 #include "SampleService.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -233,6 +234,31 @@ TEST_F(SampleServiceTest, servesPlainReplyFileAsIs)
     QFile file(m_dir.filePath("App/Get_Notice.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(call("App", {{"FunName", "Get_Notice"}, {"Params", QJsonObject{}}}), parse(file.readAll()));
+}
+
+// A reply file edited while the service runs is answered as it now stands,
+// a broken edit included, and a removed one is no operation any more.
+TEST_F(SampleServiceTest, answersAReplyFileAsItStandsAfterAnEdit)
+{
+    const QString path = m_dir.filePath("App/Get_Notice.json");
+    const QJsonObject notice{{"FunName", "Get_Notice"}, {"Params", QJsonObject{}}};
+    ASSERT_EQ(call("App", notice).value("RET").toObject().value("Sys_Notice").toArray().size(), 1);
+
+    const auto edit = [&](const QByteArray &content, int secondsOn) {
+        writeFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        // Later than the first reading, however fast the edit came.
+        file.setFileTime(QDateTime::currentDateTime().addSecs(secondsOn), QFileDevice::FileModificationTime);
+    };
+    edit(R"({"FAG":"1","Error":"","RET":{"Sys_Notice":[{"N_TITLE":"a"},{"N_TITLE":"b"}]}})", 10);
+    EXPECT_EQ(call("App", notice).value("RET").toObject().value("Sys_Notice").toArray().size(), 2);
+
+    edit(R"({"FAG":"1", broken)", 20);
+    EXPECT_EQ(call("App", notice).value("Error").toString(), "示例数据有误: App/Get_Notice.json");
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(call("App", notice).value("Error").toString(), "示例服务没有这个操作: Get_Notice");
 }
 
 // --- operations without a file --------------------------------------------------------
