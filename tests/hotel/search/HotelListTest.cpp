@@ -117,6 +117,20 @@ protected:
     {
         return list->view()->findChild<PriceStarBackFooterView *>();
     }
+    // Taps 价格/星级: the sheet, once it has slid in (null if it never does).
+    PriceStarBackFooterView *openSheet(HotelListController *list)
+    {
+        if (!tapNamed(list->view(), "价格/星级"))
+            return nullptr;
+        PriceStarBackFooterView *shown = sheet(list);
+        return shown && waitUntil([&] { return shown->isShown(); }) ? shown : nullptr;
+    }
+    // Taps 确定 on the sheet, the list's next page answered by the given reply.
+    bool determine(PriceStarBackFooterView *shown, const QJsonObject &reply)
+    {
+        fake->queue("HotelApp", "Select_Hotel_Where_Data", reply);
+        return waitForReplies("Select_Hotel_Where_Data", [&] { tap(shown->determine); });
+    }
     // Touches the keyword field: the keyword page it opens.
     KeywordHotelAddressController *touchField(HotelListController *list)
     {
@@ -336,19 +350,15 @@ TEST_F(HotelListTest, AFailedFilterListKeepsOnlyItsAnyRowAndSaysNothing)
 TEST_F(HotelListTest, PriceAndStarSheet)
 {
     auto *list = open(page(0, 10));
-    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
-    PriceStarBackFooterView *sheet = HotelListTest::sheet(list);
+    PriceStarBackFooterView *sheet = openSheet(list);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return sheet->isShown(); }));
     tap(sheet->starButtons.at(3));
-    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 5, "5"));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    ASSERT_TRUE(determine(sheet, page(0, 5, "5")));
     EXPECT_EQ(fake->last("Select_Hotel_Where_Data")->params().value("XJ").toString(), "3");
     EXPECT_TRUE(button(list, "价格/星级")->isSelected());
     ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
     tap(sheet->reset);
-    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    ASSERT_TRUE(determine(sheet, page(0, 10)));
     const QJsonObject params = fake->last("Select_Hotel_Where_Data")->params();
     EXPECT_EQ(params.value("XJ").toString(), "");
     EXPECT_EQ(params.value("Price1").toString(), "");
@@ -364,18 +374,14 @@ TEST_F(HotelListTest, ANarrowingBarButtonDrawsItsActivePicture)
     ASSERT_NE(priceStar, nullptr);
     const auto drawn = [&] { return platform::Images::nameOf(priceStar->currentImage()); };
     EXPECT_EQ(drawn(), "ico_data_xingji");
-    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
-    PriceStarBackFooterView *sheet = HotelListTest::sheet(list);
+    PriceStarBackFooterView *sheet = openSheet(list);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return sheet->isShown(); }));
     tap(sheet->starButtons.at(3));
-    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 5, "5"));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    ASSERT_TRUE(determine(sheet, page(0, 5, "5")));
     EXPECT_EQ(drawn(), "ico_data_xingji_active");
     ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
     tap(sheet->reset);
-    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 10));
-    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { tap(sheet->determine); }));
+    ASSERT_TRUE(determine(sheet, page(0, 10)));
     EXPECT_EQ(drawn(), "ico_data_xingji");
 }
 
