@@ -14,8 +14,8 @@ void endSession()
     // user's sign-in and every request after it.
     platform::NetworkAccess::startAfresh(platform::NetworkAccess::shared());
     platform::Images::forgetCookies();
-    // The web pages' engine keeps a jar of its own: a payment page's session
-    // would reach the next user's payment page.
+    // The web pages' engine keeps a jar and storage of its own: a payment
+    // page's session, or what a page stored, would reach the next user's.
     platform::WebEngineView::forgetSessionData();
 
     // A poll answered just before would announce the last user's orders over the login page.

@@ -22,8 +22,8 @@ public:
     explicit WebEngineView(QWidget *parent = nullptr);
     ~WebEngineView() override;
 
-    // Forgets the cookies and visited links the web pages left, if the
-    // engine has been loaded; it loads nothing.
+    // Forgets what the web pages left (cookies, storage, cache, visited
+    // links), if the engine has been loaded; it loads nothing.
     static void forgetSessionData();
 
 protected:

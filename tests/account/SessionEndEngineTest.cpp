@@ -13,6 +13,20 @@ TEST(SessionEndEngineTest, theNextUsersPageCarriesNoCookieOfTheLast)
     EXPECT_EQ(code, 0) << log.toStdString();
 }
 
+// A value a loopback page wrote to localStorage was read by the next page of
+// its server; after the session end, the next user's page of that server
+// reads nothing, whether the last user's view went before the session end or
+// was still open over it. No page outlives the profile it was made on.
+TEST(SessionEndEngineTest, theNextUsersPageReadsNothingTheLastStored)
+{
+    const QList<QStringList> modes{{"--storage"}, {"--storage", "--still-showing"}};
+    for (const QStringList &mode : modes) {
+        const auto [code, log] = testing_support::runProbe(QStringLiteral(SESSION_END_PROBE_PATH), mode);
+        EXPECT_EQ(code, 0) << mode.join(' ').toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains("still not deleted")) << mode.join(' ').toStdString() << "\n" << log.toStdString();
+    }
+}
+
 // A session that showed no web page ends without starting the engine.
 TEST(SessionEndEngineTest, aSessionWithoutWebPagesEndsWithoutTheEngine)
 {

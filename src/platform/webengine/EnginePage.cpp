@@ -1,6 +1,7 @@
 #include "EnginePage.h"
 
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 class AskingPage : public QWebEnginePage
 {
 public:
-    AskingPage(EnginePage *view)
-        : QWebEnginePage(view)
+    AskingPage(QWebEngineProfile *profile, EnginePage *view)
+        : QWebEnginePage(profile, view)
         , m_view(view)
     {
     }
@@ -28,10 +29,12 @@ private:
 
 } // namespace
 
-EnginePage::EnginePage(QWidget *parent)
+EnginePage::EnginePage(std::shared_ptr<QWebEngineProfile> profile, QWidget *parent)
     : QWebEngineView(parent)
+    , m_profile(std::move(profile))
 {
-    auto *page = new AskingPage(this);
+    auto *page = new AskingPage(m_profile.get(), this);
+    m_page = page;
     page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     setPage(page);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -43,6 +46,13 @@ EnginePage::EnginePage(QWidget *parent)
                 if (status != QWebEnginePage::NormalTerminationStatus && processEnded)
                     processEnded();
             });
+}
+
+EnginePage::~EnginePage()
+{
+    // Before the profile, which this page may be the last to hold; as a child
+    // it would go only after the profile.
+    delete m_page;
 }
 
 void EnginePage::load(const QUrl &url)

@@ -48,7 +48,8 @@ public:
     // is refused. Given before the first page is made.
     virtual void holdRequestsTo(RequestRule rule) = 0;
     // Forgets what the pages of a session left in the engine: its cookies
-    // (a payment page's session among them) and the links visited.
+    // (a payment page's session among them), what they stored, the HTTP
+    // cache and the links visited. Pages made after it start with none.
     virtual void forgetSessionData() = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "EnginePage.h"
 
 #include <QQuickWindow>
-#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -48,20 +47,28 @@ WebEngineModule::WebEngineModule()
 
 platform::WebEnginePage *WebEngineModule::createPage(QWidget *parent)
 {
-    return new EnginePage(parent);
+    if (!m_profile) {
+        // Off the record: what the pages store (cookies, local and session
+        // storage, IndexedDB, the HTTP cache, visited links) is held in
+        // memory only, and goes with the profile.
+        m_profile = std::make_shared<QWebEngineProfile>();
+        m_profile->setUrlRequestInterceptor(m_requests);
+    }
+    return new EnginePage(m_profile, parent);
 }
 
 void WebEngineModule::holdRequestsTo(RequestRule rule)
 {
-    // Every page is made on the default profile.
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(new RuledRequests(rule, this));
+    // One for every profile, and kept: a page still open after its
+    // session's end goes on asking it.
+    m_requests = new RuledRequests(rule, this);
+    if (m_profile)
+        m_profile->setUrlRequestInterceptor(m_requests);
 }
 
 void WebEngineModule::forgetSessionData()
 {
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    profile->cookieStore()->deleteAllCookies();
-    profile->clearAllVisitedLinks();
-    // Not the HTTP cache: with this engine, clearing it stalls the next
-    // page's load for good.
+    // The next session's first page makes a profile of its own; this one goes
+    // with the last page on it.
+    m_profile.reset();
 }

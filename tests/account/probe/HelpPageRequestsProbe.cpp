@@ -9,9 +9,11 @@
 // open to every kind of address. Exits 0 once the page has settled with its
 // own image drawn and nothing asked of the second server, 2 when the second
 // server was asked, 4 when the page's own image was not drawn, 5 when the
-// view reports a failure, 3 when nothing happens. --file asks a view open to
+// view reports a failure, 3 when nothing happens. --next-session shows the
+// page in a view made after a session end, as the next user's. --file asks a view open to
 // every kind of address for the page saved in a file: 0 when the view reports
 // a failure, 4 when the page opens.
+#include "platform/WebEngineView.h"
 #include "platform/WebView.h"
 #include "support/ProbePages.h"
 
@@ -89,6 +91,11 @@ int main(int argc, char **argv)
         return testing_support::probeResponse("200 OK", "Content-Type: image/gif\r\n", image);
     });
 
+    if (arguments.contains("--next-session")) {
+        // The last session had a page, so the engine holds a session to forget.
+        delete platform::WebView::create();
+        platform::WebEngineView::forgetSessionData();
+    }
     std::unique_ptr<platform::WebView> view(platform::WebView::create());
     view->resize(375, 603);
     view->setWebPagesOnly(!inFile && !arguments.contains("--any-view"));
