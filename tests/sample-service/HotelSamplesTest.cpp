@@ -24,15 +24,16 @@ protected:
             out << hotel.toObject().value("HO_HOTEL_NAME").toString();
         return out;
     }
-    QString search(const QString &city, const QString &keyword = {}, const QString &grade = {})
+    QString search(const QString &city, const QString &keyword = {}, const QString &grade = {},
+                   const QString &price1 = {}, const QString &price2 = {})
     {
         return ret(call("Add_Hotel_Query_Cache",
                         {{"CITYCODE", city},
                          {"CITYNAME", ""},
                          {"GJZ_TXT", keyword},
                          {"GRADE", grade},
-                         {"PRICE1", ""},
-                         {"PRICE2", ""},
+                         {"PRICE1", price1},
+                         {"PRICE2", price2},
                          {"S_DATE", "2027-01-05"},
                          {"E_DATE", "2027-01-06"},
                          {"G_OR_S", "1"}}))
@@ -169,6 +170,34 @@ TEST_F(HotelSamplesTest, KeywordAndStayRequestsChangeTheKeyword)
              {{"CODE", code}, {"IN_DAY", "2027-01-05"}, {"OUT_DAY", "2027-01-07"}, {"Key_Content", "建国"}});
     EXPECT_EQ(ret(reply).value("Record_Count").toString(), "2");
     EXPECT_EQ(names(reply), (QStringList{"北京建国饭店", "富润大酒店(国贸店)"}));
+}
+
+// Each of the list's requests changes what it sends and keeps the rest of
+// the search: the sort keeps the keyword, the stay keeps the stars and prices.
+TEST_F(HotelSamplesTest, ListRequestsKeepWhatTheyDoNotSend)
+{
+    const auto count = [](const QJsonObject &reply) { return ret(reply).value("Record_Count").toString(); };
+    const auto stay = [&](const QString &code, const QString &keyword) {
+        return call("Select_Hotel_InAndOutAndKey_Data",
+                    {{"CODE", code},
+                     {"IN_DAY", "2027-01-08"},
+                     {"OUT_DAY", "2027-01-10"},
+                     {"Key_Content", keyword},
+                     {"PageCount", "1"},
+                     {"RecrodCount", "10"}});
+    };
+    const QString priced = search("110100", {}, "3,4", "300", "1200");
+    EXPECT_EQ(count(page(priced, 1)), "9");
+    EXPECT_EQ(count(stay(priced, "")), "9");
+    EXPECT_EQ(count(where(priced, {{"DESC", "2"}, {"XJ", "3,4"}, {"Price1", "300"}, {"Price2", "1200"}})), "9");
+    EXPECT_EQ(count(page(priced, 1)), "9");
+    EXPECT_EQ(count(where(priced, {{"DESC", "1"}})), "25"); // what it is sent, it applies
+
+    const QString named = search("110100", "国贸CBD");
+    EXPECT_EQ(count(page(named, 1)), "3");
+    EXPECT_EQ(count(where(named, {{"DESC", "2"}})), "3");
+    EXPECT_EQ(count(stay(named, "国贸CBD")), "3");
+    EXPECT_EQ(count(stay(named, "")), "25");
 }
 
 TEST_F(HotelSamplesTest, KeywordPageListsByCity)

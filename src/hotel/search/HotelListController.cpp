@@ -41,7 +41,8 @@ void HotelListController::viewDidLoad()
     startDate = mainDict.value("S_DATE").toString();
     endDate = mainDict.value("E_DATE").toString();
     m_query = std::make_unique<hotel::HotelListQuery>(
-        platform::Preferences::standard().stringForKey(hotel::HotelSearchForm::CodeKey), startDate, endDate);
+        platform::Preferences::standard().stringForKey(hotel::HotelSearchForm::CodeKey), startDate, endDate,
+        hotel::HotelListQuery::Searched::of(mainDict));
     const QString keyword = mainDict.value("GJZ_TXT").toString();
     m_query->selectTradingArea = keyword;
     m_query->selectregion = keyword;
@@ -105,6 +106,7 @@ void HotelListController::buildTable()
 void HotelListController::screenFootetView()
 {
     m_bottom = hotel::makeListBottomBar(view(), [this](int tag) { screenMethodClick(tag); });
+    m_bottom.priceStar->setSelected(m_query->priceStarChosen()); // the search's own stars or prices
 }
 
 void HotelListController::layout()
@@ -245,6 +247,7 @@ void HotelListController::screenMethodClick(int tag)
     if (tag == 13111) {
         openFilter();
     } else if (tag == 13112) {
+        backFooterView()->setChoice(m_query->stars(), m_query->bounds());
         backFooterView()->show();
     } else if (tag == 13113) {
         hotel::setBarImage(m_bottom.sort, m_query->toggleSort());

@@ -4,20 +4,39 @@
 
 namespace hotel {
 
-HotelListQuery::HotelListQuery(QString code, QString sDate, QString eDate)
+HotelListQuery::Searched HotelListQuery::Searched::of(const QJsonObject &searchParams)
+{
+    return {searchParams.value("GRADE").toString(), searchParams.value("PRICE1").toString(),
+            searchParams.value("PRICE2").toString(), searchParams.value("GJZ_TXT").toString()};
+}
+
+HotelListQuery::HotelListQuery(QString code, QString sDate, QString eDate, const Searched &searched)
     : m_code(std::move(code))
     , m_sDate(std::move(sDate))
     , m_eDate(std::move(eDate))
+    , m_keyword(searched.keyword)
+    , m_stars(searched.stars.split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
+    if (!searched.price2.isEmpty())
+        m_bounds = {searched.price1, searched.price2};
+    else if (!searched.price1.isEmpty())
+        m_bounds = {searched.price1};
 }
 
 void HotelListQuery::ensureWhere()
 {
     if (m_where)
         return;
-    m_where = QJsonObject{{"Code", m_code},   {"PageCount", "1"}, {"RecrodCount", "10"}, {"DESC", "1"},
-                          {"XZQ", ""},        {"Price1", ""},     {"Price2", ""},        {"XJ", ""},
-                          {"Hotel_Name", ""}, {"Service", ""}};
+    m_where = QJsonObject{{"Code", m_code},
+                          {"PageCount", "1"},
+                          {"RecrodCount", "10"},
+                          {"DESC", "1"},
+                          {"XZQ", ""},
+                          {"Price1", m_bounds.value(0)},
+                          {"Price2", m_bounds.value(1)},
+                          {"XJ", m_stars.join(QLatin1Char(','))},
+                          {"Hotel_Name", ""},
+                          {"Service", ""}};
 }
 
 const QJsonObject &HotelListQuery::whereParams()
@@ -84,17 +103,18 @@ QStringList HotelListQuery::serviceNames() const
 void HotelListQuery::setPriceStar(const QStringList &stars, const QStringList &bounds)
 {
     ensureWhere();
-    m_priceStarChosen = !stars.isEmpty() || !bounds.isEmpty();
-    m_where->insert("XJ", stars.join(QLatin1Char(',')));
-    m_where->insert("Price1", bounds.value(0));
-    m_where->insert("Price2", bounds.size() > 1 ? bounds.at(1) : QString());
+    m_stars = stars;
+    m_bounds = bounds.mid(0, 2);
+    m_where->insert("XJ", m_stars.join(QLatin1Char(',')));
+    m_where->insert("Price1", m_bounds.value(0));
+    m_where->insert("Price2", m_bounds.value(1));
 }
 
 void HotelListQuery::ensureKey()
 {
     if (m_key)
         return;
-    m_key = QJsonObject{{"CODE", m_code}, {"IN_DAY", m_sDate}, {"OUT_DAY", m_eDate}, {"Key_Content", ""}};
+    m_key = QJsonObject{{"CODE", m_code}, {"IN_DAY", m_sDate}, {"OUT_DAY", m_eDate}, {"Key_Content", m_keyword}};
 }
 
 const QJsonObject &HotelListQuery::keyParams()

@@ -14,8 +14,19 @@ namespace hotel {
 class HotelListQuery
 {
 public:
+    // What the search page searched with besides the city and the stay; it
+    // stays in force on the list until the list changes it, as the service
+    // applies what each request sends.
+    struct Searched
+    {
+        QString stars;          // "GRADE": star codes joined by ","
+        QString price1, price2; // "PRICE1", "PRICE2": the price bounds
+        QString keyword;        // "GJZ_TXT"
+        static Searched of(const QJsonObject &searchParams);
+    };
+
     // code: the search code; sDate, eDate: the search's stay ("yyyy-MM-dd").
-    HotelListQuery(QString code, QString sDate, QString eDate);
+    HotelListQuery(QString code, QString sDate, QString eDate, const Searched &searched = {});
 
     const QString &code() const { return m_code; }
 
@@ -31,7 +42,11 @@ public:
     bool filtered() const;
     // The price and star sheet's answer.
     void setPriceStar(const QStringList &stars, const QStringList &bounds);
-    bool priceStarChosen() const { return m_priceStarChosen; }
+    bool priceStarChosen() const { return !m_stars.isEmpty() || !m_bounds.isEmpty(); }
+    // The star codes and the price bounds in force (none, the lower, or both),
+    // as the sheet reports them and opens on them.
+    const QStringList &stars() const { return m_stars; }
+    const QStringList &bounds() const { return m_bounds; }
 
     QString selectTradingArea, tradID, selectregion, regionID;
     QStringList selectbrand;
@@ -70,9 +85,11 @@ private:
     QString m_code;
     QString m_sDate;
     QString m_eDate;
+    QString m_keyword;
+    QStringList m_stars;
+    QStringList m_bounds;
     std::optional<QJsonObject> m_where;
     std::optional<QJsonObject> m_key;
-    bool m_priceStarChosen = false;
     quint64 m_generation = 0;
 };
 

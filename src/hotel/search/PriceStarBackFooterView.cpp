@@ -181,6 +181,12 @@ void PriceStarBackFooterView::btn(int tag)
     }
 }
 
+void PriceStarBackFooterView::setChoice(const QStringList &codes, const QStringList &bounds)
+{
+    m_choice.setInForce(codes, bounds);
+    drawChoice();
+}
+
 void PriceStarBackFooterView::drawChoice()
 {
     rangeSlider->setLeftValue(m_choice.left);

@@ -35,6 +35,8 @@ public:
     bool isShown() const { return m_shown; }
 
     const hotel::PriceStarChoice &choice() const { return m_choice; }
+    // Opens on the choice in force (star codes, price bounds) from now on.
+    void setChoice(const QStringList &codes, const QStringList &bounds);
     WLRangeSlider *rangeSlider = nullptr;
     QLabel *price = nullptr;
     QList<ui::Button *> starButtons; // "不限" first, then the five kinds

@@ -29,15 +29,33 @@ double PriceStarChoice::stopOf(double value)
     return LastStop;
 }
 
-QString PriceStarChoice::priceOf(double stop)
+namespace {
+
+const QList<std::pair<double, QString>> &stopPrices()
 {
     static const QList<std::pair<double, QString>> prices{
-        {0, QStringLiteral("0")},     {1, QStringLiteral("300")},    {2.1, QStringLiteral("600")},
-        {3.2, QStringLiteral("900")}, {4.3, QStringLiteral("1200")}, {LastStop, QStringLiteral("不限")}};
-    for (const auto &[at, price] : prices)
+        {0, QStringLiteral("0")},      {1, QStringLiteral("300")},
+        {2.1, QStringLiteral("600")},  {3.2, QStringLiteral("900")},
+        {4.3, QStringLiteral("1200")}, {PriceStarChoice::LastStop, QStringLiteral("不限")}};
+    return prices;
+}
+
+} // namespace
+
+QString PriceStarChoice::priceOf(double stop)
+{
+    for (const auto &[at, price] : stopPrices())
         if (qFuzzyCompare(at + 1, stop + 1))
             return price;
     return {};
+}
+
+std::optional<double> PriceStarChoice::stopOfPrice(const QString &price)
+{
+    for (const auto &[at, text] : stopPrices())
+        if (text == price)
+            return at;
+    return std::nullopt;
 }
 
 QString PriceStarChoice::lineOf(double a, double b)
@@ -121,6 +139,27 @@ void PriceStarChoice::reset()
 void PriceStarChoice::cancel()
 {
     restore(m_confirmed);
+}
+
+void PriceStarChoice::setInForce(const QStringList &codes, const QStringList &bounds)
+{
+    double a = stopOfPrice(bounds.value(0)).value_or(0);
+    double b = bounds.size() > 1 ? stopOfPrice(bounds.at(1)).value_or(LastStop) : LastStop;
+    if (a >= b) { // no range: no bound
+        a = 0;
+        b = LastStop;
+    }
+    left = a;
+    right = b;
+    leftPrice = priceOf(a);
+    rightPrice = priceOf(b);
+    m_line = lineOf(a, b);
+    anyStar();
+    for (const QString &code : codes)
+        for (int i = 0; i < kinds().size(); ++i)
+            if (kinds().at(i).code == code && !isOn(i))
+                toggleKind(i);
+    m_confirmed = state();
 }
 
 PriceStarChoice::State PriceStarChoice::state() const

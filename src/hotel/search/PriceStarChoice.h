@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The price and star sheet's choice without its widgets: the slider's stops
 // and their prices, the star kinds in the order chosen, and what "确定",
 // "重置" and "取消" make of them.
@@ -54,6 +56,9 @@ public:
     void reset();
     // "取消": back to the last confirmed state (the first state before any).
     void cancel();
+    // The choice in force (star codes; no price bound, the lower, or both),
+    // shown and kept as confirmed; a price on no stop leaves its side open.
+    void setInForce(const QStringList &codes, const QStringList &bounds);
 
 private:
     struct State
@@ -69,6 +74,8 @@ private:
     State state() const;
     void restore(const State &state);
     static QString lineOf(double a, double b);
+    // The stop of a price text; nothing for a price on no stop.
+    static std::optional<double> stopOfPrice(const QString &price);
 
     QString m_line = QStringLiteral("¥ 0 - 不限");
     State m_confirmed;

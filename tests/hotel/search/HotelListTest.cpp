@@ -5,6 +5,7 @@
 #include "hotel/search/PriceStarBackFooterView.h"
 #include "hotel/search/ScreenController.h"
 #include "hotel/search/ScreenRightTableView.h"
+#include "hotel/search/WLRangeSlider.h"
 #include "hotel/search/failImage.h"
 
 #include "support/AccessibilityAudit.h"
@@ -71,8 +72,8 @@ protected:
         fake->queue("HotelApp", "Select_Hotel_Data", first);
         auto *list = new HotelListController;
         list->DATA = "HQ9";
-        list->mainDict = {
-            {"CITYNAME", "北京"}, {"GJZ_TXT", keyword}, {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
+        list->mainDict = {{"CITYNAME", "北京"}, {"GJZ_TXT", keyword},     {"GRADE", stars},        {"PRICE1", price1},
+                          {"PRICE2", price2},   {"S_DATE", "2027-01-05"}, {"E_DATE", "2027-01-06"}};
         list->cyDict = std::make_shared<QJsonObject>(QJsonObject{{"CITYCODE", "110100"}, {"BASENAME", "北京"}});
         list->searchLoading = std::make_shared<ui::LoadingScope>(); // the search page's, up across the push
         EXPECT_TRUE(waitForReplies("Select_Hotel_Data", [&] { show(list); }));
@@ -146,7 +147,8 @@ protected:
         navigation->popViewControllerAnimated(false);
     }
 
-    QString keyword;
+    // What the search page searched with besides the city and the stay.
+    QString keyword, stars, price1, price2;
     FakeService *fake = nullptr;
 };
 
@@ -364,6 +366,60 @@ TEST_F(HotelListTest, PriceAndStarSheet)
     EXPECT_EQ(params.value("Price1").toString(), "");
     EXPECT_EQ(params.value("Price2").toString(), "");
     EXPECT_FALSE(button(list, "价格/星级")->isSelected());
+}
+
+// The stars, prices and keyword searched with go with every later request
+// of the list, and the sheet opens on them.
+TEST_F(HotelListTest, WhatWasSearchedGoesWithEveryLaterRequest)
+{
+    keyword = "国贸CBD";
+    stars = "3,4";
+    price1 = "300";
+    price2 = "1200";
+    auto *list = open(page(0, 9, "9"));
+    EXPECT_TRUE(button(list, "价格/星级")->isSelected());
+    const auto expectPriceStar = [&](const QJsonObject &params) {
+        EXPECT_EQ(params.value("XJ").toString(), "3,4");
+        EXPECT_EQ(params.value("Price1").toString(), "300");
+        EXPECT_EQ(params.value("Price2").toString(), "1200");
+    };
+
+    fake->queue("HotelApp", "Select_Hotel_Where_Data", page(0, 9, "9"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
+    expectPriceStar(fake->last("Select_Hotel_Where_Data")->params());
+    EXPECT_EQ(fake->last("Select_Hotel_Where_Data")->params().value("DESC").toString(), "2");
+
+    ASSERT_TRUE(tapNamed(list->view(), "入住日期"));
+    auto *calendar = waitForTop<MSSCalendarViewController>();
+    ASSERT_NE(calendar, nullptr);
+    fake->queue("HotelApp", "Select_Hotel_InAndOutAndKey_Data", page(0, 3, "3"));
+    ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
+        calendar->delegate->calendarViewConfirmClickWithStartDate(QDate(2027, 1, 8).startOfDay().toSecsSinceEpoch(),
+                                                                  QDate(2027, 1, 10).startOfDay().toSecsSinceEpoch());
+    }));
+    ASSERT_TRUE(waitUntil([&] { return topPage() == list; }));
+    EXPECT_EQ(fake->last("Select_Hotel_InAndOutAndKey_Data")->params(),
+              (QJsonObject{{"CODE", "HQ9"},
+                           {"IN_DAY", "2027-01-08"},
+                           {"OUT_DAY", "2027-01-10"},
+                           {"Key_Content", "国贸CBD"},
+                           {"PageCount", "1"},
+                           {"RecrodCount", "10"}}));
+
+    PriceStarBackFooterView *shown = openSheet(list);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->price->text(), "¥ 300 - ¥ 1200");
+    EXPECT_DOUBLE_EQ(shown->rangeSlider->leftValue(), 1);
+    EXPECT_DOUBLE_EQ(shown->rangeSlider->rightValue(), 4.3);
+    QStringList checked;
+    for (ui::Button *star : shown->starButtons)
+        if (QAccessible::queryAccessibleInterface(star)->state().checked)
+            checked << star->currentTitle();
+    EXPECT_EQ(checked, (QStringList{"四星级/高档", "五星级/豪华"}));
+    ASSERT_TRUE(determine(shown, page(0, 9, "9")));
+    expectPriceStar(fake->last("Select_Hotel_Where_Data")->params());
+    EXPECT_EQ(fake->last("Select_Hotel_Where_Data")->params().value("DESC").toString(), "2"); // the sort stays
+    EXPECT_TRUE(button(list, "价格/星级")->isSelected());
 }
 
 // A bar button draws its active picture while the list is narrowed by it, and its own again after.

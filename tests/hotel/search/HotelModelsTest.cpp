@@ -1,4 +1,5 @@
 #include "hotel/search/AdminiModel.h"
+#include "hotel/search/HotelListQuery.h"
 #include "hotel/search/HotelListRows.h"
 #include "hotel/search/HotelServices.h"
 #include "hotel/search/PriceDay_Model.h"
@@ -197,6 +198,124 @@ TEST(PriceStarChoiceSheet, TheOnlyKindOffOrAllFiveMeanAnyStar)
     EXPECT_TRUE(sheet.mainArr.isEmpty());
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(sheet.isOn(i));
+}
+
+// The sheet opens on what is in force: its thumbs, its line, its stars; a
+// "确定" with nothing changed reports it again, and "取消" goes back to it.
+TEST(PriceStarChoiceSheet, OpensOnTheChoiceInForce)
+{
+    struct Case
+    {
+        QStringList codes, bounds;
+        double left, right;
+        QString line;
+        QStringList marked, texts;
+    };
+    const Case cases[] = {
+        {{"3", "4"},
+         {"300", "1200"},
+         1,
+         4.3,
+         "¥ 300 - ¥ 1200",
+         {"3", "4"},
+         {"¥300-¥1200", "四星级/高档", "五星级/豪华"}},
+        {{}, {"600"}, 2.1, 5, "¥ 600 - 不限", {}, {"¥600以上", ""}},
+        {{"2"}, {"0", "300"}, 0, 1, "¥ 0 - ¥ 300", {"2"}, {"¥0-¥300", "三星级/舒适"}},
+        {{}, {}, 0, 5, "¥ 0 - 不限", {}, {"", ""}},
+        // All five kinds are any star; a price on no stop leaves its side open.
+        {{"1", "2", "3", "4", "5"}, {"350", "900"}, 0, 3.2, "¥ 0 - ¥ 900", {}, {"¥0-¥900", ""}},
+        {{"9"}, {"900", "300"}, 0, 5, "¥ 0 - 不限", {}, {"", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        PriceStarChoice sheet;
+        sheet.setInForce(c.codes, c.bounds);
+        EXPECT_DOUBLE_EQ(sheet.left, c.left);
+        EXPECT_DOUBLE_EQ(sheet.right, c.right);
+        EXPECT_EQ(sheet.priceLine(), c.line);
+        EXPECT_EQ(sheet.arrNumber, c.marked);
+        sheet.toggleKind(0);
+        sheet.release(0, 5);
+        sheet.cancel();
+        EXPECT_EQ(sheet.priceLine(), c.line);
+        EXPECT_EQ(sheet.arrNumber, c.marked);
+        const PriceStarChoice::Report report = sheet.confirm();
+        EXPECT_EQ(report.texts, c.texts);
+        EXPECT_EQ(report.codes, c.marked);
+    }
+}
+
+// Every later request of the list carries what was searched, as the list
+// changed it: the stars and price bounds in the filter-and-sort request,
+// the keyword in the keyword-and-stay request.
+TEST(HotelListQueries, LaterRequestsKeepTheCriteriaInForce)
+{
+    const HotelListQuery::Searched searched =
+        HotelListQuery::Searched::of({{"GRADE", "3,4"}, {"PRICE1", "300"}, {"PRICE2", "1200"}, {"GJZ_TXT", "国贸CBD"}});
+    struct Case
+    {
+        const char *what;
+        std::function<void(HotelListQuery &)> act;
+        QString stars, price1, price2, keyword;
+    };
+    const Case cases[] = {
+        {"nothing yet", [](HotelListQuery &) {}, "3,4", "300", "1200", "国贸CBD"},
+        {"a sort", [](HotelListQuery &q) { q.toggleSort(); }, "3,4", "300", "1200", "国贸CBD"},
+        {"two sorts",
+         [](HotelListQuery &q) {
+             q.toggleSort();
+             q.toggleSort();
+         },
+         "3,4", "300", "1200", "国贸CBD"},
+        {"the filter",
+         [](HotelListQuery &q) {
+             q.setFilter({"国贸", "L1"}, {}, {"如家"}, {"桑拿"});
+         },
+         "3,4", "300", "1200", "国贸CBD"},
+        {"a stay", [](HotelListQuery &q) { q.setStay("2027-01-08", "2027-01-10"); }, "3,4", "300", "1200", "国贸CBD"},
+        {"the sheet confirmed as it opened", [](HotelListQuery &q) { q.setPriceStar(q.stars(), q.bounds()); }, "3,4",
+         "300", "1200", "国贸CBD"},
+        {"the sheet changed, then a sort",
+         [](HotelListQuery &q) {
+             q.setPriceStar({"4"}, {"600"});
+             q.toggleSort();
+         },
+         "4", "600", "", "国贸CBD"},
+        {"a keyword, then a stay",
+         [](HotelListQuery &q) {
+             q.setKeyword("王府井");
+             q.setStay("2027-01-08", "2027-01-10");
+         },
+         "3,4", "300", "1200", "王府井"},
+        {"a page further, then a sort",
+         [](HotelListQuery &q) {
+             q.replaced(10, 25);
+             q.appended(2, 10, 25);
+             q.toggleSort();
+         },
+         "3,4", "300", "1200", "国贸CBD"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HotelListQuery query("HQ1", "2027-01-05", "2027-01-06", searched);
+        c.act(query);
+        EXPECT_EQ(query.whereParams().value("XJ").toString(), c.stars);
+        EXPECT_EQ(query.whereParams().value("Price1").toString(), c.price1);
+        EXPECT_EQ(query.whereParams().value("Price2").toString(), c.price2);
+        EXPECT_EQ(query.keyParams().value("Key_Content").toString(), c.keyword);
+        EXPECT_EQ(query.stars().join(','), c.stars);
+        EXPECT_TRUE(query.priceStarChosen());
+    }
+
+    // A lower bound only is one bound; a search without any leaves the sheet unchosen.
+    HotelListQuery lower("HQ1", "", "", HotelListQuery::Searched::of({{"PRICE1", "300"}, {"PRICE2", ""}}));
+    EXPECT_EQ(lower.bounds(), QStringList{"300"});
+    EXPECT_EQ(lower.whereParams().value("Price2").toString(), "");
+    EXPECT_TRUE(lower.priceStarChosen());
+    HotelListQuery none("HQ1", "", "", HotelListQuery::Searched::of({{"GRADE", ""}, {"GJZ_TXT", ""}}));
+    EXPECT_TRUE(none.bounds().isEmpty());
+    EXPECT_TRUE(none.stars().isEmpty());
+    EXPECT_FALSE(none.priceStarChosen());
 }
 
 TEST(ScreenChoiceGroups, HandedInNamesMarkByTheDownloadedRows)
