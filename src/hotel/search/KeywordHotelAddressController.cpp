@@ -138,6 +138,7 @@ void KeywordHotelAddressController::buildForm()
         recordTableView = new RecordTableView(pages);
         recordTableView->setObjectName(QStringLiteral("recordTableView"));
         recordTableView->mainData = mainDataArr;
+        recordTableView->reloadData(); // the history is at hand: it waits for no list of the service
         recordTableView->recordBlock = [this](const QString &text) { choose(recordBlock, text, false); };
         footer(recordTableView, QStringLiteral("————— 清除历史记录 —————"), 12004, false);
         m_pages << recordTableView;
@@ -327,8 +328,6 @@ void KeywordHotelAddressController::sendLists()
         tradingAreaArr.append(names.data);
         tradingAreaTableView->mainData = tradingAreaArr;
         tradingAreaTableView->reloadData();
-        if (recordTableView)
-            recordTableView->reloadData();
     };
     hotel::keywordLandmarks(code, hotel::LandmarkKind::TradingAreas, this, ui::endingLoading(loading, tradingAreas));
     hotel::keywordLandmarks(code, hotel::LandmarkKind::Brands, this,

@@ -355,6 +355,60 @@ bool heardShowing(QWidget *root, const QString &name)
     });
 }
 
+// The history's rows are there as the page opens, while the trading areas
+// are still to come and when they never come.
+TEST_F(KeywordPageTest, TheHistoryIsThereWhateverTheTradingAreasDo)
+{
+    platform::Preferences::standard().setObject("clearHistoryData.plist",
+                                                QVariantList{QVariantMap{{"GJZ_TXT", "国贸"}, {"CITYNAME", "北京"}},
+                                                             QVariantMap{{"GJZ_TXT", "王府井"}, {"CITYNAME", "北京"}}});
+    struct Case
+    {
+        const char *what;
+        std::function<void()> serve;
+        bool held;
+    };
+    const Case cases[] = {
+        {"refused", [&] { fake->queue("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{}, "0", "错误")); },
+         false},
+        {"dropped", [&] { fake->queueDrop("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data"); }, false},
+        // Held past the checks below; the page goes before it comes.
+        {"held",
+         [&] {
+             fake->queue("HotelApp", "Get_SYS_HOTEL_LANDMARK_Data", ret(QJsonObject{{"DATA", "国贸"}}), 2000);
+         },
+         true},
+    };
+    auto *root = new platform::ViewController;
+    show(root);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.serve();
+        c.serve(); // the brands too
+        auto *page = new KeywordHotelAddressController;
+        page->topDict = std::make_shared<QJsonObject>(QJsonObject{{"CITYCODE", "110100"}, {"CITYNAME", "北京"}});
+        const int asked = fake->count("Get_SYS_HOTEL_LANDMARK_Data") + 2;
+        const auto push = [&] { navigation->pushViewController(page, false); };
+        if (c.held) {
+            push();
+            ASSERT_TRUE(waitUntil([&] { return fake->count("Get_SYS_HOTEL_LANDMARK_Data") == asked; }));
+        } else {
+            ASSERT_TRUE(waitForReplies("Get_SYS_HOTEL_LANDMARK_Data", push, 2));
+        }
+        EXPECT_EQ(LoadAnimation::isLoadAnimationShown(), c.held);
+        EXPECT_EQ(selectedPageTabs(page->view(), {"历史记录", "热门商圈", "热门品牌", "行政区"}),
+                  QStringList{"历史记录"});
+        platform::TableView *history = table(page, "recordTableView");
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(heardShowing(history, "王府井"));
+        EXPECT_TRUE(heardShowing(history, "国贸"));
+        ASSERT_TRUE(tapRow(history, {0, 0}));
+        EXPECT_EQ(chosen, QStringList{}); // no opener's callback: the page only closes
+        EXPECT_TRUE(waitUntil([&] { return topPage() == root; }));
+    }
+    EXPECT_TRUE(waitForIdleNetwork(8000)); // the held replies came, to no page
+}
+
 // A picture of the page taken while a list is off the screen leaves that
 // list drawn whole once it shows: no row of it stays undrawn.
 TEST_F(KeywordPageTest, AListShownAfterAPictureOfThePageDrawsEveryRow)
