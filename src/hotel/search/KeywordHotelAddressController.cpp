@@ -5,24 +5,19 @@
 #include "BrandTableView.h"
 #include "HotelHistory.h"
 #include "HotelRequests.h"
+#include "KeywordTabPages.h"
 #include "RecordTableView.h"
 #include "SearchBarTableView.h"
 #include "failImage.h"
 
-#include "platform/Animations.h"
 #include "platform/ColorView.h"
-#include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/Screen.h"
 #include "platform/SearchBar.h"
-#include "platform/SidewaysDrag.h"
-#include "platform/TabGroup.h"
 #include "ui/Button.h"
-#include "ui/LineView.h"
 #include "ui/LoadingScope.h"
 #include "ui/NoNavViewController.h"
-#include "ui/UIColorHex.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -30,10 +25,6 @@
 using hotel::HotelHistory;
 
 namespace {
-
-const int kTabHeight = 44;
-// A swipe let go past this share of the page turns it.
-const qreal kTurnShare = 0.25;
 
 void place(QWidget *more)
 {
@@ -81,53 +72,24 @@ bool KeywordHotelAddressController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::Resize)
         layout();
-    else if (event->type() == QEvent::Move && footerScrollView && watched->parent() == footerScrollView)
-        showPagesInView(); // the pages turning, by a swipe or a tap on a tab
     return platform::ViewController::eventFilter(watched, event);
 }
 
 void KeywordHotelAddressController::buildForm()
 {
     ++m_formGeneration;
-    delete m_tabBar;
-    delete footerScrollView;
-    tabs.clear();
-    m_pages.clear();
+    delete m_tabPages;
     tradingAreaArr.clear();
     administrativeRegionArr.clear();
     recordTableView = nullptr;
-    QWidget *root = view();
-    m_tabBar = new QWidget(root);
-    m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    m_tabGroup = new platform::TabGroup(m_tabBar);
     QStringList titles{QStringLiteral("热门商圈"), QStringLiteral("热门品牌"), QStringLiteral("行政区")};
     if (!mainDataArr.isEmpty())
         titles.prepend(QStringLiteral("历史记录"));
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *tab = new ui::Button(m_tabGroup);
-        tab->setProperty("tag", 11001 + i + (mainDataArr.isEmpty() ? 1 : 0));
-        tab->setTitle(titles.at(i));
-        tab->setFont(platform::Fonts::system(14));
-        tab->setTitleColor(ui::colorWithHexString(QStringLiteral("#6d6d6d")));
-        tab->setTitleColor(ui::colorWithHexString(QStringLiteral("#079ceb")), ui::Button::Selected);
-        tab->setStyleSheet(QStringLiteral("QPushButton{background:white;border:none;}"));
-        connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
-        m_tabGroup->addTab(tab);
-        tabs << tab;
-    }
-    ui::lineView({}, m_tabBar)->setObjectName(QStringLiteral("rule"));
-    footerView = new platform::ColorView(ui::colorWithHexString(QStringLiteral("#079ceb")), m_tabBar);
-
-    footerScrollView = new QWidget(root);
-    footerScrollView->setObjectName(QStringLiteral("footerScrollView"));
-    auto *pages = new QWidget(footerScrollView);
-    pages->setObjectName(QStringLiteral("pages"));
-    pages->installEventFilter(this);
+    m_tabPages = new KeywordTabPages(view(), titles, mainDataArr.isEmpty() ? 11002 : 11001, this);
+    connect(m_tabPages, &KeywordTabPages::pagesMoved, this, &KeywordHotelAddressController::showPagesInView);
+    tabs = m_tabPages->tabs();
+    QWidget *pages = m_tabPages->pagesHost();
     m_gridWithdrawn = false;
-    auto *swipe = new platform::SidewaysDrag(footerScrollView, platform::SidewaysDrag::Directions::Both);
-    connect(swipe, &platform::SidewaysDrag::began, this, [this] { platform::Animations::finish(m_pagesMove); });
-    connect(swipe, &platform::SidewaysDrag::moved, this, &KeywordHotelAddressController::followSwipe);
-    connect(swipe, &platform::SidewaysDrag::ended, this, &KeywordHotelAddressController::endSwipe);
     const auto footer = [this](RecordTableView *table, const QString &title, int tag, bool more) {
         ui::Button *button = AdminUICollectionReusableView::footerButton(title, tag, more, nullptr);
         button->resize(200, 44);
@@ -141,7 +103,7 @@ void KeywordHotelAddressController::buildForm()
         recordTableView->reloadData(); // the history is at hand: it waits for no list of the service
         recordTableView->recordBlock = [this](const QString &text) { choose(recordBlock, text, false); };
         footer(recordTableView, QStringLiteral("————— 清除历史记录 —————"), 12004, false);
-        m_pages << recordTableView;
+        m_tabPages->addPage(recordTableView);
     }
     tradingAreaTableView = new RecordTableView(pages);
     tradingAreaTableView->setObjectName(QStringLiteral("tradingAreaTableView"));
@@ -159,10 +121,9 @@ void KeywordHotelAddressController::buildForm()
         adminiInteger = int(administrativeRegionArr.size());
         layoutGrid();
     };
-    m_pages << tradingAreaTableView << brandTableView << administrativeRegionCollectionView;
-    m_tabGroup->setSelectedIndex(0);
-    m_tabBar->show();
-    footerScrollView->show();
+    for (QWidget *page : {static_cast<QWidget *>(tradingAreaTableView), static_cast<QWidget *>(brandTableView),
+                          administrativeRegionCollectionView})
+        m_tabPages->addPage(page);
     layout();
     selectTab(0);
     sendLists();
@@ -170,24 +131,10 @@ void KeywordHotelAddressController::buildForm()
 
 void KeywordHotelAddressController::layout()
 {
-    if (!m_tabBar)
+    if (!m_tabPages)
         return;
     const int W = view()->width();
-    const int H = view()->height();
-    m_tabBar->setGeometry(0, 0, W, kTabHeight + 1);
-    m_tabGroup->setGeometry(0, 0, W, kTabHeight);
-    const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
-    for (int i = 0; i < tabs.size(); ++i)
-        tabs.at(i)->setGeometry(i * tabWidth, 0, tabWidth, kTabHeight);
-    m_tabBar->findChild<QWidget *>(QStringLiteral("rule"))->setGeometry(0, kTabHeight, W, 1);
-    footerView->setGeometry(selectedTab() * tabWidth, 0, tabWidth, 1);
-    footerView->raise();
-    footerScrollView->setGeometry(0, kTabHeight + 1, W, qMax(0, H - kTabHeight - 1));
-    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
-    const int pageHeight = footerScrollView->height();
-    pages->setGeometry(-selectedTab() * W, 0, W * int(m_pages.size()), pageHeight);
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_pages.at(i)->setGeometry(i * W, 0, W, pageHeight);
+    m_tabPages->layout(W, view()->height());
     for (RecordTableView *table :
          {recordTableView, tradingAreaTableView, static_cast<RecordTableView *>(brandTableView)})
         if (table && table->tableFooterView()) {
@@ -217,13 +164,12 @@ void KeywordHotelAddressController::showPagesInView()
 {
     // The lists take their size as the page first shows, so that a list
     // hidden since then is filled at its size and shows as filled.
-    if (!footerScrollView || !view()->isVisible())
+    if (!m_tabPages || !view()->isVisible())
         return;
-    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
-    const QRect inView = footerScrollView->rect().translated(-pages->pos());
+    const QRect inView = m_tabPages->inView();
     const bool covered = searchBarTableView && !searchBarTableView->isHidden();
     bool bare = false;
-    for (QWidget *page : std::as_const(m_pages)) {
+    for (QWidget *page : m_tabPages->pages()) {
         const bool seen = !covered && page->geometry().intersects(inView);
         if (page == administrativeRegionCollectionView && m_gridWithdrawn)
             bare = seen;
@@ -238,9 +184,9 @@ void KeywordHotelAddressController::showPagesInView()
                     part->setUpdatesEnabled(true);
     }
     // The overlay laid where a withdrawn grid was goes with the pages.
-    for (failImage *overlay : pages->findChildren<failImage *>(Qt::FindDirectChildrenOnly))
+    for (failImage *overlay : m_tabPages->pagesHost()->findChildren<failImage *>(Qt::FindDirectChildrenOnly))
         overlay->setVisible(!covered && overlay->geometry().intersects(inView));
-    m_tabBar->setVisible(!covered);
+    m_tabPages->setTabsVisible(!covered);
     if (m_pageOverlay)
         m_pageOverlay->setVisible(bare);
 }
@@ -268,47 +214,13 @@ void KeywordHotelAddressController::layoutGrid()
 
 void KeywordHotelAddressController::selectTab(int index)
 {
-    if (index < 0 || index >= tabs.size())
-        return;
-    m_tabGroup->setSelectedIndex(index);
-    for (int i = 0; i < tabs.size(); ++i)
-        tabs.at(i)->setSelected(i == index);
-    const int W = view()->width();
-    const int tabWidth = tabs.isEmpty() ? W : W / int(tabs.size());
-    platform::Animations::animate(true, footerView, "geometry", QRect(index * tabWidth, 0, tabWidth, 1), {}, 300);
-    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
-    m_pagesMove =
-        platform::Animations::animate(true, pages, "geometry", QRect(-index * W, 0, pages->width(), pages->height()));
+    if (m_tabPages)
+        m_tabPages->selectTab(index);
 }
 
 int KeywordHotelAddressController::selectedTab() const
 {
-    return m_tabGroup ? m_tabGroup->selectedIndex() : 0;
-}
-
-void KeywordHotelAddressController::followSwipe(qreal dx)
-{
-    auto *pages = footerScrollView->findChild<QWidget *>(QStringLiteral("pages"));
-    const int W = footerScrollView->width();
-    const qreal last = -qreal(m_pages.size() - 1) * W;
-    qreal x = -selectedTab() * W + dx;
-    // Past the first or the last page the pages follow the finger at half speed.
-    if (x > 0)
-        x /= 2;
-    else if (x < last)
-        x = last + (x - last) / 2;
-    pages->move(qRound(x), 0);
-}
-
-void KeywordHotelAddressController::endSwipe(qreal dx)
-{
-    const int W = footerScrollView->width();
-    int index = selectedTab();
-    if (dx < -W * kTurnShare)
-        ++index;
-    else if (dx > W * kTurnShare)
-        --index;
-    selectTab(qBound(0, index, int(tabs.size()) - 1)); // the page that comes to rest decides the tab
+    return m_tabPages ? m_tabPages->selectedTab() : 0;
 }
 
 void KeywordHotelAddressController::sendLists()

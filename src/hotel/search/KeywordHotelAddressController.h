@@ -12,15 +12,14 @@
 #include <functional>
 #include <memory>
 
-class QAbstractAnimation;
 class AdminUICollectionReusableView;
 class BrandTableView;
+class KeywordTabPages;
 class RecordTableView;
 class SearchBarTableView;
 class failImage;
 namespace platform {
 class SearchBar;
-class TabGroup;
 }
 namespace ui {
 class Button;
@@ -49,9 +48,7 @@ public:
 
     platform::SearchBar *searchVc = nullptr;
     SearchBarTableView *searchBarTableView = nullptr;
-    QList<ui::Button *> tabs;
-    QWidget *footerView = nullptr;
-    QWidget *footerScrollView = nullptr;
+    QList<ui::Button *> tabs; // the tabs' own, in their order
     RecordTableView *recordTableView = nullptr;
     RecordTableView *tradingAreaTableView = nullptr;
     BrandTableView *brandTableView = nullptr;
@@ -78,19 +75,13 @@ private:
     void clearHistory();
     void noData(QWidget *list);
     void addTradingAreaData(int tag);
-    void followSwipe(qreal dx);
-    void endSwipe(qreal dx);
     void showPagesInView();
 
-    QWidget *m_tabBar = nullptr;
-    // The tabs alone, so that a reader finds nothing else in their list; the
-    // rule and the marker lie beside it in m_tabBar.
-    platform::TabGroup *m_tabGroup = nullptr;
-    QList<QWidget *> m_pages;
+    // The tabs and the pages of the lists under them, made anew with the form.
+    QPointer<KeywordTabPages> m_tabPages;
     // The page's own no-data overlay, seen only where the pages leave it bare.
     QPointer<failImage> m_pageOverlay;
     bool m_gridWithdrawn = false;
-    QPointer<QAbstractAnimation> m_pagesMove;
     AdminUICollectionReusableView *m_gridFooter = nullptr;
     quint64 m_liveGeneration = 0;
     quint64 m_formGeneration = 0;
