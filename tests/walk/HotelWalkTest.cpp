@@ -14,6 +14,7 @@
 #include "hotel/search/ScreenController.h"
 #include "hotel/search/ScreenRightTableView.h"
 #include "hotel/search/SearchBarTableView.h"
+#include "hotel/search/WLRangeSlider.h"
 
 #include "net/DataBase.h"
 #include "pickers/AddressPickerDemo.h"
@@ -174,6 +175,75 @@ TEST_F(HotelWalkTest, SearchPageToTheListAndAHotel)
     EXPECT_EQ(detail->title(), list->rows().record(0)->HO_HOTEL_NAME);
     EXPECT_EQ(detail->startDate, "2027-01-08");
     EXPECT_EQ(detail->endDate, "2027-01-10");
+}
+
+// The list keeps what was searched with through each sort, its own sheet
+// and a new stay: 北京 at ¥300–¥1200 in four and five stars is nine hotels
+// all along, and 国贸CBD three.
+TEST_F(HotelWalkTest, TheListKeepsWhatWasSearched)
+{
+    auto *page = show(new ChiHotel);
+    ASSERT_TRUE(tapNamed(page->view(), "价格/星级"));
+    PriceStarBackFooterView *searchSheet = page->backFooterView();
+    searchSheet->rangeSlider->setLeftValue(1);
+    searchSheet->rangeSlider->setRightValue(4.3);
+    searchSheet->valueChanged(); // let go at ¥300 and ¥1200
+    ASSERT_TRUE(tapNamed(searchSheet, "四星级/高档"));
+    ASSERT_TRUE(tapNamed(searchSheet, "五星级/豪华"));
+    ASSERT_TRUE(tapNamed(searchSheet, "确定"));
+    ASSERT_TRUE(tapNamed(page->view(), "因公"));
+    ASSERT_TRUE(tapNamed(page->view(), "查      询"));
+    auto *list = waitForTop<HotelListController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->title() == "北京(9家)"; }));
+    const auto newStay = [&](int firstDay) {
+        ASSERT_TRUE(tapNamed(list->view(), "选择日期"));
+        auto *calendar = waitForTop<MSSCalendarViewController>();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(waitForReplies("Select_Hotel_InAndOutAndKey_Data", [&] {
+            calendar->delegate->calendarViewConfirmClickWithStartDate(
+                QDate(2027, 1, firstDay).startOfDay().toSecsSinceEpoch(),
+                QDate(2027, 1, firstDay + 2).startOfDay().toSecsSinceEpoch());
+        }));
+        ASSERT_EQ(waitForTop<HotelListController>(), list);
+    };
+
+    for (int sort = 0; sort < 2; ++sort) {
+        ASSERT_TRUE(
+            waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
+        EXPECT_EQ(list->title(), "北京(9家)");
+        ASSERT_GT(list->rows().count(), 0);
+        EXPECT_GE(list->rows().record(0)->HO_MIN_FEE.toDouble(), 300);
+    }
+    ASSERT_TRUE(tapNamed(list->view(), "价格/星级"));
+    auto *sheet = list->view()->findChild<PriceStarBackFooterView *>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->price->text(), "¥ 300 - ¥ 1200");
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(sheet, "确定")); }));
+    EXPECT_EQ(list->title(), "北京(9家)");
+    newStay(8);
+    EXPECT_EQ(list->title(), "北京(9家)");
+    navigation->popViewControllerAnimated(false);
+
+    // A keyword instead: the trading area 国贸CBD.
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    ASSERT_TRUE(tapNamed(page->view(), "清除价格星级"));
+    ASSERT_TRUE(tapNamed(page->view(), "关键字"));
+    auto *keywords = waitForTop<KeywordHotelAddressController>();
+    ASSERT_NE(keywords, nullptr);
+    ASSERT_TRUE(waitForReplyCount("Get_Districts_Data", 1));
+    ASSERT_TRUE(waitForIdleNetwork());
+    ASSERT_TRUE(tapRow(keywords->tradingAreaTableView, {0, 0}));
+    ASSERT_EQ(waitForTop<ChiHotel>(), page);
+    EXPECT_EQ(page->headerView->keyword->text(), "国贸CBD");
+    ASSERT_TRUE(tapNamed(page->view(), "查      询"));
+    list = waitForTop<HotelListController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->title() == "北京(3家)"; }));
+    newStay(12);
+    EXPECT_EQ(list->title(), "北京(3家)");
+    ASSERT_TRUE(waitForReplies("Select_Hotel_Where_Data", [&] { ASSERT_TRUE(tapNamed(list->view(), "价格排序")); }));
+    EXPECT_EQ(list->title(), "北京(3家)");
 }
 
 } // namespace
