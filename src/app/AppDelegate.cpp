@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AP_HomePageViewController.h"
+#include "CityTables.h"
 #include "CrashCatcher.h"
 #include "KNSLocalNotification.h"
 #include "LeftSlideViewController.h"
@@ -111,6 +112,7 @@ AppDelegate *AppDelegate::shared()
 
 AppDelegate::AppDelegate()
     : m_window(std::make_unique<platform::Window>())
+    , m_cityTables(new app::CityTables(this))
 {
     g_shared = this;
     connect(&NetworkStatus::shared(), &NetworkStatus::connectionLost, this,
@@ -307,7 +309,7 @@ void AppDelegate::installCrashCatcher()
 
 void AppDelegate::showLaunchPage()
 {
-    auto *navigation = new NavigationController(new welcomePageView);
+    auto *navigation = new NavigationController(new welcomePageView(*m_cityTables));
     paintBar(navigation->navigationBar(), LaunchBarTint);
     m_window->setRootViewController(navigation);
     QPalette palette = m_window->palette();

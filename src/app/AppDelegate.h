@@ -10,6 +10,10 @@
 
 class QGuiApplication;
 
+namespace app {
+class CityTables;
+}
+
 namespace platform {
 class Window;
 struct LocalNotification;
@@ -62,6 +66,8 @@ private:
     void resetBadgeAndRenumber();
 
     std::unique_ptr<platform::Window> m_window;
+    // Asked for by the launch page, kept whichever page shows when they come.
+    app::CityTables *m_cityTables;
     QPointer<platform::TabBarController> m_rootViewController;
     QPointer<LeftSlideViewController> m_leftSlideVC;
     bool m_active = false;

@@ -1,15 +1,11 @@
 #include "welcomePageView.h"
 
-#include "AppOperations.h"
-#include "AppReaders.h"
-#include "IntTicketCityModel.h"
+#include "CityTables.h"
 #include "account/LogViewController.h"
 #include "net/DataBase.h"
 #include "net/ReachableSingleton.h"
 #include "net/StoreLookup.h"
-#include "pickers/CityIndex.h"
 #include "platform/Alert.h"
-#include "platform/Documents.h"
 #include "platform/ImageView.h"
 #include "platform/LinkOpener.h"
 #include "platform/MainQueue.h"
@@ -18,59 +14,19 @@
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 
+#include <QPointer>
+#include <QUrl>
 #include <QVersionNumber>
 
 namespace {
 
 int g_launchWaitMs = 1000;
 
-// A property list holds no null: the service's nulls become empty texts,
-// so one null does not cost the whole table.
-QVariant plistValue(const QJsonValue &value)
-{
-    if (value.isNull())
-        return QString();
-    if (value.isArray()) {
-        QVariantList list;
-        for (const QJsonValue &item : value.toArray())
-            list << plistValue(item);
-        return list;
-    }
-    if (value.isObject()) {
-        QVariantMap map;
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            map.insert(it.key(), plistValue(it.value()));
-        return map;
-    }
-    return value.toVariant();
-}
-
-// The list under key in the reply's payload, when it came with one.
-void storeList(const QString &file, const QJsonArray &list)
-{
-    DataBase().senderWithKeepCatalogue(file, plistValue(list));
-    CityIndex::prepareTables(); // a new table is indexed before a picker needs it
-}
-
-// An international table keeps ten keys of each city.
-net::ReplyHandler internationalTable(const QString &file)
-{
-    return [file](const net::Reply &reply) {
-        const auto table = app::readInternationalCities(reply);
-        if (!table.succeeded())
-            return;
-        QJsonArray cities;
-        for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(table.data))
-            cities.append(net::dictionaryFrom(city));
-        storeList(file, cities);
-    };
-}
-
 } // namespace
 
-welcomePageView::welcomePageView(QObject *parent)
+welcomePageView::welcomePageView(app::CityTables &tables, QObject *parent)
     : platform::ViewController(parent)
+    , m_tables(&tables)
 {
 }
 
@@ -115,7 +71,7 @@ void welcomePageView::layout(int width, int height)
 void welcomePageView::afterLaunchWait()
 {
     Postpath(net::StoreLookup::address(platform::Settings::value(QStringLiteral("storeId"))));
-    keepCityData();
+    m_tables->keepCityData();
 }
 
 void welcomePageView::Postpath(const QString &path)
@@ -169,12 +125,17 @@ void welcomePageView::offerDownload()
 void welcomePageView::goOn()
 {
     LogVC();
-    keepCityData();
-    hotelCity_Name();
-    trainCityrequest();
-    internationalRquest();
-    HotCityInternationalRquest();
-    domesticRquest();
+    // A look-up repeated after a reconnection goes on again: no table still
+    // on its way is asked for twice.
+    using Repeat = app::CityTables::Repeat;
+    const Repeat repeat = m_wentOn ? Repeat::UnlessUnderWay : Repeat::Always;
+    m_wentOn = true;
+    m_tables->keepCityData(repeat);
+    m_tables->hotelCity_Name(repeat);
+    m_tables->trainCityrequest(repeat);
+    m_tables->internationalRquest(repeat);
+    m_tables->HotCityInternationalRquest(repeat);
+    m_tables->domesticRquest(repeat);
 }
 
 void welcomePageView::LogVC()
@@ -186,54 +147,6 @@ void welcomePageView::LogVC()
     navigation->pushViewController(new LogViewController, true);
 }
 
-void welcomePageView::keepCityData()
-{
-    app::domesticCities(this, [this](const net::Reply &reply) {
-        const auto table = app::readDomesticCities(reply);
-        if (!table.succeeded())
-            return;
-        CityArrayData = plistValue(table.data).toList();
-        keepCity();
-    });
-}
-
-void welcomePageView::keepCity()
-{
-    platform::Documents::writePropertyList(QStringLiteral("CityData.sql"), CityArrayData);
-    CityIndex::prepareTables();
-}
-
-void welcomePageView::hotelCity_Name()
-{
-    app::hotelCities(this, [](const net::Reply &reply) {
-        if (const auto table = app::readHotelCities(reply); table.succeeded())
-            storeList(QStringLiteral("HotelCity_Name.plist"), table.data);
-    });
-}
-
-void welcomePageView::trainCityrequest()
-{
-    app::trainStations(this, [](const net::Reply &reply) {
-        if (const auto table = app::readTrainStations(reply); table.succeeded())
-            storeList(QStringLiteral("TrainCity_Data.sql"), table.data);
-    });
-}
-
-void welcomePageView::internationalRquest()
-{
-    app::internationalCities(this, internationalTable(QStringLiteral("internationalCity.plist")));
-}
-
-void welcomePageView::HotCityInternationalRquest()
-{
-    app::hotInternationalCities(this, internationalTable(QStringLiteral("HotInternational.plist")));
-}
-
-void welcomePageView::domesticRquest()
-{
-    app::hotDomesticCities(this, internationalTable(QStringLiteral("Hotdomestic.plist")));
-}
-
 void welcomePageView::changed(const platform::Notification &)
 {
     if (!ReachableSingleton::sharedInstance()->isConnected()) {
@@ -243,6 +156,6 @@ void welcomePageView::changed(const platform::Notification &)
     if (isNetWorkStatus)
         return;
     Postpath(net::StoreLookup::address(platform::Settings::value(QStringLiteral("storeId2"))));
-    keepCityData();
+    m_tables->keepCityData(app::CityTables::Repeat::UnlessUnderWay);
     isNetWorkStatus = true;
 }

@@ -2,15 +2,11 @@
 
 #include "platform/ViewController.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPointer>
-#include <QUrl>
-#include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
+namespace app {
+class CityTables;
+}
 
 namespace platform {
 class ImageView;
@@ -18,15 +14,14 @@ struct Notification;
 }
 
 // The first screen: the launch picture, the store's version check, then
-// the login page while the six city tables download into Documents.
+// the login page while the six city tables download into Documents. The
+// tables are the application's: their requests outlive the page.
 class welcomePageView : public platform::ViewController
 {
     Q_OBJECT
 public:
-    explicit welcomePageView(QObject *parent = nullptr);
+    explicit welcomePageView(app::CityTables &tables, QObject *parent = nullptr);
 
-    // The domestic cities of the last "Get_City" reply.
-    QVariantList CityArrayData;
     bool isNetWorkStatus = false;
 
     void Postpath(const QString &path);
@@ -34,14 +29,6 @@ public:
     // True when the download was offered, false when the page went on.
     bool compareVersion(const QString &version);
     void LogVC();
-
-    void keepCityData();
-    void keepCity();
-    void hotelCity_Name();
-    void trainCityrequest();
-    void internationalRquest();
-    void HotCityInternationalRquest();
-    void domesticRquest();
 
     void changed(const platform::Notification &note);
 
@@ -62,4 +49,6 @@ private:
     void layout(int width, int height);
 
     platform::ImageView *m_background = nullptr;
+    app::CityTables *m_tables; // the application's, outliving the page
+    bool m_wentOn = false;
 };

@@ -380,4 +380,28 @@ TEST_F(WelcomePageTest, AReconnectionRepeatsTheLookupWithTheSecondStoreIdentifie
     EXPECT_TRUE(loginShown());
 }
 
+// The repeated look-up goes on as at launch, asking for the tables again.
+TEST_F(WelcomePageTest, AReconnectionAsksNoTableThatIsStillOnItsWay)
+{
+    for (int i = 0; i < 2; ++i)
+        m_service->queue("App", "Get_City", replyWith("Sys_CityList", {QJsonObject{{"CY_NAME", "北京"}}}), 1500);
+    m_service->queue("HotelApp", "Hotel_City", replyWith("SYS_HOTEL_GEOLIST", {QJsonObject{{"BASENAME", "上海"}}}),
+                     1500);
+    publishVersion(platform::Settings::appVersion());
+    launch();
+    ASSERT_TRUE(waitUntil([&] { return loginShown() && seen().size() == 8; }));
+
+    platform::Reachability *monitor = ReachableSingleton::sharedInstance()->currentReachablity();
+    monitor->report(platform::Reachability::NotReachable);
+    monitor->report(platform::Reachability::ReachableViaWiFi);
+    ASSERT_TRUE(waitUntil([&] { return seen().count("/lookup") == 2; }));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(seen().count("Get_City"), 2);
+    EXPECT_EQ(seen().count("Hotel_City"), 1);
+    // A table that had come is asked for again.
+    EXPECT_EQ(seen().count("Tarin_City"), 2);
+    EXPECT_TRUE(platform::Documents::exists("CityData.sql"));
+    EXPECT_TRUE(platform::Documents::exists("HotelCity_Name.plist"));
+}
+
 } // namespace

@@ -283,7 +283,7 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
 
     const Reply reply = replyFor(received.endpoint, received.funName);
     if (reply.drop) {
-        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        QTimer::singleShot(reply.delayMs, socket, [socket] { socket->abort(); });
         return true;
     }
     if (reply.endless) {

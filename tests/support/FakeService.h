@@ -23,7 +23,7 @@ public:
         QByteArray body;
         int httpStatus = 200;
         int delayMs = 0;
-        bool drop = false;    // close the connection without an answer
+        bool drop = false;    // close the connection without an answer (after delayMs)
         bool endless = false; // a chunked body that keeps coming until the client goes
         int dribbleMs = 0;    // the body comes a byte at a time, this far apart
         QByteArray setCookie; // a Set-Cookie header the answer carries ("name=value; path=/")

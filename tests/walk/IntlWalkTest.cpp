@@ -1,7 +1,7 @@
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
-#include "app/welcomePageView.h"
+#include "app/CityTables.h"
 #include "intl/AddUserViewController.h"
 #include "intl/CurrentUserInformation.h"
 #include "intl/IntTickOrderDetailViewController.h"
@@ -57,10 +57,10 @@ protected:
         platform::Screen::setSize(GetParam().width(), GetParam().height());
         window->resize(GetParam());
         // The city tables the launch page keeps, which give the route its codes.
-        welcomePageView launch;
-        ASSERT_TRUE(waitForReplies("International_City", [&] { launch.internationalRquest(); }));
-        ASSERT_TRUE(waitForReplies("InternationalTicket_GJ_Base_City", [&] { launch.HotCityInternationalRquest(); }));
-        ASSERT_TRUE(waitForReplies("InternationalTicket_GN_Base_City", [&] { launch.domesticRquest(); }));
+        app::CityTables tables;
+        ASSERT_TRUE(waitForReplies("International_City", [&] { tables.internationalRquest(); }));
+        ASSERT_TRUE(waitForReplies("InternationalTicket_GJ_Base_City", [&] { tables.HotCityInternationalRquest(); }));
+        ASSERT_TRUE(waitForReplies("InternationalTicket_GN_Base_City", [&] { tables.domesticRquest(); }));
     }
     // The window as drawn, kept as a PNG where CORPTRAVEL_PNG_DIR asks for it.
     void grab(const QString &name)

@@ -1,0 +1,154 @@
+#include "ShellFixture.h"
+
+#include "account/LogViewController.h"
+#include "flight/search/ChiTicket.h"
+#include "pickers/AddressPickerDemo.h"
+#include "pickers/BAddressPickerController.h"
+#include "platform/Documents.h"
+#include "platform/TabBarController.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+using testing_support::waitUntil;
+
+namespace {
+
+QVariantMap cityRecord(const QString &name, const QString &pinyin)
+{
+    return {{"CY_NAME", name}, {"CY_PINYINALL", pinyin}, {"CY_CODE", "X"}};
+}
+
+QJsonObject citiesReply(const QVariantList &cities)
+{
+    return FakeService::reply({{"Sys_CityList", QJsonArray::fromVariantList(cities)}});
+}
+
+// The domestic table from an earlier launch, and the one the service sends now.
+const QVariantList Earlier{cityRecord("武汉", "WUHAN")};
+const QVariantList Sent{cityRecord("北京", "BEIJING"), cityRecord("成都", "CHENGDU")};
+
+// The launch page's tables, whose requests outlive it.
+class CityTablesTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        publishVersion(platform::Settings::appVersion());
+        // The home page's own requests, answered quietly.
+        service().setDefault("App", "Right_Login", FakeService::reply({{"DATA", "1"}}));
+        service().setDefault("App", "Get_Message_Data_Ex", FakeService::reply({}));
+        service().setDefault("App", "Get_User", FakeService::reply({}));
+        platform::Documents::writePropertyList("CityData.sql", Earlier);
+    }
+
+    // Launches and signs in while the launch's two "Get_City" are still under way.
+    void signInBeforeTheCitiesCome()
+    {
+        launch();
+        QPointer<platform::ViewController> launchPage = launchStack()->viewControllers().value(0);
+        ASSERT_TRUE(waitUntil([&] { return service().count("Get_City") == 2; }));
+        LogViewController::loginSucceeded();
+        ASSERT_TRUE(waitUntil([&] { return launchPage.isNull(); }));
+    }
+
+    // The departure city picker of the flight search, opened from home as a user does.
+    BAddressPickerController *openThePicker()
+    {
+        auto *home =
+            qobject_cast<platform::NavigationController *>(delegate->rootViewController()->viewControllers()[0]);
+        if (!testing_support::tapNamed(home->topViewController()->view(), "国内机票")
+            || !waitUntil([&] { return qobject_cast<ChiTicket *>(home->topViewController()); })
+            || !testing_support::tapNamed(home->topViewController()->view(), "出发城市")
+            || !waitUntil([&] { return qobject_cast<AddressPickerDemo *>(home->topViewController()); }))
+            return nullptr;
+        return qobject_cast<AddressPickerDemo *>(home->topViewController())->addressPickerController();
+    }
+};
+
+struct LateCase
+{
+    const char *name;
+    std::function<void(FakeService &)> answer; // the launch's two "Get_City"
+    QVariantList table;                        // "CityData.sql" then
+    QStringList letters;                       // the picker's index
+};
+
+void PrintTo(const LateCase &late, std::ostream *out)
+{
+    *out << late.name;
+}
+
+class ALateTable : public CityTablesTest, public testing::WithParamInterface<LateCase>
+{};
+
+// A user who signs in before a slow "Get_City" answers still gets its table,
+// written, indexed and shown by a picker opened after it; a failed one leaves
+// the earlier table, with no word.
+TEST_P(ALateTable, answeredAfterTheSignInIsKeptUnlessItFailed)
+{
+    GetParam().answer(service());
+    signInBeforeTheCitiesCome();
+    ASSERT_EQ(platform::Documents::readArray("CityData.sql"), Earlier);
+
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(platform::Documents::readArray("CityData.sql"), GetParam().table);
+    BAddressPickerController *picker = openThePicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->titleArray(), GetParam().letters);
+    EXPECT_EQ(platform::Alert::last(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ALateTable,
+                         testing::Values(LateCase{"answered",
+                                                  [](FakeService &service) {
+                                                      for (int i = 0; i < 2; ++i)
+                                                          service.queue("App", "Get_City", citiesReply(Sent), 800);
+                                                  },
+                                                  Sent,
+                                                  {"B", "C"}},
+                                         LateCase{"withoutTheList",
+                                                  [](FakeService &service) {
+                                                      for (int i = 0; i < 2; ++i)
+                                                          service.queue("App", "Get_City",
+                                                                        FakeService::reply({}, "0", "服务异常"), 800);
+                                                  },
+                                                  Earlier,
+                                                  {"W"}},
+                                         LateCase{"unreadable",
+                                                  [](FakeService &service) {
+                                                      for (int i = 0; i < 2; ++i)
+                                                          service.queueRaw("App", "Get_City", "not json", 200, 800);
+                                                  },
+                                                  Earlier,
+                                                  {"W"}},
+                                         LateCase{"dropped",
+                                                  [](FakeService &service) {
+                                                      FakeService::Reply dropped;
+                                                      dropped.drop = true;
+                                                      dropped.delayMs = 800;
+                                                      for (int i = 0; i < 2; ++i)
+                                                          service.queueReply("App", "Get_City", dropped);
+                                                  },
+                                                  Earlier,
+                                                  {"W"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A session end gives up every exchange; a table is the app's, so the one
+// given up is asked for again, once, and kept when it comes.
+TEST_F(CityTablesTest, aTableUnderWayAtASignOutIsAskedAgainAndKept)
+{
+    for (int i = 0; i < 2; ++i)
+        service().queue("App", "Get_City", citiesReply(Earlier), 3000);
+    service().queue("App", "Get_City", citiesReply(Sent));
+    signInBeforeTheCitiesCome();
+
+    LogViewController::showAfterSession(QString());
+    ASSERT_TRUE(waitUntil([] { return platform::Documents::readArray("CityData.sql") == Sent; }));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+    EXPECT_EQ(service().count("Get_City"), 3);
+    EXPECT_EQ(service().last("Get_City")->cookie, "");
+}
+
+} // namespace
