@@ -26,7 +26,8 @@ class AppDelegate : public QObject
     Q_OBJECT
 public:
     static AppDelegate *shared();
-    // Fills the jumps between subsystems (ui::AppRoutes).
+    // Fills the jumps between subsystems (ui::AppRoutes); the routes are
+    // kept apart from the delegate's life cycle, in AppDelegateRoutes.cpp.
     static void installRoutes();
     // The pages the order and approval lists open.
     static void fillOrderRoutes();
