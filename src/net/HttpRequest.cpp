@@ -94,6 +94,11 @@ void deliverOutcome(const Delivery &deliver, const platform::Exchange::Outcome &
         deliver.fail(RequestError{RequestError::Kind::Insecure, outcome.error, outcome.message});
         return;
     }
+    // A reply that cannot be taken is told as one that is no reply dictionary.
+    if (outcome.ending == Ending::Malformed) {
+        deliver.answer(nullptr, std::nullopt);
+        return;
+    }
     if (!outcome.answered()) {
         deliver.fail(RequestError{RequestError::Kind::Transport, outcome.error, outcome.message});
         return;

@@ -150,6 +150,12 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
     // carries, goes there only within the web-page rule.
     const Redirect redirect(reply);
     if (redirect.isRedirect()) {
+        // Asked again at its own address, a submission would go twice.
+        if (!redirect.leadsSomewhere()) {
+            end(failure(Ending::Malformed, QNetworkReply::ProtocolFailure,
+                        QStringLiteral("redirect without an address to go to")));
+            return;
+        }
         if (!redirect.mayFollow(m_hops)) {
             const bool looping = m_hops >= Redirect::kMaxHops;
             end(failure(looping ? Ending::TooManyRedirects : Ending::Refused,

@@ -62,6 +62,7 @@ public:
         TooLarge,         // the body passed its bound
         Refused,          // asked, or redirected, where the rule does not allow
         TooManyRedirects, // redirected more than Redirect::kMaxHops times
+        Malformed,        // a reply that cannot be taken: a redirect that leads nowhere
         Failed,           // no reply came (refused, dropped, ...)
     };
 

@@ -16,14 +16,19 @@ Redirect::Redirect(const QNetworkReply *reply)
     if (!ended || !moved.isValid())
         return;
     m_isRedirect = true;
-    m_target = reply->url().resolved(moved.toUrl());
+    // Qt names a target even when the Location is missing or empty, and an
+    // empty one resolves to the request's own address: such a redirect, or
+    // one to no address at all, leads nowhere.
+    const QUrl location = moved.toUrl();
+    if (!location.isEmpty() && location.isValid())
+        m_target = reply->url().resolved(location);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_keepsRequest = status == 307 || status == 308;
 }
 
 bool Redirect::mayFollow(int hopsSoFar) const
 {
-    return m_isRedirect && hopsSoFar < kMaxHops && isSafeWebAddress(m_target);
+    return leadsSomewhere() && hopsSoFar < kMaxHops && isSafeWebAddress(m_target);
 }
 
 } // namespace platform

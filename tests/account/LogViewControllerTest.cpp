@@ -341,6 +341,21 @@ TEST_F(LogViewControllerTest, aReplyThatDribblesIsALoginFailureThatKeepsWhatWasT
     EXPECT_EQ(succeeded, 0);
 }
 
+TEST_F(LogViewControllerTest, aRedirectWithoutALocationIsALoginFailureSentOnce)
+{
+    // The body is a sign-in that would succeed, were the redirect's body ever taken for a reply.
+    service().queueRaw("App", "Login_Ops", QJsonDocument(loginReply("1")).toJson(QJsonDocument::Compact), 307);
+    LogViewController *page = open();
+    loginAs(page, "0061", "demo", "demo123");
+
+    EXPECT_EQ(nextAlertTitle(), "登录异常!");
+    EXPECT_TRUE(waitUntil([] { return !LoadAnimation::isLoadAnimationShown(); }));
+    ASSERT_TRUE(waitForIdleNetwork());
+    EXPECT_EQ(service().count("Login_Ops"), 1);
+    EXPECT_EQ(fields(page), QStringList({"0061", "demo", "demo123"}));
+    EXPECT_EQ(succeeded, 0);
+}
+
 class MalformedLoginReply : public LogViewControllerTest, public testing::WithParamInterface<const char *>
 {};
 

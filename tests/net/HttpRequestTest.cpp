@@ -146,12 +146,17 @@ TEST_F(HttpRequestTest, ReplyShapes)
         {"empty body", "", 200, false, "<none>"},
         {"500 with html", "<html>oops</html>", 500, false, "<none>"},
         {"500 with a reply", R"({"FAG":"0","Error":"内部错误","RET":{}})", 500, true, "网络正常"},
+        // A redirect that leads nowhere is no reply, whatever its body, and is not followed.
+        {"302 without a Location", R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})", 302, false, "<none>"},
+        {"307 without a Location", R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})", 307, false, "<none>"},
     };
     auto &fake = service();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        fake.clear();
         fake.queueRaw("App", "op", c.body, c.httpStatus);
         const Outcome out = send(CodeModel("op", {}).toDictionary());
+        EXPECT_EQ(fake.count("op"), 1);
         EXPECT_EQ(out.dic.has_value(), c.expectReply);
         EXPECT_EQ(statusText(out.status), c.expectStatus);
         EXPECT_FALSE(out.error.has_value());

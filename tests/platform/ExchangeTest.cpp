@@ -114,6 +114,27 @@ TEST_F(ExchangeTest, ARedirectIsFollowedOnlyWhereTheWebPageRuleAllows)
     }
 }
 
+TEST_F(ExchangeTest, ARedirectWhoseLocationNamesNoAddressEndsAtOnceWithNothingSentAgain)
+{
+    // Qt takes a missing or empty Location for the request's own address.
+    const std::optional<QString> locations[] = {std::nullopt, "", " ", "http://exa mple.com/", "http://[::1"};
+    for (const int httpStatus : {301, 302, 303, 307, 308}) {
+        for (const auto &location : locations) {
+            SCOPED_TRACE(QStringLiteral("%1 to '%2'").arg(httpStatus).arg(location.value_or("(none)")).toStdString());
+            service().clear();
+            service().serveRedirect("/moved", location, httpStatus);
+
+            const auto outcome = run({QNetworkRequest(url("/moved")), "POST", QByteArray("x=1")});
+            ASSERT_TRUE(outcome);
+            EXPECT_EQ(outcome->ending, Ending::Malformed);
+            EXPECT_EQ(outcome->error, QNetworkReply::ProtocolFailure);
+            EXPECT_FALSE(outcome->answered());
+            EXPECT_TRUE(outcome->body.isEmpty());
+            EXPECT_EQ(service().requests().size(), 1);
+        }
+    }
+}
+
 TEST_F(ExchangeTest, AFirstAddressOutsideTheWebPageRuleIsNeverAsked)
 {
     QTemporaryDir folder;

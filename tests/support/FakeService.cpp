@@ -180,7 +180,7 @@ void FakeService::serveFile(const QString &path, const QByteArray &bytes, const 
 
 void FakeService::serveEndless(const QString &path, const QByteArray &opening, const QByteArray &mimeType)
 {
-    m_files.insert(path, {opening, mimeType, true, {}});
+    m_files.insert(path, {opening, mimeType, true});
 }
 
 void FakeService::serveDribble(const QString &path, const QByteArray &bytes, const QByteArray &mimeType, int intervalMs)
@@ -190,10 +190,11 @@ void FakeService::serveDribble(const QString &path, const QByteArray &bytes, con
     m_files.insert(path, file);
 }
 
-void FakeService::serveRedirect(const QString &path, const QString &target, int httpStatus)
+void FakeService::serveRedirect(const QString &path, const std::optional<QString> &target, int httpStatus)
 {
-    File file{{}, {}, false, target};
+    File file;
     file.redirectStatus = httpStatus;
+    file.location = target;
     m_files.insert(path, file);
 }
 
@@ -252,11 +253,13 @@ bool FakeService::serveFileRequest(const QHttpServerRequest &request, QTcpSocket
     received.raw = request.body();
     received.cookie = request.value("Cookie");
     m_received << received;
-    if (!file->redirect.isEmpty())
-        makeResponder(request, socket)
-            .write(QByteArray(), {{"Location", file->redirect.toUtf8()}},
-                   static_cast<QHttpServerResponder::StatusCode>(file->redirectStatus));
-    else if (file->endless)
+    if (file->redirectStatus != 0) {
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(file->redirectStatus);
+        if (file->location)
+            makeResponder(request, socket).write(QByteArray(), {{"Location", file->location->toUtf8()}}, status);
+        else
+            makeResponder(request, socket).write(status);
+    } else if (file->endless)
         streamEndless(socket, file->mimeType, file->bytes);
     else if (file->dribbleMs > 0)
         dribble(socket, file->mimeType, file->bytes, file->dribbleMs);

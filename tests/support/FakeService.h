@@ -76,8 +76,9 @@ public:
     // Serves at a path bytes that come a byte at a time, as for queueDribble.
     void serveDribble(const QString &path, const QByteArray &bytes, const QByteArray &mimeType, int intervalMs);
     // Sends requests for a path on to another address ("302 Found" by default;
-    // 307 asks for the same request again).
-    void serveRedirect(const QString &path, const QString &target, int httpStatus = 302);
+    // 307 asks for the same request again). The target is the Location as
+    // sent, empty or broken as it may be; none sends no Location.
+    void serveRedirect(const QString &path, const std::optional<QString> &target, int httpStatus = 302);
 
     QList<Received> requests() const { return m_received; }
     QList<Received> requests(const QString &funName) const;
@@ -102,10 +103,10 @@ private:
     {
         QByteArray bytes;
         QByteArray mimeType;
-        bool endless = false; // bytes open a body that never ends
-        QString redirect;     // where the path is sent on to
-        int redirectStatus = 302;
-        int dribbleMs = 0; // bytes come a byte at a time, this far apart
+        bool endless = false;            // bytes open a body that never ends
+        int redirectStatus = 0;          // the path is sent on with this status when it is one
+        std::optional<QString> location; // where to, when the redirect says
+        int dribbleMs = 0;               // bytes come a byte at a time, this far apart
     };
 
     class Stream;
