@@ -35,7 +35,8 @@ namespace {
 
 constexpr QSize PlaceholderSize(24, 24);
 constexpr int CacheDays = 7;
-// The longest a picture's download may stay silent, as a request of the service may.
+// The longest a picture's download may stay silent, as a request of the
+// service may; the whole download lasts at most twice it.
 constexpr int SilenceMs = 30000;
 int g_silenceMs = SilenceMs;
 
@@ -294,7 +295,8 @@ void fetch(const QUrl &url)
     QNetworkAccessManager *from = manager();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    Exchange *exchange = Exchange::start(from, {.request = request}, {.silenceMs = g_silenceMs});
+    // A server that dribbles is never quite silent: the whole bound ends it.
+    Exchange *exchange = Exchange::start(from, {.request = request}, Exchange::Limits::silenceAndTwice(g_silenceMs));
     QObject::connect(exchange, &Exchange::ended, from, [from, url](const Exchange::Outcome &outcome) {
         deliver(url, decode(from->cache(), outcome)); // cached even when nobody waits for it
     });

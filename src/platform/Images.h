@@ -54,7 +54,7 @@ public:
     static void forgetCookies();
 
     // The longest a download may stay silent: 30 s, as a request of the
-    // service; tests shorten it.
+    // service, the whole download at most twice it; tests shorten it.
     static void setSilenceLimit(int ms);
 
     // Forgets the cache objects so the next download follows the current

@@ -5,6 +5,7 @@
 #include "platform/BoundedBody.h"
 #include "platform/Images.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -217,6 +218,23 @@ TEST_F(ImageDownload, ASilentServerGivesNoImage)
     const QUrl address = url(QStringLiteral("/Images/Img/Sys/silent.png"));
 
     EXPECT_TRUE(fetch(address).isNull());
+    EXPECT_TRUE(Images::cached(address).isNull());
+}
+
+TEST_F(ImageDownload, AServerThatDribblesIsCutAtTwiceTheSilenceLimit)
+{
+    // A byte every 50 ms is never silent for 400 ms, and brings the whole picture only after seconds.
+    const QByteArray picture = testing_support::pngBytes(Qt::red);
+    ASSERT_GT(picture.size() * 50, 3000);
+    service().serveDribble(QStringLiteral("/Images/Img/Sys/dribble.png"), picture, "image/png", 50);
+    Images::setSilenceLimit(400);
+    const QUrl address = url(QStringLiteral("/Images/Img/Sys/dribble.png"));
+    QElapsedTimer clock;
+    clock.start();
+
+    EXPECT_TRUE(fetch(address).isNull());
+    EXPECT_GE(clock.elapsed(), 800);
+    EXPECT_LT(clock.elapsed(), 2500);
     EXPECT_TRUE(Images::cached(address).isNull());
 }
 
