@@ -1,9 +1,8 @@
 #include "FlightListPage.h"
 
-#include "AP_CompanyDataModel.h"
 #include "AP_SearchTableViewCell.h"
-#include "AirlineTable.h"
 #include "FlightDateBar.h"
+#include "FlightListFilter.h"
 #include "FlightListFooter.h"
 #include "FlightListRows.h"
 #include "Flight_StopView.h"
@@ -13,7 +12,6 @@
 #include "pickers/CalendarDayModel.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/Accessibility.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -22,7 +20,6 @@
 
 #include <QEvent>
 
-using flight::AirlineTable;
 using ui::FlightDate;
 
 FlightListPage::FlightListPage(QObject *parent)
@@ -33,6 +30,11 @@ FlightListPage::FlightListPage(QObject *parent)
 FlightListPage::~FlightListPage()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+AP_MZSiftTableView *FlightListPage::footerView() const
+{
+    return m_filter ? m_filter->panel() : nullptr;
 }
 
 flight::ListQuery &FlightListPage::query()
@@ -73,6 +75,7 @@ void FlightListPage::viewDidLoad()
     buildDateBar();
     buildTable();
     buildFooter();
+    buildFilter();
     backImage = new platform::ImageView(root); // its picture drawn when first shown
     backImage->setObjectName(QStringLiteral("backImage"));
     backImage->hide();
@@ -90,17 +93,13 @@ bool FlightListPage::eventFilter(QObject *watched, QEvent *event)
 void FlightListPage::viewWillAppear(bool animated)
 {
     NoNavViewController::viewWillAppear(animated);
-    if (m_footerView)
-        m_footerView->dateDataSource = flight::ListQuery::timeBandTitles();
+    m_filter->retitleTimeBands();
 }
 
 void FlightListPage::viewDidDisappear(bool animated)
 {
     NoNavViewController::viewDidDisappear(animated);
-    if (m_footerView) {
-        const int W = platform::Screen::width(), H = platform::Screen::height();
-        platform::Animations::animate(true, m_footerView, "geometry", QRect(0, H - 64, W, H / 2), {}, 500);
-    }
+    m_filter->slideAway(platform::Screen::width(), platform::Screen::height());
 }
 
 // --- Views ---
@@ -155,8 +154,7 @@ void FlightListPage::layout(int Wi, int Hi)
     backImage->setGeometry((view()->width() - 200) / 2, qMax(0, (V - 200) / 2 - 64), 200, 200);
     dateBar->raise();
     footerBar->raise();
-    if (m_footerView)
-        m_footerView->raise();
+    m_filter->raise();
 }
 
 void FlightListPage::showTable(bool show)
@@ -313,54 +311,26 @@ void FlightListPage::buttonClick(int tag)
     }
 }
 
-void FlightListPage::makeFooterView()
+void FlightListPage::buildFilter()
 {
-    m_footerView = new AP_MZSiftTableView(view());
-    m_footerView->logoOf = [](const QString &code) { return FlightListRows::logoUrl(code); };
-    m_footerView->selectFinish = [this](QStringList &dates, QStringList &places, QStringList &companies, int btnNum) {
-        selectFinish(dates, places, companies, btnNum);
-    };
-    m_footerView->hide();
-    auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(
-        this, QStringLiteral("removeAllObjects"), [this](const platform::Notification &) { airlinesText.reset(); },
-        m_footerView);
-    center.addObserver(
-        this, QStringLiteral("dismissView"),
-        [this](const platform::Notification &) {
-            if (m_byQuery)
-                query().clearTimeBands();
-            else
-                dict.params->insert("SDate", "");
-            FlightListFooter::setButtonImage(oneBtn, QStringLiteral("ico_data_screen"));
-        },
-        m_footerView);
+    m_filter = std::make_unique<FlightListFilter>(view());
+    connect(m_filter.get(), &FlightListFilter::selectFinish, this, &FlightListPage::selectFinish);
+    connect(m_filter.get(), &FlightListFilter::removeAllObjects, this, [this] { airlinesText.reset(); });
+    connect(m_filter.get(), &FlightListFilter::dismissView, this, [this] {
+        if (m_byQuery)
+            query().clearTimeBands();
+        else
+            dict.params->insert("SDate", "");
+        FlightListFooter::setButtonImage(oneBtn, QStringLiteral("ico_data_screen"));
+    });
 }
 
 void FlightListPage::openFilter()
 {
-    if (!m_footerView)
-        makeFooterView();
-    AP_MZSiftTableView *panel = m_footerView;
-    panel->open(flight::ListQuery::timeBandTitles(), AirlineTable::cabinNames(), seatText, airlinesText);
+    m_filter->open(seatText, airlinesText, searchCode(), leg());
     seatText.reset();
     airlinesText.reset();
     query().sortForFilter();
-    flight::listAirlines(searchCode(), leg(), this, [this](const net::Reply &reply) {
-        const auto read = flight::readAirlines(reply);
-        if (!read.succeeded() || !m_footerView)
-            return;
-        QStringList names{AirlineTable::AnyAirline};
-        QStringList codes;
-        for (const AP_CompanyDataModel &airline : read.data) {
-            names.append(airline.a0);
-            codes.append(airline.a2);
-        }
-        m_footerView->showAirlines(names, codes);
-    });
-    panel->presentView();
-    panel->show();
-    panel->raise();
     oneBtn->setSelected(!oneBtn->isSelected());
 }
 

@@ -28,6 +28,7 @@
 
 class QLabel;
 class AP_SearchTableViewCell;
+class FlightListFilter;
 namespace platform {
 class ImageView;
 class TableView;
@@ -65,7 +66,7 @@ public:
     flight::ListQuery &query();
     const FlightListRows &rows() const { return m_rows; }
     int isShow = 0;
-    AP_MZSiftTableView *footerView() const { return m_footerView; }
+    AP_MZSiftTableView *footerView() const;
 
     // The date the list shows, in the form it holds it.
     QString shownDate() const { return selectionDate ? selectionDate->text() : QString(); }
@@ -158,6 +159,7 @@ protected:
     void buildDateBar();
     void buildTable();
     void buildFooter();
+    void buildFilter();
     void setShownDate(const QString &text);
     // Sends dict; the reply goes to done after the generation check, the
     // loading overlay gone.
@@ -188,7 +190,6 @@ protected:
     FlightListRows m_rows;
 
 private:
-    void makeFooterView();
     void openFilter();
     void httpNetWorking();
     void sendQuery();
@@ -196,7 +197,8 @@ private:
 
     std::optional<flight::ListQuery> m_query;
     bool m_byQuery = false; // the query, not dict.params, is sent
-    QPointer<AP_MZSiftTableView> m_footerView;
+    // Held, not parented, so that it goes before the rest of the page.
+    std::unique_ptr<FlightListFilter> m_filter;
     quint64 m_generation = 0;
     std::unique_ptr<ui::LoadingScope> m_loading;
 };
