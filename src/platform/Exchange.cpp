@@ -79,6 +79,7 @@ void Exchange::send(const QUrl &address, const QByteArray &method, const std::op
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = nullptr;
     if (body) {
+        m_bodySentTo.append(address.adjusted(QUrl::RemoveFragment));
         // What the phone's loader sends by default for a POST body.
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         // A body that cannot be rewound keeps Qt from sending it again.
@@ -163,8 +164,13 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
                         QStringLiteral("redirect to %1 not followed").arg(redirect.target().toString())));
             return;
         }
-        ++m_hops;
         const bool again = redirect.keepsRequest();
+        if (again && sent && m_bodySentTo.contains(redirect.target().adjusted(QUrl::RemoveFragment))) {
+            end(failure(Ending::TooManyRedirects, QNetworkReply::TooManyRedirectsError,
+                        QStringLiteral("redirect would send the body to %1 again").arg(redirect.target().toString())));
+            return;
+        }
+        ++m_hops;
         send(redirect.target(), again ? method : QByteArrayLiteral("GET"), again ? sent : std::nullopt);
         return;
     }

@@ -116,6 +116,9 @@ private:
     // Where the whole limit falls, when there is one.
     QDeadlineTimer m_deadline;
     int m_hops = 0;
+    // Where the body went, without fragments: a redirect that would carry it
+    // to one of them again ends the exchange, so a submission goes once.
+    QList<QUrl> m_bodySentTo;
     QPointer<QNetworkReply> m_reply;
     // Why the hop under way was given up by a limit, once it was.
     std::optional<Outcome> m_cut;

@@ -135,6 +135,40 @@ TEST_F(ExchangeTest, ARedirectWhoseLocationNamesNoAddressEndsAtOnceWithNothingSe
     }
 }
 
+TEST_F(ExchangeTest, ARedirectThatWouldSendTheBodyWhereItWentEndsAtOnce)
+{
+    // Where "/moved" sends a POST of "x=1" and how often each address is asked:
+    // a body goes to one address once, however it is sent back there; a GET
+    // after a 302 carries none, so it may go round as any GET may.
+    const struct
+    {
+        int httpStatus;
+        const char *target;
+        Ending ending;
+        int movedRequests;
+        int onRequests;
+    } cases[] = {
+        {307, "/moved", Ending::TooManyRedirects, 1, 0},
+        {308, "/moved#again", Ending::TooManyRedirects, 1, 0},
+        {307, "/on", Ending::TooManyRedirects, 1, 1},
+        {302, "/moved", Ending::TooManyRedirects, platform::Redirect::kMaxHops + 1, 0},
+    };
+    for (const auto &redirect : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(redirect.httpStatus).arg(redirect.target).toStdString());
+        service().clear();
+        service().serveRedirect("/moved", url(redirect.target).toString(), redirect.httpStatus);
+        // "/on" sends it back where it came from, as a loop of two would.
+        service().serveRedirect("/on", url("/moved").toString(), 307);
+
+        const auto outcome = run({QNetworkRequest(url("/moved")), "POST", QByteArray("x=1")});
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->ending, redirect.ending);
+        EXPECT_EQ(outcome->error, QNetworkReply::TooManyRedirectsError);
+        EXPECT_EQ(service().fileRequests("/moved"), redirect.movedRequests);
+        EXPECT_EQ(service().fileRequests("/on"), redirect.onRequests);
+    }
+}
+
 TEST_F(ExchangeTest, AFirstAddressOutsideTheWebPageRuleIsNeverAsked)
 {
     QTemporaryDir folder;
