@@ -326,8 +326,38 @@ std::optional<QString> SampleService::fileInside(const QString &root, const QStr
     return canonicalFile;
 }
 
+QJsonObject SampleService::makeReplyAhead(const QString &endpoint, const QJsonObject &envelope)
+{
+    const QJsonObject answer = reply(endpoint, envelope);
+    m_repliesAhead.insert({endpoint, QJsonDocument(envelope).toJson(QJsonDocument::Compact)},
+                          {"application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact)});
+    return answer;
+}
+
+void SampleService::makePictureAhead(const QString &path)
+{
+    const QString prefix = QStringLiteral("/Images/");
+    const auto file = path.startsWith(prefix)
+        ? fileInside(QDir(m_dataDir).filePath(QStringLiteral("static/Images")), path.mid(prefix.size()))
+        : std::nullopt;
+    QFile content(file.value_or(QString()));
+    if (file && content.open(QIODevice::ReadOnly))
+        m_repliesAhead.insert({path, {}}, {contentTypeOf(*file), content.readAll()});
+}
+
+std::optional<QHttpServerResponse> SampleService::answerAhead(const QString &route, const QByteArray &body) const
+{
+    const auto ahead = m_repliesAhead.constFind({route, body});
+    if (ahead == m_repliesAhead.cend())
+        return std::nullopt;
+    log(QStringLiteral("%1 (a reply made ahead)").arg(route.simplified()));
+    return QHttpServerResponse(ahead->contentType, ahead->body);
+}
+
 QHttpServerResponse SampleService::answerEndpoint(const QString &endpoint, const QHttpServerRequest &request)
 {
+    if (std::optional<QHttpServerResponse> ahead = answerAhead(endpoint, request.body()))
+        return std::move(*ahead);
     QJsonParseError error;
     const QJsonDocument body = QJsonDocument::fromJson(request.body(), &error);
     if (error.error != QJsonParseError::NoError || !body.isObject()) {
@@ -405,6 +435,8 @@ QHttpServerResponse SampleService::answerFile(const QHttpServerRequest &request,
                                               const QString &folder) const
 {
     const QString path = request.url().path(QUrl::FullyDecoded);
+    if (std::optional<QHttpServerResponse> ahead = answerAhead(path, {}))
+        return std::move(*ahead);
     const auto file =
         path.startsWith(prefix) ? fileInside(QDir(m_dataDir).filePath(folder), path.mid(prefix.size())) : std::nullopt;
 

@@ -11,6 +11,7 @@
 #include "TrainOrderSamples.h"
 #include "TrainSamples.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QHttpServer>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QHttpServerRequest;
 
@@ -58,6 +60,15 @@ public:
     // origin ("http://host:port") is where the request came, for replies that
     // name pages of this service (this service on 127.0.0.1 when empty).
     QJsonObject reply(const QString &endpoint, const QJsonObject &envelope, const QString &origin = {});
+
+    // Makes now the reply to this envelope, and from then on answers a request
+    // whose body is that envelope as the app writes it (compact JSON) with
+    // those bytes as they are: nothing parsed, read or applied on the way, so
+    // that a bench running the service in process times the app alone.
+    // Returns the reply made.
+    QJsonObject makeReplyAhead(const QString &endpoint, const QJsonObject &envelope);
+    // The same for a GET of a picture under /Images/ ("/Images/Img/Hotel/h01.png").
+    void makePictureAhead(const QString &path);
 
     // The run's flight orders: payments made on the sample pages.
     OrderSamples &orders() { return m_orders; }
@@ -115,6 +126,14 @@ private:
 
     QString m_dataDir;
     mutable QHash<QString, ParsedFile> m_parsed;
+    struct ReplyAhead
+    {
+        QByteArray contentType;
+        QByteArray body;
+    };
+    // An endpoint and a request body, or a picture's path and none, to the reply made.
+    QHash<std::pair<QString, QByteArray>, ReplyAhead> m_repliesAhead;
+    std::optional<QHttpServerResponse> answerAhead(const QString &route, const QByteArray &body) const;
     Login m_login;
     LogSink m_logSink;
     SavedEdits m_edits;

@@ -150,6 +150,15 @@ protected:
             .toString();
     }
 
+    // Rewrites a file stamped later than any reading of it, however fast the edit came.
+    static void editLater(const QString &path, const QByteArray &content, int secondsOn)
+    {
+        writeFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(secondsOn), QFileDevice::FileModificationTime);
+    }
+
     // A raw request line: an HTTP client would normalise "..", and this must not.
     HttpResult rawGet(const QByteArray &target)
     {
@@ -244,13 +253,7 @@ TEST_F(SampleServiceTest, answersAReplyFileAsItStandsAfterAnEdit)
     const QJsonObject notice{{"FunName", "Get_Notice"}, {"Params", QJsonObject{}}};
     ASSERT_EQ(call("App", notice).value("RET").toObject().value("Sys_Notice").toArray().size(), 1);
 
-    const auto edit = [&](const QByteArray &content, int secondsOn) {
-        writeFile(path, content);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        // Later than the first reading, however fast the edit came.
-        file.setFileTime(QDateTime::currentDateTime().addSecs(secondsOn), QFileDevice::FileModificationTime);
-    };
+    const auto edit = [&](const QByteArray &content, int secondsOn) { editLater(path, content, secondsOn); };
     edit(R"({"FAG":"1","Error":"","RET":{"Sys_Notice":[{"N_TITLE":"a"},{"N_TITLE":"b"}]}})", 10);
     EXPECT_EQ(call("App", notice).value("RET").toObject().value("Sys_Notice").toArray().size(), 2);
 
@@ -259,6 +262,35 @@ TEST_F(SampleServiceTest, answersAReplyFileAsItStandsAfterAnEdit)
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(call("App", notice).value("Error").toString(), "示例服务没有这个操作: Get_Notice");
+}
+
+// A reply made ahead answers only its own request, with the bytes made then,
+// whatever the file says by the time it is asked; so does a picture.
+TEST_F(SampleServiceTest, aReplyMadeAheadAnswersItsOwnRequestAsMade)
+{
+    const QJsonObject notice{{"FunName", "Get_Notice"}, {"Params", QJsonObject{}}};
+    const QJsonObject made = m_service->makeReplyAhead("App", notice);
+    ASSERT_EQ(made.value("RET").toObject().value("Sys_Notice").toArray().size(), 1);
+    m_service->makePictureAhead("/Images/App/Logo/0061.png");
+    m_service->makePictureAhead("/Images/../secret.txt");
+    editLater(m_dir.filePath("App/Get_Notice.json"),
+              R"({"FAG":"1","Error":"","RET":{"Sys_Notice":[{"N_TITLE":"a"},{"N_TITLE":"b"}]}})", 10);
+    editLater(m_dir.filePath("static/Images/App/Logo/0061.png"), "edited", 10);
+
+    const HttpResult ahead = post("App", QJsonDocument(notice).toJson(QJsonDocument::Compact));
+    EXPECT_EQ(ahead.status, 200);
+    EXPECT_TRUE(ahead.contentType.startsWith("application/json")) << ahead.contentType.constData();
+    EXPECT_EQ(ahead.body, QJsonDocument(made).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(m_log.last().endsWith("App (a reply made ahead)")) << m_log.last().toStdString();
+
+    const QJsonObject otherParams{{"FunName", "Get_Notice"}, {"Params", QJsonObject{{"N", "1"}}}};
+    EXPECT_EQ(call("App", otherParams).value("RET").toObject().value("Sys_Notice").toArray().size(), 2);
+    EXPECT_EQ(call("TrainApp", notice).value("Error").toString(), "示例服务没有这个操作: Get_Notice");
+
+    EXPECT_EQ(rawGet("/Images/App/Logo/0061.png").body, "logo");
+    const HttpResult outside = rawGet("/Images/../secret.txt");
+    EXPECT_EQ(outside.status, 404);
+    EXPECT_FALSE(outside.body.contains("outside static"));
 }
 
 // --- operations without a file --------------------------------------------------------
