@@ -6,11 +6,14 @@
 // by another page before it), over the main interface signed in against the
 // sample service in process; the time runs from the tap's call until the
 // page has been painted, animations off (the hotel list and the traveller
-// picker until their rows from the sample service are painted, its answers
-// made on the main thread counted too; the flight list until painted with its
-// request sent, and then until its 500 rows are). Then the page is closed and
-// opened again a few times. The machine is shared, so both the wall time and the
-// main thread's processor time are given, medians of several processes.
+// picker until their rows are painted; the flight list until painted with its
+// request sent, and then until its 500 rows are). The service answers on the
+// main thread, so the replies of the pages' own requests (and the hotel rows'
+// pictures) are made before the tap and served as made: a row holds the
+// page's work alone, and what the service still answered while timed is
+// named on stderr. Then the page is closed and opened again a few times. The
+// machine is shared, so both the wall time and the main thread's processor
+// time are given, medians of several processes.
 // The stay calendar, whose months come in steps, also gives the wall time
 // until its first days are painted.
 //
@@ -33,6 +36,7 @@
 #include "hotel/search/HotelRequests.h"
 #include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
+#include "net/HttpRequest.h"
 #include "net/Reply.h"
 #include "pickers/CalendarHomeViewController.h"
 #include "pickers/MSSCalendarViewController.h"
@@ -65,6 +69,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,7 +186,10 @@ public:
         platform::Screen::setSize(375, 667);
         platform::SecureStore::setShared(std::make_unique<platform::MemorySecureStore>());
         platform::Animations::setEnabled(false);
-        m_sample.setLogSink([](const QString &) {});
+        m_sample.setLogSink([this](const QString &line) {
+            if (!line.endsWith(QLatin1String("(a reply made ahead)")))
+                m_liveAnswers << line;
+        });
         platform::Settings::set("service", QStringLiteral("http://127.0.0.1:%1").arg(m_sample.listen()));
         DataBase store;
         store.senderWithKeepCatalogue("UserID.sql", QString::fromLatin1(kSampleUserId));
@@ -198,6 +206,10 @@ public:
     }
 
     AppDelegate &delegate() { return m_delegate; }
+    SampleService &sample() { return m_sample; }
+    // What the service answered on this thread since asked last, with its
+    // parsing and building, leaving aside the replies made ahead.
+    QStringList takeLiveAnswers() { return std::exchange(m_liveAnswers, {}); }
     platform::NavigationController *home() const
     {
         return qobject_cast<platform::NavigationController *>(m_delegate.rootViewController()->viewControllers().at(0));
@@ -205,6 +217,7 @@ public:
 
 private:
     QTemporaryDir m_data;
+    QStringList m_liveAnswers;
     SampleService m_sample{QStringLiteral(SAMPLE_DATA_DIR)};
     AppDelegate m_delegate;
 };
@@ -223,8 +236,9 @@ struct Page
     // For a page whose content shows in steps: what holds once the first of
     // it is there; the wall time until that is painted is given too.
     std::function<bool()> shown = {};
-    // What the page's opener has done before (a search made), once, untimed.
-    std::function<void()> before = {};
+    // What the page's opener has done before (a search made), once, untimed;
+    // and the replies to the page's requests, made then for the timed openings.
+    std::function<void(Shell &)> before = {};
     // For a page given its rows: what holds once the page's own request is
     // answered, waited for untimed (the service's work is not the app's).
     std::function<bool()> answered = {};
@@ -269,6 +283,19 @@ QString searchFlights()
                       });
     runUntil([&] { return answered; });
     return code;
+}
+
+// A signed-in operation's envelope as the app writes it: the pages' own
+// requests, answered by replies made before the tap.
+QJsonObject envelopeOf(Endpoint endpoint, const QString &funName, const QJsonObject &params,
+                       std::optional<QString> version = QStringLiteral("2.0.0"))
+{
+    net::Operation operation;
+    operation.endpoint = endpoint;
+    operation.funName = funName;
+    operation.params = params;
+    operation.version = std::move(version);
+    return operation.envelope();
 }
 
 void popHome(Shell &shell)
@@ -337,7 +364,7 @@ std::vector<Page> pages()
          [] { return true; },
          [] { list->showRows(flights); },
          {},
-         [] { flightSearch = searchFlights(); },
+         [](Shell &) { flightSearch = searchFlights(); },
          [] { return list && list->answered(); }},
         {"fill-in page",
          [](Shell &shell) {
@@ -364,7 +391,18 @@ std::vector<Page> pages()
          },
          {},
          {},
-         [] { hotelSearch = searchHotels(); }},
+         [](Shell &shell) {
+             hotelSearch = searchHotels();
+             // The list's first page as the list asks for it, and its rows' pictures.
+             const QJsonObject list =
+                 shell.sample().makeReplyAhead(QStringLiteral("HotelApp"),
+                                               envelopeOf(Endpoint::Hotel, QStringLiteral("Select_Hotel_Data"),
+                                                          {{"DATA", hotelSearch.code},
+                                                           {"PageCount", QStringLiteral("1")},
+                                                           {"RecrodCount", QStringLiteral("10")}}));
+             for (const QJsonValue row : list.value("RET").toObject().value("Sys_Hotel_Order").toArray())
+                 shell.sample().makePictureAhead(row.toObject().value("HO_IMG_URL").toString());
+         }},
         {"traveller picker",
          [](Shell &shell) {
              travellers = new AP_User_NameTableViewController;
@@ -373,7 +411,16 @@ std::vector<Page> pages()
              return travellers->view();
          },
          popHome,
-         [] { return travellers && travellers->tableView && travellers->tableView->numberOfRowsInSection(0) > 0; }},
+         [] { return travellers && travellers->tableView && travellers->tableView->numberOfRowsInSection(0) > 0; },
+         {},
+         {},
+         [](Shell &shell) {
+             shell.sample().makeReplyAhead(
+                 QStringLiteral("App"),
+                 envelopeOf(Endpoint::General, QStringLiteral("Get_Customer_CR_ISSELECT"), {}, std::nullopt));
+             shell.sample().makeReplyAhead(QStringLiteral("App"),
+                                           envelopeOf(Endpoint::General, QStringLiteral("Get_Passenger_Data"), {}));
+         }},
         {"orders tab",
          [](Shell &shell) {
              platform::TabBarController *tabs = shell.delegate().rootViewController();
@@ -393,6 +440,7 @@ struct Timing
 
 Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
 {
+    shell.takeLiveAnswers(); // what came before the tap is not the page's
     QElapsedTimer clock;
     clock.start();
     const double cpu = threadCpuMs();
@@ -425,6 +473,8 @@ Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
     }
     Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
     timing.shownWall = shownWall.value_or(timing.wall);
+    for (const QString &line : shell.takeLiveAnswers())
+        std::fprintf(stderr, "corptravel-open-bench: %s: answered live while timed: %s\n", page.name, qPrintable(line));
     if (page.fill) {
         if (page.answered)
             runUntil(page.answered);
@@ -450,7 +500,7 @@ int runPage(const QString &name)
         if (name != QLatin1String(page.name))
             continue;
         if (page.before)
-            page.before();
+            page.before(shell);
         const Timing first = openOnce(shell, page, watch);
         std::vector<double> wall, cpu, shownWall;
         for (int i = 0; i < kAgain; ++i) {
