@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,7 @@ void MSSCalendarViewController::viewDidLoad()
     connect(m_collectionView, &platform::CollectionView::willBeginDragging, this, [this] { removePopView(); });
     currentDate = platform::Clock::now();
     layout(view()->width(), view()->height());
+    view()->installEventFilter(this);
     initDataSource();
 }
 
@@ -97,15 +99,38 @@ void MSSCalendarViewController::initDataSource()
         },
         this,
         [this, manager, first, count, placement] {
-            show(*first, manager->startIndexPath);
-            auto rest = std::make_shared<QList<MSSCalendarHeaderModel>>();
-            const int from = int(first->size());
-            platform::MainQueue::background(
-                [manager, rest, count, placement, from] {
-                    *rest = manager->monthsOfDataSource(count, placement, from, count);
-                },
-                this, [this, rest] { append(*rest); });
+            m_firstMonths = [this, manager, first, count, placement] {
+                show(*first, manager->startIndexPath);
+                auto rest = std::make_shared<QList<MSSCalendarHeaderModel>>();
+                const int from = int(first->size());
+                platform::MainQueue::background(
+                    [manager, rest, count, placement, from] {
+                        *rest = manager->monthsOfDataSource(count, placement, from, count);
+                    },
+                    this, [this, rest] { append(*rest); });
+            };
+            showFirstMonthsOnceDrawn();
         });
+}
+
+void MSSCalendarViewController::showFirstMonthsOnceDrawn()
+{
+    // Building the days' cells takes longer than a frame: the page's first
+    // frame (a tap's slide beginning) comes first, the days in the next. A
+    // page not on screen is drawn no sooner for waiting.
+    if (m_firstMonths && (m_drawn || !view()->isVisible()))
+        std::exchange(m_firstMonths, {})();
+}
+
+bool MSSCalendarViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::Paint) {
+        m_drawn = true;
+        view()->removeEventFilter(this);
+        // Once the frame this paint is part of is out.
+        platform::MainQueue::async(this, [this] { showFirstMonthsOnceDrawn(); });
+    }
+    return platform::ViewController::eventFilter(watched, event);
 }
 
 void MSSCalendarViewController::show(const QList<MSSCalendarHeaderModel> &months,

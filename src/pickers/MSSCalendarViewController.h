@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 // The check-in and check-out calendar of the hotel search: months from a
@@ -58,12 +59,14 @@ public:
                                   const platform::IndexPath &indexPath) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QWidget *loadView() override;
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void initDataSource();
+    void showFirstMonthsOnceDrawn();
     void show(const QList<MSSCalendarHeaderModel> &months, std::optional<platform::IndexPath> startIndexPath);
     void append(const QList<MSSCalendarHeaderModel> &months);
     void addWeakView();
@@ -74,6 +77,9 @@ private:
     QPointer<QWidget> m_weekRow;
     QPointer<platform::CollectionView> m_collectionView;
     QPointer<MSSCalendarPopView> m_popView;
+    // The months the screen opens on, held until the page has been drawn.
+    std::function<void()> m_firstMonths;
+    bool m_drawn = false;
     bool m_showsDays = false;
     bool m_loaded = false;
 };

@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QThreadPool>
+
+#include <optional>
 
 namespace {
 
@@ -38,6 +41,16 @@ protected:
 
     MSSCalendarViewController *open(qint64 start, qint64 end, bool waitForAll = true)
     {
+        auto *calendar = configured(start, end);
+        push(calendar);
+        EXPECT_TRUE(
+            testing_support::waitUntil([&] { return waitForAll ? calendar->isLoaded() : calendar->showsDays(); }));
+        return calendar;
+    }
+
+    // The stay calendar as the hotel search opens it.
+    MSSCalendarViewController *configured(qint64 start, qint64 end)
+    {
         auto *calendar = new MSSCalendarViewController;
         calendar->limitMonth = 180;
         calendar->type = 2;
@@ -48,9 +61,6 @@ protected:
         calendar->showChineseHoliday = calendar->showChineseCalendar = true;
         calendar->showHolidayDifferentColor = calendar->showAlertView = true;
         calendar->delegate = &recorder;
-        push(calendar);
-        EXPECT_TRUE(
-            testing_support::waitUntil([&] { return waitForAll ? calendar->isLoaded() : calendar->showsDays(); }));
         return calendar;
     }
 
@@ -121,6 +131,44 @@ TEST_F(MSSCalendarTest, TheStayShowsBeforeTheLaterMonthsAndStaysWhenTheyCome)
     EXPECT_EQ(calendar->collectionView()->contentOffset(), opened);
     EXPECT_EQ(calendar->collectionView()->cellForItemAtIndexPath(path), start);
     EXPECT_EQ(cellOf(calendar, {2041, 11, 30})->dateLabel->text(), "30");
+}
+
+// Whether the days were there when the watched page was first painted.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(MSSCalendarViewController *calendar)
+        : m_calendar(calendar)
+    {
+        calendar->view()->installEventFilter(this);
+    }
+    std::optional<bool> showedDays;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !showedDays)
+            showedDays = m_calendar->showsDays();
+        return false;
+    }
+
+private:
+    MSSCalendarViewController *m_calendar;
+};
+
+// Building the days' cells takes longer than a frame: the page's first frame
+// (a tap's slide beginning) comes without them, however soon the months are
+// built, and the days follow by themselves.
+TEST_F(MSSCalendarTest, ThePagesFirstFrameComesBeforeItsDays)
+{
+    auto *calendar = configured(midnight({2027, 1, 5}), midnight({2027, 1, 7}));
+    FirstPaint firstPaint(calendar);              // its view loaded, its months being built
+    QThreadPool::globalInstance()->waitForDone(); // and ready before any frame
+    push(calendar);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return calendar->showsDays(); }));
+    ASSERT_TRUE(firstPaint.showedDays.has_value());
+    EXPECT_FALSE(*firstPaint.showedDays);
+    EXPECT_EQ(cellOf(calendar, {2027, 1, 5})->subLabel->text(), "开始");
 }
 
 TEST_F(MSSCalendarTest, EarlierDayMovesTheStartLaterDayEndsTheRange)
