@@ -15,7 +15,9 @@
 // machine is shared, so both the wall time and the main thread's processor
 // time are given, medians of several processes.
 // The stay calendar, whose months come in steps, also gives the wall time
-// until its first days are painted.
+// until its first days are painted; and it is opened once more as a tap
+// opens it, sliding in, timed until its first frame (the slide's first step)
+// and until its days are on screen.
 //
 //   corptravel-open-bench [processes per page]     all pages, with the table
 //   corptravel-open-bench --page NAME              one process: "first again"
@@ -242,6 +244,9 @@ struct Page
     // For a page given its rows: what holds once the page's own request is
     // answered, waited for untimed (the service's work is not the app's).
     std::function<bool()> answered = {};
+    // Opened as a tap opens it, sliding in: timed until its first frame on
+    // screen (the slide's first step), and until its content is (`shown`).
+    bool slides = false;
 };
 
 // A hotel search of the search page's defaults, made as the search page makes it.
@@ -303,13 +308,30 @@ void popHome(Shell &shell)
     shell.home()->popToRootViewControllerAnimated(false);
 }
 
+QPointer<MSSCalendarViewController> stay;
+
+// The hotel search's stay calendar, as a tap on its dates opens it.
+QWidget *openStay(Shell &shell, bool animated)
+{
+    stay = new MSSCalendarViewController;
+    stay->limitMonth = 180;
+    stay->type = 2;
+    stay->beforeTodayCanTouch = true;
+    stay->afterTodayCanTouch = false;
+    stay->showChineseHoliday = true;
+    stay->showChineseCalendar = true;
+    stay->showHolidayDifferentColor = true;
+    stay->showAlertView = true;
+    shell.home()->pushViewController(stay, animated);
+    return stay->view();
+}
+
 std::vector<Page> pages()
 {
     static QPointer<HotelListController> hotels;
     static HotelSearch hotelSearch;
     static QPointer<AP_User_NameTableViewController> travellers;
     static QPointer<CalendarHomeViewController> calendar;
-    static QPointer<MSSCalendarViewController> stay;
     static QPointer<BenchList> list;
     static QString flightSearch;
     static const QList<AP_SearchControllerModel> flights = fiveHundredFlights();
@@ -328,23 +350,17 @@ std::vector<Page> pages()
          },
          popHome},
         {"stay calendar",
-         [](Shell &shell) {
-             stay = new MSSCalendarViewController;
-             stay->limitMonth = 180;
-             stay->type = 2;
-             stay->beforeTodayCanTouch = true;
-             stay->afterTodayCanTouch = false;
-             stay->showChineseHoliday = true;
-             stay->showChineseCalendar = true;
-             stay->showHolidayDifferentColor = true;
-             stay->showAlertView = true;
-             shell.home()->pushViewController(stay, true);
-             return stay->view();
-         },
+         [](Shell &shell) { return openStay(shell, false); },
          popHome,
          [] { return stay && stay->isLoaded(); },
          {},
          [] { return stay && stay->showsDays(); }},
+        {.name = "stay calendar, sliding in",
+         .open = [](Shell &shell) { return openStay(shell, true); },
+         .close = popHome,
+         .ready = [] { return stay && stay->isLoaded() && stay->view()->pos() == QPoint(0, 0); },
+         .shown = [] { return stay && stay->showsDays(); },
+         .slides = true},
         {"city picker, 3,500 names",
          [](Shell &shell) {
              pickers::openCityPicker(shell.home()->topViewController(), QString(), {});
@@ -438,8 +454,29 @@ struct Timing
     double shownWall = 0; // until the first content was painted, for a page that has it
 };
 
+// The slide's frames come from the animation's timer, as on a phone.
+Timing tapOnce(Shell &shell, const Page &page, PaintWatch &watch)
+{
+    platform::Animations::setEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadCpuMs();
+    QWidget *shown = page.open(shell);
+    watch.watch(shown);
+    runUntil([&] { return watch.painted(); });
+    Timing timing{double(clock.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
+    watch.watch(shown, page.shown);
+    runUntil([&] { return watch.painted(); });
+    timing.shownWall = double(clock.nsecsElapsed()) / 1e6;
+    runUntil(page.ready);
+    platform::Animations::setEnabled(false);
+    return timing;
+}
+
 Timing openOnce(Shell &shell, const Page &page, PaintWatch &watch)
 {
+    if (page.slides)
+        return tapOnce(shell, page, watch);
     shell.takeLiveAnswers(); // what came before the tap is not the page's
     QElapsedTimer clock;
     clock.start();
