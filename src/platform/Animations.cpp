@@ -7,7 +7,9 @@ namespace platform {
 
 namespace {
 bool s_enabled = true;
-}
+// One frame of a 60 Hz screen.
+constexpr int FirstStepMs = 16;
+} // namespace
 
 bool Animations::enabled()
 {
@@ -35,6 +37,13 @@ QAbstractAnimation *Animations::animate(bool animated, QObject *target, const QB
     if (completion)
         QObject::connect(animation, &QAbstractAnimation::finished, target, std::move(completion));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // Qt's animation timer gives the first step a frame after the start, so
+    // a tap would change nothing on screen for that frame: the first step is
+    // taken now, and drawn with the frame the tap asks for.
+    // One as short as a frame is left to run its course, never ended inside
+    // this call.
+    if (durationMs > FirstStepMs && animation->state() == QAbstractAnimation::Running)
+        animation->setCurrentTime(FirstStepMs);
     return animation;
 }
 
