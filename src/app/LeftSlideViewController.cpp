@@ -4,6 +4,7 @@
 #include "account/AccountReaders.h"
 #include "account/UserInformationModel.h"
 #include "net/Reply.h"
+#include "platform/Accessibility.h"
 #include "platform/Animations.h"
 #include "platform/ColorView.h"
 #include "platform/NotificationCenter.h"
@@ -73,6 +74,8 @@ QWidget *LeftSlideViewController::loadView()
     main->setParent(container);
     main->raise();
     main->show();
+    // The menu under it is read only where the main interface leaves it in view.
+    platform::Accessibility::setCovering(main);
 
     layout(platform::Screen::width(), platform::Screen::height());
     qApp->installEventFilter(this);

@@ -1,13 +1,18 @@
 #include "Accessibility.h"
 
 #include "Images.h"
+#include "ListReading.h"
+#include "SidewaysDrag.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRegion>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,6 +33,55 @@ const char *const ValueKey = "platform_value";
 const char *const ValueToldKey = "platform_valueTold";
 // Present on a button that reads as a page tab: true while it is selected.
 const char *const TabKey = "platform_tab";
+// Points of a covered view left in view that show nothing of it.
+constexpr int Sliver = 4;
+
+// The views that may cover others, each since it was first shown or said
+// so; those shown now cover.
+QList<QPointer<QWidget>> &coveringViews()
+{
+    static QList<QPointer<QWidget>> views;
+    return views;
+}
+
+void noteCovering(QWidget *view)
+{
+    QList<QPointer<QWidget>> &views = coveringViews();
+    views.removeAll(QPointer<QWidget>());
+    if (!views.contains(view))
+        views.append(view);
+}
+
+bool anyCoveringShown()
+{
+    const QList<QPointer<QWidget>> &views = coveringViews();
+    return std::any_of(views.cbegin(), views.cend(),
+                       [](const QPointer<QWidget> &view) { return view && view->isVisible(); });
+}
+
+// The part of the widget that its parents leave in view, in its window's coordinates.
+QRect rectInWindow(const QWidget *widget)
+{
+    QRect rect = widget->rect();
+    for (const QWidget *w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        rect = rect.translated(w->pos()) & w->parentWidget()->rect();
+    return rect;
+}
+
+// Whether above is drawn after below: of the two branches that hold them
+// under the parent they share, the one holding above is stacked higher.
+bool drawnOver(const QWidget *above, const QWidget *below)
+{
+    for (const QWidget *a = above; a->parentWidget(); a = a->parentWidget()) {
+        const QWidget *parent = a->parentWidget();
+        for (const QWidget *b = below; b; b = b->parentWidget())
+            if (b->parentWidget() == parent) {
+                const QObjectList &stack = parent->children();
+                return b != a && stack.indexOf(a) > stack.indexOf(b);
+            }
+    }
+    return false;
+}
 
 // The choice a widget shows: as the widget said, or, for a label a screen
 // gave a picture of a mark, as the picture's name says.
@@ -118,12 +172,52 @@ QString valueShown(const QAbstractButton *button, const QString &caption)
     return texts.join(QLatin1Char(' '));
 }
 
+// A view whose children a reader is told of unless they are covered.
+template <class Base>
+class LeavesCoveredOut : public Base
+{
+public:
+    using Base::Base;
+
+    int childCount() const override { return anyCoveringShown() ? int(uncovered().size()) : Base::childCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (!anyCoveringShown())
+            return Base::child(index);
+        const QList<QAccessibleInterface *> children = uncovered();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!anyCoveringShown())
+            return Base::indexOfChild(child);
+        return int(uncovered().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> uncovered() const
+    {
+        QList<QAccessibleInterface *> children;
+        for (int i = 0, count = Base::childCount(); i < count; ++i)
+            if (QAccessibleInterface *child = Base::child(i)) {
+                QObject *object = child->object();
+                if (!object || !object->isWidgetType() || !isCovered(static_cast<QWidget *>(object)))
+                    children << child;
+            }
+        return children;
+    }
+};
+
+using AccessibleView = LeavesCoveredOut<QAccessibleWidget>;
+
 // A row reads as the texts it shows, top to bottom and left to right.
-class AccessibleRow : public QAccessibleWidget
+class AccessibleRow : public AccessibleView
 {
 public:
     explicit AccessibleRow(QWidget *row)
-        : QAccessibleWidget(row, QAccessible::ListItem)
+        : AccessibleView(row, QAccessible::ListItem)
     {
     }
 
@@ -154,11 +248,11 @@ public:
 
 // A button of the app's own: read as a page tab while it is one, as a choice
 // mark with its state while it shows one, as a plain button otherwise.
-class AccessibleButton : public QAccessibleWidget
+class AccessibleButton : public AccessibleView
 {
 public:
     explicit AccessibleButton(QAbstractButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : AccessibleView(button, QAccessible::Button)
     {
     }
 
@@ -279,8 +373,16 @@ private:
     }
 };
 
-// Each reading by what the widget says it is; a button of any class reads as one.
-QAccessibleInterface *interfaceFor(const QString &, QObject *object)
+// The area of a list that reads in the order it is drawn, which ListReading reads.
+bool isListArea(const QWidget *widget)
+{
+    auto *list = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return list && list->viewport() == widget && dynamic_cast<const ListReading *>(list);
+}
+
+// Each reading by what the widget says it is; a button of any class reads as
+// one, and a plain view as Qt reads it, less what is covered.
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -290,23 +392,29 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         case Reading::Row:
             return new AccessibleRow(widget);
         case Reading::Alert:
-            return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+            return new AccessibleView(widget, QAccessible::AlertMessage);
         case Reading::TabList:
-            return new QAccessibleWidget(widget, QAccessible::PageTabList);
+            return new AccessibleView(widget, QAccessible::PageTabList);
         }
     }
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new AccessibleButton(button);
+    // Asked last by the plainest class name, after Qt's own readings of its classes.
+    if (className == QLatin1String("QWidget") && !isListArea(widget))
+        return new AccessibleView(widget);
     return nullptr;
 }
 
 // Names each text field by its placeholder as it is polished and shown,
-// unless a screen gave it a name of its own.
-class FieldNamer : public QObject
+// unless a screen gave it a name of its own, and notes each overlay as it
+// shows, which covers what lies under it.
+class ShownWatch : public QObject
 {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && dynamic_cast<const Overlay *>(watched))
+            noteCovering(static_cast<QWidget *>(watched));
         // The clear button a field shows while it holds text.
         if (event->type() == QEvent::Polish)
             if (auto *clear = qobject_cast<QToolButton *>(watched);
@@ -343,7 +451,7 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(interfaceFor);
-    QCoreApplication::instance()->installEventFilter(new FieldNamer);
+    QCoreApplication::instance()->installEventFilter(new ShownWatch);
 }
 
 void setReading(QWidget *widget, Reading reading)
@@ -400,6 +508,30 @@ std::optional<bool> tabOf(const QWidget *button)
     if (!value.isValid())
         return std::nullopt;
     return value.toBool();
+}
+
+void setCovering(QWidget *view)
+{
+    if (view)
+        noteCovering(view);
+}
+
+bool isCovered(const QWidget *widget)
+{
+    if (!widget || !anyCoveringShown())
+        return false;
+    const QRect inView = rectInWindow(widget);
+    if (inView.isEmpty())
+        return false;
+    QRegion seen(inView);
+    for (const QPointer<QWidget> &view : std::as_const(coveringViews()))
+        if (view && view->isVisible() && view->window() == widget->window() && drawnOver(view, widget))
+            seen -= rectInWindow(view);
+    if (seen == QRegion(inView))
+        return false;
+    // A sliver left at an edge, as a panel a point short of its page's foot leaves, shows nothing.
+    return std::all_of(seen.begin(), seen.end(),
+                       [](const QRect &part) { return part.width() < Sliver || part.height() < Sliver; });
 }
 
 } // namespace platform::Accessibility

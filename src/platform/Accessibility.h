@@ -56,5 +56,17 @@ void setValueCaption(QWidget *button, const QString &caption);
 void setTab(QWidget *button, bool selected);
 std::optional<bool> tabOf(const QWidget *button);
 
+// Makes a view keep readers from what it covers while it shows: a view drawn
+// under it that it covers whole is left out of what they are told is on the
+// screen, and is read again once the covering view goes or moves off it.
+// Nothing drawn changes. A platform::Overlay (a sheet, a panel, a cover),
+// an alert and a presented page cover so by themselves.
+void setCovering(QWidget *view);
+
+// Whether views covering the widget, drawn above it, are shown over the
+// whole of it that is in view. A widget out of view is not covered: a list
+// holds rows that a reader scrolls to.
+bool isCovered(const QWidget *widget);
+
 } // namespace Accessibility
 } // namespace platform

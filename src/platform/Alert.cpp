@@ -181,6 +181,7 @@ Alert::Alert(QWidget *host, bool sheet, const QString &title, const QString &mes
     m_defaultIndex = m_sheet ? cancelIndex() : int(m_buttons.size()) - 1;
     Accessibility::install();
     Accessibility::setReading(this, Accessibility::Reading::Alert);
+    Accessibility::setCovering(this);
     ScrollIndicator::install();
     Touches::install();
     setAccessibleName(m_title);

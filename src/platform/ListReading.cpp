@@ -1,5 +1,7 @@
 #include "ListReading.h"
 
+#include "Accessibility.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,8 +43,11 @@ private:
             return {};
         QList<QWidget *> order;
         QSet<const QWidget *> placed;
+        // A row that a sheet or a panel covers whole is not told of; it is read
+        // again as the list scrolls it out from under it.
         const auto add = [&](QWidget *view) {
-            if (view && view->parentWidget() == widget() && !view->isWindow() && !placed.contains(view)) {
+            if (view && view->parentWidget() == widget() && !view->isWindow() && !placed.contains(view)
+                && !Accessibility::isCovered(view)) {
                 placed.insert(view);
                 order.append(view);
             }

@@ -1,5 +1,6 @@
 #include "ViewController.h"
 
+#include "Accessibility.h"
 #include "Animations.h"
 #include "NavigationController.h"
 #include "Screen.h"
@@ -228,6 +229,7 @@ void ViewController::showPresented(bool animated, std::function<void()> completi
     const QRect frame = host ? host->rect() : Screen::bounds();
     QWidget *view = presented->view();
     view->setParent(host); // without a window it stands alone, screen-sized
+    Accessibility::setCovering(view);
     view->setGeometry(frame);
     view->move(frame.left(), frame.bottom() + 1);
     view->show();

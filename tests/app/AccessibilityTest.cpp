@@ -1,5 +1,9 @@
 #include "ShellFixture.h"
 
+#include "app/LeftSlideViewController.h"
+#include "support/AccessibilityAudit.h"
+#include "ui/LoadAnimation.h"
+
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
 #include "platform/TableView.h"
@@ -89,6 +93,28 @@ TEST_F(MainInterfaceAccessibility, myTabIsReadByItsVisibleTexts)
     const QStringList names = namesOnScreen();
     for (const char *text : {"个人信息", "旅客信息", "修改密码", "注销用户", "我的"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(text))) << text << "\n" << names.join(" | ").toStdString();
+}
+
+// The side menu lies under the main interface: a reader hears it only
+// while it is open, where the main interface has slid off it, and never
+// under the orders tab.
+TEST_F(MainInterfaceAccessibility, theSideMenuIsHeardOnlyWhileItIsOpen)
+{
+    platform::TabBarController *tabs = open();
+    tabs->setSelectedIndex(2);
+    ASSERT_TRUE(waitForIdleNetwork());
+    runQueued();
+    ASSERT_FALSE(LoadAnimation::isLoadAnimationShown());
+    const auto menuHeard = [this] { return namesOnScreen().contains("个人信息"); };
+    EXPECT_FALSE(menuHeard()) << namesOnScreen().join(" | ").toStdString();
+    EXPECT_EQ(accessibilityProblems(delegate->window()), QStringList());
+
+    delegate->LeftSlideVC()->openLeftView();
+    runQueued();
+    EXPECT_TRUE(menuHeard());
+    delegate->LeftSlideVC()->closeLeftView();
+    runQueued();
+    EXPECT_FALSE(menuHeard());
 }
 
 } // namespace

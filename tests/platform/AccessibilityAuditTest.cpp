@@ -6,6 +6,7 @@
 #include "platform/ColorView.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
+#include "platform/SidewaysDrag.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarItem.h"
 #include "platform/TabGroup.h"
@@ -442,6 +443,16 @@ public:
     }
 };
 
+// A plain table of the rows across the top of root, this high.
+TableView *listOf(NumberedRows &rows, QWidget *root, int height)
+{
+    auto *table = new TableView(TableView::Style::Plain, root);
+    table->setGeometry(0, 0, 375, height);
+    table->setDataSource(&rows);
+    table->show();
+    return table;
+}
+
 // Reads a table's area by its views in the order they are stacked, as a
 // plain widget reads its children.
 QAccessibleInterface *areaInStackOrder(const QString &, QObject *object)
@@ -458,10 +469,7 @@ TEST_F(AccessibilityAuditTest, findsAListReadOutOfTheOrderDrawn)
 {
     NumberedRows rows;
     const auto list = [&rows](QWidget *root) {
-        auto *table = new TableView(TableView::Style::Plain, root);
-        table->setGeometry(0, 0, 375, 300);
-        table->setDataSource(&rows);
-        table->show();
+        TableView *table = listOf(rows, root, 300);
         for (int y = 0; y <= 440; y += 44)
             table->setContentOffset(QPointF(0, y));
     };
@@ -471,6 +479,47 @@ TEST_F(AccessibilityAuditTest, findsAListReadOutOfTheOrderDrawn)
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("list read out of the order drawn, \"第"));
     EXPECT_TRUE(problems[0].endsWith("platform::TableView at (0,0 375x300)")) << problems[0].toStdString();
+}
+
+// A sheet of the platform's, an overlay, which keeps readers from what it covers.
+class Sheet : public ColorView, public Overlay
+{
+    Q_OBJECT
+
+public:
+    explicit Sheet(QWidget *parent)
+        : ColorView(Qt::white, parent)
+    {
+    }
+};
+
+// Rows in a list's view under an opaque sheet are unseen, however a reader
+// may scroll the list: those read as showing are found, not rows the sheet
+// leaves in view in part. The platform's own reading keeps readers from them.
+TEST_F(AccessibilityAuditTest, findsARowReadAsShowingUnderAnOpaqueSheet)
+{
+    NumberedRows rows;
+    const auto listUnderASheet = [&rows](QWidget *root) {
+        listOf(rows, root, 600);
+        auto *sheet = new Sheet(root);
+        sheet->setGeometry(0, 300, 375, 300);
+        sheet->show();
+    };
+    EXPECT_EQ(problemsOf(listUnderASheet), QStringList());
+
+    // Read as a plain view reads its children, in the order they are
+    // stacked, which the test above finds, and every one of them.
+    QStringList problems = problemsOf(listUnderASheet, areaInStackOrder);
+    problems.removeIf([](const QString &problem) { return problem.startsWith("list read out of the order drawn"); });
+    problems.sort();
+    QStringList expected;
+    for (int row = 8; row <= 14; ++row) // from y 308 to the cut at 600
+        expected << QStringLiteral("read as showing but hidden or off its page \"第%1行\": platform::TableView > "
+                                   "platform::TableViewCell at (0,%2 375x44)")
+                        .arg(row)
+                        .arg((row - 1) * 44);
+    expected.sort();
+    EXPECT_EQ(problems, expected);
 }
 
 } // namespace

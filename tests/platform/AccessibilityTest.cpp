@@ -3,6 +3,8 @@
 #include "platform/Accessibility.h"
 #include "platform/Alert.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ColorView.h"
+#include "platform/Cover.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
@@ -52,6 +54,88 @@ QStringList allNames(QWidget *root)
     QStringList names;
     collectAllNames(QAccessible::queryAccessibleInterface(root), names);
     return names;
+}
+
+// A panel that slides up over the lower part of a page, as the filter panels do.
+class Panel : public ColorView, public Overlay
+{
+public:
+    explicit Panel(QWidget *parent)
+        : ColorView(Qt::white, parent)
+    {
+    }
+};
+
+// What a panel, a cover, an alert or a presented page lies over whole is
+// not read while it shows, and is read again once it goes; what it leaves
+// in view, in part or whole, is read, and so is what it shows itself.
+TEST_F(AccessibilityTest, whatAnOverlayLiesOverIsReadOnlyOnceItGoes)
+{
+    using Close = std::function<void()>;
+    struct Case
+    {
+        const char *what;
+        std::function<Close(RecordingController *root)> open;
+        QStringList readOpen; // of the page's names and the overlay's own
+    };
+    const QStringList page{"北京", "上海", "筛选"};
+    const Case cases[] = {
+        {"panel",
+         [](RecordingController *root) -> Close {
+             auto *panel = new Panel(root->view());
+             panel->setGeometry(0, 320, 375, 347);
+             (new QPushButton("确定", panel))->setGeometry(0, 0, 100, 44);
+             panel->show();
+             return [panel] { panel->hide(); };
+         },
+         {"北京", "上海", "确定"}},
+        {"cover",
+         [](RecordingController *) -> Close {
+             Cover *cover = Cover::show();
+             return [cover] { cover->remove(); };
+         },
+         {}},
+        {"alert",
+         [](RecordingController *) -> Close {
+             Alert *alert = Alert::show("系统提示", {}, {});
+             return [alert] { alert->press(0); };
+         },
+         {"系统提示", "系统提示", "确定"}}, // the alert and its title
+        {"presented page",
+         [this](RecordingController *root) -> Close {
+             root->presentViewController(controller("picker"), false);
+             return [root] { root->dismissViewController(false); };
+         },
+         {}},
+    };
+    QStringList known = page;
+    known << "确定"
+          << "系统提示";
+    // Hidden nodes are left out here: what is hidden is not read either way.
+    const auto heard = [&] {
+        QStringList names = accessibleNames(window.get());
+        names.removeIf([&](const QString &name) { return !known.contains(name); });
+        return names;
+    };
+    for (const Case &c : cases) {
+        auto *root = controller("root");
+        window->setRootViewController(root);
+        const std::pair<const char *, QRect> buttons[] = {
+            {"北京", {0, 0, 375, 44}}, {"上海", {0, 300, 375, 44}}, {"筛选", {0, 620, 375, 44}}};
+        for (const auto &[title, frame] : buttons) {
+            auto *button = new QPushButton(title, root->view());
+            button->setGeometry(frame);
+            button->show();
+        }
+        runDeferred();
+        ASSERT_EQ(heard(), page) << c.what;
+
+        const Close close = c.open(root);
+        EXPECT_EQ(heard(), c.readOpen) << c.what;
+        close();
+        runDeferred();
+        EXPECT_EQ(heard(), page) << c.what;
+    }
 }
 
 TEST_F(AccessibilityTest, textFieldsAreReadByTheirPlaceholderUnlessNamed)

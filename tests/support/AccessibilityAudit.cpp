@@ -1,10 +1,13 @@
 #include "AccessibilityAudit.h"
 
 #include "platform/Accessibility.h"
+#include "platform/Alert.h"
 #include "platform/CollectionView.h"
 #include "platform/ColorView.h"
+#include "platform/Cover.h"
 #include "platform/ImageView.h"
 #include "platform/Images.h"
+#include "platform/SidewaysDrag.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "ui/Button.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
 
@@ -310,9 +314,13 @@ bool isRead(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) || isRow(widget);
 }
 
-// A view that hides whatever lies under it: one filled with an opaque colour.
-bool isOpaque(const QWidget *widget)
+// A view that hides whatever lies under it: one filled with an opaque
+// colour, or a cover or an alert, which take every touch on what they lie
+// over, so that nothing of it can be reached.
+bool hidesWhatIsUnder(const QWidget *widget)
 {
+    if (qobject_cast<const platform::Cover *>(widget) || qobject_cast<const platform::Alert *>(widget))
+        return true;
     if (auto *band = qobject_cast<const platform::ColorView *>(widget))
         return band->color().alpha() == 255;
     return widget->testAttribute(Qt::WA_OpaquePaintEvent)
@@ -337,32 +345,60 @@ QAbstractScrollArea *listHolding(const QWidget *widget, const QWidget *page)
     return nullptr;
 }
 
+// A view laid over a page while it is up: a sheet, a panel, a cover or an alert.
+bool isLaidOver(const QWidget *widget)
+{
+    return dynamic_cast<const platform::Overlay *>(widget) || qobject_cast<const platform::Alert *>(widget);
+}
+
 // Whether nothing of the widget can be seen: its parents cut it off, or
-// opaque views drawn after it cover it. The widgets are the page's shown
-// ones in drawing order (each before what it holds). A widget in a list is
-// seen when the list is: a reader scrolls the list to it.
+// views drawn after it hide it. The widgets are the page's shown ones in
+// drawing order (each before what it holds). A widget in a list is unseen
+// when the list is, or when it lies in the list's view under a sheet, a
+// panel or a cover laid over it; out of the list's view, or under the
+// page's own bars, it is seen: a reader scrolls the list to it.
 bool isUnseen(const QWidget *widget, const QList<QWidget *> &drawn, const QWidget *page)
 {
-    if (QAbstractScrollArea *list = listHolding(widget, page))
-        return isUnseen(list, drawn, page);
+    const QAbstractScrollArea *list = listHolding(widget, page);
+    if (list && isUnseen(list, drawn, page))
+        return true;
     QRegion seen(rectInView(widget, page));
+    if (list && seen.isEmpty())
+        return false;
     qsizetype after = drawn.indexOf(widget) + 1;
     while (after < drawn.size() && widget->isAncestorOf(drawn.at(after)))
         ++after;
     for (; after < drawn.size() && !seen.isEmpty(); ++after)
-        if (const QWidget *above = drawn.at(after); !above->isAncestorOf(widget) && isOpaque(above))
+        if (const QWidget *above = drawn.at(after); !above->isAncestorOf(widget) && hidesWhatIsUnder(above)
+            && (!list || (isLaidOver(above) && !list->isAncestorOf(above))))
             seen -= rectInView(above, page);
     return seen.isEmpty();
+}
+
+// The widgets a reader is told of, walking the page's tree of readings from
+// it; what a cover, a sheet or a panel over it leaves out is not among them.
+// Whether each is shown is the page's to say.
+void collectToldOf(QAccessibleInterface *node, QSet<const QWidget *> &told, int depth)
+{
+    if (!node || depth > 60)
+        return;
+    if (QObject *object = node->object(); object && object->isWidgetType())
+        told.insert(static_cast<QWidget *>(object));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectToldOf(node->child(i), told, depth + 1);
 }
 
 // Widgets a reader is told are showing that nobody sees, each the outermost
 // of its kind (a row, not each label in it).
 QStringList unseenProblems(const QList<QWidget *> &drawn, QWidget *page)
 {
+    QSet<const QWidget *> toldOf;
+    collectToldOf(QAccessible::queryAccessibleInterface(page), toldOf, 0);
     QStringList problems;
     QList<const QWidget *> told;
     for (const QWidget *widget : drawn) {
-        if (widget == page || !isRead(widget) || widget->width() <= 0 || widget->height() <= 0)
+        if (widget == page || !isRead(widget) || widget->width() <= 0 || widget->height() <= 0
+            || !toldOf.contains(widget))
             continue;
         if (std::any_of(told.cbegin(), told.cend(), [&](const QWidget *w) { return w->isAncestorOf(widget); }))
             continue;

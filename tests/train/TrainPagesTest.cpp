@@ -4,8 +4,10 @@
 #include "train/train_numViewController.h"
 #include "train/train_shiftTableViewCell.h"
 
+#include "support/AccessibilityAudit.h"
 #include "support/ScreenTest.h"
 
+#include "pickers/AP_MZSiftTableView.h"
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/CalendarHomeViewController.h"
 
@@ -22,6 +24,7 @@
 #include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -327,6 +330,39 @@ TEST_F(TrainPagesTest, FilterKeepsItsTicksThroughPriceSortAndNextDay)
     const QJsonObject nextDay{{"CODE", "TQ2"}, {"S_TIME", "2"},   {"E_TIME", ""},        {"TYPE", "动车"},
                               {"Desc", "1"},   {"DescType", "4"}, {"DATE", "2027-05-09"}};
     EXPECT_EQ(service().last("Query_Tarin_NOrP_Data")->params(), nextDay);
+}
+
+// While the filter panel is up over the lower half of the list, a reader
+// hears the panel and the rows it leaves in view, not the rows and the bar
+// it lies over (all but a point's line of it); all of them again once it goes.
+TEST_F(TrainPagesTest, AReaderHearsTheOpenFilterPanelAndNotWhatItLiesOver)
+{
+    QJsonArray list;
+    for (int i = 1; i <= 12; ++i) {
+        QJsonObject row = train(QStringLiteral("G%1").arg(i));
+        row.insert("F_name", "北京南");
+        row.insert("T_name", "上海虹桥");
+        list.append(row);
+    }
+    auto *page = openList(trains("TQ1", list));
+    ASSERT_NE(page, nullptr);
+    const auto heard = [&] { return testing_support::accessibleNames(page->view()); };
+    const auto rows = [](const QStringList &names) { return names.filter(QRegularExpression("^高铁 G\\d+$")).size(); };
+    const QStringList before = heard();
+    ASSERT_TRUE(before.contains("价格排序"));
+
+    ASSERT_TRUE(testing_support::tapNamed(page->view(), "筛选"));
+    ASSERT_TRUE(page->footerView()->isVisible());
+    EXPECT_EQ(testing_support::accessibilityProblems(page->view()), QStringList());
+    const QStringList open = heard();
+    EXPECT_FALSE(open.contains("价格排序"));
+    EXPECT_TRUE(open.contains("开始时段"));
+    EXPECT_GT(rows(open), 0);
+    EXPECT_LT(rows(open), rows(before));
+
+    ASSERT_TRUE(testing_support::tapNamed(page->footerView(), "取消"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !page->footerView()->isVisible(); }));
+    EXPECT_EQ(heard(), before);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FlightFixture.h"
+#include "support/AccessibilityAudit.h"
 #include "support/PageTabs.h"
 
 #include "flight/search/AP_SearchController.h"
@@ -287,6 +288,27 @@ TEST_F(OutboundListTest, theFormsAirChinaIsTickedNowhereAndBecomesItsCode)
     confirm();
     EXPECT_EQ(lastParams("Get_Where_Data").value("CA").toString(), "CA");
     EXPECT_EQ(lastParams("Get_Where_Data").value("SEAT").toString(), "C");
+}
+
+// While the filter panel is up over the lower half of the list, a reader
+// hears the panel and what it leaves in view, not the flights and the bar it
+// lies over; all of them again once it goes.
+TEST_F(OutboundListTest, aReaderHearsTheOpenFilterPanelAndNotWhatItLiesOver)
+{
+    open();
+    const QStringList before = accessibleNames(window.get());
+    ASSERT_TRUE(before.contains("按价格排序"));
+    openPanel();
+    AP_MZSiftTableView *panel = list->footerView();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(accessibilityProblems(window.get()), QStringList());
+    const QStringList open = accessibleNames(window.get());
+    EXPECT_FALSE(open.contains("按价格排序"));
+    EXPECT_TRUE(open.contains("航空公司"));
+
+    ASSERT_TRUE(tapNamed(panel, "取消"));
+    ASSERT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
+    EXPECT_EQ(accessibleNames(window.get()), before);
 }
 
 // A swipe that starts on the open filter panel leaves the list, and the

@@ -722,4 +722,28 @@ TEST_F(HotelListTest, APictureOnThisMachineNamedByTheReplyIsNeitherShownNorCache
     EXPECT_EQ(imageCacheFiles(), QStringList());
 }
 
+// While the price and star sheet is up, a reader hears the sheet and what
+// the cover above the list leaves: no hotel row, no bar button under it;
+// all of it again once the sheet goes.
+TEST_F(HotelListTest, AReaderHearsTheOpenSheetAndNotTheListUnderIt)
+{
+    auto *list = open(page(0, 10));
+    const auto heard = [&](const QString &part) { return accessibleNames(list->view()).filter(part).size(); };
+    ASSERT_GT(heard("酒店"), 0);
+    ASSERT_EQ(heard("价格/星级"), 1);
+
+    PriceStarBackFooterView *sheet = openSheet(list);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(accessibilityProblems(list->view()), QStringList());
+    EXPECT_EQ(heard("酒店"), 0);
+    EXPECT_EQ(heard("价格/星级"), 0);
+    for (const char *name : {"确定", "重置", "取消", "星级(可多选)", "五星级/豪华"})
+        EXPECT_EQ(heard(name), 1) << name;
+
+    ASSERT_TRUE(tapNamed(sheet, "取消"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
+    EXPECT_GT(heard("酒店"), 0);
+    EXPECT_EQ(heard("价格/星级"), 1);
+}
+
 } // namespace
