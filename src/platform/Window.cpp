@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Accessibility.h"
+#include "Alert.h"
 #include "Screen.h"
 #include "ScrollIndicator.h"
 #include "Touches.h"
@@ -9,6 +10,7 @@
 #include <QChildEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -27,20 +29,32 @@ protected:
     void childEvent(QChildEvent *event) override
     {
         QWidget::childEvent(event);
-        if (event->added() && event->child()->isWidgetType())
+        if (event->added() && event->child()->isWidgetType()) {
             event->child()->installEventFilter(this);
-        else if (event->removed()) // a dying child is no longer a widget here
+            keepAlertsOnTop();         // a new child goes on top
+        } else if (event->removed()) { // a dying child is no longer a widget here
             follow();
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             follow();
+        else if (event->type() == QEvent::ZOrderChange && !qobject_cast<Alert *>(watched))
+            keepAlertsOnTop();
         return QWidget::eventFilter(watched, event);
     }
 
 private:
+    // In the order they came, the newest on top.
+    void keepAlertsOnTop()
+    {
+        for (const QPointer<Alert> &alert : Alert::visible())
+            if (alert->parentWidget() == this)
+                alert->raise();
+    }
+
     void follow()
     {
         const QList<QWidget *> widgets = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -52,9 +66,10 @@ private:
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
-    , m_presentationLayer(new Layer(this))
-    , m_overlayLayer(new Layer(this))
 {
+    // Made in the body: each one's coming is told to childEvent, which reads them.
+    m_presentationLayer = new Layer(this);
+    m_overlayLayer = new Layer(this);
     Accessibility::install();
     ScrollIndicator::install();
     Touches::install();
@@ -67,6 +82,10 @@ Window::Window(QWidget *parent)
 Window::~Window()
 {
     delete m_root; // before the widgets its view lives among
+    // Then the layers, before the views put on the window itself: such a view
+    // may reach into them as it goes, as a list's holder reaches its cover.
+    delete std::exchange(m_presentationLayer, nullptr);
+    delete std::exchange(m_overlayLayer, nullptr);
 }
 
 Window *Window::keyWindow()
@@ -117,6 +136,30 @@ void Window::bringRootOnScreen()
         return;
     m_root->beginAppearanceTransition(true, false);
     m_root->endAppearanceTransition();
+}
+
+void Window::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+        keepLayersOnTop(); // a new child goes on top
+    }
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ZOrderChange && watched != m_presentationLayer && watched != m_overlayLayer)
+        keepLayersOnTop();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::keepLayersOnTop()
+{
+    if (!m_presentationLayer || !m_overlayLayer)
+        return;
+    m_presentationLayer->raise();
+    m_overlayLayer->raise();
 }
 
 void Window::resizeEvent(QResizeEvent *event)

@@ -30,15 +30,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layout();
+    void keepLayersOnTop();
     void retireRoot(ViewController *old);
     void bringRootOnScreen();
 
     ViewController *m_root = nullptr;
-    QWidget *m_presentationLayer;
-    QWidget *m_overlayLayer;
+    QWidget *m_presentationLayer = nullptr;
+    QWidget *m_overlayLayer = nullptr;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "pickers/MSSCalendarViewController.h"
 #include "pickers/MSSCalendarCollectionViewCell.h"
+#include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "support/AccessibilityAudit.h"
 #include "support/ScreenTest.h"
@@ -7,6 +8,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <optional>
@@ -322,4 +324,28 @@ TEST_F(MSSCalendarTest, DraggingPutsThePopUpAway)
     ASSERT_TRUE(calendar->popView());
     emit calendar->collectionView()->willBeginDragging();
     EXPECT_FALSE(calendar->popView());
+}
+
+// An alert that came first stays above the pop-up a later tap raises, and a
+// reader hears the alert, not the calendar under it, until it is answered.
+TEST_F(MSSCalendarTest, AnAlertStaysAboveThePopUpRaisedAfterIt)
+{
+    auto *calendar = open(0, 0);
+    const QString lost = "您已掉线,为了您的账号安全,请重新登录!";
+    platform::Alert *alert = platform::Alert::show(lost, {}, {});
+    tapDay(calendar, {2027, 1, 20});
+    ASSERT_TRUE(calendar->popView());
+    QWidget *popUp = calendar->popView();
+    QWidget *hit = window->childAt(popUp->mapTo(window.get(), popUp->rect().center()));
+    EXPECT_TRUE(hit == alert || alert->isAncestorOf(hit));
+    const QStringList heard = testing_support::accessibleNames(window.get());
+    EXPECT_TRUE(heard.contains(lost));
+    EXPECT_FALSE(heard.contains("请选择结束日期"));
+    EXPECT_TRUE(heard.filter(QRegularExpression("^20, ")).isEmpty()); // the day, by its number and lunar name
+    EXPECT_EQ(testing_support::accessibilityProblems(window.get()), QStringList());
+
+    alert->press(0);
+    const QStringList after = testing_support::accessibleNames(window.get());
+    EXPECT_TRUE(after.contains("请选择结束日期"));
+    EXPECT_FALSE(after.filter(QRegularExpression("^20, ")).isEmpty());
 }

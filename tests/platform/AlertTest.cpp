@@ -1,5 +1,7 @@
 #include "PlatformFixture.h"
 
+#include "platform/Cover.h"
+
 #include "support/TestHelpers.h"
 
 #include <QApplication>
@@ -92,6 +94,32 @@ TEST_F(AlertTest, LaterAlertStacksAboveEarlier)
 
     second->press(0);
     EXPECT_EQ(Alert::last(), first);
+}
+
+// Whatever is shown or raised after an alert, on the window itself (a
+// calendar's pop-up) or on its overlay layer (a cover, a picker), goes
+// under it: an alert is answered before anything else.
+TEST_F(AlertTest, StaysAboveWhatComesOrIsRaisedAfterIt)
+{
+    Alert *alert = Alert::show(QStringLiteral("您的账号已在别处登录"), {}, {});
+    auto *popUp = new QWidget(window.get());
+    popUp->setGeometry(100, 300, 175, 57);
+    popUp->show();
+    popUp->raise();
+    Cover *cover = Cover::show();
+    auto *picker = new QWidget(window->overlayLayer());
+    picker->setGeometry(window->rect());
+    picker->show();
+    picker->raise();
+
+    for (QWidget *under : {popUp, static_cast<QWidget *>(cover), picker}) {
+        QWidget *hit = window->childAt(under->mapTo(window.get(), under->rect().center()));
+        EXPECT_TRUE(hit == alert || alert->isAncestorOf(hit)) << under->metaObject()->className();
+    }
+    EXPECT_LT(window->children().indexOf(popUp), window->children().indexOf(window->presentationLayer()));
+
+    alert->press(0);
+    EXPECT_EQ(window->childAt(popUp->mapTo(window.get(), popUp->rect().center())), picker);
 }
 
 TEST_F(AlertTest, SheetPutsCancelLast)
