@@ -72,6 +72,14 @@ PriceStarBackFooterView::PriceStarBackFooterView(QWidget *host)
     rangeSlider = new WLRangeSlider(this);
     rangeSlider->setTrackHighlightTintColor(ui::colorWithHexString(kBlue));
     rangeSlider->touchUpInside = [this] { valueChanged(); };
+    // Read by its caption, its bounds as the price line draws them.
+    rangeSlider->setAccessibleName(QStringLiteral("价格"));
+    rangeSlider->leftThumbName = QStringLiteral("最低价");
+    rangeSlider->rightThumbName = QStringLiteral("最高价");
+    rangeSlider->valueText = [](double value) {
+        const QString price = PriceStarChoice::priceOf(PriceStarChoice::stopOf(value));
+        return value >= PriceStarChoice::LastStop ? price : QStringLiteral("¥ %1").arg(price);
+    };
 
     const QStringList marks{QStringLiteral("¥ 0"),   QStringLiteral("¥ 300"),  QStringLiteral("¥ 600"),
                             QStringLiteral("¥ 900"), QStringLiteral("¥ 1200"), QStringLiteral("不限")};

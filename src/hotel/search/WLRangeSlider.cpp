@@ -1,13 +1,207 @@
 #include "WLRangeSlider.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+using Thumb = WLRangeSlider::Thumb;
+
+// One thumb as a reader finds it: a value it can read and move.
+class AccessibleThumb : public QAccessibleInterface, public QAccessibleValueInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleThumb(WLRangeSlider *slider, Thumb thumb)
+        : m_slider(slider)
+        , m_thumb(thumb)
+    {
+    }
+
+    bool isValid() const override { return m_slider; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_slider); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!m_slider)
+            return {};
+        if (kind == QAccessible::Name)
+            return m_thumb == Thumb::Left ? m_slider->leftThumbName : m_slider->rightThumbName;
+        if (kind == QAccessible::Value)
+            return m_slider->thumbText(value());
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!m_slider)
+            return {};
+        const QRectF thumb = m_thumb == Thumb::Left ? m_slider->leftThumbRect() : m_slider->rightThumbRect();
+        return QRect(m_slider->mapToGlobal(thumb.topLeft().toPoint()), thumb.size().toSize());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_slider || !m_slider->isVisible();
+        state.disabled = m_slider && !m_slider->isEnabled();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QVariant currentValue() const override { return value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (m_slider)
+            m_slider->moveThumb(m_thumb, value.toDouble());
+    }
+    QVariant maximumValue() const override { return m_slider ? m_slider->maxValue() : 0.0; }
+    QVariant minimumValue() const override { return m_slider ? m_slider->minValue() : 0.0; }
+    QVariant minimumStepSize() const override { return m_slider ? m_slider->readerStep : 0.0; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &name) override
+    {
+        if (!m_slider)
+            return;
+        if (name == increaseAction())
+            m_slider->moveThumb(m_thumb, value() + m_slider->readerStep);
+        else if (name == decreaseAction())
+            m_slider->moveThumb(m_thumb, value() - m_slider->readerStep);
+    }
+
+private:
+    double value() const
+    {
+        if (!m_slider)
+            return 0;
+        return m_thumb == Thumb::Left ? m_slider->leftValue() : m_slider->rightValue();
+    }
+
+    QPointer<WLRangeSlider> m_slider;
+    Thumb m_thumb;
+};
+
+// The slider read by its name, the two values as its value, and a thumb for each.
+class AccessibleRangeSlider : public QAccessibleWidget
+{
+public:
+    explicit AccessibleRangeSlider(WLRangeSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    ~AccessibleRangeSlider() override
+    {
+        for (QAccessible::Id id : m_thumbs)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index > 1)
+            return nullptr;
+        if (!m_thumbs[index])
+            m_thumbs[index] = QAccessible::registerAccessibleInterface(
+                new AccessibleThumb(slider(), index == 0 ? Thumb::Left : Thumb::Right));
+        return QAccessible::accessibleInterface(m_thumbs[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < 2; ++i)
+            if (m_thumbs[i] && QAccessible::accessibleInterface(m_thumbs[i]) == child)
+                return i;
+        return -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return slider()->thumbText(slider()->leftValue()) + QStringLiteral(" - ")
+                + slider()->thumbText(slider()->rightValue());
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    WLRangeSlider *slider() const { return static_cast<WLRangeSlider *>(widget()); }
+
+    mutable std::array<QAccessible::Id, 2> m_thumbs{};
+};
+
+QAccessibleInterface *rangeSliderReading(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("WLRangeSlider"))
+        return nullptr;
+    auto *slider = qobject_cast<WLRangeSlider *>(object);
+    return slider ? new AccessibleRangeSlider(slider) : nullptr;
+}
+
+// Tells readers that a thumb stands elsewhere.
+void tellValue(WLRangeSlider *slider, int index, double value)
+{
+    if (!QAccessible::isActive() || !slider->isVisible())
+        return;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(slider);
+    if (QAccessibleInterface *thumb = read ? read->child(index) : nullptr) {
+        QAccessibleValueChangeEvent event(thumb, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
 
 WLRangeSlider::WLRangeSlider(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("价格区间"));
+    static const bool installed = [] {
+        QAccessible::installFactory(rangeSliderReading);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString WLRangeSlider::thumbText(double value) const
+{
+    return valueText ? valueText(value) : QString::number(value);
+}
+
+void WLRangeSlider::moveThumb(Thumb thumb, double value)
+{
+    if (thumb == Thumb::Left)
+        m_left = boundaryForValue(value, m_min, m_right);
+    else if (thumb == Thumb::Right)
+        m_right = boundaryForValue(value, m_left, m_max);
+    else
+        return;
+    update();
+    if (touchUpInside)
+        touchUpInside();
+    tellValue(this, thumb == Thumb::Left ? 0 : 1, thumb == Thumb::Left ? m_left : m_right);
 }
 
 void WLRangeSlider::setMinValue(double value)

@@ -11,7 +11,8 @@
 // A horizontal slider with two thumbs that select [left value, right value]
 // on [minimum, maximum]. It knows nothing of prices: its owner listens to a
 // touch ending inside it and snaps the values itself. A drag that starts on
-// a thumb is the slider's.
+// a thumb is the slider's. A screen reader hears it by its accessible name,
+// with the two values as its value, and moves each thumb as a finger would.
 class WLRangeSlider : public QWidget, public platform::SidewaysDragTaker
 {
     Q_OBJECT
@@ -46,6 +47,18 @@ public:
 
     // A touch that ended inside the control.
     std::function<void()> touchUpInside;
+
+    // What a reader hears a thumb at this value stand for; the number
+    // itself when unset.
+    std::function<QString(double value)> valueText;
+    QString thumbText(double value) const;
+    // What a reader calls each thumb, and how far one step of it moves.
+    QString leftThumbName;
+    QString rightThumbName;
+    double readerStep = 1;
+    // A reader's move: the thumb goes to the value, kept within the scale
+    // and short of the other thumb, and is let go inside the control.
+    void moveThumb(Thumb thumb, double value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -746,4 +746,53 @@ TEST_F(HotelListTest, AReaderHearsTheOpenSheetAndNotTheListUnderIt)
     EXPECT_EQ(heard("价格/星级"), 1);
 }
 
+// The price range is read by its caption with its bounds as the sheet
+// draws them, and a reader moves each bound as a finger does: it snaps to
+// a stop, and the list is narrowed by it.
+TEST_F(HotelListTest, ThePriceRangeIsReadByItsBoundsAndMovedByAReader)
+{
+    auto *list = open(page(0, 10));
+    PriceStarBackFooterView *sheet = openSheet(list);
+    ASSERT_NE(sheet, nullptr);
+    QAccessibleInterface *range = QAccessible::queryAccessibleInterface(shownReadAs<WLRangeSlider>(sheet, "价格"));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->role(), QAccessible::Slider);
+    EXPECT_EQ(range->text(QAccessible::Value), "¥ 0 - 不限");
+    ASSERT_EQ(range->childCount(), 2);
+    QAccessibleInterface *lowest = range->child(0);
+    QAccessibleInterface *highest = range->child(1);
+    EXPECT_EQ(lowest->text(QAccessible::Name), "最低价");
+    EXPECT_EQ(highest->text(QAccessible::Name), "最高价");
+    EXPECT_EQ(range->indexOfChild(highest), 1);
+    EXPECT_EQ(highest->parent(), range);
+    ASSERT_NE(highest->valueInterface(), nullptr);
+    ASSERT_NE(lowest->actionInterface(), nullptr);
+
+    struct Step
+    {
+        std::function<void()> move;
+        QString lowest, highest, line;
+    };
+    const Step steps[] = {
+        {[&] { highest->valueInterface()->setCurrentValue(4.0); }, "¥ 0", "¥ 1200", "¥ 0 - ¥ 1200"},
+        {[&] { lowest->actionInterface()->doAction(QAccessibleActionInterface::increaseAction()); }, "¥ 300", "¥ 1200",
+         "¥ 300 - ¥ 1200"},
+        // Onto the other bound's stop: both go back, as a finger's would.
+        {[&] { lowest->valueInterface()->setCurrentValue(4.3); }, "¥ 300", "¥ 1200", "¥ 300 - ¥ 1200"},
+        {[&] { highest->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction()); }, "¥ 300", "¥ 900",
+         "¥ 300 - ¥ 900"},
+    };
+    for (const Step &step : steps) {
+        step.move();
+        EXPECT_EQ(lowest->text(QAccessible::Value), step.lowest);
+        EXPECT_EQ(highest->text(QAccessible::Value), step.highest);
+        EXPECT_EQ(range->text(QAccessible::Value), step.line);
+        EXPECT_EQ(sheet->price->text(), step.line);
+    }
+    ASSERT_TRUE(determine(sheet, page(0, 5, "5")));
+    const QJsonObject params = fake->last("Select_Hotel_Where_Data")->params();
+    EXPECT_EQ(params.value("Price1").toString(), "300");
+    EXPECT_EQ(params.value("Price2").toString(), "900");
+}
+
 } // namespace
