@@ -3,6 +3,7 @@
 #include "AP_HomePageViewController.h"
 #include "CityTables.h"
 #include "CrashCatcher.h"
+#include "FirstPageFonts.h"
 #include "KNSLocalNotification.h"
 #include "LeftSlideViewController.h"
 #include "LeftSortViewController.h"
@@ -16,7 +17,6 @@
 #include "pickers/CityIndex.h"
 #include "platform/Alert.h"
 #include "platform/FontWarmUp.h"
-#include "platform/Fonts.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -137,41 +137,10 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
     return true;
 }
 
-// The sizes the pages draw their texts in, plain and bold, the named
-// families they ask for, and the family the pictures write their words in.
 void AppDelegate::warmUpFonts()
 {
-    QList<QFont> fonts;
-    for (int size : {10, 11, 12, 13, 14, 15, 16, 17, 18})
-        fonts << platform::Fonts::system(size);
-    for (int size : {10, 13, 14, 15, 16, 17, 18}) {
-        QFont bold = platform::Fonts::system(size);
-        bold.setBold(true);
-        fonts << bold;
-    }
-    // As asked, before platform::Fonts finds what they are drawn in: that
-    // look-up, made once, then finds fontconfig's answers at hand.
-    for (const auto &[family, size] : {std::pair{"HelveticaNeue", 17}, {"HelveticaNeue-Light", 15}, {"Arial", 14}}) {
-        QFont named = platform::Fonts::system(size);
-        named.setFamilies({QString::fromLatin1(family)});
-        fonts << named;
-    }
-    // Digits, capitals, the most frequent characters of the app's own texts
-    // and of the service's sample data (places, airlines, hotels, people),
-    // and those of lunar days and holidays.
-    static const QString sample = QStringLiteral("0123456789:-/.,()%¥ABCDEFGHIJKLMNOPQRSTUVWXYZ：（）￥，、"
-                                                 "京国请北舱航中付上机场座海经州票南高广空济号证支选已价折单际等信"
-                                                 "定审部位订人批息未铁市时区都成日确入因节城择店二退东期公务取大西"
-                                                 "格洲天改普间扣旅虹输原份亚省出重桥新身客费月款沪消一首卧前周不王"
-                                                 "件门通速陈网无建方的级到示房户车商阳申心长停硬发数男安深酒加有留"
-                                                 "床特行提预圳常拜程码访护照始小后理全总动乘女试思双手用卡飞起达台"
-                                                 "住白李路项杭班软金华伟汉津远例联失败事签赵限明差三武朝云快保里系"
-                                                 "填言四您更异年庆张十静研梅据关结分写功六筛流街效除服五沙现收密磊"
-                                                 "注过以司型给山按面下待正规温本初敏财景情私额返编添稍备合意认可廿"
-                                                 "娜浦名其详同馨开能修家馆销洋杨监清江共晚状态授权目式早临售交查多"
-                                                 "没络最内外或离实刘孙变暂类乐黄为次担川直含宾电话拉载存在点平丽否"
-                                                 "七八九腊冬元旦春端午秋劳我敬至食餐增组织构设饭如锁");
-    platform::FontWarmUp::startOnce(m_window.get(), fonts, {QStringLiteral("sans-serif")}, sample);
+    platform::FontWarmUp::startOnce(m_window.get(), app::firstPageTexts(), app::firstPageNamedFamilies(),
+                                    app::firstPagePictureWords());
 }
 
 void AppDelegate::installCrashCatcher()

@@ -38,8 +38,8 @@ public:
     // Launch: the crash catcher, a clean badge and notification list, the
     // launch page as the window's root, the reachable flag, the window shown.
     bool application(QGuiApplication *application, const QVariantMap &launchOptions);
-    // The app's fonts set up in idle time once the window has drawn its
-    // first frame (launch does it; once per process).
+    // What the first pages draw with set up in idle time once the window
+    // has drawn its first frame (launch does it; once per process).
     void warmUpFonts();
     // A local notification delivered while the app runs.
     void application(QGuiApplication *application, const platform::LocalNotification &notification);

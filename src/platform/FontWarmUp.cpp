@@ -1,5 +1,7 @@
 #include "FontWarmUp.h"
 
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -17,44 +19,45 @@ namespace {
 // included) stays well inside a slice.
 constexpr qsizetype PieceLength = 4;
 
-QList<QString> cut(const QString &sample)
-{
-    QList<QString> pieces;
-    for (qsizetype at = 0; at < sample.size(); at += PieceLength)
-        pieces << sample.mid(at, PieceLength);
-    return pieces;
-}
-
 } // namespace
 
-FontWarmUp::FontWarmUp(QList<QFont> fonts, QStringList pictureFamilies, const QString &sample, int sliceMs,
+FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QList<Text> pictureWords, int sliceMs,
                        QObject *parent)
     : QObject(parent)
-    , m_fonts(std::move(fonts))
-    , m_pictureFamilies(std::move(pictureFamilies))
-    , m_pieces(cut(sample))
     , m_sliceMs(sliceMs)
 {
+    for (const QString &family : std::as_const(namedFamilies))
+        m_pieces.append({NoFace, family});
+    // The pictures' pieces come last: words in a picture drawn after another
+    // engine of their face was first made come out a few pixels apart from
+    // those drawn before it (the engines share the face), so theirs is made
+    // after the fonts' engines, as it is when a page draws a picture.
+    for (const QList<Text> *list : {&texts, &pictureWords})
+        for (const Text &text : *list) {
+            if (text.characters.isEmpty())
+                continue;
+            for (qsizetype at = 0; at < text.characters.size(); at += PieceLength)
+                m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
+            m_faces << text.font;
+            if (list == &texts)
+                m_fontCount = m_faces.size();
+        }
     // A zero timer runs once the events already queued are done: idle time.
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &FontWarmUp::runSlice);
 }
 
-FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<QFont> fonts, QStringList pictureFamilies,
-                                  const QString &sample)
+FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
+                                  QList<Text> pictureWords)
 {
     static bool started = false;
     if (started || !window)
         return nullptr;
     started = true;
-    auto *warmUp = new FontWarmUp(std::move(fonts), std::move(pictureFamilies), sample, DefaultSliceMs, window);
+    auto *warmUp =
+        new FontWarmUp(std::move(texts), std::move(namedFamilies), std::move(pictureWords), DefaultSliceMs, window);
     warmUp->startAfterFirstFrame(window);
     return warmUp;
-}
-
-int FontWarmUp::pieceCount() const
-{
-    return int((m_pictureFamilies.size() + m_fonts.size()) * m_pieces.size());
 }
 
 void FontWarmUp::startAfterFirstFrame(QWidget *window)
@@ -85,7 +88,7 @@ void FontWarmUp::runSlice()
     QElapsedTimer slice;
     slice.start();
     do
-        drawPiece(m_done++);
+        drawPiece(m_pieces.at(m_done++));
     while (!isFinished() && slice.nsecsElapsed() < m_sliceMs * 1000000LL);
     emit sliceDone(m_done);
     if (isFinished()) {
@@ -94,47 +97,51 @@ void FontWarmUp::runSlice()
     }
 }
 
-void FontWarmUp::drawPiece(int index)
+void FontWarmUp::drawPiece(const Piece &piece)
 {
+    // A family this machine lacks costs a fallback search the first time it
+    // is named (a page's first opening); its answer is kept for the process.
+    if (piece.face == NoFace) {
+        Fonts::named(piece.text, 14);
+        return;
+    }
     // Raster drawing, as the window's: its glyph caches are the window's too.
     if (m_canvas.isNull())
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
-    const qsizetype face = index / m_pieces.size();
-    const QString &text = m_pieces.at(index % m_pieces.size());
-    // The pictures' pieces come last: words in a picture drawn after another
-    // engine of their face was first made come out a few pixels apart from
-    // those drawn before it (the engines share the face), so theirs is made
-    // after the fonts' engines, as it is when a page draws a picture.
-    if (face >= m_fonts.size())
-        return drawPicture(face - m_fonts.size(), m_pictureFamilies.at(face - m_fonts.size()), text);
+    if (piece.face >= m_fontCount)
+        return drawPicture(piece.face, piece.text);
     QPainter painter(&m_canvas);
-    painter.setFont(m_fonts.at(face));
-    painter.drawText(QPointF(0, 24), text);
+    painter.setFont(m_faces.at(piece.face));
+    painter.drawText(QPointF(0, 24), piece.text);
     // The font as resolved for the canvas holds its engines, fallback faces
     // and glyphs: kept, Qt's font cache does not free them while the app idles.
-    if (m_held.size() == face)
+    if (m_held.size() == piece.face)
         m_held << painter.font();
 }
 
 // A picture's text asks for its family at a size of its own, whatever the
 // size written, and draws from outlines: its font and the fallback faces of
 // its characters are what there is to set up.
-void FontWarmUp::drawPicture(qsizetype picture, const QString &family, const QString &text)
+void FontWarmUp::drawPicture(qsizetype face, const QString &text)
 {
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
-                                       "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\">%2</text></svg>")
-                            .arg(family.toHtmlEscaped(), text.toHtmlEscaped());
+    const QFont &asked = m_faces.at(face);
+    const QString family = asked.families().value(0);
+    const QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
+                       "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\" font-weight=\"%2\">%3</text></svg>")
+            .arg(family.toHtmlEscaped(), asked.bold() ? QStringLiteral("bold") : QStringLiteral("normal"),
+                 text.toHtmlEscaped());
     QSvgRenderer renderer(svg.toUtf8());
     QPainter painter(&m_canvas);
     renderer.render(&painter);
     // Its words are laid out at 100 pixels (and scaled down) in a font made
     // for the drawing and let go after; the same font, kept, holds what was
     // set up for them.
-    if (m_held.size() == m_fonts.size() + picture) {
+    if (m_held.size() == face) {
         QFont font(QApplication::font(), &m_canvas);
         font.setFamilies({family});
         font.setPixelSize(100);
-        font.setWeight(QFont::Normal);
+        font.setWeight(asked.bold() ? QFont::Bold : QFont::Normal);
         font.setStyle(QFont::StyleNormal);
         m_held << font;
     }

@@ -14,12 +14,12 @@ class QWidget;
 namespace platform {
 
 // The process's font set-up, done in idle time once a window has drawn its
-// first frame: each of the given fonts draws the sample text into a small
+// first frame: each font draws the characters it is given into a small
 // image, a piece at a time, so that the font engines, the fallback faces of
 // the characters and their glyphs are there before the first page that asks
-// for them; so does a picture's text in each of the families the app's SVG
-// pictures name. It works in slices of about `sliceMs` of the main thread
-// (at least one piece each), so that a tap meanwhile waits one slice at most.
+// for them; so do the words of the app's SVG pictures, in their family. It
+// works in slices of about `sliceMs` of the main thread (at least one piece
+// each), so that a tap meanwhile waits one slice at most.
 class FontWarmUp : public QObject
 {
     Q_OBJECT
@@ -27,20 +27,30 @@ class FontWarmUp : public QObject
 public:
     static constexpr int DefaultSliceMs = 1;
 
-    FontWarmUp(QList<QFont> fonts, QStringList pictureFamilies, const QString &sample, int sliceMs = DefaultSliceMs,
+    // A font and the characters drawn in it; for a picture's words, the
+    // family and weight its file names.
+    struct Text
+    {
+        QFont font;
+        QString characters;
+    };
+
+    // The families named are looked up as platform::Fonts::named does, once
+    // for the process, before the texts are drawn.
+    FontWarmUp(QList<Text> texts, QStringList namedFamilies, QList<Text> pictureWords, int sliceMs = DefaultSliceMs,
                QObject *parent = nullptr);
 
     // The process's one warm-up, started after `window`'s first frame and
     // owned by it; later calls do nothing and give null.
-    static FontWarmUp *startOnce(QWidget *window, QList<QFont> fonts, QStringList pictureFamilies,
-                                 const QString &sample);
+    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
+                                 QList<Text> pictureWords);
 
     // Waits for `window` to paint, then works until every piece is drawn;
     // once started, later calls do nothing.
     void startAfterFirstFrame(QWidget *window);
 
     int piecesDone() const { return m_done; }
-    int pieceCount() const;
+    int pieceCount() const { return int(m_pieces.size()); }
     bool isFinished() const { return m_done == pieceCount(); }
 
 signals:
@@ -52,20 +62,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void runSlice();
-    void drawPiece(int index);
-    void drawPicture(qsizetype picture, const QString &family, const QString &text);
+    // A few characters of one face (fonts first, then the pictures'
+    // families), or a family to look up (no face).
+    struct Piece
+    {
+        qsizetype face;
+        QString text;
+    };
+    static constexpr qsizetype NoFace = -1;
 
-    QList<QFont> m_fonts;
-    QStringList m_pictureFamilies;
-    QList<QString> m_pieces; // the sample cut into short texts
+    void runSlice();
+    void drawPiece(const Piece &piece);
+    void drawPicture(qsizetype picture, const QString &text);
+
+    QList<QFont> m_faces; // the texts' fonts, then the pictures' families
+    qsizetype m_fontCount = 0;
+    QList<Piece> m_pieces;
     int m_sliceMs;
     int m_done = 0;
     bool m_started = false;
     QPointer<QWidget> m_window;
     QTimer m_idle;
     QImage m_canvas;
-    QList<QFont> m_held; // the fonts as drawn, one a face and picture family: they keep what was set up
+    QList<QFont> m_held; // the faces as drawn, in order: they keep what was set up
 };
 
 } // namespace platform

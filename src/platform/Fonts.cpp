@@ -11,9 +11,15 @@ namespace {
 // The family a request for `family` is drawn in, empty for the system
 // font's own; looked up once per family (fonts are not installed while the
 // app runs).
-QString drawnFamily(const QString &family)
+QHash<QString, QString> &drawnFamilies()
 {
     static QHash<QString, QString> drawn;
+    return drawn;
+}
+
+QString drawnFamily(const QString &family)
+{
+    QHash<QString, QString> &drawn = drawnFamilies();
     const auto known = drawn.constFind(family);
     if (known != drawn.cend())
         return *known;
@@ -39,6 +45,11 @@ QFont Fonts::named(const QString &family, qreal size)
     if (!face.isEmpty())
         font.setFamilies({face});
     return font;
+}
+
+QStringList Fonts::namedFamilies()
+{
+    return drawnFamilies().keys();
 }
 
 } // namespace platform

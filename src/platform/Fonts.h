@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ public:
     // to, the system font itself where that is the system's: the same face,
     // without a fallback search for the missing name at each new size.
     static QFont named(const QString &family, qreal size);
+    // The families asked for by name so far in this process.
+    static QStringList namedFamilies();
 };
 
 } // namespace platform

@@ -12,14 +12,13 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString Sample = QStringLiteral("年月日0123456789ABCDEF京沪广");
-const QStringList PictureFamilies{QStringLiteral("sans-serif")};
+const QList<FontWarmUp::Text> PictureWords{{QFont(QStringLiteral("sans-serif")), QStringLiteral("登录")}};
 
-QList<QFont> twoFonts()
+QList<FontWarmUp::Text> twoFonts()
 {
     QFont bold = Fonts::system(15);
     bold.setBold(true);
-    return {Fonts::system(13), bold};
+    return {{Fonts::system(13), QStringLiteral("年月日0123456789")}, {bold, QStringLiteral("ABCDEF京沪广")}};
 }
 
 class FontWarmUpTest : public PlatformTest
@@ -29,7 +28,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 {
     QWidget hidden;
     hidden.resize(100, 40);
-    FontWarmUp warmUp(twoFonts(), PictureFamilies, Sample, 0);
+    FontWarmUp warmUp(twoFonts(), {}, PictureWords, 0);
     warmUp.startAfterFirstFrame(&hidden);
     runQueued();
     runQueued();
@@ -44,7 +43,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 // (a tap) runs before the next one.
 TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 {
-    FontWarmUp warmUp(twoFonts(), PictureFamilies, Sample, 0);
+    FontWarmUp warmUp(twoFonts(), {}, PictureWords, 0);
     QStringList log;
     QObject::connect(&warmUp, &FontWarmUp::sliceDone, &warmUp, [&](int done) {
         log << QStringLiteral("slice %1").arg(done);
@@ -64,7 +63,7 @@ TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 
 TEST_F(FontWarmUpTest, StopsOnceDoneAndDoesNothingTwice)
 {
-    FontWarmUp warmUp(twoFonts(), PictureFamilies, Sample);
+    FontWarmUp warmUp(twoFonts(), {}, PictureWords);
     QSignalSpy finished(&warmUp, &FontWarmUp::finished);
     QSignalSpy slices(&warmUp, &FontWarmUp::sliceDone);
     warmUp.startAfterFirstFrame(window.get());
@@ -81,10 +80,32 @@ TEST_F(FontWarmUpTest, StopsOnceDoneAndDoesNothingTwice)
     EXPECT_EQ(warmUp.piecesDone(), warmUp.pieceCount());
 }
 
+// Each font draws its own characters, four at a time, and nothing else: a
+// font given none costs nothing; each family named is one look-up.
+TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
+{
+    QList<FontWarmUp::Text> texts = twoFonts(); // 14 and 9 characters
+    texts.append({Fonts::system(20), QString()});
+    FontWarmUp warmUp(texts, {QStringLiteral("Arial")}, PictureWords);
+    EXPECT_EQ(warmUp.pieceCount(), 1 + 4 + 3 + 1);
+}
+
+// A family named is looked up for the pages, so that the first page naming
+// it finds the answer at hand.
+TEST_F(FontWarmUpTest, LooksUpTheFamiliesNamedForThePages)
+{
+    const QString family = QStringLiteral("A Family Only The Warm-Up Names");
+    FontWarmUp warmUp({}, {family}, {}, 0);
+    warmUp.startAfterFirstFrame(window.get());
+    window->update();
+    ASSERT_TRUE(waitUntil([&] { return warmUp.isFinished(); }));
+    EXPECT_TRUE(Fonts::namedFamilies().contains(family));
+}
+
 TEST_F(FontWarmUpTest, TheProcessHasOneWarmUp)
 {
-    FontWarmUp::startOnce(window.get(), twoFonts(), PictureFamilies, Sample);
-    EXPECT_EQ(FontWarmUp::startOnce(window.get(), twoFonts(), PictureFamilies, Sample), nullptr);
+    FontWarmUp::startOnce(window.get(), twoFonts(), {}, PictureWords);
+    EXPECT_EQ(FontWarmUp::startOnce(window.get(), twoFonts(), {}, PictureWords), nullptr);
 }
 
 } // namespace

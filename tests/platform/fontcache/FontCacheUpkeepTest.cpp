@@ -23,8 +23,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString Sample = QStringLiteral("年月日0123456789ABCDEF京沪广");
-const QStringList PictureFamilies{QStringLiteral("sans-serif")};
+const QList<FontWarmUp::Text> PictureWords{{QFont(QStringLiteral("sans-serif")), QStringLiteral("登录")}};
 
 class FontWarmUpUpkeepTest : public PlatformTest
 {};
@@ -60,16 +59,16 @@ QList<QRawFont> enginesHeld(const QFont &font)
 TEST_F(FontWarmUpUpkeepTest, WhatItSetsUpOutlastsTheFontCachesUpkeep)
 {
     // Sizes enough to fill the cache past the floor its upkeep keeps.
-    QList<QFont> fonts;
+    QList<FontWarmUp::Text> fonts;
     for (int pixels = 20; pixels < 140; ++pixels)
-        fonts << Fonts::system(pixels);
-    auto *warmUp = new FontWarmUp(fonts, PictureFamilies, Sample, 0, window.get());
+        fonts.append({Fonts::system(pixels), QStringLiteral("年月日0123456789ABCDEF京沪广")});
+    auto *warmUp = new FontWarmUp(fonts, {}, PictureWords, 0, window.get());
     warmUp->startAfterFirstFrame(window.get());
     window->update();
     ASSERT_TRUE(waitUntil([&] { return warmUp->isFinished(); }));
     QList<std::pair<size_t, size_t>> warmed;
-    for (const QFont &font : fonts)
-        warmed << enginesOf(font);
+    for (const FontWarmUp::Text &text : fonts)
+        warmed << enginesOf(text.font);
 
     runFontCacheUpkeep();
     // Engines made now take the place of any freed, so that one made again
@@ -79,7 +78,7 @@ TEST_F(FontWarmUpUpkeepTest, WhatItSetsUpOutlastsTheFontCachesUpkeep)
         since << enginesHeld(Fonts::system(pixels));
     int kept = 0;
     for (qsizetype at = 0; at < fonts.size(); ++at)
-        kept += enginesOf(fonts.at(at)) == warmed.at(at);
+        kept += enginesOf(fonts.at(at).font) == warmed.at(at);
     EXPECT_EQ(kept, fonts.size());
 }
 

@@ -1,0 +1,271 @@
+#include "support/SampleServiceScreenTest.h"
+#include "support/TestHelpers.h"
+
+#include "account/LogViewController.h"
+#include "app/AppDelegate.h"
+#include "app/FirstPageFonts.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+
+#include <QFile>
+#include <QGraphicsEffect>
+#include <QGuiApplication>
+#include <QMap>
+#include <QPaintEngine>
+#include <QScreen>
+#include <QSet>
+#include <QTextItem>
+#include <QXmlStreamReader>
+
+using namespace testing_support;
+
+namespace {
+
+// How a font asks for its engines: fonts equal in these share them.
+QString fontKey(const QFont &font)
+{
+    QString key = font.families().join(QLatin1Char('/'));
+    key += font.pixelSize() > 0 ? QStringLiteral(" %1px").arg(font.pixelSize())
+                                : QStringLiteral(" %1pt").arg(font.pointSizeF());
+    key += QStringLiteral(" weight %1").arg(font.weight());
+    if (font.style() != QFont::StyleNormal)
+        key += QStringLiteral(" italic");
+    if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched)
+        key += QStringLiteral(" stretch %1").arg(font.stretch());
+    if (font.styleStrategy() != QFont::PreferDefault)
+        key += QStringLiteral(" strategy %1").arg(int(font.styleStrategy()));
+    if (font.hintingPreference() != QFont::PreferDefaultHinting)
+        key += QStringLiteral(" hinting %1").arg(int(font.hintingPreference()));
+    return key;
+}
+
+using Characters = QMap<QString, QSet<QChar>>;
+
+void add(Characters &to, const QString &key, const QString &text)
+{
+    QSet<QChar> &characters = to[key];
+    for (QChar c : text)
+        if (!c.isSpace())
+            characters.insert(c);
+}
+
+// Takes what a page draws: the font and text of every piece of text, and
+// the named pictures.
+class DrawnLog : public QPaintEngine
+{
+public:
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF &, const QPixmap &pixmap, const QRectF &) override
+    {
+        if (const QString name = platform::Images::nameOf(pixmap); !name.isEmpty())
+            pictures.insert(name);
+    }
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        add(texts, fontKey(item.font()), item.text());
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    Characters texts;
+    QSet<QString> pictures;
+};
+
+class DrawnLogDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &log; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        // As the screen, so that a font is asked for as on the screen.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        switch (metric) {
+        case PdmWidth:
+            return screen->size().width();
+        case PdmHeight:
+            return screen->size().height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return qRound(screen->logicalDotsPerInchX());
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return qRound(screen->logicalDotsPerInchY());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+    mutable DrawnLog log;
+};
+
+// What the window shows now, as drawn; an effect (a shadow) would draw its
+// widget into an image of its own, out of sight of the log.
+void takeWhatIsDrawn(QWidget *window, DrawnLog &into)
+{
+    settle(100);
+    QList<QGraphicsEffect *> effects;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (QGraphicsEffect *effect = widget->graphicsEffect(); effect && effect->isEnabled()) {
+            effect->setEnabled(false);
+            effects << effect;
+        }
+    DrawnLogDevice device;
+    window->render(&device);
+    for (QGraphicsEffect *effect : effects)
+        effect->setEnabled(true);
+    for (auto at = device.log.texts.cbegin(); at != device.log.texts.cend(); ++at)
+        into.texts[at.key()].unite(at.value());
+    into.pictures.unite(device.log.pictures);
+}
+
+// The words an app picture draws, by the font its file asks for them in.
+Characters wordsOfPicture(const QString &name)
+{
+    Characters words;
+    QFile file(QStringLiteral(":/images/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("text"))
+            continue;
+        QFont font;
+        font.setFamilies({svg.attributes().value(QLatin1String("font-family")).toString()});
+        font.setBold(svg.attributes().value(QLatin1String("font-weight")) == QLatin1String("bold"));
+        add(words, fontKey(font), svg.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return words;
+}
+
+Characters keyed(const QList<platform::FontWarmUp::Text> &texts)
+{
+    Characters characters;
+    for (const platform::FontWarmUp::Text &text : texts)
+        add(characters, fontKey(text.font), text.characters);
+    return characters;
+}
+
+// What was drawn and is not warmed, and fonts warmed that nothing drew.
+QStringList compare(const Characters &drawn, const Characters &warmed)
+{
+    QStringList problems;
+    for (auto at = drawn.cbegin(); at != drawn.cend(); ++at) {
+        if (!warmed.contains(at.key())) {
+            problems << QStringLiteral("drawn, not warmed: %1").arg(at.key());
+            continue;
+        }
+        QString missing;
+        for (QChar c : at.value())
+            if (!warmed.value(at.key()).contains(c))
+                missing += c;
+        if (!missing.isEmpty())
+            problems << QStringLiteral("%1 draws \"%2\", not warmed").arg(at.key(), missing);
+    }
+    for (auto at = warmed.cbegin(); at != warmed.cend(); ++at)
+        if (!drawn.contains(at.key()))
+            problems << QStringLiteral("warmed, drawn by no first page: %1").arg(at.key());
+    return problems;
+}
+
+class FirstPagesFontsTest : public SampleServiceScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceScreenTest::SetUp();
+        platform::Clock::setFixedNow(QDateTime(QDate(2027, 1, 5), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        platform::Clock::reset();
+        SampleServiceScreenTest::TearDown();
+    }
+
+    // A search page from home, and each of its pickers in turn.
+    void walkSearch(platform::NavigationController *home, const char *tile, const QStringList &pickers)
+    {
+        QWidget *window = home->view()->window();
+        ASSERT_TRUE(tapNamed(window, tile)) << tile;
+        ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 2; })) << tile;
+        waitForIdleNetwork();
+        takeWhatIsDrawn(window, drawn);
+        for (const QString &picker : pickers) {
+            ASSERT_TRUE(tapNamed(home->topViewController()->view(), picker)) << tile << " " << picker.toStdString();
+            ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 3; }))
+                << tile << " " << picker.toStdString();
+            waitForIdleNetwork();
+            takeWhatIsDrawn(window, drawn);
+            home->popViewControllerAnimated(false);
+            settle(50);
+        }
+        home->popToRootViewControllerAnimated(false);
+        settle(50);
+    }
+
+    DrawnLog drawn;
+};
+
+// The warm-up's fonts are those the first pages draw, each with what they
+// draw in it, and the pictures' words those of the pictures they show.
+TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
+{
+    const QStringList namedBefore = platform::Fonts::namedFamilies();
+    show(new LogViewController);
+    takeWhatIsDrawn(window.get(), drawn);
+
+    AppDelegate::installRoutes();
+    AppDelegate delegate;
+    delegate.appTabar();
+    delegate.window()->makeKeyAndVisible();
+    waitForIdleNetwork();
+    takeWhatIsDrawn(delegate.window(), drawn);
+    delegate.openLfVC();
+    waitForIdleNetwork();
+    takeWhatIsDrawn(delegate.window(), drawn);
+    delegate.closeLfVc();
+    settle(50);
+
+    auto *home = qobject_cast<platform::NavigationController *>(delegate.rootViewController()->viewControllers().at(0));
+    ASSERT_NE(home, nullptr);
+    walkSearch(home, "国内机票", {"出发城市", "出发日期"});
+    walkSearch(home, "国内酒店", {"城市", "日期"});
+    walkSearch(home, "火车票", {"出发站", "出发日期"});
+
+    const QStringList texts = compare(drawn.texts, keyed(app::firstPageTexts()));
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
+    Characters words;
+    for (const QString &picture : std::as_const(drawn.pictures)) {
+        const Characters of = wordsOfPicture(picture);
+        for (auto at = of.cbegin(); at != of.cend(); ++at)
+            words[at.key()].unite(at.value());
+    }
+    const QStringList pictures = compare(words, keyed(app::firstPagePictureWords()));
+    EXPECT_TRUE(pictures.isEmpty()) << pictures.join(QLatin1Char('\n')).toStdString();
+
+    // The families asked for by name: those first asked now are looked up
+    // by the warm-up, and each it looks up has been asked for (by these
+    // pages, when they are the first of the process).
+    const QStringList named = platform::Fonts::namedFamilies();
+    const QStringList warmedFamilies = app::firstPageNamedFamilies();
+    for (const QString &family : named) {
+        if (!namedBefore.contains(family)) {
+            EXPECT_TRUE(warmedFamilies.contains(family)) << "named, not looked up: " << family.toStdString();
+        }
+    }
+    for (const QString &family : warmedFamilies)
+        EXPECT_TRUE(named.contains(family)) << "looked up, named by no first page: " << family.toStdString();
+}
+
+} // namespace
