@@ -14,10 +14,6 @@ namespace platform {
 namespace {
 
 QPointer<ProgressOverlay> s_current;
-// The panel of the last overlay taken down, kept for the next showing:
-// building it and laying out its text again was most of what a showing
-// cost. Only the panel outlives its overlay, hidden and on no window.
-QPointer<QWidget> s_sparePanel;
 
 constexpr int PanelPadding = 20;
 constexpr int SpinnerSide = 37;
@@ -73,28 +69,12 @@ ProgressOverlay *ProgressOverlay::current()
 ProgressOverlay::ProgressOverlay(QWidget *host, const QString &detailText)
     : Cover(host, coverColor())
 {
-    if (s_sparePanel) {
-        m_panel = s_sparePanel.data();
-        s_sparePanel.clear();
-        m_panel->setParent(this);
-    } else {
-        m_panel = newPanel(this);
-    }
+    m_panel = newPanel(this);
     m_spinner = m_panel->findChild<ActivityIndicator *>();
     m_label = m_panel->findChild<QLabel *>();
     m_label->setText(detailText);
     m_spinner->startAnimating();
     layoutPanel();
-}
-
-ProgressOverlay::~ProgressOverlay()
-{
-    if (s_sparePanel)
-        return; // one is kept already: this panel goes with its overlay
-    m_spinner->stopAnimating();
-    m_panel->hide();
-    m_panel->setParent(nullptr);
-    s_sparePanel = m_panel;
 }
 
 QString ProgressOverlay::detailText() const

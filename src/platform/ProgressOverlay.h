@@ -24,8 +24,6 @@ public:
     static void hide(bool animated);
     static ProgressOverlay *current();
 
-    ~ProgressOverlay() override;
-
     QString detailText() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/Cover.h"
 #include "platform/ProgressOverlay.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -178,6 +179,16 @@ TEST_F(CoverTest, EveryShowingOfTheActivityOverlayHasItsTextAndIsGoneAtItsHide)
         EXPECT_FALSE(ProgressOverlay::current());
         EXPECT_FALSE(window->overlayLayer()->isVisible());
     }
+}
+
+// No part of an overlay is kept for the next one: its hide leaves no widget.
+TEST_F(CoverTest, NothingOfTheActivityOverlayOutlivesItsHide)
+{
+    ASSERT_TRUE(ProgressOverlay::show(QStringLiteral("加载中...")));
+    ProgressOverlay::hide(false);
+    runDeferred();
+    for (QWidget *widget : QApplication::allWidgets())
+        EXPECT_NE(widget->objectName(), QStringLiteral("progressPanel"));
 }
 
 // The panel under the spinner and the text is dark, with rounded corners.
