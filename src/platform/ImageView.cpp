@@ -33,6 +33,16 @@ QPixmap scaledOnce(const QPixmap &image, const QSize &target, Qt::AspectRatioMod
 
 } // namespace
 
+QPixmap ImageView::fitted(const QPixmap &image, const QSize &size, Qt::AspectRatioMode mode)
+{
+    if (image.isNull() || size.isEmpty())
+        return image;
+    const qreal ratio = image.devicePixelRatio();
+    QPixmap shown = scaledOnce(image, size * ratio, mode);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
 ImageView::ImageView(QWidget *parent)
     : QLabel(parent)
 {
@@ -78,24 +88,20 @@ void ImageView::refresh()
         setPixmap(m_image);
         return;
     }
-    const qreal ratio = m_image.devicePixelRatio();
-    const QSize target = size() * ratio;
-    QPixmap shown = m_image;
     switch (m_mode) {
     case ScaleToFill:
-        shown = scaledOnce(m_image, target, Qt::IgnoreAspectRatio);
+        setPixmap(fitted(m_image, size(), Qt::IgnoreAspectRatio));
         break;
     case ScaleAspectFit:
-        shown = scaledOnce(m_image, target, Qt::KeepAspectRatio);
+        setPixmap(fitted(m_image, size(), Qt::KeepAspectRatio));
         break;
     case ScaleAspectFill:
-        shown = scaledOnce(m_image, target, Qt::KeepAspectRatioByExpanding);
+        setPixmap(fitted(m_image, size(), Qt::KeepAspectRatioByExpanding));
         break;
     case Center:
+        setPixmap(m_image);
         break;
     }
-    shown.setDevicePixelRatio(ratio);
-    setPixmap(shown);
 }
 
 } // namespace platform

@@ -23,6 +23,11 @@ public:
     void setImageNamed(const QString &name);
     QString imageName() const { return m_imageName; }
 
+    // The image fitted into `size` points as the mode keeps its shape, at its
+    // own pixel ratio, from the one cache of scaled pictures (bounded: a few
+    // screens' worth).
+    static QPixmap fitted(const QPixmap &image, const QSize &size, Qt::AspectRatioMode mode);
+
     ContentMode contentMode() const { return m_mode; }
     void setContentMode(ContentMode mode);
 

@@ -3,6 +3,7 @@
 #include "support/TestHelpers.h"
 
 #include "platform/BoundedBody.h"
+#include "platform/ImageView.h"
 #include "platform/Images.h"
 
 #include <QElapsedTimer>
@@ -122,6 +123,21 @@ TEST(FlightSearchImages, BackTagsShowTheirWord)
         }
         EXPECT_GT(inked, int(20 * f * f)) << name;
     }
+}
+
+// A picture fitted for a strip of pictures (a hotel row's stars) is the very
+// one an image view of that size shows: one bounded cache holds both.
+TEST(Images, FittedOnceForEveryViewOfThatSize)
+{
+    const QPixmap star = Images::named(QStringLiteral("icon_star"));
+    platform::ImageView view;
+    view.setContentMode(platform::ImageView::ScaleAspectFit);
+    view.resize(32, 22);
+    view.setImage(star);
+    const QPixmap fitted = platform::ImageView::fitted(star, QSize(32, 22), Qt::KeepAspectRatio);
+    EXPECT_EQ(fitted.deviceIndependentSize().toSize(), QSize(32, 22));
+    EXPECT_EQ(view.pixmap().cacheKey(), fitted.cacheKey());
+    EXPECT_EQ(platform::ImageView::fitted(star, QSize(32, 22), Qt::KeepAspectRatio).cacheKey(), fitted.cacheKey());
 }
 
 TEST(Images, UnknownNameGivesAPlaceholderAndEmptyNameNone)
