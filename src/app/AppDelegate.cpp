@@ -139,8 +139,8 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
 
 void AppDelegate::warmUpFonts()
 {
-    platform::FontWarmUp::startOnce(m_window.get(), app::firstPageTexts(), app::firstPageNamedFamilies(),
-                                    app::firstPagePictureWords());
+    platform::FontWarmUp::startOnce(m_window.get(), app::firstPageTexts() + app::listPageTexts(),
+                                    app::firstPageNamedFamilies(), app::firstPagePictureWords());
 }
 
 void AppDelegate::installCrashCatcher()

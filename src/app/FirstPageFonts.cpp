@@ -14,47 +14,76 @@ namespace {
 // in memory.
 const QString Calendar = QStringLiteral("一二三四五六七八九十初廿正冬腊月元旦小年除夕春节");
 
-} // namespace
-
-QList<platform::FontWarmUp::Text> firstPageTexts()
+struct Sized
 {
-    struct Sized
-    {
-        int size;
-        bool bold;
-        QString characters;
-    };
-    const Sized sized[] = {
-        {10, false, Calendar + QStringLiteral("始开束结")},
-        {10, true, Calendar},
-        {11, false, QStringLiteral("0123456789")},
-        {11, true, QStringLiteral("前当最热近门")},
-        {12, false, QStringLiteral("单场审市我批的订部页首")},
-        {13, false,
-         Calendar + QStringLiteral("0123456789>付内前助单国城审市帮店当待性您批支改日有期机条火的票签订质费车酒际")},
-        {13, true, QStringLiteral("0123456789")},
-        {14, false,
-         Calendar
-             + QStringLiteral(
-                 "/0123456789—价住入公共关出到前历发史号名后周因地址城天字客密市常店当录待忘性我户敬日明星晚最期"
-                 "格热用登的码票离私程级编订记请质达近酒键门，？")},
-        {14, true, QStringLiteral("今后天明")},
-        {15, false, QStringLiteral("一三二五六单四往日程返")},
-        {16, false, QStringLiteral(".0123456789上业中京企位北南圳天安定州差广庆思成旅日月杭武汉津海深西远都重陈")},
-        {16, true, QStringLiteral("一三二五六四日")},
-        {17, false, QStringLiteral("0123456789年月")},
-        {17, true, QStringLiteral("/0123456789出历城市店择日期查火班票航行询请车选酒")},
-        {18, false, QStringLiteral("()0123456789上不二京位公北司周因年必性搜日月海票私空索航舱订质选限")},
-    };
-    // The search fields and the stay calendar's months keep the app's own font.
-    QList<platform::FontWarmUp::Text> texts{
-        {QApplication::font(), QStringLiteral("0123456789入名城市年或拼月查询输音")}};
+    int size;
+    bool bold;
+    QString characters;
+};
+
+// The app's own font first, then the system font at each size given.
+QList<platform::FontWarmUp::Text> textsOf(const QString &appFont, std::initializer_list<Sized> sized)
+{
+    QList<platform::FontWarmUp::Text> texts{{QApplication::font(), appFont}};
     for (const Sized &text : sized) {
         QFont font = platform::Fonts::system(text.size);
         font.setBold(text.bold);
         texts.append({font, text.characters});
     }
     return texts;
+}
+
+} // namespace
+
+QList<platform::FontWarmUp::Text> firstPageTexts()
+{
+    // The search fields and the stay calendar's months keep the app's own font.
+    return textsOf(
+        QStringLiteral("0123456789入名城市年或拼月查询输音"),
+        {
+            {10, false, Calendar + QStringLiteral("始开束结")},
+            {10, true, Calendar},
+            {11, false, QStringLiteral("0123456789")},
+            {11, true, QStringLiteral("前当最热近门")},
+            {12, false, QStringLiteral("单场审市我批的订部页首")},
+            {13, false,
+             Calendar
+                 + QStringLiteral("0123456789>付内前助单国城审市帮店当待性您批支改日有期机条火的票签订质费车酒际")},
+            {13, true, QStringLiteral("0123456789")},
+            {14, false,
+             Calendar
+                 + QStringLiteral(
+                     "/0123456789—价住入公共关出到前历发史号名后周因地址城天字客密市常店当录待忘性我户敬日明星晚最期"
+                     "格热用登的码票离私程级编订记请质达近酒键门，？")},
+            {14, true, QStringLiteral("今后天明")},
+            {15, false, QStringLiteral("一三二五六单四往日程返")},
+            {16, false, QStringLiteral(".0123456789上业中京企位北南圳天安定州差广庆思成旅日月杭武汉津海深西远都重陈")},
+            {16, true, QStringLiteral("一三二五六四日")},
+            {17, false, QStringLiteral("0123456789年月")},
+            {17, true, QStringLiteral("/0123456789出历城市店择日期查火班票航行询请车选酒")},
+            {18, false, QStringLiteral("()0123456789上不二京位公北司周因年必性搜日月海票私空索航舱订质选限")},
+        });
+}
+
+QList<platform::FontWarmUp::Text> listPageTexts()
+{
+    // Only characters the first pages warm in some font, and ASCII ones:
+    // their glyphs come from file pages already read, so another size costs
+    // the rendering and little memory ("¥" alone held some 250 kB more at
+    // the login page). The tabs' bold 15 is a font of its own.
+    return textsOf(
+        QStringLiteral("+一中二关前后周天字客常我择日机用的请选键"),
+        {
+            {10, false, QStringLiteral("-0156住离")},
+            {12, false, QStringLiteral("%()*-.0123456789:三中价关北南发号国城客小海都门")},
+            {13, false, QStringLiteral("选")},
+            {14, false, QStringLiteral("()-.:ABCFHKLMQTUYZ|上中京付北单南国州广庆思支有机武汉津海空签航舱远都重陈首")},
+            {14, true, QStringLiteral("店火车酒")},
+            {15, true, QStringLiteral("机票")},
+            {16, false, QStringLiteral("出始票选")},
+            {17, true, QStringLiteral("()上京北单机海订")},
+            {18, false, QStringLiteral(".:")},
+        });
 }
 
 QStringList firstPageNamedFamilies()

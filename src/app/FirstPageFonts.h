@@ -12,6 +12,12 @@ namespace app {
 // with every lunar day and month), and the words of the pictures they show. Kept by hand: a test walks these pages and holds the
 // list to what they draw.
 QList<platform::FontWarmUp::Text> firstPageTexts();
+// What the lists a search or a tab opens (flights, hotels, travellers,
+// orders) draw beyond that: each font they draw, with the characters they
+// draw in it that the first pages already warm in some font, and ASCII
+// ones; not characters of their own, each of which would hold some 60 kB
+// of the font's file for the whole run.
+QList<platform::FontWarmUp::Text> listPageTexts();
 // The families they ask for by name (platform::Fonts::named).
 QStringList firstPageNamedFamilies();
 QList<platform::FontWarmUp::Text> firstPagePictureWords();

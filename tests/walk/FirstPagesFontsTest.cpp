@@ -4,22 +4,32 @@
 #include "account/LogViewController.h"
 #include "app/AppDelegate.h"
 #include "app/FirstPageFonts.h"
+#include "flight/search/AP_SearchController.h"
+#include "hotel/search/HotelListController.h"
+#include "net/DataBase.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
+#include "platform/TableView.h"
 #include "platform/Window.h"
+#include "travellers/AP_User_NameTableViewController.h"
 
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QPaintEngine>
 #include <QScreen>
 #include <QSet>
 #include <QTextItem>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 using namespace testing_support;
 
@@ -214,6 +224,24 @@ protected:
         settle(50);
     }
 
+    // A list from home: its opener tapped, the page's first rows drawn.
+    template <class List>
+    void walkList(platform::NavigationController *home, const std::function<void()> &open,
+                  const std::function<bool(List *)> &filled)
+    {
+        QWidget *window = home->view()->window();
+        open();
+        List *list = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            list = qobject_cast<List *>(home->topViewController());
+            return list && filled(list);
+        })) << home->topViewController()->metaObject()->className();
+        waitForIdleNetwork();
+        takeWhatIsDrawn(window, drawn);
+        home->popToRootViewControllerAnimated(false);
+        settle(50);
+    }
+
     DrawnLog drawn;
 };
 
@@ -266,6 +294,85 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
     }
     for (const QString &family : warmedFamilies)
         EXPECT_TRUE(named.contains(family)) << "looked up, named by no first page: " << family.toStdString();
+}
+
+// The lists a search or a tab opens draw their fixed texts in fonts of
+// their own: each is warmed, with those texts' characters, and each warmed
+// for them is drawn by them. Their data (names, places, times) is not: a
+// character warmed costs memory for the whole run.
+TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsTheListsDraw)
+{
+    // The hotel-city table the launch page keeps, for the hotel search.
+    QFile file(QStringLiteral(SAMPLE_DATA_DIR "/HotelApp/Hotel_City.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    DataBase().senderWithKeepCatalogue("HotelCity_Name.plist",
+                                       QJsonDocument::fromJson(file.readAll())
+                                           .object()["RET"]
+                                           .toObject()["SYS_HOTEL_GEOLIST"]
+                                           .toArray()
+                                           .toVariantList());
+    AppDelegate::installRoutes();
+    AppDelegate delegate;
+    delegate.appTabar();
+    delegate.window()->makeKeyAndVisible();
+    waitForIdleNetwork();
+    auto *home = qobject_cast<platform::NavigationController *>(delegate.rootViewController()->viewControllers().at(0));
+    ASSERT_NE(home, nullptr);
+    QWidget *shown = delegate.window();
+
+    const auto search = [&](const char *tile, const QStringList &taps) {
+        return [=] {
+            ASSERT_TRUE(tapNamed(shown, tile)) << tile;
+            ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 2; })) << tile;
+            waitForIdleNetwork();
+            for (const QString &name : taps)
+                ASSERT_TRUE(tapNamed(home->topViewController()->view(), name)) << name.toStdString();
+        };
+    };
+    walkList<AP_SearchController>(home, search("国内机票", {"搜   索"}), [](AP_SearchController *list) {
+        return list->SearchTableView->numberOfSections() > 0;
+    });
+    walkList<HotelListController>(home, search("国内酒店", {"因公", "查      询"}), [](HotelListController *list) {
+        auto *table = list->view()->findChild<platform::TableView *>(QStringLiteral("tableView"));
+        return table && table->numberOfRowsInSection(0) > 0;
+    });
+    delegate.rootViewController()->setSelectedIndex(2);
+    waitForIdleNetwork();
+    takeWhatIsDrawn(shown, drawn);
+    // Over the fill-in page, without the tabs.
+    auto *travellers = new AP_User_NameTableViewController;
+    travellers->titleName = QStringLiteral("请选择乘机人");
+    show(travellers);
+    ASSERT_TRUE(
+        waitUntil([&] { return travellers->tableView && travellers->tableView->numberOfRowsInSection(0) > 0; }));
+    waitForIdleNetwork();
+    takeWhatIsDrawn(window.get(), drawn);
+
+    const Characters warmed = keyed(app::firstPageTexts());
+    const Characters forLists = keyed(app::listPageTexts());
+    for (auto at = drawn.texts.cbegin(); at != drawn.texts.cend(); ++at)
+        EXPECT_TRUE(warmed.contains(at.key()) || forLists.contains(at.key()))
+            << "drawn, not warmed: " << at.key().toStdString();
+    // And no character of their own but ASCII: another would hold pages of
+    // a font file for the whole run.
+    QSet<QChar> readFromTheFile;
+    for (const QSet<QChar> &characters : warmed)
+        readFromTheFile.unite(characters);
+    for (auto at = forLists.cbegin(); at != forLists.cend(); ++at) {
+        QString own;
+        for (QChar c : at.value())
+            if (c.unicode() > 0x7f && !readFromTheFile.contains(c))
+                own += c;
+        EXPECT_TRUE(own.isEmpty()) << at.key().toStdString() << " warms \"" << own.toStdString()
+                                   << "\", which no first page warms";
+        QString undrawn;
+        for (QChar c : at.value())
+            if (!drawn.texts.value(at.key()).contains(c))
+                undrawn += c;
+        EXPECT_TRUE(drawn.texts.contains(at.key())) << "warmed, drawn by no list: " << at.key().toStdString();
+        EXPECT_TRUE(undrawn.isEmpty()) << at.key().toStdString() << " warms \"" << undrawn.toStdString()
+                                       << "\", drawn by no list";
+    }
 }
 
 } // namespace
