@@ -124,7 +124,7 @@ public:
 // widget into an image of its own, out of sight of the log.
 void takeWhatIsDrawn(QWidget *window, DrawnLog &into)
 {
-    settle(100);
+    runQueued(); // the layouts and texts the last reply set
     QList<QGraphicsEffect *> effects;
     for (QWidget *widget : window->findChildren<QWidget *>())
         if (QGraphicsEffect *effect = widget->graphicsEffect(); effect && effect->isEnabled()) {
@@ -218,10 +218,10 @@ protected:
             waitForIdleNetwork();
             takeWhatIsDrawn(window, drawn);
             home->popViewControllerAnimated(false);
-            settle(50);
+            ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 2; }));
         }
         home->popToRootViewControllerAnimated(false);
-        settle(50);
+        ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 1; }));
     }
 
     // A list from home: its opener tapped, the page's first rows drawn.
@@ -239,7 +239,7 @@ protected:
         waitForIdleNetwork();
         takeWhatIsDrawn(window, drawn);
         home->popToRootViewControllerAnimated(false);
-        settle(50);
+        ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 1; }));
     }
 
     DrawnLog drawn;
@@ -263,7 +263,7 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
     waitForIdleNetwork();
     takeWhatIsDrawn(delegate.window(), drawn);
     delegate.closeLfVc();
-    settle(50);
+    runQueued(); // animations are off: the menu is closed once its queued work ran
 
     auto *home = qobject_cast<platform::NavigationController *>(delegate.rootViewController()->viewControllers().at(0));
     ASSERT_NE(home, nullptr);
