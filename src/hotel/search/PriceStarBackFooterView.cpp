@@ -1,5 +1,7 @@
 #include "PriceStarBackFooterView.h"
 
+#include "PriceRangeSlider.h"
+
 #include "WLRangeSlider.h"
 
 #include "platform/Accessibility.h"
@@ -69,17 +71,13 @@ PriceStarBackFooterView::PriceStarBackFooterView(QWidget *host)
     price = ui::UILabelAP::initWithFrame({}, QStringLiteral("¥ 0 - 不限"), QStringLiteral("#fd8231"), 14, this);
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    rangeSlider = new WLRangeSlider(this);
+    rangeSlider = new PriceRangeSlider(this);
     rangeSlider->setTrackHighlightTintColor(ui::colorWithHexString(kBlue));
     rangeSlider->touchUpInside = [this] { valueChanged(); };
     // Read by its caption, its bounds as the price line draws them.
     rangeSlider->setAccessibleName(QStringLiteral("价格"));
     rangeSlider->leftThumbName = QStringLiteral("最低价");
     rangeSlider->rightThumbName = QStringLiteral("最高价");
-    rangeSlider->valueText = [](double value) {
-        const QString price = PriceStarChoice::priceOf(PriceStarChoice::stopOf(value));
-        return value >= PriceStarChoice::LastStop ? price : QStringLiteral("¥ %1").arg(price);
-    };
 
     const QStringList marks{QStringLiteral("¥ 0"),   QStringLiteral("¥ 300"),  QStringLiteral("¥ 600"),
                             QStringLiteral("¥ 900"), QStringLiteral("¥ 1200"), QStringLiteral("不限")};

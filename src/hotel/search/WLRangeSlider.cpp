@@ -187,7 +187,7 @@ WLRangeSlider::WLRangeSlider(QWidget *parent)
 
 QString WLRangeSlider::thumbText(double value) const
 {
-    return valueText ? valueText(value) : QString::number(value);
+    return QString::number(value);
 }
 
 void WLRangeSlider::moveThumb(Thumb thumb, double value)

@@ -48,10 +48,9 @@ public:
     // A touch that ended inside the control.
     std::function<void()> touchUpInside;
 
-    // What a reader hears a thumb at this value stand for; the number
-    // itself when unset.
-    std::function<QString(double value)> valueText;
-    QString thumbText(double value) const;
+    // What a reader hears a thumb at this value stand for: the number
+    // itself, unless a slider of its own scale says otherwise.
+    virtual QString thumbText(double value) const;
     // What a reader calls each thumb, and how far one step of it moves.
     QString leftThumbName;
     QString rightThumbName;
