@@ -98,17 +98,9 @@ void MSSCalendarViewController::initDataSource()
             *first = manager->monthsOfDataSource(count, placement, 0, manager->monthsToOpenOn(count, placement));
         },
         this,
-        [this, manager, first, count, placement] {
-            m_firstMonths = [this, manager, first, count, placement] {
-                show(*first, manager->startIndexPath);
-                auto rest = std::make_shared<QList<MSSCalendarHeaderModel>>();
-                const int from = int(first->size());
-                platform::MainQueue::background(
-                    [manager, rest, count, placement, from] {
-                        *rest = manager->monthsOfDataSource(count, placement, from, count);
-                    },
-                    this, [this, rest] { append(*rest); });
-            };
+        [this, manager, first] {
+            m_manager = manager;
+            m_firstMonths = std::move(*first);
             showFirstMonthsOnceDrawn();
         });
 }
@@ -118,8 +110,17 @@ void MSSCalendarViewController::showFirstMonthsOnceDrawn()
     // Building the days' cells takes longer than a frame: the page's first
     // frame (a tap's slide beginning) comes first, the days in the next. A
     // page not on screen is drawn no sooner for waiting.
-    if (m_firstMonths && (m_drawn || !view()->isVisible()))
-        std::exchange(m_firstMonths, {})();
+    if (!m_firstMonths || !(m_drawn || !view()->isVisible()))
+        return;
+    const QList<MSSCalendarHeaderModel> first = *std::exchange(m_firstMonths, std::nullopt);
+    show(first, m_manager->startIndexPath);
+    auto rest = std::make_shared<QList<MSSCalendarHeaderModel>>();
+    const int count = limitMonth;
+    const int placement = type;
+    const int from = int(first.size());
+    platform::MainQueue::background([manager = m_manager, rest, count, placement,
+                                     from] { *rest = manager->monthsOfDataSource(count, placement, from, count); },
+                                    this, [this, rest] { append(*rest); });
 }
 
 bool MSSCalendarViewController::eventFilter(QObject *watched, QEvent *event)

@@ -6,10 +6,12 @@
 #include "platform/CollectionView.h"
 #include "platform/ViewController.h"
 
+class MSSCalendarManager;
+
 #include <QDateTime>
 #include <QPointer>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 // The check-in and check-out calendar of the hotel search: months from a
@@ -77,8 +79,10 @@ private:
     QPointer<QWidget> m_weekRow;
     QPointer<platform::CollectionView> m_collectionView;
     QPointer<MSSCalendarPopView> m_popView;
-    // The months the screen opens on, held until the page has been drawn.
-    std::function<void()> m_firstMonths;
+    // The months the screen opens on, held until the page has been drawn,
+    // and what builds the rest after them.
+    std::optional<QList<MSSCalendarHeaderModel>> m_firstMonths;
+    std::shared_ptr<MSSCalendarManager> m_manager;
     bool m_drawn = false;
     bool m_showsDays = false;
     bool m_loaded = false;
