@@ -92,14 +92,4 @@ QStringList firstPageNamedFamilies()
     return {QStringLiteral("Arial"), QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeue-Light")};
 }
 
-QList<platform::FontWarmUp::Text> firstPagePictureWords()
-{
-    // The login page's logo and its button.
-    QFont plain;
-    plain.setFamilies({QStringLiteral("sans-serif")});
-    QFont bold = plain;
-    bold.setBold(true);
-    return {{bold, QStringLiteral("商旅通")}, {plain, QStringLiteral("登录")}};
-}
-
 } // namespace app

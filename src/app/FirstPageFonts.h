@@ -9,8 +9,9 @@ namespace app {
 // What the pages a user reaches first (login, home, the side menu, the
 // flight, hotel and train searches, their city pickers and calendars) draw
 // at 375 points: each font with the characters written in it (a calendar's
-// with every lunar day and month), and the words of the pictures they show. Kept by hand: a test walks these pages and holds the
-// list to what they draw.
+// with every lunar day and month). Kept by hand: a test walks these pages
+// and holds the list to what they draw. Their pictures need no font: their
+// words are outlines.
 QList<platform::FontWarmUp::Text> firstPageTexts();
 // What the lists a search or a tab opens (flights, hotels, travellers,
 // orders) draw beyond that: each font they draw, with the characters they
@@ -20,6 +21,5 @@ QList<platform::FontWarmUp::Text> firstPageTexts();
 QList<platform::FontWarmUp::Text> listPageTexts();
 // The families they ask for by name (platform::Fonts::named).
 QStringList firstPageNamedFamilies();
-QList<platform::FontWarmUp::Text> firstPagePictureWords();
 
 } // namespace app

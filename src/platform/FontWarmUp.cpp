@@ -2,13 +2,10 @@
 
 #include "Fonts.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace platform {
@@ -21,41 +18,31 @@ constexpr qsizetype PieceLength = 4;
 
 } // namespace
 
-FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QList<Text> pictureWords, int sliceMs,
-                       QObject *parent)
+FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, int sliceMs, QObject *parent)
     : QObject(parent)
     , m_sliceMs(sliceMs)
 {
     for (const QString &family : std::as_const(namedFamilies))
         m_pieces.append({NoFace, family});
-    // The pictures' pieces come last: words in a picture drawn after another
-    // engine of their face was first made come out a few pixels apart from
-    // those drawn before it (the engines share the face), so theirs is made
-    // after the fonts' engines, as it is when a page draws a picture.
-    for (const QList<Text> *list : {&texts, &pictureWords})
-        for (const Text &text : *list) {
-            if (text.characters.isEmpty())
-                continue;
-            for (qsizetype at = 0; at < text.characters.size(); at += PieceLength)
-                m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
-            m_faces << text.font;
-            if (list == &texts)
-                m_fontCount = m_faces.size();
-        }
+    for (const Text &text : std::as_const(texts)) {
+        if (text.characters.isEmpty())
+            continue;
+        for (qsizetype at = 0; at < text.characters.size(); at += PieceLength)
+            m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
+        m_faces << text.font;
+    }
     // A zero timer runs once the events already queued are done: idle time.
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &FontWarmUp::runSlice);
 }
 
-FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
-                                  QList<Text> pictureWords)
+FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies)
 {
     static bool started = false;
     if (started || !window)
         return nullptr;
     started = true;
-    auto *warmUp =
-        new FontWarmUp(std::move(texts), std::move(namedFamilies), std::move(pictureWords), DefaultSliceMs, window);
+    auto *warmUp = new FontWarmUp(std::move(texts), std::move(namedFamilies), DefaultSliceMs, window);
     warmUp->startAfterFirstFrame(window);
     return warmUp;
 }
@@ -108,8 +95,6 @@ void FontWarmUp::drawPiece(const Piece &piece)
     // Raster drawing, as the window's: its glyph caches are the window's too.
     if (m_canvas.isNull())
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
-    if (piece.face >= m_fontCount)
-        return drawPicture(piece.face, piece.text);
     QPainter painter(&m_canvas);
     painter.setFont(m_faces.at(piece.face));
     painter.drawText(QPointF(0, 24), piece.text);
@@ -117,35 +102,6 @@ void FontWarmUp::drawPiece(const Piece &piece)
     // and glyphs: kept, Qt's font cache does not free them while the app idles.
     if (m_held.size() == piece.face)
         m_held << painter.font();
-}
-
-// A picture's text asks for its family at a size of its own, whatever the
-// size written, and draws from outlines: its font and the fallback faces of
-// its characters are what there is to set up.
-void FontWarmUp::drawPicture(qsizetype face, const QString &text)
-{
-    const QFont &asked = m_faces.at(face);
-    const QString family = asked.families().value(0);
-    const QString svg =
-        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"16\">"
-                       "<text x=\"0\" y=\"12\" font-family=\"%1\" font-size=\"12\" font-weight=\"%2\">%3</text></svg>")
-            .arg(family.toHtmlEscaped(), asked.bold() ? QStringLiteral("bold") : QStringLiteral("normal"),
-                 text.toHtmlEscaped());
-    QSvgRenderer renderer(svg.toUtf8());
-    QPainter painter(&m_canvas);
-    renderer.render(&painter);
-    // Its words are laid out at 100 pixels (and scaled down) in a font made
-    // for the drawing and let go after; the same font, kept, holds what was
-    // set up for them.
-    if (m_held.size() == face) {
-        QFont font(QApplication::font(), &m_canvas);
-        font.setFamilies({family});
-        font.setPixelSize(100);
-        font.setWeight(asked.bold() ? QFont::Bold : QFont::Normal);
-        font.setStyle(QFont::StyleNormal);
-        m_held << font;
-    }
-    QFontMetricsF(m_held.last()).horizontalAdvance(text);
 }
 
 } // namespace platform

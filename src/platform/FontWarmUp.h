@@ -17,8 +17,7 @@ namespace platform {
 // first frame: each font draws the characters it is given into a small
 // image, a piece at a time, so that the font engines, the fallback faces of
 // the characters and their glyphs are there before the first page that asks
-// for them; so do the words of the app's SVG pictures, in their family. It
-// works in slices of about `sliceMs` of the main thread (at least one piece
+// for them. It works in slices of about `sliceMs` of the main thread (at least one piece
 // each), so that a tap meanwhile waits one slice at most.
 class FontWarmUp : public QObject
 {
@@ -27,8 +26,7 @@ class FontWarmUp : public QObject
 public:
     static constexpr int DefaultSliceMs = 1;
 
-    // A font and the characters drawn in it; for a picture's words, the
-    // family and weight its file names.
+    // A font and the characters drawn in it.
     struct Text
     {
         QFont font;
@@ -37,13 +35,11 @@ public:
 
     // The families named are looked up as platform::Fonts::named does, once
     // for the process, before the texts are drawn.
-    FontWarmUp(QList<Text> texts, QStringList namedFamilies, QList<Text> pictureWords, int sliceMs = DefaultSliceMs,
-               QObject *parent = nullptr);
+    FontWarmUp(QList<Text> texts, QStringList namedFamilies, int sliceMs = DefaultSliceMs, QObject *parent = nullptr);
 
     // The process's one warm-up, started after `window`'s first frame and
     // owned by it; later calls do nothing and give null.
-    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
-                                 QList<Text> pictureWords);
+    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies);
 
     // Waits for `window` to paint, then works until every piece is drawn;
     // once started, later calls do nothing.
@@ -62,8 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A few characters of one face (fonts first, then the pictures'
-    // families), or a family to look up (no face).
+    // A few characters of one face, or a family to look up (no face).
     struct Piece
     {
         qsizetype face;
@@ -73,10 +68,8 @@ private:
 
     void runSlice();
     void drawPiece(const Piece &piece);
-    void drawPicture(qsizetype picture, const QString &text);
 
-    QList<QFont> m_faces; // the texts' fonts, then the pictures' families
-    qsizetype m_fontCount = 0;
+    QList<QFont> m_faces; // the texts' fonts
     QList<Piece> m_pieces;
     int m_sliceMs;
     int m_done = 0;

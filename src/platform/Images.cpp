@@ -14,7 +14,6 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -161,16 +160,28 @@ QHash<qint64, QString> &namesByPixmap()
     return names;
 }
 
+// The app's pictures as drawn, for the run: Qt's pixmap cache sheds a
+// quarter of itself every ten seconds the app idles, and a page opened after
+// a rest drew its pictures again. Bounded as that cache is (in kB); every
+// picture of the app at one pixel a point comes to some 7 MB.
+QCache<QString, QPixmap> &drawnPictures()
+{
+    static QCache<QString, QPixmap> pictures(10 * 1024);
+    return pictures;
+}
+
 } // namespace
 
 QPixmap Images::named(const QString &name)
 {
     initImageResources();
-    const QString key = QStringLiteral("platform.images/") + name;
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
+    if (const QPixmap *drawn = drawnPictures().object(name)) {
+        pixmap = *drawn;
+    } else {
         pixmap = load(name);
-        QPixmapCache::insert(key, pixmap);
+        const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+        drawnPictures().insert(name, new QPixmap(pixmap), std::max<qint64>(1, bytes / 1024));
     }
     if (!pixmap.isNull())
         namesByPixmap().insert(pixmap.cacheKey(), name);

@@ -248,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"icon_log_delete", "清除"}, SpokenCase{"ico_delete_to", "删除"},
                       SpokenCase{"ico_add_user", "添加"}, SpokenCase{"icon_certificate_add", "添加"},
                       SpokenCase{"icon_search_user", "查找"},
+                      // a picture of words is read by them
+                      SpokenCase{"denglu1", "登录"}, SpokenCase{"dian_zhuxiaoyonghu", "注销用户"},
+                      SpokenCase{"icon_log_logo", "商旅通"}, SpokenCase{"noinformation", "暂无相关信息"},
                       // a bare picture says nothing rather than its file name
                       SpokenCase{"icon_log_unremeber", ""}, SpokenCase{"no-such-image", ""}));
 

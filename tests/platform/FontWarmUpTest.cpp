@@ -12,8 +12,6 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QList<FontWarmUp::Text> PictureWords{{QFont(QStringLiteral("sans-serif")), QStringLiteral("登录")}};
-
 QList<FontWarmUp::Text> twoFonts()
 {
     QFont bold = Fonts::system(15);
@@ -28,7 +26,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 {
     QWidget hidden;
     hidden.resize(100, 40);
-    FontWarmUp warmUp(twoFonts(), {}, PictureWords, 0);
+    FontWarmUp warmUp(twoFonts(), {}, 0);
     warmUp.startAfterFirstFrame(&hidden);
     runQueued();
     runQueued();
@@ -43,7 +41,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 // (a tap) runs before the next one.
 TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 {
-    FontWarmUp warmUp(twoFonts(), {}, PictureWords, 0);
+    FontWarmUp warmUp(twoFonts(), {}, 0);
     QStringList log;
     QObject::connect(&warmUp, &FontWarmUp::sliceDone, &warmUp, [&](int done) {
         log << QStringLiteral("slice %1").arg(done);
@@ -63,7 +61,7 @@ TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 
 TEST_F(FontWarmUpTest, StopsOnceDoneAndDoesNothingTwice)
 {
-    FontWarmUp warmUp(twoFonts(), {}, PictureWords);
+    FontWarmUp warmUp(twoFonts(), {});
     QSignalSpy finished(&warmUp, &FontWarmUp::finished);
     QSignalSpy slices(&warmUp, &FontWarmUp::sliceDone);
     warmUp.startAfterFirstFrame(window.get());
@@ -86,8 +84,8 @@ TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
 {
     QList<FontWarmUp::Text> texts = twoFonts(); // 14 and 9 characters
     texts.append({Fonts::system(20), QString()});
-    FontWarmUp warmUp(texts, {QStringLiteral("Arial")}, PictureWords);
-    EXPECT_EQ(warmUp.pieceCount(), 1 + 4 + 3 + 1);
+    FontWarmUp warmUp(texts, {QStringLiteral("Arial")});
+    EXPECT_EQ(warmUp.pieceCount(), 1 + 4 + 3);
 }
 
 // A family named is looked up for the pages, so that the first page naming
@@ -95,7 +93,7 @@ TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
 TEST_F(FontWarmUpTest, LooksUpTheFamiliesNamedForThePages)
 {
     const QString family = QStringLiteral("A Family Only The Warm-Up Names");
-    FontWarmUp warmUp({}, {family}, {}, 0);
+    FontWarmUp warmUp({}, {family}, 0);
     warmUp.startAfterFirstFrame(window.get());
     window->update();
     ASSERT_TRUE(waitUntil([&] { return warmUp.isFinished(); }));
@@ -104,8 +102,8 @@ TEST_F(FontWarmUpTest, LooksUpTheFamiliesNamedForThePages)
 
 TEST_F(FontWarmUpTest, TheProcessHasOneWarmUp)
 {
-    FontWarmUp::startOnce(window.get(), twoFonts(), {}, PictureWords);
-    EXPECT_EQ(FontWarmUp::startOnce(window.get(), twoFonts(), {}, PictureWords), nullptr);
+    FontWarmUp::startOnce(window.get(), twoFonts(), {});
+    EXPECT_EQ(FontWarmUp::startOnce(window.get(), twoFonts(), {}), nullptr);
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "platform/ImageView.h"
 #include "platform/Images.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,15 @@ TEST(AccountImages, RowIconsAreLineIconsOfTheUsualSize)
     EXPECT_EQ(Images::named(QStringLiteral("user_man")).deviceIndependentSize(), QSizeF(60, 60));
 }
 
+// Drawn once for the run: what Qt's pixmap cache sheds while the app idles
+// is not drawn again by the next page.
+TEST(Images, AreDrawnOnceWhateverQtsPixmapCacheSheds)
+{
+    const qint64 drawn = Images::named(QStringLiteral("icon_wifi_free")).cacheKey();
+    QPixmapCache::clear();
+    EXPECT_EQ(Images::named(QStringLiteral("icon_wifi_free")).cacheKey(), drawn);
+}
+
 TEST(Images, KeepTheSizeTheyWereDrawnAt)
 {
     EXPECT_EQ(Images::named(QStringLiteral("ico_check")).deviceIndependentSize(), QSizeF(18, 18));
@@ -138,6 +151,27 @@ TEST(Images, FittedOnceForEveryViewOfThatSize)
     EXPECT_EQ(fitted.deviceIndependentSize().toSize(), QSize(32, 22));
     EXPECT_EQ(view.pixmap().cacheKey(), fitted.cacheKey());
     EXPECT_EQ(platform::ImageView::fitted(star, QSize(32, 22), Qt::KeepAspectRatio).cacheKey(), fitted.cacheKey());
+}
+
+// A picture's words are outlines in its file: drawing it looks no font up
+// and lays no text out, which cost a list's first opening milliseconds.
+TEST(Images, DrawTheirWordsFromOutlinesOfTheirOwn)
+{
+    ASSERT_TRUE(Images::contains(QStringLiteral("icon_log_logo")));
+    QStringList withText;
+    QDirIterator files(QStringLiteral(":/images"), {QStringLiteral("*.svg")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader svg(&file);
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text"))
+                withText << file.fileName();
+    }
+    EXPECT_TRUE(withText.isEmpty())
+        << "words drawn from a font (corptravel-picture-outlines turns them into outlines): "
+        << withText.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(Images, UnknownNameGivesAPlaceholderAndEmptyNameNone)

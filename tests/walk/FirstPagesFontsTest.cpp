@@ -9,7 +9,6 @@
 #include "net/DataBase.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
-#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/TableView.h"
@@ -27,7 +26,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextItem>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -63,8 +61,7 @@ void add(Characters &to, const QString &key, const QString &text)
             characters.insert(c);
 }
 
-// Takes what a page draws: the font and text of every piece of text, and
-// the named pictures.
+// Takes what a page draws: the font and text of every piece of text.
 class DrawnLog : public QPaintEngine
 {
 public:
@@ -72,11 +69,7 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF &, const QPixmap &pixmap, const QRectF &) override
-    {
-        if (const QString name = platform::Images::nameOf(pixmap); !name.isEmpty())
-            pictures.insert(name);
-    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawTextItem(const QPointF &, const QTextItem &item) override
     {
         add(texts, fontKey(item.font()), item.text());
@@ -84,7 +77,6 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     Characters texts;
-    QSet<QString> pictures;
 };
 
 class DrawnLogDevice : public QPaintDevice
@@ -137,26 +129,6 @@ void takeWhatIsDrawn(QWidget *window, DrawnLog &into)
         effect->setEnabled(true);
     for (auto at = device.log.texts.cbegin(); at != device.log.texts.cend(); ++at)
         into.texts[at.key()].unite(at.value());
-    into.pictures.unite(device.log.pictures);
-}
-
-// The words an app picture draws, by the font its file asks for them in.
-Characters wordsOfPicture(const QString &name)
-{
-    Characters words;
-    QFile file(QStringLiteral(":/images/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return words;
-    QXmlStreamReader svg(&file);
-    while (!svg.atEnd()) {
-        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("text"))
-            continue;
-        QFont font;
-        font.setFamilies({svg.attributes().value(QLatin1String("font-family")).toString()});
-        font.setBold(svg.attributes().value(QLatin1String("font-weight")) == QLatin1String("bold"));
-        add(words, fontKey(font), svg.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return words;
 }
 
 Characters keyed(const QList<platform::FontWarmUp::Text> &texts)
@@ -246,7 +218,7 @@ protected:
 };
 
 // The warm-up's fonts are those the first pages draw, each with what they
-// draw in it, and the pictures' words those of the pictures they show.
+// draw in it.
 TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
 {
     const QStringList namedBefore = platform::Fonts::namedFamilies();
@@ -273,14 +245,6 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
 
     const QStringList texts = compare(drawn.texts, keyed(app::firstPageTexts()));
     EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
-    Characters words;
-    for (const QString &picture : std::as_const(drawn.pictures)) {
-        const Characters of = wordsOfPicture(picture);
-        for (auto at = of.cbegin(); at != of.cend(); ++at)
-            words[at.key()].unite(at.value());
-    }
-    const QStringList pictures = compare(words, keyed(app::firstPagePictureWords()));
-    EXPECT_TRUE(pictures.isEmpty()) << pictures.join(QLatin1Char('\n')).toStdString();
 
     // The families asked for by name: those first asked now are looked up
     // by the warm-up, and each it looks up has been asked for (by these
