@@ -92,4 +92,49 @@ QStringList firstPageNamedFamilies()
     return {QStringLiteral("Arial"), QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeue-Light")};
 }
 
+QStringList firstPagePictures()
+{
+    return {
+        // the searches: trip kinds, the city swap, a field's clearing, the hotel's place
+        QStringLiteral("icon_radio_checked"),
+        QStringLiteral("icon_radio_unchecked"),
+        QStringLiteral("ico_city_airchange"),
+        QStringLiteral("icon_log_delete"),
+        QStringLiteral("icon_hotel_location"),
+        QStringLiteral("icon_point"),
+        // the flight list
+        QStringLiteral("ico_left_white_max"),
+        QStringLiteral("ico_right_white_max"),
+        QStringLiteral("ico_calendar_min"),
+        QStringLiteral("ico_data_screen"),
+        QStringLiteral("ico_date_soft_up"),
+        QStringLiteral("ico_price_soft"),
+        QStringLiteral("ico_dancheng_fanhui"),
+        QStringLiteral("icon_daoda"),
+        QStringLiteral("icon_select_baoxian-0"),
+        // the hotel list, and the facilities of its rows
+        QStringLiteral("icon_log_select"),
+        QStringLiteral("ico_data_xingji"),
+        QStringLiteral("ico_data_paixu"),
+        QStringLiteral("ico_fanhui"),
+        QStringLiteral("backImg"),
+        QStringLiteral("icon_star"),
+        QStringLiteral("icon_wifi_free"),
+        QStringLiteral("icon_wifi_charge"),
+        QStringLiteral("icon_broadband_free"),
+        QStringLiteral("icon_exercise"),
+        QStringLiteral("icon_businesscenter"),
+        QStringLiteral("icon_conferenceroom"),
+        QStringLiteral("icon_dinner"),
+        QStringLiteral("icon_park_free"),
+        QStringLiteral("icon_park_charge"),
+        QStringLiteral("icon_swim_inside"),
+        QStringLiteral("icon_swim_outside"),
+        // the traveller picker; the tabs' icons as the orders tab is chosen
+        QStringLiteral("icon_log_unremeber"),
+        QStringLiteral("home"),
+        QStringLiteral("订单"),
+    };
+}
+
 } // namespace app

@@ -21,5 +21,11 @@ QList<platform::FontWarmUp::Text> firstPageTexts();
 QList<platform::FontWarmUp::Text> listPageTexts();
 // The families they ask for by name (platform::Fonts::named).
 QStringList firstPageNamedFamilies();
+// The small pictures the searches and those lists draw (bars, buttons, a
+// hotel row's marks) beyond what the login and home pages drew at launch:
+// drawing one costs a page's first opening half a million instructions,
+// keeping it a few kilobytes. The large ones (a page's background) are left
+// to the page, which holds them while it shows.
+QStringList firstPagePictures();
 
 } // namespace app

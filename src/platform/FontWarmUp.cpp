@@ -1,6 +1,7 @@
 #include "FontWarmUp.h"
 
 #include "Fonts.h"
+#include "Images.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,7 +19,7 @@ constexpr qsizetype PieceLength = 4;
 
 } // namespace
 
-FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, int sliceMs, QObject *parent)
+FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList pictures, int sliceMs, QObject *parent)
     : QObject(parent)
     , m_sliceMs(sliceMs)
 {
@@ -31,18 +32,21 @@ FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, int sliceMs
             m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
         m_faces << text.font;
     }
+    for (const QString &picture : std::as_const(pictures))
+        m_pieces.append({Picture, picture});
     // A zero timer runs once the events already queued are done: idle time.
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &FontWarmUp::runSlice);
 }
 
-FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies)
+FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies, QStringList pictures)
 {
     static bool started = false;
     if (started || !window)
         return nullptr;
     started = true;
-    auto *warmUp = new FontWarmUp(std::move(texts), std::move(namedFamilies), DefaultSliceMs, window);
+    auto *warmUp =
+        new FontWarmUp(std::move(texts), std::move(namedFamilies), std::move(pictures), DefaultSliceMs, window);
     warmUp->startAfterFirstFrame(window);
     return warmUp;
 }
@@ -90,6 +94,11 @@ void FontWarmUp::drawPiece(const Piece &piece)
     // is named (a page's first opening); its answer is kept for the process.
     if (piece.face == NoFace) {
         Fonts::named(piece.text, 14);
+        return;
+    }
+    // Drawn once, it is kept for the run: the page that shows it finds it.
+    if (piece.face == Picture) {
+        Images::named(piece.text);
         return;
     }
     // Raster drawing, as the window's: its glyph caches are the window's too.

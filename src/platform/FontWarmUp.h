@@ -17,7 +17,8 @@ namespace platform {
 // first frame: each font draws the characters it is given into a small
 // image, a piece at a time, so that the font engines, the fallback faces of
 // the characters and their glyphs are there before the first page that asks
-// for them. It works in slices of about `sliceMs` of the main thread (at least one piece
+// for them; then the pictures named are drawn into those the app keeps for
+// the run (platform::Images). It works in slices of about `sliceMs` of the main thread (at least one piece
 // each), so that a tap meanwhile waits one slice at most.
 class FontWarmUp : public QObject
 {
@@ -35,11 +36,13 @@ public:
 
     // The families named are looked up as platform::Fonts::named does, once
     // for the process, before the texts are drawn.
-    FontWarmUp(QList<Text> texts, QStringList namedFamilies, int sliceMs = DefaultSliceMs, QObject *parent = nullptr);
+    FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList pictures = {}, int sliceMs = DefaultSliceMs,
+               QObject *parent = nullptr);
 
     // The process's one warm-up, started after `window`'s first frame and
     // owned by it; later calls do nothing and give null.
-    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies);
+    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
+                                 QStringList pictures = {});
 
     // Waits for `window` to paint, then works until every piece is drawn;
     // once started, later calls do nothing.
@@ -58,13 +61,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A few characters of one face, or a family to look up (no face).
+    // A few characters of one face, a family to look up (no face) or a
+    // picture to draw.
     struct Piece
     {
         qsizetype face;
         QString text;
     };
     static constexpr qsizetype NoFace = -1;
+    static constexpr qsizetype Picture = -2;
 
     void runSlice();
     void drawPiece(const Piece &piece);

@@ -170,11 +170,18 @@ QCache<QString, QPixmap> &drawnPictures()
     return pictures;
 }
 
+QHash<QString, qsizetype> &askedFor()
+{
+    static QHash<QString, qsizetype> asked;
+    return asked;
+}
+
 } // namespace
 
 QPixmap Images::named(const QString &name)
 {
     initImageResources();
+    ++askedFor()[name];
     QPixmap pixmap;
     if (const QPixmap *drawn = drawnPictures().object(name)) {
         pixmap = *drawn;
@@ -186,6 +193,11 @@ QPixmap Images::named(const QString &name)
     if (!pixmap.isNull())
         namesByPixmap().insert(pixmap.cacheKey(), name);
     return pixmap;
+}
+
+QHash<QString, qsizetype> Images::timesAsked()
+{
+    return askedFor();
 }
 
 QString Images::nameOf(const QPixmap &pixmap)

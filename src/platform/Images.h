@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
     // The name a named image was loaded by; empty for any other pixmap.
     static QString nameOf(const QPixmap &pixmap);
+    // How often each named image was asked for in this process: what the
+    // hand-kept lists of pictures drawn ahead are held to.
+    static QHash<QString, qsizetype> timesAsked();
     // What a screen reader says for the image: its title (what the control
     // showing it does), else the words drawn in it; empty for a bare picture.
     static QString spokenText(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
+#include "platform/Images.h"
 
 #include <QSignalSpy>
 
@@ -26,7 +27,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 {
     QWidget hidden;
     hidden.resize(100, 40);
-    FontWarmUp warmUp(twoFonts(), {}, 0);
+    FontWarmUp warmUp(twoFonts(), {}, {}, 0);
     warmUp.startAfterFirstFrame(&hidden);
     runQueued();
     runQueued();
@@ -41,7 +42,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 // (a tap) runs before the next one.
 TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 {
-    FontWarmUp warmUp(twoFonts(), {}, 0);
+    FontWarmUp warmUp(twoFonts(), {}, {}, 0);
     QStringList log;
     QObject::connect(&warmUp, &FontWarmUp::sliceDone, &warmUp, [&](int done) {
         log << QStringLiteral("slice %1").arg(done);
@@ -93,11 +94,36 @@ TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
 TEST_F(FontWarmUpTest, LooksUpTheFamiliesNamedForThePages)
 {
     const QString family = QStringLiteral("A Family Only The Warm-Up Names");
-    FontWarmUp warmUp({}, {family}, 0);
+    FontWarmUp warmUp({}, {family}, {}, 0);
     warmUp.startAfterFirstFrame(window.get());
     window->update();
     ASSERT_TRUE(waitUntil([&] { return warmUp.isFinished(); }));
     EXPECT_TRUE(Fonts::namedFamilies().contains(family));
+}
+
+// The pictures named come last, one a piece, and are the very ones a page
+// asking for them later gets.
+TEST_F(FontWarmUpTest, DrawsThePicturesNamedForThePagesToFind)
+{
+    const QStringList pictures{QStringLiteral("icon_star"), QStringLiteral("icon_wifi_free")};
+    const QHash<QString, qsizetype> before = Images::timesAsked();
+    FontWarmUp warmUp(twoFonts(), {}, pictures, 0);
+    EXPECT_EQ(warmUp.pieceCount(), 4 + 3 + 2);
+    QStringList drawnAt;
+    QSet<QString> seen;
+    QObject::connect(&warmUp, &FontWarmUp::sliceDone, &warmUp, [&](int done) {
+        for (const QString &picture : pictures)
+            if (Images::timesAsked().value(picture) > before.value(picture) && !seen.contains(picture)) {
+                seen.insert(picture);
+                drawnAt << QStringLiteral("%1 at %2").arg(picture).arg(done);
+            }
+    });
+    warmUp.startAfterFirstFrame(window.get());
+    window->update();
+    ASSERT_TRUE(waitUntil([&] { return warmUp.isFinished(); }));
+    EXPECT_EQ(drawnAt, QStringList({QStringLiteral("icon_star at 8"), QStringLiteral("icon_wifi_free at 9")}));
+    const qint64 drawn = Images::named(pictures.first()).cacheKey();
+    EXPECT_EQ(Images::named(pictures.first()).cacheKey(), drawn);
 }
 
 TEST_F(FontWarmUpTest, TheProcessHasOneWarmUp)

@@ -9,6 +9,7 @@
 #include "net/DataBase.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/Images.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 #include "platform/TableView.h"
@@ -260,11 +261,16 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
         EXPECT_TRUE(named.contains(family)) << "looked up, named by no first page: " << family.toStdString();
 }
 
+// A picture held for the run costs its pixels; a page's background (some
+// 1 MB) is left to the page.
+constexpr qint64 SmallPictureBytes = 64 * 1024;
+
 // The lists a search or a tab opens draw their fixed texts in fonts of
 // their own: each is warmed, with those texts' characters, and each warmed
 // for them is drawn by them. Their data (names, places, times) is not: a
-// character warmed costs memory for the whole run.
-TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsTheListsDraw)
+// character warmed costs memory for the whole run. Their small pictures,
+// and the searches', are drawn ahead.
+TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsAndPicturesTheListsDraw)
 {
     // The hotel-city table the launch page keeps, for the hotel search.
     QFile file(QStringLiteral(SAMPLE_DATA_DIR "/HotelApp/Hotel_City.json"));
@@ -283,6 +289,7 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsTheListsDraw)
     auto *home = qobject_cast<platform::NavigationController *>(delegate.rootViewController()->viewControllers().at(0));
     ASSERT_NE(home, nullptr);
     QWidget *shown = delegate.window();
+    const QHash<QString, qsizetype> askedBefore = platform::Images::timesAsked();
 
     const auto search = [&](const char *tile, const QStringList &taps) {
         return [=] {
@@ -311,6 +318,22 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsTheListsDraw)
         waitUntil([&] { return travellers->tableView && travellers->tableView->numberOfRowsInSection(0) > 0; }));
     waitForIdleNetwork();
     takeWhatIsDrawn(window.get(), drawn);
+
+    // The small pictures the searches and lists are the first to ask for
+    // are drawn ahead, and each drawn ahead is asked for by them.
+    const QHash<QString, qsizetype> asked = platform::Images::timesAsked();
+    const QStringList ahead = app::firstPagePictures();
+    for (auto at = asked.cbegin(); at != asked.cend(); ++at) {
+        if (askedBefore.contains(at.key()) || at.key().isEmpty())
+            continue;
+        const QPixmap picture = platform::Images::named(at.key());
+        const bool small = qint64(picture.width()) * picture.height() * 4 <= SmallPictureBytes;
+        EXPECT_TRUE(!small || ahead.contains(at.key())) << "drawn, not ahead: " << at.key().toStdString();
+        EXPECT_TRUE(small || !ahead.contains(at.key())) << "large, drawn ahead: " << at.key().toStdString();
+    }
+    for (const QString &picture : ahead)
+        EXPECT_GT(asked.value(picture), askedBefore.value(picture))
+            << "ahead, asked by no list: " << picture.toStdString();
 
     const Characters warmed = keyed(app::firstPageTexts());
     const Characters forLists = keyed(app::listPageTexts());
