@@ -22,13 +22,14 @@ struct Sized
 };
 
 // The app's own font first, then the system font at each size given.
-QList<platform::FontWarmUp::Text> textsOf(const QString &appFont, std::initializer_list<Sized> sized)
+QList<platform::FontWarmUp::Text> textsOf(const QString &appFont, std::initializer_list<Sized> sized,
+                                          bool everyPlace = false)
 {
-    QList<platform::FontWarmUp::Text> texts{{QApplication::font(), appFont}};
+    QList<platform::FontWarmUp::Text> texts{{QApplication::font(), appFont, everyPlace}};
     for (const Sized &text : sized) {
         QFont font = platform::Fonts::system(text.size);
         font.setBold(text.bold);
-        texts.append({font, text.characters});
+        texts.append({font, text.characters, everyPlace});
     }
     return texts;
 }
@@ -83,7 +84,8 @@ QList<platform::FontWarmUp::Text> listPageTexts()
             {16, false, QStringLiteral("出始票选")},
             {17, true, QStringLiteral("()上京北单机海订")},
             {18, false, QStringLiteral(".:")},
-        });
+        },
+        true);
 }
 
 QStringList firstPageNamedFamilies()

@@ -31,6 +31,7 @@ FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList
         for (qsizetype at = 0; at < text.characters.size(); at += PieceLength)
             m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
         m_faces << text.font;
+        m_everyPlace << text.everyPlace;
     }
     for (const QString &picture : std::as_const(pictures))
         m_pieces.append({Picture, picture});
@@ -106,7 +107,13 @@ void FontWarmUp::drawPiece(const Piece &piece)
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
     QPainter painter(&m_canvas);
     painter.setFont(m_faces.at(piece.face));
-    painter.drawText(QPointF(0, 24), piece.text);
+    if (m_everyPlace.at(piece.face)) {
+        for (QChar character : piece.text)
+            for (int quarter = 0; quarter < 4; ++quarter)
+                painter.drawText(QPointF(quarter / 4.0, 24), QString(character));
+    } else {
+        painter.drawText(QPointF(0, 24), piece.text);
+    }
     // The font as resolved for the canvas holds its engines, fallback faces
     // and glyphs: kept, Qt's font cache does not free them while the app idles.
     if (m_held.size() == piece.face)

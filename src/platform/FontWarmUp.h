@@ -27,11 +27,15 @@ class FontWarmUp : public QObject
 public:
     static constexpr int DefaultSliceMs = 1;
 
-    // A font and the characters drawn in it.
+    // A font and the characters drawn in it. A glyph is kept drawn at each
+    // quarter of a pixel it falls on; text that a page draws at every place
+    // (a list's times, prices and captions, row after row) has each
+    // character drawn at all four.
     struct Text
     {
         QFont font;
         QString characters;
+        bool everyPlace = false;
     };
 
     // The families named are looked up as platform::Fonts::named does, once
@@ -74,7 +78,8 @@ private:
     void runSlice();
     void drawPiece(const Piece &piece);
 
-    QList<QFont> m_faces; // the texts' fonts
+    QList<QFont> m_faces;     // the texts' fonts
+    QList<bool> m_everyPlace; // by face
     QList<Piece> m_pieces;
     int m_sliceMs;
     int m_done = 0;
