@@ -4,6 +4,7 @@
 #include "Images.h"
 
 #include <QCache>
+#include <QPainter>
 
 namespace platform {
 
@@ -64,8 +65,23 @@ void ImageView::setImage(const QPixmap &image)
     refresh();
 }
 
+QPixmap ImageView::image() const
+{
+    if (m_image.isNull() && !m_imageName.isEmpty())
+        m_image = Images::named(m_imageName);
+    return m_image;
+}
+
 void ImageView::setImageNamed(const QString &name)
 {
+    // A page's background filling the view is drawn at the view's size.
+    if (m_mode == ScaleToFill && Images::isLarge(name)) {
+        m_image = QPixmap();
+        m_imageName = name;
+        Accessibility::setChoice(this, std::nullopt);
+        refresh();
+        return;
+    }
     setImage(name.isEmpty() ? QPixmap() : Images::named(name));
     m_imageName = name;
 }
@@ -84,6 +100,16 @@ void ImageView::resizeEvent(QResizeEvent *event)
 
 void ImageView::refresh()
 {
+    if (m_image.isNull() && !m_imageName.isEmpty()) {
+        // Drawn when painted, at the size it is painted at: a page lays its
+        // views out more than once before its first frame.
+        if (m_mode == ScaleToFill) {
+            setPixmap(QPixmap());
+            update();
+            return;
+        }
+        image(); // drawn at its own size, as any other mode shows it
+    }
     if (m_image.isNull() || size().isEmpty()) {
         setPixmap(m_image);
         return;
@@ -102,6 +128,16 @@ void ImageView::refresh()
         setPixmap(m_image);
         break;
     }
+}
+
+void ImageView::paintEvent(QPaintEvent *event)
+{
+    if (m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill) {
+        if (const QPixmap shown = Images::filling(m_imageName, size()); !shown.isNull())
+            QPainter(this).drawPixmap(rect(), shown);
+        return;
+    }
+    QLabel::paintEvent(event);
 }
 
 } // namespace platform

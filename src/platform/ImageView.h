@@ -17,7 +17,7 @@ public:
     explicit ImageView(QWidget *parent = nullptr);
     explicit ImageView(const QPixmap &image, QWidget *parent = nullptr);
 
-    QPixmap image() const { return m_image; }
+    QPixmap image() const;
     void setImage(const QPixmap &image);
     // A named image of the app; an empty name clears the image.
     void setImageNamed(const QString &name);
@@ -33,11 +33,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refresh();
 
-    QPixmap m_image;
+    mutable QPixmap m_image; // a large named picture filled at the view's size: made when asked for
     QString m_imageName;
     ContentMode m_mode = ScaleToFill;
 };

@@ -176,6 +176,28 @@ QHash<QString, qsizetype> &askedFor()
     return asked;
 }
 
+// A page's background: a picture of a whole screen (1 MB at one pixel a
+// point), not a picture a page shows in a place of its own.
+constexpr qint64 LargePictureBytes = 512 * 1024;
+
+// The size a picture's file gives, read from its first element only.
+QSize declaredSize(const QString &name)
+{
+    static QHash<QString, QSize> known;
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    QSize size;
+    QFile file(resourcePath(name));
+    if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader svg(&file);
+        if (svg.readNextStartElement() && svg.name() == QLatin1String("svg"))
+            size = QSize(qRound(svg.attributes().value(QLatin1String("width")).toDouble()),
+                         qRound(svg.attributes().value(QLatin1String("height")).toDouble()));
+    }
+    known.insert(name, size);
+    return size;
+}
+
 } // namespace
 
 QPixmap Images::named(const QString &name)
@@ -192,6 +214,39 @@ QPixmap Images::named(const QString &name)
     }
     if (!pixmap.isNull())
         namesByPixmap().insert(pixmap.cacheKey(), name);
+    return pixmap;
+}
+
+bool Images::isLarge(const QString &name)
+{
+    initImageResources();
+    const QSize size = declaredSize(name);
+    return qint64(size.width()) * size.height() * 4 > LargePictureBytes;
+}
+
+QPixmap Images::filling(const QString &name, const QSize &size)
+{
+    if (size.isEmpty() || !isLarge(name))
+        return QPixmap();
+    ++askedFor()[name];
+    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    if (const QPixmap *drawn = drawnPictures().object(key))
+        return *drawn;
+    QFile file(resourcePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QSvgRenderer svg(file.readAll());
+    if (!svg.isValid())
+        return QPixmap();
+    const qreal ratio = pixelRatio();
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    drawnPictures().insert(key, new QPixmap(pixmap),
+                           std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024));
     return pixmap;
 }
 

@@ -138,6 +138,35 @@ TEST(FlightSearchImages, BackTagsShowTheirWord)
     }
 }
 
+// A page's background fills its view drawn at the view's size, as the
+// picture scaled to it looks; its own size is drawn only when asked for.
+TEST(Images, ABackgroundFillsItsViewDrawnAtTheViewsSize)
+{
+    const QString name = QStringLiteral("渐变背景");
+    ASSERT_TRUE(Images::isLarge(name));
+    EXPECT_FALSE(Images::isLarge(QStringLiteral("icon_star")));
+    EXPECT_TRUE(Images::filling(QStringLiteral("icon_star"), QSize(32, 22)).isNull());
+
+    platform::ImageView view;
+    view.resize(375, 603);
+    view.setImageNamed(name);
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(Images::filling(name, QSize(375, 603)).deviceIndependentSize().toSize(), QSize(375, 603));
+    const QImage scaled =
+        platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::IgnoreAspectRatio).toImage();
+    for (int y : {0, 150, 300, 450, 602}) {
+        const QColor a = drawn.pixelColor(187, y), b = scaled.pixelColor(187, y);
+        EXPECT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()), 6)
+            << "row " << y;
+    }
+    EXPECT_EQ(view.image().deviceIndependentSize().toSize(), QSize(375, 667));
+
+    // Shown in another mode, it is the picture at its own size, fitted.
+    view.setContentMode(platform::ImageView::ScaleAspectFit);
+    EXPECT_EQ(view.pixmap().cacheKey(),
+              platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::KeepAspectRatio).cacheKey());
+}
+
 // A picture fitted for a strip of pictures (a hotel row's stars) is the very
 // one an image view of that size shows: one bounded cache holds both.
 TEST(Images, FittedOnceForEveryViewOfThatSize)
