@@ -152,6 +152,8 @@ TEST(Images, ABackgroundFillsItsViewDrawnAtTheViewsSize)
     view.setImageNamed(name);
     const QImage drawn = view.grab().toImage();
     EXPECT_EQ(Images::filling(name, QSize(375, 603)).deviceIndependentSize().toSize(), QSize(375, 603));
+    // Opaque, it is copied by every frame rather than blended.
+    EXPECT_FALSE(Images::filling(name, QSize(375, 603)).hasAlphaChannel());
     const QImage scaled =
         platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::IgnoreAspectRatio).toImage();
     for (int y : {0, 150, 300, 450, 602}) {
