@@ -29,9 +29,8 @@ FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList
         if (text.characters.isEmpty())
             continue;
         for (qsizetype at = 0; at < text.characters.size(); at += PieceLength)
-            m_pieces.append({m_faces.size(), text.characters.mid(at, PieceLength)});
-        m_faces << text.font;
-        m_everyPlace << text.everyPlace;
+            m_pieces.append({m_texts.size(), text.characters.mid(at, PieceLength)});
+        m_texts << text;
     }
     for (const QString &picture : std::as_const(pictures))
         m_pieces.append({Picture, picture});
@@ -106,8 +105,9 @@ void FontWarmUp::drawPiece(const Piece &piece)
     if (m_canvas.isNull())
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
     QPainter painter(&m_canvas);
-    painter.setFont(m_faces.at(piece.face));
-    if (m_everyPlace.at(piece.face)) {
+    const Text &text = m_texts.at(piece.face);
+    painter.setFont(text.font);
+    if (text.everyPlace) {
         for (QChar character : piece.text)
             for (int quarter = 0; quarter < 4; ++quarter)
                 painter.drawText(QPointF(quarter / 4.0, 24), QString(character));

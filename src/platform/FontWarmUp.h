@@ -18,8 +18,9 @@ namespace platform {
 // image, a piece at a time, so that the font engines, the fallback faces of
 // the characters and their glyphs are there before the first page that asks
 // for them; then the pictures named are drawn into those the app keeps for
-// the run (platform::Images). It works in slices of about `sliceMs` of the main thread (at least one piece
-// each), so that a tap meanwhile waits one slice at most.
+// the run (platform::Images). It works in slices of about `sliceMs` of the
+// main thread (at least one piece each), so that a tap meanwhile waits one
+// slice at most.
 class FontWarmUp : public QObject
 {
     Q_OBJECT
@@ -65,8 +66,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A few characters of one face, a family to look up (no face) or a
-    // picture to draw.
+    // A few characters of one text (its face), a family to look up (no
+    // face) or a picture to draw.
     struct Piece
     {
         qsizetype face;
@@ -78,8 +79,7 @@ private:
     void runSlice();
     void drawPiece(const Piece &piece);
 
-    QList<QFont> m_faces;     // the texts' fonts
-    QList<bool> m_everyPlace; // by face
+    QList<Text> m_texts; // those with characters, by face
     QList<Piece> m_pieces;
     int m_sliceMs;
     int m_done = 0;

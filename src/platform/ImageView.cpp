@@ -100,16 +100,14 @@ void ImageView::resizeEvent(QResizeEvent *event)
 
 void ImageView::refresh()
 {
-    if (m_image.isNull() && !m_imageName.isEmpty()) {
-        // Drawn when painted, at the size it is painted at: a page lays its
-        // views out more than once before its first frame.
-        if (m_mode == ScaleToFill) {
-            setPixmap(QPixmap());
-            update();
-            return;
-        }
-        image(); // drawn at its own size, as any other mode shows it
+    // Drawn when painted, at the size it is painted at: a page lays its
+    // views out more than once before its first frame.
+    if (fillsWhenPainted()) {
+        setPixmap(QPixmap());
+        update();
+        return;
     }
+    image(); // a background shown another way is drawn at its own size
     if (m_image.isNull() || size().isEmpty()) {
         setPixmap(m_image);
         return;
@@ -132,7 +130,7 @@ void ImageView::refresh()
 
 void ImageView::paintEvent(QPaintEvent *event)
 {
-    if (m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill) {
+    if (fillsWhenPainted()) {
         if (const QPixmap shown = Images::filling(m_imageName, size()); !shown.isNull())
             QPainter(this).drawPixmap(rect(), shown);
         return;

@@ -37,6 +37,8 @@ protected:
 
 private:
     void refresh();
+    // A page's background named and not asked for at its own size, filling the view.
+    bool fillsWhenPainted() const { return m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill; }
 
     mutable QPixmap m_image; // a large named picture filled at the view's size: made when asked for
     QString m_imageName;

@@ -171,6 +171,13 @@ QCache<QString, QPixmap> &drawnPictures()
     return pictures;
 }
 
+// Kept at the cost of its pixels, in kB.
+void keep(const QString &key, const QPixmap &pixmap)
+{
+    const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    drawnPictures().insert(key, new QPixmap(pixmap), std::max<qint64>(1, bytes / 1024));
+}
+
 QHash<QString, qsizetype> &askedFor()
 {
     static QHash<QString, qsizetype> asked;
@@ -210,8 +217,7 @@ QPixmap Images::named(const QString &name)
         pixmap = *drawn;
     } else {
         pixmap = load(name);
-        const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-        drawnPictures().insert(name, new QPixmap(pixmap), std::max<qint64>(1, bytes / 1024));
+        keep(name, pixmap);
     }
     if (!pixmap.isNull())
         namesByPixmap().insert(pixmap.cacheKey(), name);
@@ -249,8 +255,7 @@ QPixmap Images::filling(const QString &name, const QSize &size)
     // which every frame copies instead of blending.
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    drawnPictures().insert(key, new QPixmap(pixmap),
-                           std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024));
+    keep(key, pixmap);
     return pixmap;
 }
 
