@@ -147,6 +147,16 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
         end(*m_cut);
         return;
     }
+    // Qt reads past a 100 itself, but takes any other interim answer (102
+    // Processing, 103 Early Hints) for the whole of it: the answer that follows
+    // is left on the connection, for the next request sent there to read.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 100 && status < 200) {
+        dropConnections();
+        end(failure(Ending::Malformed, QNetworkReply::ProtocolFailure,
+                    QStringLiteral("interim answer %1 without the answer after it").arg(status)));
+        return;
+    }
     // Where a redirect leads is the reply's to say: the request, with what it
     // carries, goes there only within the web-page rule.
     const Redirect redirect(reply);
@@ -182,8 +192,8 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
         return;
     }
     // An HTTP status means an answer arrived, whatever failed after it.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() && reply->error() != QNetworkReply::NoError) {
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+        && reply->error() != QNetworkReply::NoError) {
         end(failure(Ending::Failed, reply->error(), reply->errorString()));
         return;
     }
@@ -191,11 +201,24 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
     outcome.error = reply->error();
     if (outcome.error != QNetworkReply::NoError)
         outcome.message = reply->errorString();
-    outcome.httpStatus = status.toInt();
+    outcome.httpStatus = status;
     outcome.url = reply->url();
     outcome.headers = reply->rawHeaderPairs();
     outcome.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
     end(outcome);
+}
+
+// Qt drops a manager's connections only all at once, and strands the hops
+// under way on them, which would never end: each ends as a lost connection
+// does, with nothing sent again.
+void Exchange::dropConnections()
+{
+    m_manager->clearConnectionCache();
+    for (Exchange *other : m_manager->findChildren<Exchange *>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && !other->m_over && other->m_reply && other->m_reply->isRunning())
+            other->cut(other->m_reply, Ending::Failed, QNetworkReply::RemoteHostClosedError,
+                       QStringLiteral("connection dropped"));
+    }
 }
 
 void Exchange::end(const Outcome &outcome)

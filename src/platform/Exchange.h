@@ -62,7 +62,7 @@ public:
         TooLarge,         // the body passed its bound
         Refused,          // asked, or redirected, where the rule does not allow
         TooManyRedirects, // redirected more than Redirect::kMaxHops times
-        Malformed,        // a reply that cannot be taken: a redirect that leads nowhere
+        Malformed,        // a reply that cannot be taken: an interim answer, a redirect that leads nowhere
         Failed,           // no reply came (refused, dropped, ...)
     };
 
@@ -107,6 +107,8 @@ private:
     void cut(QNetworkReply *reply, Ending ending, QNetworkReply::NetworkError error, const QString &message);
     void finish(QNetworkReply *reply, BoundedBody *body, const QByteArray &method,
                 const std::optional<QByteArray> &sent);
+    // Drops every connection of the manager, ending the hops under way on them.
+    void dropConnections();
     void end(const Outcome &outcome);
 
     QNetworkAccessManager *m_manager;

@@ -1,5 +1,6 @@
 #include "support/CoreFixture.h"
 #include "support/Memory.h"
+#include "support/RawHttpServer.h"
 #include "support/Waits.h"
 
 #include "net/CodeModel.h"
@@ -165,6 +166,30 @@ TEST_F(HttpRequestTest, ReplyShapes)
                       QJsonDocument::fromJson(c.body).object().value("FAG").toString());
         }
     }
+}
+
+TEST_F(HttpRequestTest, ASignInAnsweredEarlyHintsFirstIsNoReplyAndTheNextSendGetsItsOwn)
+{
+    // Behind a server that sends 103 Early Hints, the sign-in's good answer
+    // comes after it, late; it is neither taken nor left for the next send.
+    RawHttpServer server;
+    server.queue({RawHttpServer::interim(103, "Early Hints", "Link: </a.css>; rel=preload"),
+                  RawHttpServer::ok(R"({"FAG":"1","Error":"","RET":{"DATA":"1"}})")});
+    server.queue({RawHttpServer::ok(R"({"FAG":"1","Error":"","RET":{"DATA":"users"}})")});
+    platform::Settings::set("service", server.baseUrl());
+    const auto sent = [](const QString &funName) {
+        std::optional<net::Reply> received;
+        net::send(Endpoint::General, funName, {}, nullptr, [&](const net::Reply &reply) { received = reply; });
+        EXPECT_TRUE(waitUntil([&] { return received.has_value(); }));
+        return received.value_or(net::Reply());
+    };
+
+    EXPECT_EQ(sent("Login_Ops").outcome(), net::Reply::Outcome::Unreadable);
+    const net::Reply next = sent("Get_User");
+    EXPECT_EQ(next.outcome(), net::Reply::Outcome::Answered);
+    EXPECT_EQ(next.retData(), "users");
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(server.requests().first().body).object().value("FunName"), "Login_Ops");
 }
 
 TEST_F(HttpRequestTest, NetworkMarkedDownCompletesBeforeSendReturnsAndSendsNothing)
