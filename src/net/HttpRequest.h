@@ -75,9 +75,9 @@ public:
 
     // The same, handing over the reply's body as it came, for reading in place.
     // A redirect is followed only to an address the web-page rule allows;
-    // any other ends the send as a transport failure, and one whose Location
-    // names no address, as an interim answer (102, 103) does, as an answer
-    // with no reply, sent once.
+    // any other ends the send as a transport failure. One that would send the
+    // body again (307, 308) or whose Location names no address ends it, as an
+    // interim answer (102, 103) does, as an answer with no reply, sent once.
     using BodyCompletion = std::function<void(std::shared_ptr<const net::ReplyBody> body,
                                               std::optional<QJsonObject> status, std::optional<RequestError> error)>;
     void sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,

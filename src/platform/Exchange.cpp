@@ -79,7 +79,6 @@ void Exchange::send(const QUrl &address, const QByteArray &method, const std::op
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = nullptr;
     if (body) {
-        m_bodySentTo.append(address.adjusted(QUrl::RemoveFragment));
         // What the phone's loader sends by default for a POST body.
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         // A body that cannot be rewound keeps Qt from sending it again.
@@ -167,6 +166,13 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
                         QStringLiteral("redirect without an address to go to")));
             return;
         }
+        // A 307 or 308 would send the body again, wherever it leads; and every
+        // operation of the service goes to one address, named in the body.
+        if (sent && redirect.keepsRequest()) {
+            end(failure(Ending::Malformed, QNetworkReply::ProtocolFailure,
+                        QStringLiteral("redirect to %1 would send the body again").arg(redirect.target().toString())));
+            return;
+        }
         if (!redirect.mayFollow(m_hops)) {
             const bool looping = m_hops >= Redirect::kMaxHops;
             end(failure(looping ? Ending::TooManyRedirects : Ending::Refused,
@@ -174,14 +180,9 @@ void Exchange::finish(QNetworkReply *reply, BoundedBody *body, const QByteArray 
                         QStringLiteral("redirect to %1 not followed").arg(redirect.target().toString())));
             return;
         }
-        const bool again = redirect.keepsRequest();
-        if (again && sent && m_bodySentTo.contains(redirect.target().adjusted(QUrl::RemoveFragment))) {
-            end(failure(Ending::TooManyRedirects, QNetworkReply::TooManyRedirectsError,
-                        QStringLiteral("redirect would send the body to %1 again").arg(redirect.target().toString())));
-            return;
-        }
+        // What is followed carries no body: the request again without one, or a GET.
         ++m_hops;
-        send(redirect.target(), again ? method : QByteArrayLiteral("GET"), again ? sent : std::nullopt);
+        send(redirect.target(), redirect.keepsRequest() ? method : QByteArrayLiteral("GET"), std::nullopt);
         return;
     }
     Outcome outcome;

@@ -35,9 +35,10 @@ public:
         QNetworkRequest request;
         QByteArray method = QByteArrayLiteral("GET");
         // Sent form-encoded and only once: a connection lost on the way ends
-        // the exchange rather than sending it again. A redirect that keeps
-        // the request (307, 308) sends method and body again; any other asks
-        // for its target with GET and no body.
+        // the exchange rather than sending it again, and so does a redirect
+        // that keeps the request (307, 308), as a reply that cannot be taken.
+        // Any other asks for its target with GET and no body; a request
+        // without one follows a 307 or 308 with its method.
         std::optional<QByteArray> body;
     };
 
@@ -62,7 +63,8 @@ public:
         TooLarge,         // the body passed its bound
         Refused,          // asked, or redirected, where the rule does not allow
         TooManyRedirects, // redirected more than Redirect::kMaxHops times
-        Malformed,        // a reply that cannot be taken: an interim answer, a redirect that leads nowhere
+        Malformed,        // a reply that cannot be taken: an interim answer, a redirect that leads
+                          // nowhere or would send the body again
         Failed,           // no reply came (refused, dropped, ...)
     };
 
@@ -118,9 +120,6 @@ private:
     // Where the whole limit falls, when there is one.
     QDeadlineTimer m_deadline;
     int m_hops = 0;
-    // Where the body went, without fragments: a redirect that would carry it
-    // to one of them again ends the exchange, so a submission goes once.
-    QList<QUrl> m_bodySentTo;
     QPointer<QNetworkReply> m_reply;
     // Why the hop under way was given up by a limit, once it was.
     std::optional<Outcome> m_cut;

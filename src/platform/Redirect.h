@@ -10,7 +10,8 @@ namespace platform {
 // Exchange that sent it. The exchange follows one only to an address
 // isSafeWebAddress allows, each hop a reply of its own with a bounded body
 // of its own, and ends as failed otherwise. One whose Location names no
-// address ends it at once, with nothing sent again.
+// address ends it at once, with nothing sent again, and so does one that
+// keeps the request (307, 308) when the request carried a body.
 class Redirect
 {
 public:

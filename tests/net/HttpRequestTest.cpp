@@ -442,19 +442,22 @@ TEST_F(HttpRequestTest, PlainHttpIsRefusedForHostsOtherThanThisMachine)
     EXPECT_FALSE(out.dic.has_value());
 }
 
+// How a redirected send ends: with the reply at "/answer", as a transport
+// failure, or as an answer that is no reply.
+enum class RedirectEnd { Answered, Failed, NoReply };
+
 // Where a send to "/moved" is redirected, with "{port}" for the fake
 // service's port and "{file}" for a reply in a file on this machine; how
-// many times "/moved" is asked before the send ends, and whether the reply
-// at "/answer" answers it, asked with which method and with the envelope or not.
+// many times "/moved" is asked before the send ends, how it ends, and with
+// which method "/answer" is asked when it answers (never with the envelope).
 struct RedirectCase
 {
     const char *label;
     int httpStatus;
     const char *target;
     int movedRequests;
-    bool answered;
+    RedirectEnd end;
     const char *method;
-    bool envelopeAgain;
 };
 
 void PrintTo(const RedirectCase &redirect, std::ostream *out)
@@ -482,11 +485,13 @@ TEST_P(RedirectedSends, GoOnlyWhereTheWebPageRuleAllows)
 
     const Outcome out = send(envelope, service().baseUrl() + "/moved");
     EXPECT_EQ(service().fileRequests("/moved"), redirect.movedRequests);
-    if (!redirect.answered) {
+    if (redirect.end != RedirectEnd::Answered) {
         EXPECT_FALSE(out.dic.has_value());
         EXPECT_FALSE(out.status.has_value());
-        ASSERT_TRUE(out.error.has_value());
-        EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+        ASSERT_EQ(out.error.has_value(), redirect.end == RedirectEnd::Failed);
+        if (out.error) {
+            EXPECT_EQ(out.error->kind, RequestError::Kind::Transport);
+        }
         EXPECT_EQ(service().fileRequests("/answer"), 0);
         return;
     }
@@ -496,21 +501,57 @@ TEST_P(RedirectedSends, GoOnlyWhereTheWebPageRuleAllows)
     ASSERT_EQ(service().fileRequests("/answer"), 1);
     const FakeService::Received asked = service().requests().last();
     EXPECT_EQ(asked.method, redirect.method);
-    EXPECT_EQ(QJsonDocument::fromJson(asked.raw).object(), redirect.envelopeAgain ? envelope : QJsonObject());
+    EXPECT_TRUE(asked.raw.isEmpty());
 }
 
 // 0.0.0.0 reaches this machine though it is no loopback address: a request
-// sent on there in clear would be seen at the fake service.
+// sent on there in clear would be seen at the fake service. A 307 or 308
+// would send the envelope again: wherever it leads, it is not followed.
 INSTANTIATE_TEST_SUITE_P(
     Targets, RedirectedSends,
-    testing::Values(RedirectCase{"ToPlainHttpElsewhere", 302, "http://0.0.0.0:{port}/answer", 1, false, "", false},
-                    RedirectCase{"AgainToPlainHttpElsewhere", 307, "http://0.0.0.0:{port}/answer", 1, false, "", false},
-                    RedirectCase{"ToAFile", 302, "{file}", 1, false, "", false},
-                    RedirectCase{"InALoop", 302, "http://127.0.0.1:{port}/moved", platform::Redirect::kMaxHops + 1,
-                                 false, "", false},
-                    RedirectCase{"ToLoopback", 302, "http://127.0.0.1:{port}/answer", 1, true, "GET", false},
-                    RedirectCase{"AgainToLoopback", 307, "http://localhost:{port}/answer", 1, true, "POST", true}),
+    testing::Values(
+        RedirectCase{"ToPlainHttpElsewhere", 302, "http://0.0.0.0:{port}/answer", 1, RedirectEnd::Failed, ""},
+        RedirectCase{"AgainToPlainHttpElsewhere", 307, "http://0.0.0.0:{port}/answer", 1, RedirectEnd::NoReply, ""},
+        RedirectCase{"ToAFile", 302, "{file}", 1, RedirectEnd::Failed, ""},
+        RedirectCase{"InALoop", 302, "http://127.0.0.1:{port}/moved", platform::Redirect::kMaxHops + 1,
+                     RedirectEnd::Failed, ""},
+        RedirectCase{"ToLoopback", 302, "http://127.0.0.1:{port}/answer", 1, RedirectEnd::Answered, "GET"},
+        RedirectCase{"SeeOtherToLoopback", 303, "http://127.0.0.1:{port}/answer", 1, RedirectEnd::Answered, "GET"},
+        RedirectCase{"AgainToLoopback", 307, "http://localhost:{port}/answer", 1, RedirectEnd::NoReply, ""},
+        RedirectCase{"AgainToItself", 308, "http://127.0.0.1:{port}/moved", 1, RedirectEnd::NoReply, ""}),
     [](const testing::TestParamInfo<RedirectCase> &info) { return std::string(info.param.label); });
+
+TEST_F(HttpRequestTest, AnOrderAnsweredWithARedirectThatKeepsTheRequestIsSentOnceAndIsNoReply)
+{
+    // Every operation goes to its endpoint's one address with its name in
+    // the body: sent again, a cancel or a sign-in would be made twice.
+    const struct
+    {
+        Endpoint endpoint;
+        const char *path;
+        const char *funName;
+        int httpStatus;
+        const char *location;
+    } cases[] = {
+        {Endpoint::Hotel, "/App/HotelApp.ashx", "Delete_Order_Info", 307, "?n=1"},
+        {Endpoint::General, "/App/App.ashx", "Login_Ops", 307, "?again=1"},
+        {Endpoint::General, "/App/App.ashx", "Login_Ops", 308, "/App/App.ashx"},
+    };
+    for (const auto &order : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 answered %2").arg(order.funName).arg(order.httpStatus).toStdString());
+        service().clear();
+        service().serveRedirect(order.path, QString::fromLatin1(order.location), order.httpStatus);
+        std::optional<net::Reply> received;
+        net::send(order.endpoint, order.funName, {{"ORDER_ID", "H-1"}}, nullptr,
+                  [&](const net::Reply &reply) { received = reply; });
+        ASSERT_TRUE(waitUntil([&] { return received.has_value(); }));
+        ASSERT_TRUE(testing_support::waitForIdleNetwork());
+        EXPECT_EQ(received->outcome(), net::Reply::Outcome::Unreadable);
+        ASSERT_EQ(service().requests().size(), 1);
+        EXPECT_EQ(service().fileRequests(order.path), 1);
+        EXPECT_EQ(QJsonDocument::fromJson(service().requests().first().raw).object().value("FunName"), order.funName);
+    }
+}
 
 TEST_F(HttpRequestTest, AReplyThatNeverEndsIsCutOffAtTheLimitAsATransportFailure)
 {

@@ -58,36 +58,44 @@ TEST_F(ExchangeTest, ARedirectIsFollowedOnlyWhereTheWebPageRuleAllows)
     QFile file(folder.filePath("answer.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("moved") == 5);
     file.close();
-    // Where "/moved" sends a POST of "x=1", with "{port}" for the fake
-    // service's port and "{file}" for the answer in a file on this machine;
-    // how the exchange ends, how many times "/moved" is asked, and how
-    // "/answer" is asked when it is. 0.0.0.0 reaches this machine though it
-    // is no loopback address: a request sent on there in clear would be seen.
+    // Where "/moved" sends a POST, of "x=1" or of no body, with "{port}" for
+    // the fake service's port and "{file}" for the answer in a file on this
+    // machine; how the exchange ends, how many times "/moved" is asked, and
+    // with which method "/answer" is asked when it is. 0.0.0.0 reaches this
+    // machine though it is no loopback address: a request sent on there in
+    // clear would be seen.
     const struct
     {
         int httpStatus;
         const char *target;
+        bool withBody;
         Ending ending;
         QNetworkReply::NetworkError error;
         int movedRequests;
         QByteArray method;
-        QByteArray bodyAgain;
     } cases[] = {
-        {302, "http://127.0.0.1:{port}/answer", Ending::Answered, QNetworkReply::NoError, 1, "GET", {}},
-        {307, "http://localhost:{port}/answer", Ending::Answered, QNetworkReply::NoError, 1, "POST", "x=1"},
-        {302, "http://0.0.0.0:{port}/answer", Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}, {}},
-        {308, "http://0.0.0.0:{port}/answer", Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}, {}},
-        {302, "{file}", Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}, {}},
+        {302, "http://127.0.0.1:{port}/answer", true, Ending::Answered, QNetworkReply::NoError, 1, "GET"},
+        {303, "http://127.0.0.1:{port}/answer", true, Ending::Answered, QNetworkReply::NoError, 1, "GET"},
+        {307, "http://localhost:{port}/answer", false, Ending::Answered, QNetworkReply::NoError, 1, "POST"},
+        {308, "http://localhost:{port}/answer", false, Ending::Answered, QNetworkReply::NoError, 1, "POST"},
+        {307, "http://localhost:{port}/answer", true, Ending::Malformed, QNetworkReply::ProtocolFailure, 1, {}},
+        {302, "http://0.0.0.0:{port}/answer", true, Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}},
+        {308, "http://0.0.0.0:{port}/answer", false, Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}},
+        {308, "http://0.0.0.0:{port}/answer", true, Ending::Malformed, QNetworkReply::ProtocolFailure, 1, {}},
+        {302, "{file}", true, Ending::Refused, QNetworkReply::InsecureRedirectError, 1, {}},
         {302,
          "http://127.0.0.1:{port}/moved",
+         true,
          Ending::TooManyRedirects,
          QNetworkReply::TooManyRedirectsError,
          platform::Redirect::kMaxHops + 1,
-         {},
          {}},
     };
     for (const auto &redirect : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(redirect.httpStatus).arg(redirect.target).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 to %2%3")
+                         .arg(redirect.httpStatus)
+                         .arg(redirect.target, redirect.withBody ? "" : " without a body")
+                         .toStdString());
         QString target = QString::fromLatin1(redirect.target);
         target.replace("{port}", QString::number(service().port()));
         target.replace("{file}", QUrl::fromLocalFile(file.fileName()).toString());
@@ -95,7 +103,8 @@ TEST_F(ExchangeTest, ARedirectIsFollowedOnlyWhereTheWebPageRuleAllows)
         service().serveFile("/answer", "moved", "text/plain");
         service().serveRedirect("/moved", target, redirect.httpStatus);
 
-        const auto outcome = run({QNetworkRequest(url("/moved")), "POST", QByteArray("x=1")});
+        const std::optional<QByteArray> body = redirect.withBody ? std::optional(QByteArray("x=1")) : std::nullopt;
+        const auto outcome = run({QNetworkRequest(url("/moved")), "POST", body});
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->ending, redirect.ending);
         EXPECT_EQ(outcome->error, redirect.error);
@@ -111,7 +120,7 @@ TEST_F(ExchangeTest, ARedirectIsFollowedOnlyWhereTheWebPageRuleAllows)
         EXPECT_EQ(outcome->url, QUrl(target));
         ASSERT_EQ(service().fileRequests("/answer"), 1);
         EXPECT_EQ(service().requests().last().method, redirect.method);
-        EXPECT_EQ(service().requests().last().raw, redirect.bodyAgain);
+        EXPECT_TRUE(service().requests().last().raw.isEmpty());
     }
 }
 
@@ -136,37 +145,49 @@ TEST_F(ExchangeTest, ARedirectWhoseLocationNamesNoAddressEndsAtOnceWithNothingSe
     }
 }
 
-TEST_F(ExchangeTest, ARedirectThatWouldSendTheBodyWhereItWentEndsAtOnce)
+TEST_F(ExchangeTest, ARedirectThatKeepsTheRequestEndsItOnceTheBodyIsSent)
 {
-    // Where "/moved" sends a POST of "x=1" and how often each address is asked:
-    // a body goes to one address once, however it is sent back there; a GET
-    // after a 302 carries none, so it may go round as any GET may.
+    // Where "/moved" sends a POST of "x=1", the Location as sent ("{base}"
+    // for the fake service's address), and how many requests the exchange
+    // makes: a 307 or 308 would send the body again, to itself, another query
+    // or wherever else it leads, so none is followed; a GET after a 302
+    // carries no body, and may go round as any GET may.
     const struct
     {
         int httpStatus;
-        const char *target;
+        const char *location;
         Ending ending;
-        int movedRequests;
-        int onRequests;
+        QNetworkReply::NetworkError error;
+        int requests;
     } cases[] = {
-        {307, "/moved", Ending::TooManyRedirects, 1, 0},
-        {308, "/moved#again", Ending::TooManyRedirects, 1, 0},
-        {307, "/on", Ending::TooManyRedirects, 1, 1},
-        {302, "/moved", Ending::TooManyRedirects, platform::Redirect::kMaxHops + 1, 0},
+        {307, "{base}/moved", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {308, "{base}/moved#again", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {308, "/moved", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {307, "?n=1", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {307, "?again=1", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {307, "not a url", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {307, "{base}/on", Ending::Malformed, QNetworkReply::ProtocolFailure, 1},
+        {302, "{base}/moved", Ending::TooManyRedirects, QNetworkReply::TooManyRedirectsError,
+         platform::Redirect::kMaxHops + 1},
     };
     for (const auto &redirect : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(redirect.httpStatus).arg(redirect.target).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(redirect.httpStatus).arg(redirect.location).toStdString());
         service().clear();
-        service().serveRedirect("/moved", url(redirect.target).toString(), redirect.httpStatus);
-        // "/on" sends it back where it came from, as a loop of two would.
+        service().serveRedirect("/moved", QString::fromLatin1(redirect.location).replace("{base}", service().baseUrl()),
+                                redirect.httpStatus);
+        // Where the others lead, so that a request sent there is seen: "/on"
+        // sends it back where it came from, as a loop of two would.
         service().serveRedirect("/on", url("/moved").toString(), 307);
+        service().serveFile("/not a url", "followed", "text/plain");
 
         const auto outcome = run({QNetworkRequest(url("/moved")), "POST", QByteArray("x=1")});
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->ending, redirect.ending);
-        EXPECT_EQ(outcome->error, QNetworkReply::TooManyRedirectsError);
-        EXPECT_EQ(service().fileRequests("/moved"), redirect.movedRequests);
-        EXPECT_EQ(service().fileRequests("/on"), redirect.onRequests);
+        EXPECT_EQ(outcome->error, redirect.error);
+        EXPECT_FALSE(outcome->answered());
+        EXPECT_EQ(service().requests().size(), redirect.requests);
+        EXPECT_EQ(service().fileRequests("/moved"), redirect.requests);
+        EXPECT_EQ(service().requests().first().raw, "x=1");
     }
 }
 
