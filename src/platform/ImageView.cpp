@@ -77,6 +77,8 @@ void ImageView::setImageNamed(const QString &name)
     // A page's background filling the view is drawn at the view's size.
     if (m_mode == ScaleToFill && Images::isLarge(name)) {
         m_image = QPixmap();
+        if (name != m_imageName)
+            m_background = QPixmap();
         m_imageName = name;
         Accessibility::setChoice(this, std::nullopt);
         refresh();
@@ -107,6 +109,7 @@ void ImageView::refresh()
         update();
         return;
     }
+    m_background = QPixmap();
     image(); // a background shown another way is drawn at its own size
     if (m_image.isNull() || size().isEmpty()) {
         setPixmap(m_image);
@@ -131,8 +134,13 @@ void ImageView::refresh()
 void ImageView::paintEvent(QPaintEvent *event)
 {
     if (fillsWhenPainted()) {
-        if (const QPixmap shown = Images::filling(m_imageName, size()); !shown.isNull())
-            QPainter(this).drawPixmap(rect(), shown);
+        // A whole screen at the device's ratio (8 MB at three pixels a point)
+        // is the view's own: it goes with the view, and no cache of the run
+        // sheds small pictures for it.
+        if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size()))
+            m_background = Images::filling(m_imageName, size());
+        if (!m_background.isNull())
+            QPainter(this).drawPixmap(rect(), m_background);
         return;
     }
     QLabel::paintEvent(event);

@@ -41,6 +41,7 @@ private:
     bool fillsWhenPainted() const { return m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill; }
 
     mutable QPixmap m_image; // a large named picture filled at the view's size: made when asked for
+    QPixmap m_background;    // that picture drawn at the view's size, while the size holds
     QString m_imageName;
     ContentMode m_mode = ScaleToFill;
 };

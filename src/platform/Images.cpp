@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <QtMath>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initImageResources()
@@ -155,19 +156,45 @@ QPixmap decode(QAbstractNetworkCache *cache, const Exchange::Outcome &outcome)
     return pixmap;
 }
 
-QHash<qint64, QString> &namesByPixmap()
+// The name each drawn picture was asked by, by its pixmap; a name holds only
+// its newest drawing, so a picture drawn again (a background at its own
+// size, a picture the cache shed) replaces its entry rather than adding one.
+struct PictureNames
 {
-    static QHash<qint64, QString> names;
+    QHash<qint64, QString> byPixmap;
+    QHash<QString, qint64> newest;
+};
+
+PictureNames &pictureNames()
+{
+    static PictureNames names;
     return names;
 }
 
-// The app's pictures as drawn, for the run: Qt's pixmap cache sheds a
+void nameDrawing(const QPixmap &pixmap, const QString &name)
+{
+    PictureNames &names = pictureNames();
+    const qint64 key = pixmap.cacheKey();
+    const qint64 old = names.newest.value(name, key);
+    if (old != key)
+        names.byPixmap.remove(old);
+    names.newest.insert(name, key);
+    names.byPixmap.insert(key, name);
+}
+
+// The small pictures as drawn, for the run: Qt's pixmap cache sheds a
 // quarter of itself every ten seconds the app idles, and a page opened after
-// a rest drew its pictures again. Bounded as that cache is (in kB); every
-// picture of the app at one pixel a point comes to some 7 MB.
+// a rest drew its pictures again. Charged in kB of device pixels: all of
+// them come to some 3 MB at one pixel a point, nine times that at three, so
+// the bound grows with the square of the device's ratio. A page's background
+// is not kept here; the view it fills keeps its own.
+constexpr qreal SmallPicturesKbAtOnePixel = 4 * 1024;
+
 QCache<QString, QPixmap> &drawnPictures()
 {
-    static QCache<QString, QPixmap> pictures(10 * 1024);
+    static QCache<QString, QPixmap> pictures;
+    const qreal ratio = pixelRatio();
+    pictures.setMaxCost(qCeil(SmallPicturesKbAtOnePixel * ratio * ratio));
     return pictures;
 }
 
@@ -217,10 +244,11 @@ QPixmap Images::named(const QString &name)
         pixmap = *drawn;
     } else {
         pixmap = load(name);
-        keep(name, pixmap);
+        if (!isLarge(name))
+            keep(name, pixmap);
     }
     if (!pixmap.isNull())
-        namesByPixmap().insert(pixmap.cacheKey(), name);
+        nameDrawing(pixmap, name);
     return pixmap;
 }
 
@@ -236,9 +264,6 @@ QPixmap Images::filling(const QString &name, const QSize &size)
     if (size.isEmpty() || !isLarge(name))
         return QPixmap();
     ++askedFor()[name];
-    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
-    if (const QPixmap *drawn = drawnPictures().object(key))
-        return *drawn;
     QFile file(resourcePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return QPixmap();
@@ -255,7 +280,6 @@ QPixmap Images::filling(const QString &name, const QSize &size)
     // which every frame copies instead of blending.
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    keep(key, pixmap);
     return pixmap;
 }
 
@@ -266,7 +290,7 @@ QHash<QString, qsizetype> Images::timesAsked()
 
 QString Images::nameOf(const QPixmap &pixmap)
 {
-    return pixmap.isNull() ? QString() : namesByPixmap().value(pixmap.cacheKey());
+    return pixmap.isNull() ? QString() : pictureNames().byPixmap.value(pixmap.cacheKey());
 }
 
 std::optional<Accessibility::Choice> Images::choiceShown(const QString &name)

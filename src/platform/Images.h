@@ -20,15 +20,17 @@ class Images
 {
 public:
     // The image at its drawn size and the screen's pixel ratio; an unknown
-    // name gives a neutral placeholder, an empty name no image.
+    // name gives a neutral placeholder, an empty name no image. Kept for the
+    // run, but for a large picture, which is drawn at each call.
     static QPixmap named(const QString &name);
     // Whether the named picture is a page's background (a whole screen, 1 MB
     // at one pixel a point), which a view filling with it draws at its size.
     static bool isLarge(const QString &name);
     // A large picture stretched to fill `size` points, drawn at that size
     // from its file: no picture of its own size first, nor a scaling of it
-    // (together some 4M instructions of a page's first opening). Drawn once
-    // a size and kept with the pictures; null for any other picture.
+    // (together some 4M instructions of a page's first opening). Drawn at
+    // each call and kept by the caller (a view keeps the one for its size);
+    // null for any other picture.
     static QPixmap filling(const QString &name, const QSize &size);
     static QIcon icon(const QString &name);
     static bool contains(const QString &name);

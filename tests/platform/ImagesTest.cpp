@@ -165,8 +165,8 @@ TEST(Images, ABackgroundFillsItsViewDrawnAtTheViewsSize)
 
     // Shown in another mode, it is the picture at its own size, fitted.
     view.setContentMode(platform::ImageView::ScaleAspectFit);
-    EXPECT_EQ(view.pixmap().cacheKey(),
-              platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::KeepAspectRatio).cacheKey());
+    EXPECT_EQ(view.pixmap().toImage(),
+              platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::KeepAspectRatio).toImage());
 }
 
 // A picture fitted for a strip of pictures (a hotel row's stars) is the very
