@@ -189,19 +189,24 @@ TEST(Images, FittedOnceForEveryViewOfThatSize)
 TEST(Images, DrawTheirWordsFromOutlinesOfTheirOwn)
 {
     ASSERT_TRUE(Images::contains(QStringLiteral("icon_log_logo")));
-    QStringList withText;
-    QDirIterator files(QStringLiteral(":/images"), {QStringLiteral("*.svg")}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QStringList read, withText;
+    // Every picture, named as the app asks for it (most without a suffix).
+    QDirIterator files(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
+        read << file.fileName();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         QXmlStreamReader svg(&file);
         while (!svg.atEnd())
             if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text"))
                 withText << file.fileName();
     }
+    // The pictures the build outlined from their sources are among them.
+    EXPECT_TRUE(read.contains(QStringLiteral(":/images/icon_wifi_free"))
+                && read.contains(QStringLiteral(":/images/经停")))
+        << read.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(withText.isEmpty())
-        << "words drawn from a font (corptravel-picture-outlines turns them into outlines): "
+        << "words drawn from a font (the build outlines the sources of resources/picture-sources/): "
         << withText.join(QLatin1Char(' ')).toStdString();
 }
 
