@@ -157,8 +157,8 @@ Alert *Alert::present(bool sheet, const QString &title, const QString &message, 
     auto *alert = new Alert(host, sheet, title, message, buttons, hasCancel, std::move(onButton));
     alert->setGeometry(host ? host->rect() : Screen::bounds());
     alert->QWidget::show();
-    if (host)
-        alert->raise();
+    if (window)
+        window->keepOnTop(alert);
     s_visible.append(alert);
     KeyboardGuard::update();
     if (s_observer)

@@ -1,13 +1,13 @@
 #include "Window.h"
 
 #include "Accessibility.h"
-#include "Alert.h"
 #include "Screen.h"
 #include "ScrollIndicator.h"
 #include "Touches.h"
 #include "ViewController.h"
 
 #include <QChildEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -19,11 +19,20 @@ namespace {
 QPointer<Window> s_keyWindow;
 
 // Shows itself while one of its widgets is shown, so an empty layer never
-// eats taps meant for what lies below.
+// eats taps meant for what lies below. The views kept on top stay above its
+// others whenever those come or are raised.
 class Layer : public QWidget
 {
 public:
     using QWidget::QWidget;
+
+    void keepOnTop(QWidget *view)
+    {
+        m_onTop.removeAll(QPointer<QWidget>());
+        m_onTop.removeAll(QPointer<QWidget>(view));
+        m_onTop.append(view);
+        raiseTop();
+    }
 
 protected:
     void childEvent(QChildEvent *event) override
@@ -31,7 +40,7 @@ protected:
         QWidget::childEvent(event);
         if (event->added() && event->child()->isWidgetType()) {
             event->child()->installEventFilter(this);
-            keepAlertsOnTop();         // a new child goes on top
+            raiseTop();                // a new child goes on top
         } else if (event->removed()) { // a dying child is no longer a widget here
             follow();
         }
@@ -41,18 +50,24 @@ protected:
     {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             follow();
-        else if (event->type() == QEvent::ZOrderChange && !qobject_cast<Alert *>(watched))
-            keepAlertsOnTop();
+        else if (event->type() == QEvent::ZOrderChange && !isKeptOnTop(watched))
+            raiseTop();
         return QWidget::eventFilter(watched, event);
     }
 
 private:
-    // In the order they came, the newest on top.
-    void keepAlertsOnTop()
+    bool isKeptOnTop(const QObject *object) const
     {
-        for (const QPointer<Alert> &alert : Alert::visible())
-            if (alert->parentWidget() == this)
-                alert->raise();
+        return std::any_of(m_onTop.cbegin(), m_onTop.cend(),
+                           [object](const QPointer<QWidget> &view) { return view == object; });
+    }
+
+    // In the order they joined, the newest on top.
+    void raiseTop()
+    {
+        for (const QPointer<QWidget> &view : std::as_const(m_onTop))
+            if (view && view->parentWidget() == this)
+                view->raise();
     }
 
     void follow()
@@ -60,6 +75,8 @@ private:
         const QList<QWidget *> widgets = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         setVisible(std::any_of(widgets.begin(), widgets.end(), [](QWidget *w) { return !w->isHidden(); }));
     }
+
+    QList<QPointer<QWidget>> m_onTop;
 };
 
 } // namespace
@@ -160,6 +177,12 @@ void Window::keepLayersOnTop()
         return;
     m_presentationLayer->raise();
     m_overlayLayer->raise();
+}
+
+void Window::keepOnTop(QWidget *view)
+{
+    if (view && view->parentWidget() == m_overlayLayer)
+        static_cast<Layer *>(m_overlayLayer)->keepOnTop(view);
 }
 
 void Window::resizeEvent(QResizeEvent *event)

@@ -27,6 +27,10 @@ public:
 
     QWidget *presentationLayer() const { return m_presentationLayer; }
     QWidget *overlayLayer() const { return m_overlayLayer; }
+    // Keeps a view of the overlay layer above the layer's other views,
+    // whenever they come or are raised, until it goes; of the views kept so,
+    // the one that joined last is on top.
+    void keepOnTop(QWidget *view);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

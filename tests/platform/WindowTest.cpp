@@ -58,4 +58,33 @@ TEST_F(WindowTest, LayerShowsOnlyWhileOneOfItsWidgetsIsShown)
     EXPECT_FALSE(layer->isVisible());
 }
 
+// The views kept on top stay above what comes or is raised after them, the
+// one that joined last uppermost, and the layer lets one go as it goes.
+TEST_F(WindowTest, ViewsKeptOnTopStayAboveTheLayersOthersInTheOrderTheyJoined)
+{
+    QWidget *layer = window->overlayLayer();
+    const auto shown = [layer] {
+        auto *view = new QWidget(layer);
+        view->setGeometry(layer->rect());
+        view->show();
+        return view;
+    };
+    QWidget *first = shown();
+    window->keepOnTop(first);
+    QWidget *second = shown();
+    window->keepOnTop(second);
+    QWidget *later = shown();
+    first->raise();
+    later->raise();
+
+    const QPoint centre = layer->rect().center();
+    EXPECT_EQ(layer->childAt(centre), second);
+    delete second;
+    EXPECT_EQ(layer->childAt(centre), first);
+    QWidget *after = shown();
+    EXPECT_EQ(layer->childAt(centre), first);
+    EXPECT_LT(layer->children().indexOf(later), layer->children().indexOf(first));
+    EXPECT_LT(layer->children().indexOf(after), layer->children().indexOf(first));
+}
+
 } // namespace
