@@ -1,11 +1,9 @@
 #include "Accessibility.h"
 
 #include "Images.h"
-#include "ListReading.h"
 #include "SidewaysDrag.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -373,13 +371,6 @@ private:
     }
 };
 
-// The area of a list that reads in the order it is drawn, which ListReading reads.
-bool isListArea(const QWidget *widget)
-{
-    auto *list = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
-    return list && list->viewport() == widget && dynamic_cast<const ListReading *>(list);
-}
-
 // Each reading by what the widget says it is; a button of any class reads as
 // one, and a plain view as Qt reads it, less what is covered.
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
@@ -395,12 +386,14 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
             return new AccessibleView(widget, QAccessible::AlertMessage);
         case Reading::TabList:
             return new AccessibleView(widget, QAccessible::PageTabList);
+        case Reading::ListArea:
+            return nullptr; // the list's own reading
         }
     }
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new AccessibleButton(button);
     // Asked last by the plainest class name, after Qt's own readings of its classes.
-    if (className == QLatin1String("QWidget") && !isListArea(widget))
+    if (className == QLatin1String("QWidget"))
         return new AccessibleView(widget);
     return nullptr;
 }

@@ -18,9 +18,11 @@ void install();
 // How a piece of the platform reads, chosen by the piece as it is made,
 // before anything reads it: a row by the texts it shows and the state of a
 // mark inside it, an alert by its title and message, a tab list as the list
-// of the page tabs inside it. Buttons need none: they read as buttons, or
-// as what setChoice, setValueCaption or setTab made them.
-enum class Reading { Row, Alert, TabList };
+// of the page tabs inside it, a list's area as the list reads it
+// (platform::ListReading: its views in the order they are drawn). Buttons
+// need none: they read as buttons, or as what setChoice, setValueCaption or
+// setTab made them.
+enum class Reading { Row, Alert, TabList, ListArea };
 void setReading(QWidget *widget, Reading reading);
 
 // The state a choice mark shows: ticked or not, whether it is one of a

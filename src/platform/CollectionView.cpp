@@ -148,7 +148,7 @@ CollectionView::CollectionView(CollectionViewFlowLayout *layout, QWidget *parent
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);
     setBackgroundColor(Qt::white);
-    ListReading::install();
+    ListReading::install(viewport());
 }
 
 CollectionView::~CollectionView()

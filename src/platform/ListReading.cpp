@@ -76,13 +76,14 @@ QAccessibleInterface *listAreaReading(const QString &, QObject *object)
 
 } // namespace
 
-void ListReading::install()
+void ListReading::install(QWidget *area)
 {
     static const bool installed = [] {
         QAccessible::installFactory(listAreaReading);
         return true;
     }();
     Q_UNUSED(installed);
+    Accessibility::setReading(area, Accessibility::Reading::ListArea);
 }
 
 } // namespace platform

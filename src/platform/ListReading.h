@@ -19,8 +19,8 @@ public:
     // The views of the list's area in the order they are drawn.
     virtual QList<QWidget *> viewsInReadingOrder() const = 0;
 
-    // Called by a list as it is made; takes effect once per process.
-    static void install();
+    // Called by a list as it is made, with the area it reads through.
+    static void install(QWidget *area);
 };
 
 } // namespace platform

@@ -59,7 +59,7 @@ TableView::TableView(Style style, QWidget *parent)
     viewport()->setAutoFillBackground(true);
     setBackgroundColor(m_backgroundColor);
 
-    ListReading::install();
+    ListReading::install(viewport());
 
     m_sectionIndex->hide();
     m_sectionIndex->onTouch = [this](int index) { scrollToSectionIndex(index); };
