@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleChoice.h"
+
 #include <optional>
 
 class QString;
@@ -24,18 +26,6 @@ void install();
 // setTab made them.
 enum class Reading { Row, Alert, TabList, ListArea };
 void setReading(QWidget *widget, Reading reading);
-
-// The state a choice mark shows: ticked or not, whether it is one of a
-// group of which one is chosen (a radio) or stands alone (a check box), and
-// whether it can be chosen at all (a mark drawn greyed cannot).
-struct Choice
-{
-    bool checked = false;
-    bool single = false;
-    bool available = true;
-
-    friend bool operator==(const Choice &, const Choice &) = default;
-};
 
 // Makes the widget report a choice in this state to screen readers, or no
 // choice (nullopt): a button of the app's own classes reads as a check box

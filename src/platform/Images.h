@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "AccessibleChoice.h"
 
 #include <QHash>
 #include <QIcon>
@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
