@@ -1,7 +1,6 @@
 #include "HotelFillInSetup.h"
 
 #include "GuaranteeCard.h"
-#include "HotelFillInSubmission.h"
 
 #include "hotel/search/HotelSearchForm.h"
 #include "net/DataBase.h"
@@ -58,7 +57,7 @@ void HotelFillInSetup::answer(const net::Reply &reply)
     facts.kind = m_kind;
     facts.business = business();
     facts.needsApproval = needsApproval();
-    facts.strictAuthorisation = CustomerRoles::has(userNumber, HotelFillInSubmission::authorisationRole());
+    facts.strictAuthorisation = CustomerRoles::has(userNumber, authorisationRole());
     // The agreement page also makes the row for a flag without a notice:
     // "下一步" asks for the card then.
     facts.guarantee = ordinary() ? recordNeedsGuarantee() : !isVerificationDB.isEmpty() || recordNeedsGuarantee();

@@ -67,6 +67,9 @@ public:
     const std::optional<Rooms_SignModel> &room() const { return m_room; }
 
     QString userNumber;
+    // The customer role that asks for a five-character authorisation number
+    // (or "后补") and the travel matter.
+    static QString authorisationRole() { return QStringLiteral("travelAuthorisationNo"); }
     int G_OR_S = 0;
     bool business() const { return G_OR_S == 1; }
     // The record's approval flag read as a number.

@@ -38,7 +38,7 @@ HotelFillInSubmission::HotelFillInSubmission(HotelFillInSetup *setup, QObject *p
 
 bool HotelFillInSubmission::strictCustomer() const
 {
-    return CustomerRoles::has(m_setup->userNumber, authorisationRole());
+    return CustomerRoles::has(m_setup->userNumber, HotelFillInSetup::authorisationRole());
 }
 
 void HotelFillInSubmission::submit(Done done)

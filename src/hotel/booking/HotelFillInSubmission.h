@@ -55,10 +55,6 @@ public:
     // The order parameters, kept between attempts.
     QJsonObject nextDict;
 
-    // The customer role that asks for a five-character authorisation number
-    // (or "后补") and the travel matter.
-    static QString authorisationRole() { return QStringLiteral("travelAuthorisationNo"); }
-
 private:
     void installChecks();
     std::optional<booking::Gap> noGuest() const;
