@@ -39,7 +39,10 @@ public:
             return {};
         if (kind == QAccessible::Name)
             return m_thumb == Thumb::Left ? m_slider->leftThumbName : m_slider->rightThumbName;
-        if (kind == QAccessible::Value)
+        // The desktop's bus carries a value as a bare number, the thumb's
+        // place on the slider's own scale: what it stands for is told as
+        // its description, as a value button tells what it shows.
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
             return m_slider->thumbText(value());
         return {};
     }
@@ -141,7 +144,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
             return slider()->thumbText(slider()->leftValue()) + QStringLiteral(" - ")
                 + slider()->thumbText(slider()->rightValue());
         return QAccessibleWidget::text(kind);
@@ -161,15 +164,17 @@ QAccessibleInterface *rangeSliderReading(const QString &className, QObject *obje
     return slider ? new AccessibleRangeSlider(slider) : nullptr;
 }
 
-// Tells readers that a thumb stands elsewhere.
+// Tells readers that a thumb stands elsewhere, and for what it stands now.
 void tellValue(WLRangeSlider *slider, int index, double value)
 {
     if (!QAccessible::isActive() || !slider->isVisible())
         return;
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(slider);
     if (QAccessibleInterface *thumb = read ? read->child(index) : nullptr) {
-        QAccessibleValueChangeEvent event(thumb, value);
-        QAccessible::updateAccessibility(&event);
+        QAccessibleValueChangeEvent moved(thumb, value);
+        QAccessible::updateAccessibility(&moved);
+        QAccessibleEvent described(thumb, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
 }
 

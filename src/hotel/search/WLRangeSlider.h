@@ -12,7 +12,8 @@
 // on [minimum, maximum]. It knows nothing of prices: its owner listens to a
 // touch ending inside it and snaps the values itself. A drag that starts on
 // a thumb is the slider's. A screen reader hears it by its accessible name,
-// with the two values as its value, and moves each thumb as a finger would.
+// with the two values as its value and its description (each thumb its
+// own), and moves each thumb as a finger would.
 class WLRangeSlider : public QWidget, public platform::SidewaysDragTaker
 {
     Q_OBJECT

@@ -748,7 +748,10 @@ TEST_F(HotelListTest, AReaderHearsTheOpenSheetAndNotTheListUnderIt)
 
 // The price range is read by its caption with its bounds as the sheet
 // draws them, and a reader moves each bound as a finger does: it snaps to
-// a stop, and the list is narrowed by it.
+// a stop, and the list is narrowed by it. A reader on the desktop's bus
+// gets a value as a bare number (a bound's place on the slider) and steps
+// by setting it one step on, so each bound tells its price as its
+// description, and a step goes to the next stop.
 TEST_F(HotelListTest, ThePriceRangeIsReadByItsBoundsAndMovedByAReader)
 {
     auto *list = open(page(0, 10));
@@ -773,6 +776,11 @@ TEST_F(HotelListTest, ThePriceRangeIsReadByItsBoundsAndMovedByAReader)
         std::function<void()> move;
         QString lowest, highest, line;
     };
+    // As the bus steps a value: the minimum step size on from where it stands.
+    const auto busStep = [](QAccessibleInterface *bound, int direction) {
+        QAccessibleValueInterface *value = bound->valueInterface();
+        value->setCurrentValue(value->currentValue().toDouble() + direction * value->minimumStepSize().toDouble());
+    };
     const Step steps[] = {
         {[&] { highest->valueInterface()->setCurrentValue(4.0); }, "¥ 0", "¥ 1200", "¥ 0 - ¥ 1200"},
         {[&] { lowest->actionInterface()->doAction(QAccessibleActionInterface::increaseAction()); }, "¥ 300", "¥ 1200",
@@ -781,12 +789,21 @@ TEST_F(HotelListTest, ThePriceRangeIsReadByItsBoundsAndMovedByAReader)
         {[&] { lowest->valueInterface()->setCurrentValue(4.3); }, "¥ 300", "¥ 1200", "¥ 300 - ¥ 1200"},
         {[&] { highest->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction()); }, "¥ 300", "¥ 900",
          "¥ 300 - ¥ 900"},
+        {[&] { busStep(highest, +1); }, "¥ 300", "¥ 1200", "¥ 300 - ¥ 1200"},
+        {[&] { busStep(highest, +1); }, "¥ 300", "不限", "¥ 300 - 不限"},
+        {[&] { busStep(lowest, +1); }, "¥ 600", "不限", "¥ 600 - 不限"},
+        {[&] { busStep(lowest, -1); }, "¥ 300", "不限", "¥ 300 - 不限"},
+        {[&] { busStep(highest, -1); }, "¥ 300", "¥ 1200", "¥ 300 - ¥ 1200"},
+        {[&] { busStep(highest, -1); }, "¥ 300", "¥ 900", "¥ 300 - ¥ 900"},
     };
     for (const Step &step : steps) {
         step.move();
         EXPECT_EQ(lowest->text(QAccessible::Value), step.lowest);
         EXPECT_EQ(highest->text(QAccessible::Value), step.highest);
+        EXPECT_EQ(lowest->text(QAccessible::Description), step.lowest);
+        EXPECT_EQ(highest->text(QAccessible::Description), step.highest);
         EXPECT_EQ(range->text(QAccessible::Value), step.line);
+        EXPECT_EQ(range->text(QAccessible::Description), step.line);
         EXPECT_EQ(sheet->price->text(), step.line);
     }
     ASSERT_TRUE(determine(sheet, page(0, 5, "5")));
