@@ -5,10 +5,12 @@
 #include "Settings.h"
 #include "WebAddress.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -81,12 +83,46 @@ void keep(QAbstractNetworkCache *cache, const Exchange::Outcome &outcome)
     }
 }
 
-// An image past the bound, or from where a redirect may not lead, is a failed download: no image.
+// The formats a picture server sends. Any other that Qt could read is no
+// picture: an SVG above all, whose <image> may name a file of the device.
+bool isRasterFormat(const QByteArray &format)
+{
+    static const QList<QByteArray> allowed = [] {
+        QList<QByteArray> formats;
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        for (const char *format : {"jpeg", "png", "gif", "webp"})
+            if (readable.contains(format))
+                formats << format;
+        return formats;
+    }();
+    return allowed.contains(format);
+}
+
+// Told by its bytes, whatever the server called it, and read by that
+// format's reader alone.
+QPixmap decodeRaster(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QPixmap();
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!isRasterFormat(format))
+        return QPixmap();
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// An image past the bound, from where a redirect may not lead, or in no
+// raster format is a failed download: no image, and nothing kept of it.
 QPixmap decode(QAbstractNetworkCache *cache, const Exchange::Outcome &outcome)
 {
-    QPixmap pixmap;
-    if (outcome.succeeded() && pixmap.loadFromData(outcome.body))
+    const QPixmap pixmap = outcome.succeeded() ? decodeRaster(outcome.body) : QPixmap();
+    if (!pixmap.isNull())
         keep(cache, outcome);
+    else if (cache && outcome.answered())
+        cache->remove(outcome.url); // as the manager kept it, or a build that took any format
     return pixmap;
 }
 

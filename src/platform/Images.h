@@ -51,7 +51,8 @@ public:
 
     // Fetches url (served from memory or the disk cache when they hold it)
     // and calls back on the main thread with the image, or a null pixmap on
-    // failure, or after 30 s without a byte. Only an address isSafeWebAddress
+    // failure, for anything but a JPEG, PNG, GIF or WebP, or after 30 s
+    // without a byte. Only an address isSafeWebAddress
     // allows is fetched, and a redirect is followed only to one: any other
     // gives a null pixmap, with nothing read or kept. Callers asking for an
     // address already being fetched share its request. Dropped when context

@@ -1,4 +1,5 @@
-#include "support/AppFixture.h"
+#include "ImageDownloadFixture.h"
+
 #include "support/Memory.h"
 #include "support/TestHelpers.h"
 
@@ -217,31 +218,6 @@ TEST(Images, UnknownNameGivesAPlaceholderAndEmptyNameNone)
     EXPECT_FALSE(Images::icon(QStringLiteral("../../etc/passwd")).isNull());
     EXPECT_TRUE(Images::named(QString()).isNull());
 }
-
-class ImageDownload : public AppFixture
-{
-protected:
-    void TearDown() override
-    {
-        Images::resetCache();
-        AppFixture::TearDown();
-    }
-
-    QPixmap fetch(const QUrl &url)
-    {
-        QPixmap result;
-        bool done = false;
-        QObject context;
-        Images::download(url, &context, [&](const QPixmap &pixmap) {
-            result = pixmap;
-            done = true;
-        });
-        EXPECT_TRUE(testing_support::waitUntil([&] { return done; }));
-        return result;
-    }
-
-    QUrl url(const QString &path) { return QUrl(service().baseUrl() + path); }
-};
 
 TEST_F(ImageDownload, SecondFetchIsServedFromTheDiskCache)
 {
