@@ -21,6 +21,11 @@
 //
 //   corptravel-open-bench [processes per page]     all pages, with the table
 //   corptravel-open-bench --page NAME              one process: "first again"
+//   --scale RATIO (either form)                    at RATIO device pixels a point
+//
+// A phone draws at 2 or 3 device pixels a point; `--scale` (or
+// QT_SCALE_FACTOR, which it sets for the pages' processes too) runs the pages
+// at such a ratio, and the table says the ratio it ran at.
 //
 // CORPTRAVEL_BENCH_REST_MS sets how long home rests before the first tap
 // (1500 by default): a person may look at it for a minute, while the process
@@ -67,6 +72,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -559,8 +565,9 @@ int runPage(const QString &name)
 int runAll(int processes)
 {
     std::printf("Page opening, from the tap until painted, ms (median of %d processes; wall / main thread's processor "
-                "time; budgets %.1f first, %.1f again; the stay calendar's days shown within %.0f wall):\n",
-                processes, kFirstBudgetMs, kAgainBudgetMs, kDaysShownBudgetMs);
+                "time; budgets %.1f first, %.1f again; the stay calendar's days shown within %.0f wall), at a device "
+                "pixel ratio of %g:\n",
+                processes, kFirstBudgetMs, kAgainBudgetMs, kDaysShownBudgetMs, qApp->devicePixelRatio());
     std::printf("  %-32s %17s %17s\n", "", "first time", "again");
     bool allWithin = true;
     for (const Page &page : pages()) {
@@ -595,13 +602,30 @@ int runAll(int processes)
     return allWithin ? 0 : 3;
 }
 
+// Takes `--scale RATIO` out of the arguments into QT_SCALE_FACTOR, before the
+// application reads it; the pages' processes inherit it.
+std::vector<char *> takeScale(int argc, char **argv)
+{
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    rest.push_back(nullptr);
+    return rest;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    std::vector<char *> rest = takeScale(argc, argv);
+    int restCount = int(rest.size()) - 1;
+    QApplication app(restCount, rest.data());
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype pageAt = arguments.indexOf(QStringLiteral("--page"));
     if (pageAt > 0 && pageAt + 1 < arguments.size())
