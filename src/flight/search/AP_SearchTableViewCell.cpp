@@ -120,6 +120,7 @@ void AP_SearchTableViewCell::setModel(const AP_SearchControllerModel &model)
 void AP_SearchTableViewCell::prepareForReuse()
 {
     platform::TableViewCell::prepareForReuse();
+    searchBlock = nullptr; // the list showing it next sets its own
     m_imgUrl.clear();
     airlinesImage->setImage(QPixmap());
 }

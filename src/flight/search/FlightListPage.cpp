@@ -13,6 +13,7 @@
 #include "pickers/CalendarHomeViewController.h"
 #include "platform/Accessibility.h"
 #include "platform/ImageView.h"
+#include "platform/KeptRows.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Button.h"
@@ -30,6 +31,9 @@ FlightListPage::FlightListPage(QObject *parent)
 FlightListPage::~FlightListPage()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    // The next list shows its first rows in these instead of building them.
+    if (isViewLoaded() && SearchTableView)
+        platform::KeptRows::keep(SearchTableView->visibleCells());
 }
 
 AP_MZSiftTableView *FlightListPage::footerView() const
@@ -371,11 +375,13 @@ platform::TableViewCell *FlightListPage::cellForRowAtIndexPath(platform::TableVi
 {
     auto *cell = qobject_cast<AP_SearchTableViewCell *>(
         tableView->dequeueReusableCellWithIdentifier(AP_SearchTableViewCell::Identifier));
+    if (!cell)
+        cell = qobject_cast<AP_SearchTableViewCell *>(platform::KeptRows::take(AP_SearchTableViewCell::Identifier));
     if (!cell) {
         // Made where the table shows it: moving a row's many labels there afterwards costs as much again.
         cell = new AP_SearchTableViewCell(AP_SearchTableViewCell::Identifier, tableView->viewport());
-        cell->searchBlock = [this](const QString &flightNo, const QString &date) { httpRuest_NO(flightNo, date); };
     }
+    cell->searchBlock = [this](const QString &flightNo, const QString &date) { httpRuest_NO(flightNo, date); };
     if (const AP_SearchControllerModel *record = m_rows.record(indexPath.section)) {
         cell->setModel(*record);
         cell->date = record->startDate;

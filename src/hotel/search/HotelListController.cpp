@@ -10,6 +10,7 @@
 
 #include "pickers/PickerLaunch.h"
 #include "platform/Alert.h"
+#include "platform/KeptRows.h"
 #include "platform/LoadMoreFooter.h"
 #include "platform/NavigationController.h"
 #include "platform/Preferences.h"
@@ -32,7 +33,12 @@ HotelListController::HotelListController(QObject *parent)
 {
 }
 
-HotelListController::~HotelListController() = default;
+HotelListController::~HotelListController()
+{
+    // The next list shows its first rows in these instead of building them.
+    if (isViewLoaded() && tableView)
+        platform::KeptRows::keep(tableView->visibleCells());
+}
 
 void HotelListController::viewDidLoad()
 {
@@ -346,6 +352,8 @@ platform::TableViewCell *HotelListController::cellForRowAtIndexPath(platform::Ta
 {
     auto *cell = static_cast<HotelListControllerCell *>(
         table->dequeueReusableCellWithIdentifier(HotelListControllerCell::Identifier));
+    if (!cell)
+        cell = qobject_cast<HotelListControllerCell *>(platform::KeptRows::take(HotelListControllerCell::Identifier));
     if (!cell)
         cell = new HotelListControllerCell;
     if (const HotelListModel *record = m_rows.record(indexPath.row))

@@ -486,6 +486,43 @@ TEST_F(OutboundListTest, stopOversAfterASortSendTheShownDateAndShowTheLines)
     ASSERT_TRUE(tapNamed(stops, "确定"));
 }
 
+// A list opened after another shows its rows in the rows the first one
+// built, showing its own flights, and a row's stop-over mark asks for the
+// flight of the list now shown.
+TEST_F(OutboundListTest, aListOpenedAgainShowsItsFlightsInTheRowsTheLastOneBuilt)
+{
+    open("2027年03月01日", "1", ret(QJsonObject{{"Air_Data", QJsonArray{flight("CA1501", "980", "1")}}}));
+    QPointer<AP_SearchTableViewCell> built = row(0);
+    ASSERT_NE(built, nullptr);
+    QPointer<AP_SearchController> first(list);
+    navigation->popViewControllerAnimated(false);
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return first.isNull();
+    }));
+    ASSERT_FALSE(built.isNull());
+    EXPECT_FALSE(built->isVisible());
+
+    auto *again = new AP_SearchController;
+    *again->parameterDict = {{"SC", "PEK"}, {"EC", "SHA"}, {"FG", "1"}, {"SD", "2027年03月02日"}, {"ED", ""}};
+    again->dict.params =
+        std::make_shared<QJsonObject>(QJsonObject{{"CODE", "S-2"}, {"NO", "1"}, {"DAY", "2027年03月02日"}});
+    service().queue("App", "Get_Air_DB", ret(QJsonObject{{"Air_Data", QJsonArray{flight("MU5101", "760", "1")}}}));
+    ASSERT_TRUE(waitForReplies("Get_Air_DB", [&] { push(again); }));
+    list = again;
+    EXPECT_EQ(row(0), built.data());
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(built->model().KEY, again->rows().record(0)->KEY);
+    EXPECT_EQ(built->ticketPrices->text(), FlightListRows::textsOf(*again->rows().record(0)).price);
+
+    service().queue("App", "Get_Flight_Stop", ret(QJsonObject{{"Message", "合肥&10:00,停留&40分钟"}}));
+    ASSERT_TRUE(waitForReplies("Get_Flight_Stop", [&] { tapNamed(built.data(), "经停"); }));
+    EXPECT_EQ(lastParams("Get_Flight_Stop").value("FlightNo").toString(), again->rows().record(0)->KEY);
+    auto *stops = again->view()->window()->findChild<Flight_StopView *>();
+    ASSERT_NE(stops, nullptr);
+    ASSERT_TRUE(tapNamed(stops, "确定"));
+}
+
 // A long airline name ends in "…" before the discount, on either phone.
 TEST_F(OutboundListTest, aLongAirlineNameEndsBeforeTheDiscount)
 {
