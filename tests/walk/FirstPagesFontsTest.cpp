@@ -7,6 +7,7 @@
 #include "flight/search/AP_SearchController.h"
 #include "hotel/search/HotelListController.h"
 #include "net/DataBase.h"
+#include "pickers/MSSCalendarViewController.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -188,6 +189,10 @@ protected:
             ASSERT_TRUE(tapNamed(home->topViewController()->view(), picker)) << tile << " " << picker.toStdString();
             ASSERT_TRUE(waitUntil([&] { return home->viewControllers().size() == 3; }))
                 << tile << " " << picker.toStdString();
+            // The stay calendar's months are made in the background.
+            if (auto *calendar = qobject_cast<MSSCalendarViewController *>(home->topViewController())) {
+                ASSERT_TRUE(waitUntil([&] { return calendar->isLoaded(); }));
+            }
             waitForIdleNetwork();
             takeWhatIsDrawn(window, drawn);
             home->popViewControllerAnimated(false);
