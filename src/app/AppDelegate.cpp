@@ -140,7 +140,7 @@ bool AppDelegate::application(QGuiApplication *, const QVariantMap &)
 void AppDelegate::warmUpFonts()
 {
     platform::FontWarmUp::startOnce(m_window.get(), app::firstPageTexts() + app::listPageTexts(),
-                                    app::firstPageNamedFamilies(), app::firstPagePictures());
+                                    app::firstPagePictures());
 }
 
 void AppDelegate::installCrashCatcher()

@@ -14,22 +14,25 @@ namespace {
 // in memory.
 const QString Calendar = QStringLiteral("一二三四五六七八九十初廿正冬腊月元旦小年除夕春节");
 
-struct Sized
+// A font as the pages ask for it: a family by name (platform::Fonts::named),
+// or the system font when none is named.
+struct Asked
 {
     int size;
     bool bold;
     QString characters;
+    QString family = {};
 };
 
-// The app's own font first, then the system font at each size given.
-QList<platform::FontWarmUp::Text> textsOf(const QString &appFont, std::initializer_list<Sized> sized,
+// The app's own font first, then each font asked for.
+QList<platform::FontWarmUp::Text> textsOf(const QString &appFont, std::initializer_list<Asked> asked,
                                           bool everyPlace = false)
 {
     QList<platform::FontWarmUp::Text> texts{{QApplication::font(), appFont, everyPlace}};
-    for (const Sized &text : sized) {
+    for (const Asked &text : asked) {
         QFont font = platform::Fonts::system(text.size);
         font.setBold(text.bold);
-        texts.append({font, text.characters, everyPlace});
+        texts.append({font, text.characters, everyPlace, text.family});
     }
     return texts;
 }
@@ -54,15 +57,18 @@ QList<platform::FontWarmUp::Text> firstPageTexts()
             {14, false,
              Calendar
                  + QStringLiteral(
-                     "/0123456789—价住入公共关出到前历发史号名后周因地址城天字客密市常店当录待忘性我户敬日明星晚最期"
-                     "格热用登的码票离私程级编订记请质达近酒键门，？")},
+                     "/0123456789—价住入公共关出到前历发史后周因地址城天字密市常店当录待忘性我户敬日明星晚最期格热"
+                     "用登的码票离私程级订记请质达近酒键门，？")},
             {14, true, QStringLiteral("今后天明")},
-            {15, false, QStringLiteral("一三二五六单四往日程返")},
+            {15, false, QStringLiteral("单往程返")},
             {16, false, QStringLiteral(".0123456789上业中京企位北南圳天安定州差广庆思成旅日月杭武汉津海深西远都重陈")},
             {16, true, QStringLiteral("一三二五六四日")},
-            {17, false, QStringLiteral("0123456789年月")},
             {17, true, QStringLiteral("/0123456789出历城市店择日期查火班票航行询请车选酒")},
             {18, false, QStringLiteral("()0123456789上不二京位公北司周因年必性搜日月海票私空索航舱订质选限")},
+            // The login page's fields, the calendars' month headers.
+            {14, false, QStringLiteral("号名客密户用码编"), QStringLiteral("Arial")},
+            {17, false, QStringLiteral("0123456789年月"), QStringLiteral("HelveticaNeue")},
+            {15, false, QStringLiteral("一三二五六四日"), QStringLiteral("HelveticaNeue-Light")},
         });
 }
 
@@ -86,12 +92,6 @@ QList<platform::FontWarmUp::Text> listPageTexts()
             {18, false, QStringLiteral(".:")},
         },
         true);
-}
-
-QStringList firstPageNamedFamilies()
-{
-    // The login page's fields, the calendars' month headers.
-    return {QStringLiteral("Arial"), QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeue-Light")};
 }
 
 QStringList firstPagePictures()

@@ -19,12 +19,16 @@ constexpr qsizetype PieceLength = 4;
 
 } // namespace
 
-FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList pictures, int sliceMs, QObject *parent)
+FontWarmUp::FontWarmUp(QList<Text> texts, QStringList pictures, int sliceMs, QObject *parent)
     : QObject(parent)
     , m_sliceMs(sliceMs)
 {
-    for (const QString &family : std::as_const(namedFamilies))
-        m_pieces.append({NoFace, family});
+    QStringList families;
+    for (const Text &text : std::as_const(texts))
+        if (!text.family.isEmpty() && !families.contains(text.family)) {
+            families << text.family;
+            m_pieces.append({NoFace, text.family});
+        }
     for (const Text &text : std::as_const(texts)) {
         if (text.characters.isEmpty())
             continue;
@@ -39,16 +43,25 @@ FontWarmUp::FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList
     connect(&m_idle, &QTimer::timeout, this, &FontWarmUp::runSlice);
 }
 
-FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies, QStringList pictures)
+FontWarmUp *FontWarmUp::startOnce(QWidget *window, QList<Text> texts, QStringList pictures)
 {
     static bool started = false;
     if (started || !window)
         return nullptr;
     started = true;
-    auto *warmUp =
-        new FontWarmUp(std::move(texts), std::move(namedFamilies), std::move(pictures), DefaultSliceMs, window);
+    auto *warmUp = new FontWarmUp(std::move(texts), std::move(pictures), DefaultSliceMs, window);
     warmUp->startAfterFirstFrame(window);
     return warmUp;
+}
+
+QFont FontWarmUp::drawnFont(const Text &text)
+{
+    if (text.family.isEmpty())
+        return text.font;
+    QFont font = Fonts::named(text.family, text.font.pixelSize());
+    font.setWeight(text.font.weight());
+    font.setStyle(text.font.style());
+    return font;
 }
 
 void FontWarmUp::startAfterFirstFrame(QWidget *window)
@@ -106,7 +119,7 @@ void FontWarmUp::drawPiece(const Piece &piece)
         m_canvas = QImage(256, 32, QImage::Format_RGB32);
     QPainter painter(&m_canvas);
     const Text &text = m_texts.at(piece.face);
-    painter.setFont(text.font);
+    painter.setFont(drawnFont(text));
     if (text.everyPlace) {
         for (QChar character : piece.text)
             for (int quarter = 0; quarter < 4; ++quarter)

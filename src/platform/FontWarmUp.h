@@ -28,26 +28,30 @@ class FontWarmUp : public QObject
 public:
     static constexpr int DefaultSliceMs = 1;
 
-    // A font and the characters drawn in it. A glyph is kept drawn at each
-    // quarter of a pixel it falls on; text that a page draws at every place
-    // (a list's times, prices and captions, row after row) has each
-    // character drawn at all four.
+    // A font as a page asks for it and the characters drawn in it. A family
+    // named is asked for as platform::Fonts::named asks, at the size and
+    // weight of `font`: what it is drawn in is this machine's answer. A glyph
+    // is kept drawn at each quarter of a pixel it falls on; text that a page
+    // draws at every place (a list's times, prices and captions, row after
+    // row) has each character drawn at all four.
     struct Text
     {
         QFont font;
         QString characters;
         bool everyPlace = false;
+        QString family;
     };
 
-    // The families named are looked up as platform::Fonts::named does, once
-    // for the process, before the texts are drawn.
-    FontWarmUp(QList<Text> texts, QStringList namedFamilies, QStringList pictures = {}, int sliceMs = DefaultSliceMs,
-               QObject *parent = nullptr);
+    // The families the texts name are looked up first, each once for the
+    // process.
+    FontWarmUp(QList<Text> texts, QStringList pictures = {}, int sliceMs = DefaultSliceMs, QObject *parent = nullptr);
 
     // The process's one warm-up, started after `window`'s first frame and
     // owned by it; later calls do nothing and give null.
-    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList namedFamilies,
-                                 QStringList pictures = {});
+    static FontWarmUp *startOnce(QWidget *window, QList<Text> texts, QStringList pictures = {});
+
+    // The font a text is drawn in here, as a page asking for it gets it.
+    static QFont drawnFont(const Text &text);
 
     // Waits for `window` to paint, then works until every piece is drawn;
     // once started, later calls do nothing.

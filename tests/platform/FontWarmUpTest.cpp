@@ -27,7 +27,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 {
     QWidget hidden;
     hidden.resize(100, 40);
-    FontWarmUp warmUp(twoFonts(), {}, {}, 0);
+    FontWarmUp warmUp(twoFonts(), {}, 0);
     warmUp.startAfterFirstFrame(&hidden);
     runQueued();
     runQueued();
@@ -42,7 +42,7 @@ TEST_F(FontWarmUpTest, WaitsForTheWindowsFirstFrame)
 // (a tap) runs before the next one.
 TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 {
-    FontWarmUp warmUp(twoFonts(), {}, {}, 0);
+    FontWarmUp warmUp(twoFonts(), {}, 0);
     QStringList log;
     QObject::connect(&warmUp, &FontWarmUp::sliceDone, &warmUp, [&](int done) {
         log << QStringLiteral("slice %1").arg(done);
@@ -62,7 +62,7 @@ TEST_F(FontWarmUpTest, WorksInSlicesThatLetQueuedEventsRunBetween)
 
 TEST_F(FontWarmUpTest, StopsOnceDoneAndDoesNothingTwice)
 {
-    FontWarmUp warmUp(twoFonts(), {});
+    FontWarmUp warmUp(twoFonts());
     QSignalSpy finished(&warmUp, &FontWarmUp::finished);
     QSignalSpy slices(&warmUp, &FontWarmUp::sliceDone);
     warmUp.startAfterFirstFrame(window.get());
@@ -80,13 +80,39 @@ TEST_F(FontWarmUpTest, StopsOnceDoneAndDoesNothingTwice)
 }
 
 // Each font draws its own characters, four at a time, and nothing else: a
-// font given none costs nothing; each family named is one look-up.
+// font given none costs nothing; each family named is one look-up, however
+// many texts name it.
 TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
 {
     QList<FontWarmUp::Text> texts = twoFonts(); // 14 and 9 characters
     texts.append({Fonts::system(20), QString()});
-    FontWarmUp warmUp(texts, {QStringLiteral("Arial")});
-    EXPECT_EQ(warmUp.pieceCount(), 1 + 4 + 3);
+    texts.append({Fonts::system(14), QStringLiteral("AB"), false, QStringLiteral("Arial")});
+    texts.append({Fonts::system(16), QStringLiteral("C"), false, QStringLiteral("Arial")});
+    FontWarmUp warmUp(texts);
+    EXPECT_EQ(warmUp.pieceCount(), 1 + 4 + 3 + 1 + 1);
+}
+
+// A text naming a family is drawn in the very font a page asking for that
+// family at that size and weight is given on this machine, whatever face it
+// resolves to; one naming none in the font it holds.
+TEST_F(FontWarmUpTest, DrawsAFamilyNamedInTheFontAPageIsGiven)
+{
+    const QString family = QStringLiteral("Arial");
+    QFont boldPage = Fonts::named(family, 17);
+    boldPage.setBold(true);
+    QFont bold = Fonts::system(17);
+    bold.setBold(true);
+    QFont own = Fonts::system(12);
+    own.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    const std::pair<FontWarmUp::Text, QFont> cases[] = {
+        {{Fonts::system(14), QStringLiteral("a"), false, family}, Fonts::named(family, 14)},
+        {{bold, QStringLiteral("a"), false, family}, boldPage},
+        {{own, QStringLiteral("a")}, own},
+    };
+    for (const auto &[text, page] : cases) {
+        EXPECT_EQ(FontWarmUp::drawnFont(text), page) << text.font.toString().toStdString();
+        EXPECT_EQ(FontWarmUp::drawnFont(text).key(), page.key());
+    }
 }
 
 // A family named is looked up for the pages, so that the first page naming
@@ -94,7 +120,7 @@ TEST_F(FontWarmUpTest, EachFontDrawsOnlyItsOwnCharacters)
 TEST_F(FontWarmUpTest, LooksUpTheFamiliesNamedForThePages)
 {
     const QString family = QStringLiteral("A Family Only The Warm-Up Names");
-    FontWarmUp warmUp({}, {family}, {}, 0);
+    FontWarmUp warmUp({{Fonts::system(14), QStringLiteral("A"), false, family}}, {}, 0);
     warmUp.startAfterFirstFrame(window.get());
     window->update();
     ASSERT_TRUE(waitUntil([&] { return warmUp.isFinished(); }));
@@ -107,7 +133,7 @@ TEST_F(FontWarmUpTest, DrawsThePicturesNamedForThePagesToFind)
 {
     const QStringList pictures{QStringLiteral("icon_star"), QStringLiteral("icon_wifi_free")};
     const QHash<QString, qsizetype> before = Images::timesAsked();
-    FontWarmUp warmUp(twoFonts(), {}, pictures, 0);
+    FontWarmUp warmUp(twoFonts(), pictures, 0);
     EXPECT_EQ(warmUp.pieceCount(), 4 + 3 + 2);
     QStringList drawnAt;
     QSet<QString> seen;

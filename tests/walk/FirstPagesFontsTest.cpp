@@ -17,7 +17,10 @@
 #include "platform/Window.h"
 #include "travellers/AP_User_NameTableViewController.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -137,7 +140,7 @@ Characters keyed(const QList<platform::FontWarmUp::Text> &texts)
 {
     Characters characters;
     for (const platform::FontWarmUp::Text &text : texts)
-        add(characters, fontKey(text.font), text.characters);
+        add(characters, fontKey(platform::FontWarmUp::drawnFont(text)), text.characters);
     return characters;
 }
 
@@ -223,6 +226,31 @@ protected:
     DrawnLog drawn;
 };
 
+// A run on a font set of the tests' own (walk/fonts/) has the fonts it names:
+// else it would walk the machine's own again.
+TEST_F(FirstPagesFontsTest, RunsOnTheFontSetItNames)
+{
+    const QString set = qEnvironmentVariable("CORPTRAVEL_FONT_SET");
+    if (set.isEmpty())
+        GTEST_SKIP() << "on the machine's own fonts";
+    const QString system = QFontInfo(QApplication::font()).family();
+    QSet<QString> faces;
+    qsizetype named = 0;
+    for (const platform::FontWarmUp::Text &text : app::firstPageTexts())
+        if (!text.family.isEmpty()) {
+            faces.insert(QFontInfo(platform::FontWarmUp::drawnFont(text)).family());
+            ++named;
+        }
+    if (set == QLatin1String("without-urw")) {
+        EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Nimbus Sans")));
+    } else if (set == QLatin1String("names-apart")) {
+        EXPECT_EQ(faces.size(), named) << "a family named shares a face with another";
+        EXPECT_FALSE(faces.contains(system)) << "a family named is drawn in the system font's face";
+    } else {
+        FAIL() << "no font set " << set.toStdString();
+    }
+}
+
 // The warm-up's fonts are those the first pages draw, each with what they
 // draw in it.
 TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
@@ -256,7 +284,10 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsWhatTheFirstPagesDraw)
     // by the warm-up, and each it looks up has been asked for (by these
     // pages, when they are the first of the process).
     const QStringList named = platform::Fonts::namedFamilies();
-    const QStringList warmedFamilies = app::firstPageNamedFamilies();
+    QStringList warmedFamilies;
+    for (const platform::FontWarmUp::Text &text : app::firstPageTexts())
+        if (!text.family.isEmpty())
+            warmedFamilies << text.family;
     for (const QString &family : named) {
         if (!namedBefore.contains(family)) {
             EXPECT_TRUE(warmedFamilies.contains(family)) << "named, not looked up: " << family.toStdString();

@@ -60,7 +60,7 @@ TEST_F(FontWarmUpUpkeepTest, WhatItSetsUpOutlastsTheFontCachesUpkeep)
     QList<FontWarmUp::Text> fonts;
     for (int pixels = 20; pixels < 140; ++pixels)
         fonts.append({Fonts::system(pixels), QStringLiteral("年月日0123456789ABCDEF京沪广")});
-    auto *warmUp = new FontWarmUp(fonts, {}, {}, 0, window.get());
+    auto *warmUp = new FontWarmUp(fonts, {}, 0, window.get());
     warmUp->startAfterFirstFrame(window.get());
     window->update();
     ASSERT_TRUE(waitUntil([&] { return warmUp->isFinished(); }));
