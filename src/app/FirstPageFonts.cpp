@@ -1,5 +1,6 @@
 #include "FirstPageFonts.h"
 
+#include "hotel/search/HotelServices.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ QList<platform::FontWarmUp::Text> listPageTexts()
 
 QStringList firstPagePictures()
 {
-    return {
+    QStringList pictures{
         // the searches: trip kinds, the city swap, a field's clearing, the hotel's place
         QStringLiteral("icon_radio_checked"),
         QStringLiteral("icon_radio_unchecked"),
@@ -114,29 +115,22 @@ QStringList firstPagePictures()
         QStringLiteral("ico_dancheng_fanhui"),
         QStringLiteral("icon_daoda"),
         QStringLiteral("icon_select_baoxian-0"),
-        // the hotel list, and the facilities of its rows
+        // the hotel list (its rows' facility marks follow)
         QStringLiteral("icon_log_select"),
         QStringLiteral("ico_data_xingji"),
         QStringLiteral("ico_data_paixu"),
         QStringLiteral("ico_fanhui"),
         QStringLiteral("backImg"),
         QStringLiteral("icon_star"),
-        QStringLiteral("icon_wifi_free"),
-        QStringLiteral("icon_wifi_charge"),
-        QStringLiteral("icon_broadband_free"),
-        QStringLiteral("icon_exercise"),
-        QStringLiteral("icon_businesscenter"),
-        QStringLiteral("icon_conferenceroom"),
-        QStringLiteral("icon_dinner"),
-        QStringLiteral("icon_park_free"),
-        QStringLiteral("icon_park_charge"),
-        QStringLiteral("icon_swim_inside"),
-        QStringLiteral("icon_swim_outside"),
         // the traveller picker; the tabs' icons as the orders tab is chosen
         QStringLiteral("icon_log_unremeber"),
         QStringLiteral("home"),
         QStringLiteral("订单"),
     };
+    // Any of them a hotel of the list may have.
+    for (const hotel::HotelService &service : hotel::HotelServices::all())
+        pictures << service.icon;
+    return pictures;
 }
 
 } // namespace app

@@ -20,10 +20,10 @@ QList<platform::FontWarmUp::Text> firstPageTexts();
 // ones; not characters of their own, each of which would hold some 60 kB
 // of the font's file for the whole run.
 QList<platform::FontWarmUp::Text> listPageTexts();
-// The small pictures the searches and those lists draw (bars, buttons, a
-// hotel row's marks) beyond what the login and home pages drew at launch:
-// drawing one costs a page's first opening half a million instructions,
-// keeping it a few kilobytes. The large ones (a page's background) are left
+// The small pictures the searches and those lists draw (bars, buttons, any
+// facility mark of a hotel row) beyond what the login and home pages drew
+// at launch: drawing one costs a page's first opening half a million
+// instructions, keeping it a few kilobytes. The large ones (a page's background) are left
 // to the page, which holds them while it shows.
 QStringList firstPagePictures();
 

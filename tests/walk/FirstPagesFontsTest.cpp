@@ -6,6 +6,7 @@
 #include "app/FirstPageFonts.h"
 #include "flight/search/AP_SearchController.h"
 #include "hotel/search/HotelListController.h"
+#include "hotel/search/HotelServices.h"
 #include "net/DataBase.h"
 #include "pickers/MSSCalendarViewController.h"
 #include "platform/Clock.h"
@@ -367,8 +368,12 @@ TEST_F(FirstPagesFontsTest, TheWarmUpHoldsTheFontsAndPicturesTheListsDraw)
         EXPECT_TRUE(!small || ahead.contains(at.key())) << "drawn, not ahead: " << at.key().toStdString();
         EXPECT_TRUE(small || !ahead.contains(at.key())) << "large, drawn ahead: " << at.key().toStdString();
     }
+    // Which facility marks a hotel row draws is the hotel's: each may be.
+    QStringList facilities;
+    for (const hotel::HotelService &service : hotel::HotelServices::all())
+        facilities << service.icon;
     for (const QString &picture : ahead)
-        EXPECT_GT(asked.value(picture), askedBefore.value(picture))
+        EXPECT_TRUE(facilities.contains(picture) || asked.value(picture) > askedBefore.value(picture))
             << "ahead, asked by no list: " << picture.toStdString();
 
     const Characters warmed = keyed(app::firstPageTexts());
