@@ -78,7 +78,7 @@ void reportChoice(QAccessible::State &state, const std::optional<Choice> &choice
         state.disabled = true;
 }
 
-using AccessibleView = covering::LeavesCoveredOut<QAccessibleWidget>;
+using AccessibleView = covering::LeavesUnseenOut<QAccessibleWidget>;
 
 // A row reads as the texts it shows, top to bottom and left to right.
 class AccessibleRow : public AccessibleView
@@ -108,7 +108,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleView::state();
         reportChoice(state, choiceOf(widget()) ? choiceOf(widget()) : markInside(widget()));
         return state;
     }
@@ -134,7 +134,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleView::state();
         state.pressed = button()->isDown();
         // A tab says whether it is the chosen one, not whether its button is held checked.
         if (const auto tab = tabOf(widget())) {
@@ -172,8 +172,11 @@ public:
         return kind == QAccessible::Name ? caption : shown;
     }
 
+    // What a reader is not told shows, a reader cannot press either.
     void doAction(const QString &action) override
     {
+        if (covering::isOutOfSight(widget()))
+            return;
         if (action == pressAction())
             button()->click();
         else
@@ -324,6 +327,11 @@ void setCovering(QWidget *view)
 bool isCovered(const QWidget *widget)
 {
     return covering::isCovered(widget);
+}
+
+bool isOutOfSight(const QWidget *widget)
+{
+    return covering::isOutOfSight(widget);
 }
 
 } // namespace platform::Accessibility

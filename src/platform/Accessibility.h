@@ -60,5 +60,11 @@ void setCovering(QWidget *view);
 // holds rows that a reader scrolls to.
 bool isCovered(const QWidget *widget);
 
+// Whether the widget's parents, up to its window, leave none of it in view,
+// as a part slid out of the view that clips it: it is not read as showing,
+// and a reader cannot press it. What a list holds beyond its view is in
+// sight: a reader scrolls to it.
+bool isOutOfSight(const QWidget *widget);
+
 } // namespace Accessibility
 } // namespace platform

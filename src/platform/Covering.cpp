@@ -1,5 +1,6 @@
 #include "Covering.h"
 
+#include <QAbstractScrollArea>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -45,6 +46,13 @@ bool drawnOver(const QWidget *above, const QWidget *below)
     return false;
 }
 
+// Whether the view is the area of a scrolled view, holding what it scrolls.
+bool isScrolledArea(const QWidget *view)
+{
+    auto *scrolled = qobject_cast<const QAbstractScrollArea *>(view->parentWidget());
+    return scrolled && scrolled->viewport() == view;
+}
+
 } // namespace
 
 void note(QWidget *view)
@@ -78,6 +86,22 @@ bool isCovered(const QWidget *widget)
     // A sliver left at an edge, as a panel a point short of its page's foot leaves, shows nothing.
     return std::all_of(seen.begin(), seen.end(),
                        [](const QRect &part) { return part.width() < Sliver || part.height() < Sliver; });
+}
+
+bool isOutOfSight(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    QRect rect = widget->rect();
+    for (const QWidget *w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        rect.translate(w->pos());
+        // Held in a scrolled view's area, it can be scrolled into its view.
+        rect = isScrolledArea(parent) ? parent->rect() : rect & parent->rect();
+        if (rect.isEmpty())
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform::covering

@@ -44,10 +44,10 @@ private:
         QList<QWidget *> order;
         QSet<const QWidget *> placed;
         // A row that a sheet or a panel covers whole is not told of; it is read
-        // again as the list scrolls it out from under it.
+        // again as the list scrolls it out from under it. Nor is one out of sight.
         const auto add = [&](QWidget *view) {
             if (view && view->parentWidget() == widget() && !view->isWindow() && !placed.contains(view)
-                && !Accessibility::isCovered(view)) {
+                && !Accessibility::isCovered(view) && !Accessibility::isOutOfSight(view)) {
                 placed.insert(view);
                 order.append(view);
             }

@@ -15,6 +15,7 @@
 #include "platform/TableViewDataSource.h"
 #include "ui/Button.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -402,30 +403,68 @@ TEST_F(AccessibilityAuditTest, findsAValueButtonReadAsABareDate)
     EXPECT_EQ(accessibilityProblems(root), QStringList());
 }
 
+// A button read by its title and told of as showing while it is shown.
+class TitledButton : public QAccessibleWidget
+{
+public:
+    explicit TitledButton(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<QAbstractButton *>(widget())->text()
+                                         : QAccessibleWidget::text(kind);
+    }
+};
+
+// Reads every widget but a label as Qt's plain readings do, each told of
+// as showing while it is shown, whatever clips or covers it.
+QAccessibleInterface *asQtReads(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || qobject_cast<QLabel *>(widget))
+        return nullptr;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return new TitledButton(button);
+    return new QAccessibleWidget(widget);
+}
+
 // What a reader is told is showing must be seen: not covered by an opaque
 // view drawn above it, not outside the part of its page in view. A list's
 // rows past its end are seen as the list is: a reader scrolls to them.
 TEST_F(AccessibilityAuditTest, findsWhatIsReadAsShowingButUnseen)
 {
-    QWidget *root = page();
-    placed(new QLabel("暂无数据", root));
-    placed(new ColorView(Qt::white, root))->resize(375, 100);
-    placed(new QLabel("在白底上", root))->move(0, 50); // drawn after the white band, so seen
-    auto *strip = new QWidget(root);
-    strip->setGeometry(0, 200, 375, 100);
-    auto *pages = placed(new QWidget(strip));
-    pages->setGeometry(-375, 0, 1125, 100);
-    placed(new QPushButton("热门商圈", pages))->move(0, 0);             // off the strip to the left
-    placed(new QPushButton("热门品牌", pages))->move(375, 0);           // in view
-    placed(new QPushButton("行政区", pages))->move(750, 0);             // off to the right
-    placed(new ColorView(QColor(0, 0, 0, 80), root))->resize(375, 600); // a dimmer hides nothing
-    strip->show();
+    const auto build = [this](QWidget *root) {
+        placed(new QLabel("暂无数据", root));
+        placed(new ColorView(Qt::white, root))->resize(375, 100);
+        placed(new QLabel("在白底上", root))->move(0, 50); // drawn after the white band, so seen
+        auto *strip = new QWidget(root);
+        strip->setGeometry(0, 200, 375, 100);
+        auto *pages = placed(new QWidget(strip));
+        pages->setGeometry(-375, 0, 1125, 100);
+        placed(new QPushButton("热门商圈", pages))->move(0, 0);   // off the strip to the left
+        placed(new QPushButton("热门品牌", pages))->move(375, 0); // in view
+        placed(new QPushButton("行政区", pages))->move(750, 0);   // off to the right
+        auto *wide = placed(new QWidget(root));
+        wide->setGeometry(0, 300, 800, 100);
+        placed(new QPushButton("附近", wide))->move(400, 0);                // off the window
+        placed(new ColorView(QColor(0, 0, 0, 80), root))->resize(375, 600); // a dimmer hides nothing
+        strip->show();
+    };
 
-    const QStringList problems = accessibilityProblems(root);
-    ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    const QStringList problems = problemsOf(build, asQtReads);
+    ASSERT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("read as showing but hidden or off its page \"暂无数据\": QLabel at (0,0"));
     EXPECT_TRUE(problems[1].startsWith("read as showing but hidden or off its page \"热门商圈\": QWidget > QWidget"));
     EXPECT_TRUE(problems[2].startsWith("read as showing but hidden or off its page \"行政区\""));
+    EXPECT_TRUE(problems[3].startsWith(
+        "read as showing but hidden or off its page \"附近\": QWidget > QPushButton at (400,300"));
+
+    // The platform tells of nothing out of sight; a label under a band it cannot know of.
+    const QStringList read = problemsOf(build);
+    ASSERT_EQ(read.size(), 1) << read.join('\n').toStdString();
+    EXPECT_TRUE(read[0].startsWith("read as showing but hidden or off its page \"暂无数据\""));
 }
 
 // Rows named by their number, each 44 points high.

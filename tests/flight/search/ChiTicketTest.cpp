@@ -422,6 +422,47 @@ TEST_F(ChiTicketTest, valueButtonsAreHeardByTheirCaptionThenTheirValue)
                            "返回日期 " + today.addDays(2).toString("MM月dd日"), "航空公司 中国国航", "舱位 头等舱"}));
 }
 
+// On a one-way search the return date, its day count and its weekday lie
+// slid out of the card: a reader neither hears them nor presses the date.
+// A return search slides them in, heard and pressed as they are drawn.
+TEST_F(ChiTicketTest, theReturnDateIsHeardAndPressedOnlyOnAReturnSearch)
+{
+    open();
+    const auto heard = [&] {
+        const QStringList names = accessibleNames(window.get());
+        QStringList heard;
+        for (const QString &name : {QStringLiteral("返回日期"), QStringLiteral("2天"), form->endWeek->text()})
+            if (!name.isEmpty() && names.contains(name))
+                heard << name;
+        return heard;
+    };
+    const auto trip = [&](const char *kind, bool back) {
+        ASSERT_TRUE(tapNamed(window.get(), kind));
+        ASSERT_TRUE(waitUntil([&] { return (form->endDataButton->x() < form->width()) == back; }));
+    };
+    const auto press = [this] {
+        QAccessibleInterface *date = QAccessible::queryAccessibleInterface(partReadAs<ui::Button>(form, "返回日期"));
+        date->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        runQueued();
+    };
+    EXPECT_EQ(heard(), QStringList());
+    press();
+    EXPECT_EQ(topPage(), page);
+
+    trip("往返", true);
+    const QString week = form->endWeek->text();
+    ASSERT_FALSE(week.isEmpty());
+    EXPECT_EQ(heard(), (QStringList{"返回日期", "2天", week}));
+    trip("单程", false);
+    EXPECT_EQ(heard(), QStringList());
+    press();
+    EXPECT_EQ(topPage(), page);
+
+    trip("往返", true);
+    press();
+    EXPECT_NE(waitForTop<CalendarHomeViewController>(), nullptr);
+}
+
 struct ReplyCase
 {
     const char *name;
