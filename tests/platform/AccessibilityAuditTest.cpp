@@ -520,6 +520,46 @@ TEST_F(AccessibilityAuditTest, findsAListReadOutOfTheOrderDrawn)
     EXPECT_TRUE(problems[0].endsWith("platform::TableView at (0,0 375x300)")) << problems[0].toStdString();
 }
 
+// Rows each holding a value slid out of the row to the right, as a one-way
+// search slides its return date out of its card.
+class RowsWithAPartSlidOut : public TableViewDataSource
+{
+public:
+    int numberOfRowsInSection(TableView *, int) override { return 3; }
+    TableViewCell *cellForRowAtIndexPath(TableView *table, const IndexPath &path) override
+    {
+        TableViewCell *cell = table->dequeueReusableCellWithIdentifier("row");
+        if (!cell) {
+            cell = new TableViewCell(TableViewCell::Style::Default, "row");
+            (new QPushButton("返回日期", cell->contentView()))->setGeometry(375 + 200, 0, 100, 40);
+        }
+        cell->textLabel()->setText(QStringLiteral("第%1行").arg(path.row + 1));
+        return cell;
+    }
+};
+
+// A part slid out of its row is unseen wherever the list is scrolled: a
+// reader cannot scroll to it, as it can to a row past the list's end.
+TEST_F(AccessibilityAuditTest, findsAPartReadAsShowingSlidOutOfItsRow)
+{
+    RowsWithAPartSlidOut rows;
+    const auto list = [&rows](QWidget *root) {
+        auto *table = new TableView(TableView::Style::Plain, root);
+        table->setGeometry(0, 0, 375, 88); // the third row lies past its end
+        table->setDataSource(&rows);
+        table->show();
+    };
+    EXPECT_EQ(problemsOf(list), QStringList());
+
+    QStringList problems = problemsOf(list, asQtReads);
+    problems.removeIf([](const QString &problem) { return problem.startsWith("list read out of the order drawn"); });
+    ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    for (const QString &problem : std::as_const(problems))
+        EXPECT_TRUE(problem.startsWith("read as showing but hidden or off its page \"返回日期\": platform::TableView > "
+                                       "platform::TableViewCell > QWidget > QPushButton at (575,"))
+            << problem.toStdString();
+}
+
 // A sheet of the platform's, an overlay, which keeps readers from what it covers.
 class Sheet : public ColorView, public Overlay
 {

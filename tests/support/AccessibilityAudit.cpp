@@ -345,6 +345,16 @@ QAbstractScrollArea *listHolding(const QWidget *widget, const QWidget *page)
     return nullptr;
 }
 
+// Whether the views holding a widget inside a list's row leave none of it in
+// view, as a part slid out of its card is: a reader cannot scroll to it.
+bool slidOutOfItsRow(const QWidget *widget, const QAbstractScrollArea *list)
+{
+    QRect rect = widget->rect();
+    for (const QWidget *w = widget; w->parentWidget() && w->parentWidget() != list->viewport(); w = w->parentWidget())
+        rect = rect.translated(w->pos()) & w->parentWidget()->rect();
+    return rect.isEmpty();
+}
+
 // A view laid over a page while it is up: a sheet, a panel, a cover or an alert.
 bool isLaidOver(const QWidget *widget)
 {
@@ -356,7 +366,8 @@ bool isLaidOver(const QWidget *widget)
 // drawing order (each before what it holds). A widget in a list is unseen
 // when the list is, or when it lies in the list's view under a sheet, a
 // panel or a cover laid over it; out of the list's view, or under the
-// page's own bars, it is seen: a reader scrolls the list to it.
+// page's own bars, it is seen: a reader scrolls the list to it, unless it is
+// slid out of its row.
 bool isUnseen(const QWidget *widget, const QList<QWidget *> &drawn, const QWidget *page)
 {
     const QAbstractScrollArea *list = listHolding(widget, page);
@@ -364,7 +375,7 @@ bool isUnseen(const QWidget *widget, const QList<QWidget *> &drawn, const QWidge
         return true;
     QRegion seen(rectInView(widget, page));
     if (list && seen.isEmpty())
-        return false;
+        return slidOutOfItsRow(widget, list);
     qsizetype after = drawn.indexOf(widget) + 1;
     while (after < drawn.size() && widget->isAncestorOf(drawn.at(after)))
         ++after;
@@ -376,11 +387,11 @@ bool isUnseen(const QWidget *widget, const QList<QWidget *> &drawn, const QWidge
 }
 
 // The widgets a reader is told of, walking the page's tree of readings from
-// it; what a cover, a sheet or a panel over it leaves out is not among them.
-// Whether each is shown is the page's to say.
+// it; what a cover, a sheet or a panel over it leaves out is not among them,
+// nor what reads as off the screen. Whether each is shown is the page's to say.
 void collectToldOf(QAccessibleInterface *node, QSet<const QWidget *> &told, int depth)
 {
-    if (!node || depth > 60)
+    if (!node || depth > 60 || node->state().offscreen)
         return;
     if (QObject *object = node->object(); object && object->isWidgetType())
         told.insert(static_cast<QWidget *>(object));

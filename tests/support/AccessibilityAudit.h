@@ -19,9 +19,10 @@ namespace testing_support {
 // instead of its text, a list whose shown rows are read in another order
 // than they are drawn top to bottom, a widget read as showing that nobody
 // sees (covered by an opaque view, a cover or an alert drawn above it, or
-// outside the part of its page in view; a list's rows out of its view count
-// as seen while the list is, since a reader scrolls to them, but not rows in
-// its view under a sheet, a panel or a cover). One line per problem, naming
+// outside the part of its page in view, or its window; a list's rows out of
+// its view count as seen while the list is, since a reader scrolls to them,
+// but not rows in its view under a sheet, a panel or a cover, nor a part
+// slid out of its row). One line per problem, naming
 // the widget; empty when the page reads well.
 QStringList accessibilityProblems(QWidget *page);
 
