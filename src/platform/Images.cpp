@@ -1,5 +1,7 @@
 #include "Images.h"
 
+#include "PictureIcon.h"
+
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
@@ -36,16 +38,22 @@ qreal pixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap render(QSvgRenderer &svg)
+// Drawn into `pixels` device pixels, at `ratio` of them a point.
+QPixmap render(QSvgRenderer &svg, const QSize &pixels, qreal ratio)
 {
-    const qreal ratio = pixelRatio();
-    QPixmap pixmap(svg.defaultSize() * ratio);
+    QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     svg.render(&painter);
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+QPixmap render(QSvgRenderer &svg)
+{
+    const qreal ratio = pixelRatio();
+    return render(svg, svg.defaultSize() * ratio, ratio);
 }
 
 QPixmap placeholder()
@@ -280,9 +288,33 @@ QString Images::spokenText(const QString &name)
     return text;
 }
 
+namespace {
+
+// The named picture drawn from its file into `pixels` device pixels, at
+// `ratio` of them a point, kept with the small pictures; null for one that
+// is no drawing of its own (a placeholder).
+QPixmap drawnAt(const QString &name, const QSize &pixels, qreal ratio)
+{
+    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    if (const QPixmap *known = drawnPictures().object(key))
+        return *known;
+    QFile file(resourcePath(name));
+    QSvgRenderer svg;
+    if (pixels.isEmpty() || !file.open(QIODevice::ReadOnly) || !svg.load(file.readAll()))
+        return QPixmap();
+    const QPixmap pixmap = render(svg, pixels, ratio);
+    keep(key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
 QIcon Images::icon(const QString &name)
 {
-    return QIcon(named(name));
+    const QPixmap own = named(name);
+    if (own.isNull())
+        return QIcon();
+    return pictureIcon(own, [name](const QSize &pixels, qreal ratio) { return drawnAt(name, pixels, ratio); });
 }
 
 bool Images::contains(const QString &name)

@@ -33,6 +33,7 @@ public:
     // each call and kept by the caller (a view keeps the one for its size);
     // null for any other picture.
     static QPixmap filling(const QString &name, const QSize &size);
+    // The named picture as an icon, drawn at the size and ratio it is shown.
     static QIcon icon(const QString &name);
     static bool contains(const QString &name);
 

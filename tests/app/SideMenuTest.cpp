@@ -3,13 +3,16 @@
 #include "app/LeftSlideViewController.h"
 #include "app/LeftSortViewController.h"
 #include "net/HttpRequest.h"
+#include "platform/Screen.h"
 #include "platform/TabBarController.h"
 #include "ui/AppRoutes.h"
 #include "ui/NoNavViewController.h"
 
 #include <QGeoPositionInfoSource>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -210,6 +213,40 @@ TEST_F(SideMenuTest, TheHeadButtonPresentsWhatTheRouteMakes)
     ASSERT_NE(presented, nullptr);
     EXPECT_TRUE(qobject_cast<NoNavViewController *>(presented->topViewController()));
 }
+
+class SideMenuWidth : public SideMenuTest, public ::testing::WithParamInterface<int>
+{};
+
+// The profile picture fills its place, 0.16 of the menu's width, with its
+// corners rounded, at every width and every pixel ratio a phone draws at.
+TEST_P(SideMenuWidth, TheProfilePictureFillsItsRoundedPlace)
+{
+    platform::Screen::setSize(GetParam(), 896);
+    const auto sizeBack = qScopeGuard([] { platform::Screen::setSize(375, 667); });
+    mainInterface();
+    auto *head = testing_support::partReadAs<QPushButton>(menu()->view(), "个人信息");
+    ASSERT_NE(head, nullptr);
+    const int place = qRound(0.16 * GetParam());
+    ASSERT_EQ(head->size(), QSize(place, place));
+    const QColor picture(0xd8, 0xee, 0xfb); // the picture's ground, edge to edge
+    for (int ratio : {1, 2, 3}) {
+        SCOPED_TRACE(ratio);
+        QImage drawn(head->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        head->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren); // the button's own drawing alone
+        const auto at = [&](int x, int y) { return drawn.pixelColor(x * ratio, y * ratio); };
+        const int middle = place / 2, edge = place - 2;
+        // The picture is opaque edge to edge; drawn smaller, it left a margin.
+        for (const QPoint edgePoint :
+             {QPoint(middle, 1), QPoint(1, middle), QPoint(edge, middle), QPoint(middle, edge)})
+            EXPECT_EQ(at(edgePoint.x(), edgePoint.y()).alpha(), 255) << edgePoint.x() << "," << edgePoint.y();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(edge, 1), QPoint(1, edge), QPoint(edge, edge)})
+            EXPECT_EQ(at(corner.x(), corner.y()).alpha(), 0) << corner.x() << "," << corner.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SideMenuWidth, ::testing::Values(375, 414));
 
 struct PlaceCase
 {
