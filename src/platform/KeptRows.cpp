@@ -78,4 +78,12 @@ TableViewCell *take(const QString &identifier)
     return nullptr;
 }
 
+void forget()
+{
+    for (const QList<Kept> &same : std::as_const(kept()))
+        for (const Kept &k : same)
+            delete k.row.data();
+    kept().clear();
+}
+
 } // namespace platform::KeptRows

@@ -17,6 +17,8 @@ namespace KeptRows {
 void keep(const QList<TableViewCell *> &rows);
 // A kept row of that reuse identifier, prepared for reuse, or null.
 TableViewCell *take(const QString &identifier);
+// Drops every row kept: they still show the last user's data, hidden.
+void forget();
 
 } // namespace KeptRows
 

@@ -11,6 +11,7 @@
 #include "net/CodeModel.h"
 #include "net/HttpRequest.h"
 #include "orders/AP_OfferingHelpViewController.h"
+#include "platform/KeptRows.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -18,6 +19,7 @@
 #include "platform/SecureStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
+#include "platform/TableViewCell.h"
 #include "train/TrainTicketsViewController.h"
 #include "train/Train_OnlinePayViewController.h"
 #include "ui/AppRoutes.h"
@@ -361,8 +363,14 @@ TEST_P(SessionEnds, leavingNothingOfTheSessionToTheNextSignIn)
                                                      [&](auto, auto, auto) { ++heard; });
     ASSERT_TRUE(testing_support::waitUntil([&] { return service().count("Get_Order_DataList") == 1; }));
 
+    // A list's rows kept for the next list, still showing this user's data.
+    QPointer<platform::TableViewCell> keptRow =
+        new platform::TableViewCell(platform::TableViewCell::Style::Default, "AP_SearchTableViewCell");
+    platform::KeptRows::keep({keptRow.data()});
+
     GetParam().take(*this);
     ASSERT_TRUE(testing_support::waitUntil([&] { return loginPage() != nullptr; }));
+    EXPECT_TRUE(keptRow.isNull());
     EXPECT_TRUE(platform::Alert::visible().isEmpty());
     EXPECT_TRUE(notifications().scheduledLocalNotifications().isEmpty());
     EXPECT_EQ(notifications().applicationIconBadgeNumber(), 0);

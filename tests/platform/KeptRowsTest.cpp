@@ -95,3 +95,15 @@ TEST_F(KeptRowsTest, AScreenfulOrSoOfEachKindIsKeptAndTheRestLeftToTheirList)
     }
     EXPECT_EQ(handed, 12);
 }
+
+TEST_F(KeptRowsTest, ForgettingThemDropsEveryRowKept)
+{
+    QPointer<TableViewCell> flight = new CountedCell(QStringLiteral("flight"));
+    QPointer<TableViewCell> hotel = new CountedCell(QStringLiteral("hotel"));
+    KeptRows::keep({flight.data(), hotel.data()});
+    KeptRows::forget();
+    EXPECT_TRUE(flight.isNull());
+    EXPECT_TRUE(hotel.isNull());
+    EXPECT_EQ(KeptRows::take(QStringLiteral("flight")), nullptr);
+    EXPECT_EQ(KeptRows::take(QStringLiteral("hotel")), nullptr);
+}
