@@ -125,12 +125,12 @@ void welcomePageView::offerDownload()
 void welcomePageView::goOn()
 {
     LogVC();
-    // A look-up repeated after a reconnection goes on again: no table still
-    // on its way is asked for twice.
+    // The domestic cities are asked for once, with the look-up (a
+    // reconnection's too). A look-up repeated after a reconnection goes on
+    // again: no table still on its way is asked for twice.
     using Repeat = app::CityTables::Repeat;
     const Repeat repeat = m_wentOn ? Repeat::UnlessUnderWay : Repeat::Always;
     m_wentOn = true;
-    m_tables->keepCityData(repeat);
     m_tables->hotelCity_Name(repeat);
     m_tables->trainCityrequest(repeat);
     m_tables->internationalRquest(repeat);

@@ -43,12 +43,12 @@ protected:
         platform::Documents::writePropertyList("CityData.sql", Earlier);
     }
 
-    // Launches and signs in while the launch's two "Get_City" are still under way.
+    // Launches and signs in while the launch's "Get_City" is still under way.
     void signInBeforeTheCitiesCome()
     {
         launch();
         QPointer<platform::ViewController> launchPage = launchStack()->viewControllers().value(0);
-        ASSERT_TRUE(waitUntil([&] { return service().count("Get_City") == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return service().count("Get_City") == 1; }));
         LogViewController::loginSucceeded();
         ASSERT_TRUE(waitUntil([&] { return launchPage.isNull(); }));
     }
@@ -70,7 +70,7 @@ protected:
 struct LateCase
 {
     const char *name;
-    std::function<void(FakeService &)> answer; // the launch's two "Get_City"
+    std::function<void(FakeService &)> answer; // the launch's "Get_City"
     QVariantList table;                        // "CityData.sql" then
     QStringList letters;                       // the picker's index
 };
@@ -100,54 +100,45 @@ TEST_P(ALateTable, answeredAfterTheSignInIsKeptUnlessItFailed)
     EXPECT_EQ(platform::Alert::last(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ALateTable,
-                         testing::Values(LateCase{"answered",
-                                                  [](FakeService &service) {
-                                                      for (int i = 0; i < 2; ++i)
-                                                          service.queue("App", "Get_City", citiesReply(Sent), 800);
-                                                  },
-                                                  Sent,
-                                                  {"B", "C"}},
-                                         LateCase{"withoutTheList",
-                                                  [](FakeService &service) {
-                                                      for (int i = 0; i < 2; ++i)
-                                                          service.queue("App", "Get_City",
-                                                                        FakeService::reply({}, "0", "服务异常"), 800);
-                                                  },
-                                                  Earlier,
-                                                  {"W"}},
-                                         LateCase{"unreadable",
-                                                  [](FakeService &service) {
-                                                      for (int i = 0; i < 2; ++i)
-                                                          service.queueRaw("App", "Get_City", "not json", 200, 800);
-                                                  },
-                                                  Earlier,
-                                                  {"W"}},
-                                         LateCase{"dropped",
-                                                  [](FakeService &service) {
-                                                      FakeService::Reply dropped;
-                                                      dropped.drop = true;
-                                                      dropped.delayMs = 800;
-                                                      for (int i = 0; i < 2; ++i)
-                                                          service.queueReply("App", "Get_City", dropped);
-                                                  },
-                                                  Earlier,
-                                                  {"W"}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ALateTable,
+    testing::Values(LateCase{"answered",
+                             [](FakeService &service) { service.queue("App", "Get_City", citiesReply(Sent), 800); },
+                             Sent,
+                             {"B", "C"}},
+                    LateCase{"withoutTheList",
+                             [](FakeService &service) {
+                                 service.queue("App", "Get_City", FakeService::reply({}, "0", "服务异常"), 800);
+                             },
+                             Earlier,
+                             {"W"}},
+                    LateCase{"unreadable",
+                             [](FakeService &service) { service.queueRaw("App", "Get_City", "not json", 200, 800); },
+                             Earlier,
+                             {"W"}},
+                    LateCase{"dropped",
+                             [](FakeService &service) {
+                                 FakeService::Reply dropped;
+                                 dropped.drop = true;
+                                 dropped.delayMs = 800;
+                                 service.queueReply("App", "Get_City", dropped);
+                             },
+                             Earlier,
+                             {"W"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A session end gives up every exchange; a table is the app's, so the one
 // given up is asked for again, once, and kept when it comes.
 TEST_F(CityTablesTest, aTableUnderWayAtASignOutIsAskedAgainAndKept)
 {
-    for (int i = 0; i < 2; ++i)
-        service().queue("App", "Get_City", citiesReply(Earlier), 3000);
+    service().queue("App", "Get_City", citiesReply(Earlier), 3000);
     service().queue("App", "Get_City", citiesReply(Sent));
     signInBeforeTheCitiesCome();
 
     LogViewController::showAfterSession(QString());
     ASSERT_TRUE(waitUntil([] { return platform::Documents::readArray("CityData.sql") == Sent; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
-    EXPECT_EQ(service().count("Get_City"), 3);
+    EXPECT_EQ(service().count("Get_City"), 2);
     EXPECT_EQ(service().last("Get_City")->cookie, "");
 }
 

@@ -54,11 +54,13 @@ TEST_F(WelcomePageTest, LooksUpTheStoreThenShowsLoginAndRequestsTheSixTables)
     publishVersion(platform::Settings::appVersion());
     launch();
 
-    ASSERT_TRUE(waitUntil([&] { return seen().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().size() == 7; }));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     const QStringList order = seen();
     // The launch asks the store and, without waiting, the domestic cities;
-    // only the answer brings the six tables, the domestic cities again among them.
-    EXPECT_EQ(order.count("Get_City"), 2);
+    // the answer brings the other five tables, and the domestic cities only once.
+    EXPECT_EQ(order.size(), 7);
+    EXPECT_EQ(order.count("Get_City"), 1);
     const qsizetype lookupAt = order.indexOf("/lookup");
     for (const QString &table : CityOperations.mid(1))
         EXPECT_GT(order.indexOf(table), lookupAt) << table.toStdString();
@@ -144,7 +146,7 @@ TEST_F(WelcomePageTest, CancellingTheDownloadGoesOn)
 
     platform::Alert::last()->press(0);
 
-    ASSERT_TRUE(waitUntil([&] { return seen().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().size() == 7; }));
     EXPECT_TRUE(loginShown());
     EXPECT_TRUE(openedPages.isEmpty());
 }
@@ -230,7 +232,7 @@ TEST_P(CityEnvelope, IsSentExactly)
     publishVersion(platform::Settings::appVersion());
     launch();
 
-    ASSERT_TRUE(waitUntil([&] { return seen().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().size() == 7; }));
     const auto request = m_service->last(GetParam().funName);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->endpoint, GetParam().endpoint);
@@ -278,7 +280,7 @@ TEST_F(WelcomePageTest, WritesTheTablesAsTheyCome)
     ASSERT_TRUE(waitUntil([] {
         return platform::Documents::exists("TrainCity_Data.sql") && platform::Documents::exists("HotelCity_Name.plist");
     }));
-    ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") == 1; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Documents::readArray("CityData.sql"),
               (QVariantList{QVariantMap{{"CY_NAME", "北京"}, {"CY_CODE", "PEK"}, {"CY_ORDER", 3}}}));
@@ -340,7 +342,7 @@ TEST_F(WelcomePageTest, AFailedRequestKeepsTheOldTable)
     publishVersion(platform::Settings::appVersion());
     launch();
 
-    ASSERT_TRUE(waitUntil([&] { return seen().size() >= 8; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().size() >= 7; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     EXPECT_EQ(platform::Documents::readArray("TrainCity_Data.sql"), old);
     EXPECT_EQ(platform::Documents::readArray("HotelCity_Name.plist"), oldHotels);
@@ -365,16 +367,16 @@ TEST_F(WelcomePageTest, AReconnectionRepeatsTheLookupWithTheSecondStoreIdentifie
 {
     publishVersion(platform::Settings::appVersion());
     launch();
-    ASSERT_TRUE(waitUntil([&] { return loginShown() && seen().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return loginShown() && seen().size() == 7; }));
 
     platform::Reachability *monitor = ReachableSingleton::sharedInstance()->currentReachablity();
     monitor->report(platform::Reachability::NotReachable);
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
-    EXPECT_EQ(seen().size(), 8);
+    EXPECT_EQ(seen().size(), 7);
 
     monitor->report(platform::Reachability::ReachableViaWiFi);
     ASSERT_TRUE(waitUntil([&] { return seen().count("/lookup") == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return seen().count("Get_City") >= 2; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
     // The login page already shows: the repeat does not push a second one.
     EXPECT_TRUE(loginShown());
@@ -383,20 +385,19 @@ TEST_F(WelcomePageTest, AReconnectionRepeatsTheLookupWithTheSecondStoreIdentifie
 // The repeated look-up goes on as at launch, asking for the tables again.
 TEST_F(WelcomePageTest, AReconnectionAsksNoTableThatIsStillOnItsWay)
 {
-    for (int i = 0; i < 2; ++i)
-        m_service->queue("App", "Get_City", replyWith("Sys_CityList", {QJsonObject{{"CY_NAME", "北京"}}}), 1500);
+    m_service->queue("App", "Get_City", replyWith("Sys_CityList", {QJsonObject{{"CY_NAME", "北京"}}}), 1500);
     m_service->queue("HotelApp", "Hotel_City", replyWith("SYS_HOTEL_GEOLIST", {QJsonObject{{"BASENAME", "上海"}}}),
                      1500);
     publishVersion(platform::Settings::appVersion());
     launch();
-    ASSERT_TRUE(waitUntil([&] { return loginShown() && seen().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return loginShown() && seen().size() == 7; }));
 
     platform::Reachability *monitor = ReachableSingleton::sharedInstance()->currentReachablity();
     monitor->report(platform::Reachability::NotReachable);
     monitor->report(platform::Reachability::ReachableViaWiFi);
     ASSERT_TRUE(waitUntil([&] { return seen().count("/lookup") == 2; }));
     ASSERT_TRUE(testing_support::waitForIdleNetwork());
-    EXPECT_EQ(seen().count("Get_City"), 2);
+    EXPECT_EQ(seen().count("Get_City"), 1);
     EXPECT_EQ(seen().count("Hotel_City"), 1);
     // A table that had come is asked for again.
     EXPECT_EQ(seen().count("Tarin_City"), 2);
