@@ -103,21 +103,39 @@ bool Documents::exists(const QString &name)
     return QFile::exists(path(name));
 }
 
-bool Documents::writeBytes(const QString &name, const QByteArray &bytes)
+namespace {
+
+// Replaces the file with what fill writes, or leaves it be when fill fails.
+bool save(const QString &name, const std::function<bool(QIODevice &)> &fill)
 {
     if (!ensureRoot())
         return false;
-    QSaveFile file(path(name));
+    QSaveFile file(Documents::path(name));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(kOwnerOnly);
-    if (file.write(bytes) != bytes.size()) {
+    if (!fill(file)) {
         file.cancelWriting();
         return false;
     }
     const bool written = file.commit();
-    changes().count(path(name));
+    changes().count(Documents::path(name));
     return written;
+}
+
+} // namespace
+
+bool Documents::writeBytes(const QString &name, const QByteArray &bytes)
+{
+    return save(name, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool Documents::writeList(const QString &name, const std::function<bool(PropertyList::ListWriter &)> &fill)
+{
+    return save(name, [&fill](QIODevice &file) {
+        PropertyList::ListWriter list(&file);
+        return fill(list) && list.finish();
+    });
 }
 
 bool Documents::writeText(const QString &name, const QString &text)
@@ -178,6 +196,12 @@ std::optional<QVariantList> Documents::readArrayAt(const QString &path)
 {
     const auto value = propertyListOf(readAllAt(path), QMetaType::QVariantList);
     return value ? std::optional(value->toList()) : std::nullopt;
+}
+
+bool Documents::eachItemAt(const QString &path, const std::function<void(const QVariant &)> &take)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && PropertyList::eachItem(&file, take);
 }
 
 } // namespace platform

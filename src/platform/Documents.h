@@ -1,7 +1,10 @@
 #pragma once
 
+#include "PropertyList.h"
+
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -23,6 +26,10 @@ public:
     // what it had.
     static bool writePropertyList(const QString &name, const QVariant &content);
     static bool writeBytes(const QString &name, const QByteArray &bytes);
+    // A list as writePropertyList writes it, its items appended by fill as
+    // they are made; when fill returns false, or an item cannot be held,
+    // nothing is written and the file keeps what it had.
+    static bool writeList(const QString &name, const std::function<bool(PropertyList::ListWriter &)> &fill);
 
     static std::optional<QString> readText(const QString &name);
     static std::optional<QVariantList> readArray(const QString &name);
@@ -40,6 +47,9 @@ public:
     static Version version(const QString &name);
     // The list the file at `path` holds, as readArray; for any thread.
     static std::optional<QVariantList> readArrayAt(const QString &path);
+    // The same an item at a time, never holding the list whole: whether the
+    // file holds a list (take may have had items of one that then broke off).
+    static bool eachItemAt(const QString &path, const std::function<void(const QVariant &)> &take);
 
     static bool remove(const QString &name);
 };

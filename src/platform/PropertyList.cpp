@@ -91,6 +91,29 @@ bool write(QXmlStreamWriter &w, const QVariant &raw)
     }
 }
 
+void openDocument(QXmlStreamWriter &w)
+{
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(-1); // one tab, as property-list files are usually laid out
+    w.writeStartDocument();
+    w.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
+    w.writeStartElement("plist");
+    w.writeAttribute("version", "1.0");
+}
+
+void closeDocument(QXmlStreamWriter &w)
+{
+    w.writeEndElement();
+    w.writeEndDocument();
+}
+
+// Positions the reader on the value the property list holds.
+bool openValue(QXmlStreamReader &r)
+{
+    return r.readNextStartElement() && r.name() == u"plist" && r.readNextStartElement();
+}
+
 std::optional<QVariant> read(QXmlStreamReader &r);
 
 std::optional<QVariant> readArray(QXmlStreamReader &r)
@@ -167,31 +190,58 @@ std::optional<QByteArray> toXml(const QVariant &value)
 {
     QByteArray out;
     QXmlStreamWriter w(&out);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(-1); // one tab, as property-list files are usually laid out
-    w.writeStartDocument();
-    w.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
-    w.writeStartElement("plist");
-    w.writeAttribute("version", "1.0");
+    openDocument(w);
     if (!write(w, value))
         return std::nullopt;
-    w.writeEndElement();
-    w.writeEndDocument();
+    closeDocument(w);
     return out;
 }
 
 std::optional<QVariant> fromXml(const QByteArray &xml)
 {
     QXmlStreamReader r(xml);
-    if (!r.readNextStartElement() || r.name() != u"plist")
-        return std::nullopt;
-    if (!r.readNextStartElement())
+    if (!openValue(r))
         return std::nullopt;
     auto value = read(r);
     if (!value || r.hasError())
         return std::nullopt;
     return value;
+}
+
+bool eachItem(QIODevice *device, const std::function<void(const QVariant &)> &take)
+{
+    QXmlStreamReader r(device);
+    if (!openValue(r) || r.name() != u"array")
+        return false;
+    while (r.readNextStartElement()) {
+        const auto item = read(r);
+        if (!item)
+            return false;
+        take(*item);
+    }
+    return !r.hasError();
+}
+
+ListWriter::ListWriter(QIODevice *device)
+    : m_writer(device)
+{
+    openDocument(m_writer);
+    m_writer.writeStartElement("array");
+}
+
+bool ListWriter::append(const QVariant &item)
+{
+    m_held = m_held && write(m_writer, item);
+    return m_held;
+}
+
+bool ListWriter::finish()
+{
+    if (!m_held)
+        return false;
+    m_writer.writeEndElement();
+    closeDocument(m_writer);
+    return !m_writer.hasError();
 }
 
 } // namespace platform::PropertyList

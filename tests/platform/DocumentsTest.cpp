@@ -96,14 +96,23 @@ TEST_F(DocumentsTest, MalformedFilesReadAsNothing)
         "<plist version=\"1.0\"><array><string>a</string>",
         "<plist version=\"1.0\"><dict><string>no key</string></dict></plist>",
         "<plist version=\"1.0\"><integer>12x</integer></plist>",
+        "<plist version=\"1.0\"><array><string>a</string><integer>12x</integer></array></plist>",
         "<other/>",
+    };
+    const auto eachItem = [](const QString &name) {
+        return Documents::eachItemAt(Documents::path(name), [](const QVariant &) {});
     };
     for (const QByteArray &c : cases) {
         ASSERT_TRUE(Documents::writeBytes("bad.plist", c));
         EXPECT_FALSE(Documents::readArray("bad.plist").has_value()) << c.constData();
         EXPECT_FALSE(Documents::readDictionary("bad.plist").has_value()) << c.constData();
+        EXPECT_FALSE(eachItem("bad.plist")) << c.constData();
     }
     EXPECT_FALSE(Documents::readText("missing.sql").has_value());
+    EXPECT_FALSE(eachItem("missing.plist"));
+    // Only a list is read an item at a time.
+    ASSERT_TRUE(Documents::writePropertyList("dictionary.plist", QVariantMap{{"a", "b"}}));
+    EXPECT_FALSE(eachItem("dictionary.plist"));
 }
 
 TEST_F(DocumentsTest, InvalidUtf8TextReadsAsNothing)
@@ -144,6 +153,62 @@ TEST_F(DocumentsTest, EveryWriteOrRemovalGivesANewVersion)
     EXPECT_NE(Documents::version("table.plist"), second);
     EXPECT_NE(Documents::version("table.plist"), missing);
     EXPECT_FALSE(Documents::readArrayAt(second.path).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A list written an item at a time is the file the whole list makes, and
+// reads back an item at a time as it was.
+TEST_F(DocumentsTest, AListWrittenAnItemAtATimeIsTheWholeListsFile)
+{
+    const QVariantList lists[] = {
+        {},
+        {QVariantMap{{"CY_NAME", "北京 & <上海>"}, {"CY_ORDER", 3}, {"CY_RATE", 2.5}, {"CY_HOT", true}},
+         QVariantMap{{"CY_NAME", "成都"}, {"CY_AIRPORTS", QVariantList{"CTU", QVariantMap{{"k", "v"}}}}}, "text"},
+    };
+    for (const QVariantList &list : lists) {
+        ASSERT_TRUE(Documents::writePropertyList("whole.plist", list));
+        ASSERT_TRUE(Documents::writeList("items.plist", [&list](platform::PropertyList::ListWriter &out) {
+            for (const QVariant &item : list)
+                if (!out.append(item))
+                    return false;
+            return true;
+        }));
+        QFile whole(Documents::path("whole.plist"));
+        QFile items(Documents::path("items.plist"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && items.open(QIODevice::ReadOnly));
+        EXPECT_EQ(items.readAll(), whole.readAll());
+        EXPECT_EQ(QFile::permissions(items.fileName()) & 0x0077, 0);
+
+        QVariantList read;
+        EXPECT_TRUE(Documents::eachItemAt(items.fileName(), [&read](const QVariant &item) { read << item; }));
+        EXPECT_EQ(read, list);
+    }
+}
+
+// However it fails, a list written an item at a time leaves the file as it was.
+TEST_F(DocumentsTest, AListThatFailsHalfWayWritesNothing)
+{
+    const std::function<bool(platform::PropertyList::ListWriter &)> failures[] = {
+        [](platform::PropertyList::ListWriter &out) {
+            out.append("new");
+            return false; // the one filling it gives up
+        },
+        [](platform::PropertyList::ListWriter &out) {
+            out.append("new");
+            out.append(QVariant::fromValue(nullptr));
+            return out.append("after");
+        },
+    };
+    ASSERT_TRUE(Documents::writePropertyList("kept.plist", QVariantList{"old"}));
+    const Documents::Version before = Documents::version("kept.plist");
+    for (const auto &fill : failures)
+        EXPECT_FALSE(Documents::writeList("kept.plist", fill));
+    EXPECT_EQ(Documents::readArray("kept.plist").value(), QVariantList{"old"});
+    EXPECT_EQ(Documents::version("kept.plist"), before);
+    EXPECT_EQ(QDir(Documents::root()).entryList(QDir::Files), QStringList{"kept.plist"});
 }
 
 } // namespace
