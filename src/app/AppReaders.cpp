@@ -4,32 +4,32 @@ namespace app {
 
 namespace {
 
-net::Result<QJsonArray> cityTable(const net::Reply &reply, const QString &key)
+net::Result<net::ReplyList> cityTable(const net::Reply &reply, const QString &key)
 {
-    const QJsonValue list = reply.ret().toObject().value(key);
-    if (!list.isArray())
+    net::ReplyList list = reply.listAt(key);
+    if (list.records() == 0)
         return {};
-    return {net::Outcome::Succeeded, {}, list.toArray()};
+    return {net::Outcome::Succeeded, {}, std::move(list)};
 }
 
 } // namespace
 
-net::Result<QJsonArray> readDomesticCities(const net::Reply &reply)
+net::Result<net::ReplyList> readDomesticCities(const net::Reply &reply)
 {
     return cityTable(reply, QStringLiteral("Sys_CityList"));
 }
 
-net::Result<QJsonArray> readHotelCities(const net::Reply &reply)
+net::Result<net::ReplyList> readHotelCities(const net::Reply &reply)
 {
     return cityTable(reply, QStringLiteral("SYS_HOTEL_GEOLIST"));
 }
 
-net::Result<QJsonArray> readTrainStations(const net::Reply &reply)
+net::Result<net::ReplyList> readTrainStations(const net::Reply &reply)
 {
     return cityTable(reply, QStringLiteral("Sys_Tarin_City"));
 }
 
-net::Result<QJsonArray> readInternationalCities(const net::Reply &reply)
+net::Result<net::ReplyList> readInternationalCities(const net::Reply &reply)
 {
     return cityTable(reply, QStringLiteral("Sys_City"));
 }

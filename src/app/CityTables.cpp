@@ -39,10 +39,52 @@ QVariant plistValue(const QJsonValue &value)
     return value.toVariant();
 }
 
-void storeList(const QString &file, const QJsonArray &list)
+// The same of a value read where it stands in the reply.
+QVariant plistValue(net::ValueCursor &value)
 {
-    DataBase().senderWithKeepCatalogue(file, plistValue(list));
+    switch (value.kind()) {
+    case net::ValueCursor::Kind::Null:
+        return QString();
+    case net::ValueCursor::Kind::Array: {
+        QVariantList list;
+        value.items([&list](net::ValueCursor &item) { list << plistValue(item); });
+        return list;
+    }
+    case net::ValueCursor::Kind::Object: {
+        QVariantMap map; // of duplicate keys the last counts, as in the reply's dictionary
+        value.members([&map](std::string_view key, net::ValueCursor &item) {
+            map.insert(net::textOfUtf8(key), plistValue(item));
+        });
+        return map;
+    }
+    default:
+        return value.value().toVariant();
+    }
+}
+
+// Writes a table a city at a time, each city made as the last is written,
+// so that a table never stands whole in memory beside the reply (the reader
+// has seen that it has rows). An item the city makes nothing of is left out.
+template <class City>
+void storeList(const QString &file, const net::ReplyList &list, City city)
+{
+    platform::Documents::writeList(file, [&](platform::PropertyList::ListWriter &out) {
+        bool held = true;
+        list.each([&](net::ValueCursor &item) {
+            if (!held)
+                return;
+            if (const QVariant made = city(item); made.isValid())
+                held = out.append(made);
+        });
+        return held;
+    });
     CityIndex::prepareTables(); // a new table is indexed before a picker needs it
+}
+
+// A table kept as the service sends it.
+void storeWhole(const QString &file, const net::ReplyList &list)
+{
+    storeList(file, list, [](net::ValueCursor &item) { return plistValue(item); });
 }
 
 // An international table keeps ten keys of each city.
@@ -51,10 +93,11 @@ void storeInternational(const QString &file, const net::Reply &reply)
     const auto table = readInternationalCities(reply);
     if (!table.succeeded())
         return;
-    QJsonArray cities;
-    for (const IntTicketCityModel &city : net::recordsFrom<IntTicketCityModel>(table.data))
-        cities.append(net::dictionaryFrom(city));
-    storeList(file, cities);
+    storeList(file, table.data, [](net::ValueCursor &item) {
+        if (item.kind() != net::ValueCursor::Kind::Object)
+            return QVariant();
+        return plistValue(net::dictionaryFrom(IntTicketCityModel::fields().record(item)));
+    });
 }
 
 } // namespace
@@ -94,10 +137,9 @@ void CityTables::keepCityData(Repeat repeat)
     ask(Table::Domestic, repeat);
 }
 
-void CityTables::keepCity()
+void CityTables::keepCity(const net::ReplyList &cities)
 {
-    platform::Documents::writePropertyList(QStringLiteral("CityData.sql"), CityArrayData);
-    CityIndex::prepareTables();
+    storeWhole(QStringLiteral("CityData.sql"), cities);
 }
 
 void CityTables::hotelCity_Name(Repeat repeat)
@@ -155,18 +197,16 @@ void CityTables::take(Table table, const net::Reply &reply)
 {
     switch (table) {
     case Table::Domestic:
-        if (const auto cities = readDomesticCities(reply); cities.succeeded()) {
-            CityArrayData = plistValue(cities.data).toList();
-            keepCity();
-        }
+        if (const auto cities = readDomesticCities(reply); cities.succeeded())
+            keepCity(cities.data);
         return;
     case Table::Hotel:
         if (const auto cities = readHotelCities(reply); cities.succeeded())
-            storeList(QStringLiteral("HotelCity_Name.plist"), cities.data);
+            storeWhole(QStringLiteral("HotelCity_Name.plist"), cities.data);
         return;
     case Table::Train:
         if (const auto stations = readTrainStations(reply); stations.succeeded())
-            storeList(QStringLiteral("TrainCity_Data.sql"), stations.data);
+            storeWhole(QStringLiteral("TrainCity_Data.sql"), stations.data);
         return;
     case Table::International:
         return storeInternational(QStringLiteral("internationalCity.plist"), reply);

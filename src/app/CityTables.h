@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QObject>
-#include <QVariantList>
 
 namespace net {
 class Reply;
+class ReplyList;
 }
 
 namespace app {
@@ -28,12 +28,9 @@ public:
     explicit CityTables(QObject *parent = nullptr);
     ~CityTables() override;
 
-    // The domestic city records of the last "Get_City" reply.
-    QVariantList CityArrayData;
-
     // "Get_City", and the writing of its table to "CityData.sql".
     void keepCityData(Repeat repeat = Repeat::Always);
-    void keepCity();
+    void keepCity(const net::ReplyList &cities);
     void hotelCity_Name(Repeat repeat = Repeat::Always);
     void trainCityrequest(Repeat repeat = Repeat::Always);
     void internationalRquest(Repeat repeat = Repeat::Always);

@@ -3,6 +3,7 @@
 #include "HttpRequest.h"
 #include "RecordMapping.h"
 #include "ReplyBody.h"
+#include "ReplyList.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -90,6 +91,8 @@ public:
     {
         return m_body ? m_body->record<R>(payloadPath(key)) : R{};
     }
+    // "RET".key as it stands in the reply, to be read an item at a time.
+    ReplyList listAt(const QString &key) const { return ReplyList(m_body, payloadPath(key)); }
     // A list of records from "RET" (key empty) or from "RET".key; items that
     // are not dictionaries are skipped, and anything but a list gives none.
     template <class R>

@@ -81,6 +81,8 @@ public:
     QJsonArray dictionariesAt(const QStringList &path, const FieldTable &table) const;
 
 private:
+    friend class ReplyList;
+
     // Calls take with each occurrence of the value at path, in the reply's
     // order, and with null whenever an occurrence of a key above it begins,
     // so that what take made last is what a dictionary of the reply holds

@@ -170,26 +170,33 @@ std::shared_ptr<const CityIndex::Table> CityIndex::tableAt(const platform::Docum
     std::promise<std::shared_ptr<const Table>> made;
     slot = {version, made.get_future().share()};
     hold.unlock();
-    auto table = makeTable(platform::Documents::readArrayAt(version.path).value_or(QVariantList()), mode.nameKey,
-                           mode.pinyinKey);
+    // Read a record at a time: a table's file is many times the size of the names it gives.
+    auto table = makeTable([&version](const auto &take) { return platform::Documents::eachItemAt(version.path, take); },
+                           mode.nameKey, mode.pinyinKey);
     made.set_value(table);
     return table;
 }
 
 void CityIndex::build(const QVariantList &records, const QString &nameKey, const QString &pinyinKey)
 {
-    m_table = makeTable(records, nameKey, pinyinKey);
+    m_table = makeTable(
+        [&records](const auto &take) {
+            for (const QVariant &record : records)
+                take(record);
+            return true;
+        },
+        nameKey, pinyinKey);
     setHotCities(m_hotCities);
 }
 
-std::shared_ptr<const CityIndex::Table> CityIndex::makeTable(const QVariantList &records, const QString &nameKey,
+std::shared_ptr<const CityIndex::Table> CityIndex::makeTable(const Records &records, const QString &nameKey,
                                                              const QString &pinyinKey)
 {
     auto table = std::make_shared<Table>();
     Known &known = table->known;
     const QString initialsKey = initialsKeyFor(pinyinKey);
     QStringList groups[26];
-    for (const QVariant &value : records) {
+    const bool whole = records([&](const QVariant &value) {
         const QVariantMap record = value.toMap();
         const QString pinyin = record.value(pinyinKey).toString();
         const QString name = record.value(nameKey).toString();
@@ -199,11 +206,16 @@ std::shared_ptr<const CityIndex::Table> CityIndex::makeTable(const QVariantList 
         if (!initials.isEmpty() && !known.initials.contains(name))
             known.initials.insert(name, initials.toUpper().remove(QLatin1Char(' ')));
         if (pinyin.isEmpty())
-            continue;
+            return;
         const QChar first = pinyin.at(0).toUpper();
         if (first < QLatin1Char('A') || first > QLatin1Char('Z'))
-            continue;
+            return;
         groups[first.unicode() - 'A'].append(name);
+    });
+    if (!whole) { // a file that is no list reads as an empty one
+        known = {};
+        for (QStringList &group : groups)
+            group.clear();
     }
     for (int i = 0; i < 26; ++i) {
         if (groups[i].isEmpty())

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,7 +81,10 @@ private:
         Entry keptEntryOf(const QString &name) const;
     };
     struct Table;
-    static std::shared_ptr<const Table> makeTable(const QVariantList &records, const QString &nameKey,
+    // Hands each record to take; false when they did not all come (the
+    // table is then empty).
+    using Records = std::function<bool(const std::function<void(const QVariant &)> &take)>;
+    static std::shared_ptr<const Table> makeTable(const Records &records, const QString &nameKey,
                                                   const QString &pinyinKey);
     static std::shared_ptr<const Table> tableAt(const platform::Documents::Version &version, const Mode &mode);
 

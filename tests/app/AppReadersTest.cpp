@@ -10,9 +10,15 @@ using namespace reader_cases;
 
 namespace {
 
+// The reply as the client reads it off the network: in place, not through Qt's reader.
+net::Reply asSent(const QByteArray &bytes)
+{
+    return net::Reply::read(bytes);
+}
+
 TEST(AppReaders, CityTablesTakeTheListUnderTheirKeyWhateverFagSays)
 {
-    using Reader = net::Result<QJsonArray> (*)(const net::Reply &);
+    using Reader = net::Result<net::ReplyList> (*)(const net::Reply &);
     const struct
     {
         Reader read;
@@ -26,6 +32,7 @@ TEST(AppReaders, CityTablesTakeTheListUnderTheirKeyWhateverFagSays)
     const QJsonArray cities{QJsonObject{{"CY_NAME", "北京"}}};
     for (const auto &r : readers) {
         const QString key = QString::fromUtf8(r.key);
+        const auto sent = [&key](const char *bytes) { return asSent(QByteArray(bytes).replace("KEY", key.toUtf8())); };
         const struct
         {
             net::Reply reply;
@@ -34,10 +41,20 @@ TEST(AppReaders, CityTablesTakeTheListUnderTheirKeyWhateverFagSays)
         } cases[] = {
             {answer("1", "", QJsonObject{{key, cities}}), true, 1},
             {answer("0", "出错了", QJsonObject{{key, cities}}), true, 1},
-            {answer("1", "", QJsonObject{{key, QJsonArray()}}), true, 0},
+            // A table is replaced only by one with rows.
+            {answer("1", "", QJsonObject{{key, QJsonArray()}}), false, 0},
+            {answer("1", "", QJsonObject{{key, QJsonArray{"北京", 1, QJsonValue()}}}), false, 0},
+            {answer("1", "", QJsonObject{{key, QJsonArray{"北京", QJsonObject{{"CY_NAME", "上海"}}}}}), true, 1},
             {answer("1", "", QJsonObject{{key, "北京"}}), false, 0},
             {answer("1", "", QJsonObject{{"Other", cities}}), false, 0},
             {answer("1", "", cities), false, 0},
+            {sent(R"({"FAG":"1","RET":{"KEY":[{"CY_NAME":"北京"},{"CY_NAME":"上海"}]}})"), true, 2},
+            {sent(R"({"FAG":"1","RET":{"KEY":[]}})"), false, 0},
+            // Of duplicate keys the last counts, as in the reply's dictionary.
+            {sent(R"({"FAG":"1","RET":{"KEY":[{"CY_NAME":"北京"}],"KEY":[]}})"), false, 0},
+            {sent(R"({"FAG":"1","RET":{"KEY":[],"KEY":[{"CY_NAME":"北京"}]}})"), true, 1},
+            {sent(R"({"FAG":"1","RET":{"KEY":[{"CY_NAME":"北京"}]},"RET":{}})"), false, 0},
+            {sent(R"({"FAG":"1","RET":{},"RET":{"KEY":[{"CY_NAME":"北京"}]}})"), true, 1},
             {down(), false, 0},
             {timeout(), false, 0},
         };
@@ -45,7 +62,7 @@ TEST(AppReaders, CityTablesTakeTheListUnderTheirKeyWhateverFagSays)
             SCOPED_TRACE(std::string(r.key) + " " + describe(c.reply));
             const auto read = r.read(c.reply);
             EXPECT_EQ(read.succeeded(), c.succeeded);
-            EXPECT_EQ(read.data.size(), c.count);
+            EXPECT_EQ(read.data.records(), c.count);
             EXPECT_TRUE(read.message.isEmpty());
         }
     }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QPointer>
 
+using testing_support::waitForReplyCount;
 using testing_support::waitUntil;
 
 namespace {
@@ -141,5 +142,92 @@ TEST_F(CityTablesTest, aTableUnderWayAtASignOutIsAskedAgainAndKept)
     EXPECT_EQ(service().count("Get_City"), 2);
     EXPECT_EQ(service().last("Get_City")->cookie, "");
 }
+
+struct KeptCase
+{
+    const char *name;
+    const char *endpoint;
+    const char *funName;
+    const char *listKey;
+    const char *file;
+    QVariantList table; // kept from an earlier launch
+    const char *mode;   // the picker that reads it
+    bool hot;           // as the mode's hot cities, not its letters
+    QStringList shown;
+};
+
+void PrintTo(const KeptCase &kept, std::ostream *out)
+{
+    *out << kept.name;
+}
+
+class AnEmptyTable : public CityTablesTest, public testing::WithParamInterface<KeptCase>
+{};
+
+// A table the app keeps is replaced only by one with rows: a good answer
+// with an empty list writes nothing, and the picker shows the table it had.
+TEST_P(AnEmptyTable, keepsTheTableItHad)
+{
+    const KeptCase &kept = GetParam();
+    ASSERT_TRUE(platform::Documents::writePropertyList(kept.file, kept.table));
+    service().queue(kept.endpoint, kept.funName, FakeService::reply({{kept.listKey, QJsonArray()}}));
+    launch();
+    ASSERT_TRUE(waitForReplyCount(kept.funName, 1));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
+
+    EXPECT_EQ(platform::Documents::readArray(kept.file), kept.table);
+    BAddressPickerController picker(QRect(0, 0, 375, 667), kept.mode);
+    EXPECT_EQ(kept.hot ? picker.city() : picker.titleArray(), kept.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnEmptyTable,
+    testing::Values(KeptCase{"domestic", "App", "Get_City", "Sys_CityList", "CityData.sql", Earlier, "", false, {"W"}},
+                    KeptCase{"hotel",
+                             "HotelApp",
+                             "Hotel_City",
+                             "SYS_HOTEL_GEOLIST",
+                             "HotelCity_Name.plist",
+                             {QVariantMap{{"BASENAME", "丽江"}, {"PINGYIN", "LIJIANG"}}},
+                             "2",
+                             false,
+                             {"L"}},
+                    KeptCase{"train",
+                             "TrainApp",
+                             "Tarin_City",
+                             "Sys_Tarin_City",
+                             "TrainCity_Data.sql",
+                             {QVariantMap{{"TC_NAME", "长沙南"}, {"TC_PY", "CHANGSHANAN"}}},
+                             "1",
+                             false,
+                             {"C"}},
+                    KeptCase{"international",
+                             "InternationalApp",
+                             "International_City",
+                             "Sys_City",
+                             "internationalCity.plist",
+                             {cityRecord("东京", "DONGJING")},
+                             "4",
+                             false,
+                             {"D"}},
+                    KeptCase{"hotInternational",
+                             "InternationalApp",
+                             "InternationalTicket_GJ_Base_City",
+                             "Sys_City",
+                             "HotInternational.plist",
+                             {cityRecord("首尔", "SHOUER")},
+                             "4",
+                             true,
+                             {"首尔"}},
+                    KeptCase{"hotDomestic",
+                             "InternationalApp",
+                             "InternationalTicket_GN_Base_City",
+                             "Sys_City",
+                             "Hotdomestic.plist",
+                             {cityRecord("北京", "BEIJING")},
+                             "5",
+                             true,
+                             {"北京"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

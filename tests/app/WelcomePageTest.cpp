@@ -314,9 +314,9 @@ TEST_F(WelcomePageTest, InternationalTablesKeepTheTenKeysAsText)
 
     ASSERT_TRUE(waitUntil([] {
         return platform::Documents::exists("internationalCity.plist")
-            && platform::Documents::exists("HotInternational.plist")
-            && platform::Documents::exists("Hotdomestic.plist");
+            && platform::Documents::exists("HotInternational.plist");
     }));
+    ASSERT_TRUE(testing_support::waitForIdleNetwork());
     const QVariantMap storedTokyo{
         {"CY_ID", "1002"},         {"CY_NAME", "东京"},          {"CY_CODE", "TYO"},
         {"CY_PINYIN", "DJ"},       {"CY_PINYINALL", "DONGJING"}, {"CY_AIRPORT", "成田国际机场"},
@@ -325,7 +325,8 @@ TEST_F(WelcomePageTest, InternationalTablesKeepTheTenKeysAsText)
     const QVariantMap storedSeoul{{"CY_NAME", "首尔"}, {"CY_CODE", "SEL"}};
     EXPECT_EQ(platform::Documents::readArray("internationalCity.plist"), (QVariantList{storedTokyo, storedSeoul}));
     EXPECT_EQ(platform::Documents::readArray("HotInternational.plist"), (QVariantList{storedSeoul}));
-    EXPECT_EQ(platform::Documents::readArray("Hotdomestic.plist"), QVariantList{});
+    // An empty list is no table.
+    EXPECT_FALSE(platform::Documents::exists("Hotdomestic.plist"));
 }
 
 TEST_F(WelcomePageTest, AFailedRequestKeepsTheOldTable)
