@@ -10,12 +10,20 @@ void sendSignedIn(Endpoint endpoint, const QString &funName, const QJsonObject &
     net::send(endpoint, funName, params, context, std::move(done));
 }
 
+net::Operation cityTable(Endpoint endpoint, const QString &funName)
+{
+    net::Operation operation;
+    operation.endpoint = endpoint;
+    operation.funName = funName;
+    operation.maxReplyBytes = kMaxCityTableBytes;
+    return operation;
+}
+
 } // namespace
 
 void domesticCities(QObject *context, net::ReplyHandler done)
 {
-    net::Operation operation;
-    operation.funName = QStringLiteral("Get_City");
+    net::Operation operation = cityTable(Endpoint::General, QStringLiteral("Get_City"));
     operation.params = {{QStringLiteral("DATA"), QStringLiteral("1")}};
     operation.signedIn = false;
     net::send(operation, context, std::move(done));
@@ -23,14 +31,12 @@ void domesticCities(QObject *context, net::ReplyHandler done)
 
 void hotelCities(QObject *context, net::ReplyHandler done)
 {
-    sendSignedIn(Endpoint::Hotel, QStringLiteral("Hotel_City"), {}, context, std::move(done));
+    net::send(cityTable(Endpoint::Hotel, QStringLiteral("Hotel_City")), context, std::move(done));
 }
 
 void trainStations(QObject *context, net::ReplyHandler done)
 {
-    net::Operation operation;
-    operation.endpoint = Endpoint::Train;
-    operation.funName = QStringLiteral("Tarin_City");
+    net::Operation operation = cityTable(Endpoint::Train, QStringLiteral("Tarin_City"));
     // The train service takes empty texts for both, not a dictionary.
     operation.envelopeAsIs = QJsonObject{{QStringLiteral("Right_ID"), QString()},
                                          {QStringLiteral("FunName"), operation.funName},
@@ -40,19 +46,19 @@ void trainStations(QObject *context, net::ReplyHandler done)
 
 void internationalCities(QObject *context, net::ReplyHandler done)
 {
-    sendSignedIn(Endpoint::International, QStringLiteral("International_City"), {}, context, std::move(done));
+    net::send(cityTable(Endpoint::International, QStringLiteral("International_City")), context, std::move(done));
 }
 
 void hotInternationalCities(QObject *context, net::ReplyHandler done)
 {
-    sendSignedIn(Endpoint::International, QStringLiteral("InternationalTicket_GJ_Base_City"), {}, context,
-                 std::move(done));
+    net::send(cityTable(Endpoint::International, QStringLiteral("InternationalTicket_GJ_Base_City")), context,
+              std::move(done));
 }
 
 void hotDomesticCities(QObject *context, net::ReplyHandler done)
 {
-    sendSignedIn(Endpoint::International, QStringLiteral("InternationalTicket_GN_Base_City"), {}, context,
-                 std::move(done));
+    net::send(cityTable(Endpoint::International, QStringLiteral("InternationalTicket_GN_Base_City")), context,
+              std::move(done));
 }
 
 void orderEvents(const QString &userId, QObject *context, net::ReplyHandler done)

@@ -7,6 +7,12 @@
 // The operations the launch page and the home page send.
 namespace app {
 
+// The largest city table taken: the service's are some kilobytes, and a
+// whole country's cities under a megabyte. A longer answer is refused and
+// the table kept, so that no answer can take the app's memory.
+inline constexpr qint64 kMaxCityTableBytes = 4 * 1024 * 1024;
+
+// The six city tables' requests, their answers bounded by kMaxCityTableBytes.
 // The domestic cities: "Get_City" without a signed-in user, {"DATA": "1"}.
 void domesticCities(QObject *context, net::ReplyHandler done);
 // The hotel cities: "Hotel_City" on the hotel endpoint.

@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 std::function<bool()> g_reachableCheck;
@@ -190,7 +192,7 @@ void HttpRequest::send(const QByteArray &method, const QString &url, const QJson
 }
 
 void HttpRequest::sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
-                              QObject *context, BodyCompletion completion)
+                              QObject *context, BodyCompletion completion, qint64 maxBytes)
 {
     const QUrl address(url);
     const QByteArray body = QJsonDocument(dic).toJson(QJsonDocument::Compact);
@@ -202,7 +204,7 @@ void HttpRequest::sendForBody(const QByteArray &method, const QString &url, cons
 
     auto deliver = std::make_shared<const Delivery>(context, std::move(completion));
     platform::Exchange::Limits limits = platform::Exchange::Limits::silenceAndTwice(timeoutMs);
-    limits.maxBytes = kMaxReplyBytes;
+    limits.maxBytes = std::min(maxBytes, kMaxReplyBytes);
     platform::Exchange *exchange =
         platform::Exchange::start(m_manager, {QNetworkRequest(address), method, body}, limits, context);
     connect(exchange, &platform::Exchange::ended, this,

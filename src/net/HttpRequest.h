@@ -78,10 +78,11 @@ public:
     // any other ends the send as a transport failure. One that would send the
     // body again (307, 308) or whose Location names no address ends it, as an
     // interim answer (102, 103) does, as an answer with no reply, sent once.
+    // A body past maxBytes (at most kMaxReplyBytes) ends it as a transport failure.
     using BodyCompletion = std::function<void(std::shared_ptr<const net::ReplyBody> body,
                                               std::optional<QJsonObject> status, std::optional<RequestError> error)>;
     void sendForBody(const QByteArray &method, const QString &url, const QJsonObject &dic, int timeoutMs,
-                     QObject *context, BodyCompletion completion);
+                     QObject *context, BodyCompletion completion, qint64 maxBytes = kMaxReplyBytes);
 
 private:
     double m_time = 0;

@@ -199,7 +199,8 @@ void send(const Operation &operation, QObject *context, ReplyHandler done)
     const int timeoutMs =
         operation.timeoutSeconds > 0 ? int(operation.timeoutSeconds * 1000) : client->timeoutMs(defaultSeconds);
     client->sendForBody(operation.get ? "GET" : "POST", endpointUrl(operation.endpoint), operation.envelope(),
-                        timeoutMs, context, deliverLater(context, std::move(done), operation.funName));
+                        timeoutMs, context, deliverLater(context, std::move(done), operation.funName),
+                        operation.maxReplyBytes > 0 ? operation.maxReplyBytes : HttpRequest::kMaxReplyBytes);
 }
 
 void send(Endpoint endpoint, const QString &funName, const QJsonObject &params, QObject *context, ReplyHandler done)

@@ -127,6 +127,9 @@ struct Operation
     std::optional<QString> rightId;
     // A time-out of its own in seconds; 0 keeps the client's.
     double timeoutSeconds = 0;
+    // A smaller bound of the reply's body than the client's; 0 keeps the
+    // client's. A longer reply is a transport failure.
+    qint64 maxReplyBytes = 0;
     // GET instead of POST.
     bool get = false;
     // The few operations whose service wants another envelope (texts where a

@@ -1,11 +1,13 @@
 #include "ShellFixture.h"
 
 #include "account/LogViewController.h"
+#include "app/AppOperations.h"
 #include "flight/search/ChiTicket.h"
 #include "pickers/AddressPickerDemo.h"
 #include "pickers/BAddressPickerController.h"
 #include "platform/Documents.h"
 #include "platform/TabBarController.h"
+#include "support/Memory.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -229,5 +231,77 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              {"北京"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A "Get_City" answer of exactly `size` bytes: cities, the last one padded.
+QByteArray citiesOfSize(qsizetype size)
+{
+    const QByteArray opening = R"({"FAG":"1","Error":"","RET":{"Sys_CityList":[)";
+    const QByteArray closing = "]}}";
+    const QByteArray last = R"({"CY_NAME":"末城","CY_PINYINALL":"MOCHENG","CY_NOTE":""})";
+    QByteArray bytes = opening;
+    for (int i = 0;; ++i) {
+        const QByteArray city = QStringLiteral(R"({"CY_ID":"%1","CY_NAME":"城%1","CY_PINYINALL":"CHENG%1",)"
+                                               R"("CY_CODE":"C%1","CY_AIRPORTCODE":"A%1","CY_HOT":"0"},)")
+                                    .arg(i)
+                                    .toUtf8();
+        if (bytes.size() + city.size() + last.size() + closing.size() > size)
+            break;
+        bytes += city;
+    }
+    QByteArray padded = last;
+    padded.insert(padded.size() - 2, QByteArray(size - bytes.size() - last.size() - closing.size(), 'x'));
+    return bytes + padded + closing;
+}
+
+struct BoundCase
+{
+    const char *name;
+    qsizetype size;
+    bool taken;
+};
+
+void PrintTo(const BoundCase &bound, std::ostream *out)
+{
+    *out << bound.name;
+}
+
+class ALongTable : public CityTablesTest, public testing::WithParamInterface<BoundCase>
+{};
+
+// No answer takes a bounded share of the memory: a table is taken up to a
+// size the service could really send, at a cost of a few times its bytes,
+// and a longer one is refused with the table kept.
+TEST_P(ALongTable, isTakenUpToTheBoundAtASmallCost)
+{
+    const QByteArray answer = citiesOfSize(GetParam().size);
+    ASSERT_EQ(answer.size(), GetParam().size);
+    service().queueRaw("App", "Get_City", answer, 200, 1000);
+    launch();
+    ASSERT_TRUE(waitUntil([&] { return launchStack()->viewControllers().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return service().count("Hotel_City") == 1; }));
+    const testing_support::MemoryWatch watch;
+    ASSERT_TRUE(watch.started());
+
+    ASSERT_TRUE(waitForReplyCount("Get_City", 1));
+    // The picker waits for the table's index.
+    BAddressPickerController picker(QRect(0, 0, 375, 667), {});
+    const QStringList letters = picker.titleArray();
+    const qint64 rise = watch.peakRise();
+    RecordProperty("PeakRiseKiB", int(rise / 1024));
+    EXPECT_LT(rise, 200 * 1024 * 1024 + testing_support::kMemorySlack) << rise;
+    if (GetParam().taken) {
+        EXPECT_EQ(letters, (QStringList{"C", "M"}));
+        EXPECT_GT(platform::Documents::readArray("CityData.sql")->size(), 20000);
+    } else {
+        EXPECT_EQ(letters, QStringList{"W"});
+        EXPECT_EQ(platform::Documents::readArray("CityData.sql"), Earlier);
+    }
+    EXPECT_EQ(platform::Alert::last(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ALongTable,
+                         testing::Values(BoundCase{"atTheBound", app::kMaxCityTableBytes, true},
+                                         BoundCase{"pastTheBound", app::kMaxCityTableBytes + 1, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
