@@ -3,7 +3,6 @@
 #include "AppOperations.h"
 #include "AppReaders.h"
 #include "IntTicketCityModel.h"
-#include "net/DataBase.h"
 #include "pickers/CityIndex.h"
 #include "platform/Documents.h"
 #include "platform/MainQueue.h"
