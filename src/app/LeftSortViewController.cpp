@@ -14,8 +14,9 @@
 #include "ui/UIColorHex.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
-#include <QPainterPath>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -28,6 +29,45 @@ QLabel *whiteLabel(QWidget *parent, qreal fontSize, Qt::Alignment alignment = Qt
     label->setAlignment(alignment);
     return label;
 }
+
+// The profile picture with its corners rounded smooth at any pixel ratio: a
+// mask rounds them in whole points, in steps at two and three pixels a point.
+class RoundedPictureButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = devicePixelRatio();
+        const QPixmap picture = icon().pixmap(iconSize(), ratio);
+        if (picture.isNull())
+            return;
+        if (picture.cacheKey() != m_from || m_rounded.devicePixelRatio() != ratio) {
+            m_from = picture.cacheKey();
+            QImage flat = picture.toImage();
+            flat.setDevicePixelRatio(1); // drawn below in device pixels
+            m_rounded = QImage(flat.size(), QImage::Format_ARGB32_Premultiplied);
+            m_rounded.fill(Qt::transparent);
+            QPainter rounding(&m_rounded);
+            rounding.setRenderHint(QPainter::Antialiasing);
+            rounding.setPen(Qt::NoPen);
+            rounding.setBrush(flat);
+            const qreal radius = width() / 4.0 * ratio;
+            rounding.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(flat.size())), radius, radius);
+            rounding.end();
+            m_rounded.setDevicePixelRatio(ratio);
+        }
+        const QSizeF shown = m_rounded.deviceIndependentSize();
+        QPainter(this).drawImage(QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown),
+                                 m_rounded);
+    }
+
+private:
+    qint64 m_from = 0;
+    QImage m_rounded;
+};
 
 } // namespace
 
@@ -42,7 +82,7 @@ void LeftSortViewController::viewDidLoad()
     m_background = new platform::ImageView(view());
     m_background->setImageNamed(QStringLiteral("side"));
 
-    m_headView = new QPushButton(view());
+    m_headView = new RoundedPictureButton(view());
     m_headView->setFlat(true);
     m_headView->setIcon(platform::Images::icon(QStringLiteral("ico_user_logo")));
     m_headView->setAccessibleName(QStringLiteral("个人信息")); // it opens the personal data page
@@ -77,9 +117,6 @@ void LeftSortViewController::layout(int width, int height)
     const int head = qRound(0.16 * w);
     m_headView->setGeometry(qRound(0.04 * w), qRound(0.104948 * h), head, head);
     m_headView->setIconSize(QSize(head, head));
-    QPainterPath round;
-    round.addRoundedRect(QRectF(0, 0, head, head), head / 4.0, head / 4.0);
-    m_headView->setMask(QRegion(round.toFillPolygon().toPolygon()));
 
     const int textLeft = m_headView->geometry().right() + 1 + qRound(0.02 * w);
     m_nameLabel->setGeometry(textLeft, qRound(0.11994 * h), qRound(0.533333 * w), qRound(0.0262369 * h));

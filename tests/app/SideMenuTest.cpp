@@ -243,6 +243,12 @@ TEST_P(SideMenuWidth, TheProfilePictureFillsItsRoundedPlace)
             EXPECT_EQ(at(edgePoint.x(), edgePoint.y()).alpha(), 255) << edgePoint.x() << "," << edgePoint.y();
         for (const QPoint corner : {QPoint(1, 1), QPoint(edge, 1), QPoint(1, edge), QPoint(edge, edge)})
             EXPECT_EQ(at(corner.x(), corner.y()).alpha(), 0) << corner.x() << "," << corner.y();
+        // Smooth along its curve, every device pixel its share, not in steps of whole points.
+        int partly = 0;
+        for (int y = 0; y < place * ratio / 4; ++y)
+            for (int x = 0; x < place * ratio / 4; ++x)
+                partly += drawn.pixelColor(x, y).alpha() % 255 != 0 ? 1 : 0;
+        EXPECT_GE(partly, place * ratio / 8);
     }
 }
 
