@@ -98,6 +98,8 @@ bool isRasterFormat(const QByteArray &format)
     return allowed.contains(format);
 }
 
+constexpr qint64 MaxPicturePixels = qint64(3840) * 2160;
+
 // Told by its bytes, whatever the server called it, and read by that
 // format's reader alone.
 QPixmap decodeRaster(const QByteArray &bytes)
@@ -111,6 +113,11 @@ QPixmap decodeRaster(const QByteArray &bytes)
         return QPixmap();
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
+    // A few kB of bytes may claim a picture of gigabytes: no picture is
+    // taken larger than a 4K screen (some 32 MB of pixels).
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return QPixmap();
     return QPixmap::fromImage(reader.read());
 }
 

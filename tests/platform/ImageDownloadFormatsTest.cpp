@@ -68,6 +68,17 @@ QByteArray encoded(const char *format)
     return writer.write(image) ? bytes : QByteArray();
 }
 
+// A plain picture of size in format, small as bytes whatever its pixels.
+QByteArray encodedOfSize(const char *format, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return QImageWriter(&buffer, format).write(image) ? bytes : QByteArray();
+}
+
 // An SVG that draws a picture of this machine: "{href}" names it.
 constexpr char SvgNamingAFile[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
@@ -135,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refused{"SvgNamingAPath", QByteArray(SvgNamingAFile).replace("{href}", "{path}"), "image/svg+xml"},
                     Refused{"SvgNamingAFileUrlServedAsPng", QByteArray(SvgNamingAFile).replace("{href}", "{url}"),
                             "image/png"},
-                    Refused{"Bitmap", encoded("bmp"), "image/bmp"}, Refused{"Words", "not a picture", "image/jpeg"}),
+                    Refused{"Bitmap", encoded("bmp"), "image/bmp"}, Refused{"Words", "not a picture", "image/jpeg"},
+                    Refused{"PngOfMorePixelsThanA4KScreen", encodedOfSize("png", {3841, 2160}), "image/png"}),
     [](const testing::TestParamInfo<Refused> &info) { return std::string(info.param.label); });
 
 class RasterPicture : public PictureFormats, public testing::WithParamInterface<const char *>
@@ -198,3 +210,11 @@ TEST_F(PictureFormats, AnSvgKeptOnDiskIsDroppedUnread)
 }
 
 } // namespace
+
+// The largest picture taken is a 4K screen's.
+TEST_F(PictureFormats, APictureOfA4KScreenIsDrawn)
+{
+    const QString path = QStringLiteral("/Images/Img/Hotel/wide.png");
+    service().serveFile(path, encodedOfSize("png", {3840, 2160}), "image/png");
+    EXPECT_EQ(fetch(url(path)).size(), QSize(3840, 2160));
+}
