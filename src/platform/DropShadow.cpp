@@ -16,14 +16,16 @@ void DropShadow::draw(QPainter *painter)
 {
     QPoint at;
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
-    if (source.isNull() || source.devicePixelRatio() != 1 || (blurRadius() <= 0 && offset().isNull())) {
+    if (source.isNull() || (blurRadius() <= 0 && offset().isNull())) {
         QGraphicsDropShadowEffect::draw(painter);
         return;
     }
     // Qt renders the widget anew for each drawing: the same pixels are the same look.
     const QImage look = source.toImage();
     if (m_drawn.isNull() || look != m_source) {
+        // At the device's pixels: a phone's ratio of 2 or 3 blurs four or nine times as many.
         m_drawn = QPixmap(source.size());
+        m_drawn.setDevicePixelRatio(source.devicePixelRatio());
         m_drawn.fill(Qt::transparent);
         QPainter drawn(&m_drawn);
         // Qt's effect draws where the source sits on the device: that spot is the pixmap's corner.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 
 #include <memory>
@@ -44,6 +45,31 @@ TEST(DropShadowTest, DrawsQtsShadowAndFollowsTheWidgetAndItsSettings)
     for (Page *page : {&kept, &qts})
         qobject_cast<QGraphicsDropShadowEffect *>(page->bar->graphicsEffect())->setOffset(0, -4);
     EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage());
+}
+
+// Drawn at a phone's pixel ratio, into an image of that many pixels a point.
+QImage drawnAt(QWidget *root, qreal ratio)
+{
+    QImage image((QSizeF(root->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    root->render(&image);
+    return image;
+}
+
+TEST(DropShadowTest, DrawsQtsShadowAtAPhonesPixelRatioFromWhatItKept)
+{
+    for (const qreal ratio : {2.0, 3.0}) {
+        Page kept(new DropShadow);
+        Page qts(new QGraphicsDropShadowEffect);
+        const QImage expected = drawnAt(qts.root.get(), ratio);
+        EXPECT_EQ(drawnAt(kept.root.get(), ratio), expected) << ratio;
+        EXPECT_EQ(drawnAt(kept.root.get(), ratio), expected) << ratio; // drawn again from what it kept
+        for (Page *page : {&kept, &qts})
+            page->bar->setText(QStringLiteral("订单 12"));
+        EXPECT_EQ(drawnAt(kept.root.get(), ratio), drawnAt(qts.root.get(), ratio)) << ratio;
+        EXPECT_NE(drawnAt(kept.root.get(), ratio), expected) << ratio;
+    }
 }
 
 } // namespace
