@@ -131,6 +131,21 @@ void ImageView::refresh()
     }
 }
 
+void ImageView::drawPixelForPixel(const QPixmap &background)
+{
+    QPainter painter(this);
+    const qreal ratio = background.devicePixelRatio();
+    const QSizeF pixels = background.size();
+    // Drawn through the device's ratio, a ratio of 3 (or any but 1 and 2)
+    // takes Qt's scaling for every pixel; undone, it is a plain copy.
+    if (ratio > 0 && pixels == QSizeF(size()) * ratio) {
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.drawPixmap(QRectF(QPointF(0, 0), pixels), background, QRectF(QPointF(0, 0), pixels));
+        return;
+    }
+    painter.drawPixmap(rect(), background);
+}
+
 void ImageView::paintEvent(QPaintEvent *event)
 {
     if (fillsWhenPainted()) {
@@ -140,7 +155,7 @@ void ImageView::paintEvent(QPaintEvent *event)
         if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size()))
             m_background = Images::filling(m_imageName, size());
         if (!m_background.isNull())
-            QPainter(this).drawPixmap(rect(), m_background);
+            drawPixelForPixel(m_background);
         return;
     }
     QLabel::paintEvent(event);

@@ -37,6 +37,7 @@ protected:
 
 private:
     void refresh();
+    void drawPixelForPixel(const QPixmap &background);
     // A page's background named and not asked for at its own size, filling the view.
     bool fillsWhenPainted() const { return m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill; }
 

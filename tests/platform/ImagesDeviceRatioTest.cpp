@@ -89,6 +89,25 @@ TEST(ImagesAtAPhonesRatio, SmallPicturesStayAndABackgroundIsKeptByItsView)
     }
 }
 
+// At three pixels a point a view shows its background pixel for pixel, as
+// it was drawn for the view, where it sits in the window.
+TEST(ImagesAtAPhonesRatio, ABackgroundIsShownPixelForPixel)
+{
+    if (!drawsAt(3))
+        return runAgainAt(3);
+
+    QWidget page;
+    page.resize(375, 667);
+    platform::ImageView view(&page);
+    view.setGeometry(0, 64, 375, 603);
+    view.setImageNamed(QStringLiteral("渐变背景"));
+    const QImage shown = page.grab(QRect(0, 64, 375, 603)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn =
+        Images::filling(QStringLiteral("渐变背景"), QSize(375, 603)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), QSize(1125, 1809));
+    EXPECT_EQ(shown, drawn);
+}
+
 // A picture drawn again takes its name from the drawing before: the names
 // held are one a picture, however long the app runs.
 TEST(Images, ANameIsHeldForItsNewestDrawingOnly)
