@@ -12,6 +12,9 @@
 #include <QXmlStreamReader>
 #include <QtMath>
 
+#include <optional>
+#include <utility>
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void initImageResources()
 {
@@ -144,6 +147,17 @@ QHash<QString, qsizetype> &askedFor()
 // point), not a picture a page shows in a place of its own.
 constexpr qint64 LargePictureBytes = 512 * 1024;
 
+// Whether a background drew opaque at that many pixels, for the few sizes
+// the pages fill: drawn again, it is made opaque without looking at each of
+// its pixels for transparency (some millions at a phone's ratio).
+QHash<std::pair<QString, QSize>, bool> &drawsOpaque()
+{
+    static QHash<std::pair<QString, QSize>, bool> known;
+    if (known.size() > 64) // screens and pages of every kind
+        known.clear();
+    return known;
+}
+
 // The size a picture's file gives, read from its first element only.
 QSize declaredSize(const QString &name)
 {
@@ -206,8 +220,17 @@ QPixmap Images::filling(const QString &name, const QSize &size)
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     painter.end();
     // Made from an image, an opaque background becomes an opaque pixmap,
-    // which every frame copies instead of blending.
+    // which every frame copies instead of blending. Opaque premultiplied
+    // pixels are opaque ones as they are.
+    QHash<std::pair<QString, QSize>, bool> &opaque = drawsOpaque();
+    const std::pair known{name, image.size()};
+    const std::optional<bool> wasOpaque =
+        opaque.contains(known) ? std::optional<bool>(opaque.value(known)) : std::nullopt;
+    if (wasOpaque.value_or(false))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (!wasOpaque)
+        opaque.insert(known, !pixmap.hasAlphaChannel());
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

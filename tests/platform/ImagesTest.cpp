@@ -170,6 +170,23 @@ TEST(Images, ABackgroundFillsItsViewDrawnAtTheViewsSize)
               platform::ImageView::fitted(Images::named(name), QSize(375, 603), Qt::KeepAspectRatio).toImage());
 }
 
+// Drawn again at a size it drew opaque at, a background is the same
+// opaque picture, at every size a page fills.
+TEST(Images, ABackgroundDrawnAgainIsTheSameOpaquePicture)
+{
+    const QString name = QStringLiteral("渐变背景");
+    for (const QSize size : {QSize(375, 603), QSize(414, 832), QSize(375, 667)}) {
+        const QPixmap first = Images::filling(name, size);
+        const QPixmap again = Images::filling(name, size);
+        EXPECT_FALSE(first.hasAlphaChannel());
+        EXPECT_FALSE(again.hasAlphaChannel());
+        EXPECT_EQ(again.devicePixelRatio(), first.devicePixelRatio());
+        EXPECT_EQ(again.toImage().convertToFormat(QImage::Format_ARGB32),
+                  first.toImage().convertToFormat(QImage::Format_ARGB32))
+            << size.width() << "x" << size.height();
+    }
+}
+
 // A picture fitted for a strip of pictures (a hotel row's stars) is the very
 // one an image view of that size shows: one bounded cache holds both.
 TEST(Images, FittedOnceForEveryViewOfThatSize)
