@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
 DropShadow::DropShadow(QObject *parent)
@@ -22,21 +24,27 @@ void DropShadow::draw(QPainter *painter)
     }
     // Qt renders the widget anew for each drawing: the same pixels are the same look.
     const QImage look = source.toImage();
-    if (m_drawn.isNull() || look != m_source) {
+    const auto known = std::ranges::find(m_looks, look, &Look::source);
+    if (known != m_looks.end()) {
+        std::rotate(m_looks.begin(), known, known + 1); // the newest first
+    } else {
         // At the device's pixels: a phone's ratio of 2 or 3 blurs four or nine times as many.
-        m_drawn = QPixmap(source.size());
-        m_drawn.setDevicePixelRatio(source.devicePixelRatio());
-        m_drawn.fill(Qt::transparent);
-        QPainter drawn(&m_drawn);
+        QPixmap blurred(source.size());
+        blurred.setDevicePixelRatio(source.devicePixelRatio());
+        blurred.fill(Qt::transparent);
+        QPainter drawn(&blurred);
         // Qt's effect draws where the source sits on the device: that spot is the pixmap's corner.
         drawn.setWindow(QRect(at, source.size()));
         drawn.setViewport(QRect(QPoint(), source.size()));
         QGraphicsDropShadowEffect::draw(&drawn);
-        m_source = look;
+        drawn.end();
+        m_looks.prepend({look, blurred});
+        if (m_looks.size() > KeptLooks)
+            m_looks.removeLast();
     }
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(at, m_drawn);
+    painter->drawPixmap(at, m_looks.constFirst().drawn);
     painter->setWorldTransform(restore);
 }
 
@@ -48,8 +56,7 @@ void DropShadow::sourceChanged(ChangeFlags flags)
 
 void DropShadow::forget()
 {
-    m_drawn = QPixmap();
-    m_source = QImage();
+    m_looks.clear();
 }
 
 } // namespace platform

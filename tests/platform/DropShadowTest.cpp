@@ -47,6 +47,23 @@ TEST(DropShadowTest, DrawsQtsShadowAndFollowsTheWidgetAndItsSettings)
     EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage());
 }
 
+// A bar that goes back and forth between its looks (a tab chosen, then
+// another) is drawn with the shadow of the look it has, each time.
+TEST(DropShadowTest, DrawsTheShadowOfEachLookItGoesBackTo)
+{
+    Page kept(new DropShadow);
+    Page qts(new QGraphicsDropShadowEffect);
+    const QStringList looks{QStringLiteral("首页"), QStringLiteral("订单 12"), QStringLiteral("我的"),
+                            QStringLiteral("审批"), QStringLiteral("订单"),    QStringLiteral("首页")};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &look : looks) {
+            for (Page *page : {&kept, &qts})
+                page->bar->setText(look);
+            EXPECT_EQ(kept.root->grab().toImage(), qts.root->grab().toImage()) << look.toStdString();
+        }
+    }
+}
+
 // Drawn at a phone's pixel ratio, into an image of that many pixels a point.
 QImage drawnAt(QWidget *root, qreal ratio)
 {
