@@ -32,6 +32,16 @@ QPixmap scaledOnce(const QPixmap &image, const QSize &target, Qt::AspectRatioMod
     return scaled;
 }
 
+// The views that hold a background they drew. A page pushed over another
+// with the same background at the same size shows the pixels the one below
+// holds (the flight search and its lists): at three pixels a point a drawing
+// is some milliseconds, and a shared one costs no memory.
+QList<const ImageView *> &backgroundHolders()
+{
+    static QList<const ImageView *> holders;
+    return holders;
+}
+
 } // namespace
 
 QPixmap ImageView::fitted(const QPixmap &image, const QSize &size, Qt::AspectRatioMode mode)
@@ -54,6 +64,23 @@ ImageView::ImageView(const QPixmap &image, QWidget *parent)
     : ImageView(parent)
 {
     setImage(image);
+}
+
+ImageView::~ImageView()
+{
+    backgroundHolders().removeOne(this);
+}
+
+QPixmap ImageView::backgroundShownElsewhere() const
+{
+    const QSizeF points(size());
+    for (const ImageView *other : std::as_const(backgroundHolders())) {
+        const QPixmap &shown = other->m_background;
+        if (other != this && !shown.isNull() && other->m_imageName == m_imageName
+            && shown.deviceIndependentSize() == points && shown.devicePixelRatio() == devicePixelRatioF())
+            return shown;
+    }
+    return QPixmap();
 }
 
 void ImageView::setImage(const QPixmap &image)
@@ -152,8 +179,13 @@ void ImageView::paintEvent(QPaintEvent *event)
         // A whole screen at the device's ratio (8 MB at three pixels a point)
         // is the view's own: it goes with the view, and no cache of the run
         // sheds small pictures for it.
-        if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size()))
-            m_background = Images::filling(m_imageName, size());
+        if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size())) {
+            m_background = backgroundShownElsewhere();
+            if (m_background.isNull())
+                m_background = Images::filling(m_imageName, size());
+            if (!backgroundHolders().contains(this))
+                backgroundHolders().append(this);
+        }
         if (!m_background.isNull())
             drawPixelForPixel(m_background);
         return;

@@ -16,6 +16,7 @@ public:
 
     explicit ImageView(QWidget *parent = nullptr);
     explicit ImageView(const QPixmap &image, QWidget *parent = nullptr);
+    ~ImageView() override;
 
     QPixmap image() const;
     void setImage(const QPixmap &image);
@@ -38,6 +39,8 @@ protected:
 private:
     void refresh();
     void drawPixelForPixel(const QPixmap &background);
+    // The same background as another view shows at this size, or none.
+    QPixmap backgroundShownElsewhere() const;
     // A page's background named and not asked for at its own size, filling the view.
     bool fillsWhenPainted() const { return m_image.isNull() && !m_imageName.isEmpty() && m_mode == ScaleToFill; }
 
