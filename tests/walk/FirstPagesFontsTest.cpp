@@ -1,3 +1,5 @@
+#include "DrawnLog.h"
+
 #include "support/SampleServiceScreenTest.h"
 #include "support/TestHelpers.h"
 
@@ -22,16 +24,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QPaintEngine>
-#include <QScreen>
 #include <QSet>
-#include <QTextItem>
 
 #include <functional>
 
@@ -39,109 +37,11 @@ using namespace testing_support;
 
 namespace {
 
-// How a font asks for its engines: fonts equal in these share them.
-QString fontKey(const QFont &font)
-{
-    QString key = font.families().join(QLatin1Char('/'));
-    key += font.pixelSize() > 0 ? QStringLiteral(" %1px").arg(font.pixelSize())
-                                : QStringLiteral(" %1pt").arg(font.pointSizeF());
-    key += QStringLiteral(" weight %1").arg(font.weight());
-    if (font.style() != QFont::StyleNormal)
-        key += QStringLiteral(" italic");
-    if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched)
-        key += QStringLiteral(" stretch %1").arg(font.stretch());
-    if (font.styleStrategy() != QFont::PreferDefault)
-        key += QStringLiteral(" strategy %1").arg(int(font.styleStrategy()));
-    if (font.hintingPreference() != QFont::PreferDefaultHinting)
-        key += QStringLiteral(" hinting %1").arg(int(font.hintingPreference()));
-    return key;
-}
-
-using Characters = QMap<QString, QSet<QChar>>;
-
-void add(Characters &to, const QString &key, const QString &text)
-{
-    QSet<QChar> &characters = to[key];
-    for (QChar c : text)
-        if (!c.isSpace())
-            characters.insert(c);
-}
-
-// Takes what a page draws: the font and text of every piece of text.
-class DrawnLog : public QPaintEngine
-{
-public:
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override
-    {
-        add(texts, fontKey(item.font()), item.text());
-    }
-    Type type() const override { return QPaintEngine::User; }
-
-    Characters texts;
-};
-
-class DrawnLogDevice : public QPaintDevice
-{
-public:
-    QPaintEngine *paintEngine() const override { return &log; }
-    int metric(PaintDeviceMetric metric) const override
-    {
-        // As the screen, so that a font is asked for as on the screen.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        switch (metric) {
-        case PdmWidth:
-            return screen->size().width();
-        case PdmHeight:
-            return screen->size().height();
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return qRound(screen->logicalDotsPerInchX());
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return qRound(screen->logicalDotsPerInchY());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 1;
-        }
-    }
-
-    mutable DrawnLog log;
-};
-
-// What the window shows now, as drawn; an effect (a shadow) would draw its
-// widget into an image of its own, out of sight of the log.
-void takeWhatIsDrawn(QWidget *window, DrawnLog &into)
-{
-    runQueued(); // the layouts and texts the last reply set
-    QList<QGraphicsEffect *> effects;
-    for (QWidget *widget : window->findChildren<QWidget *>())
-        if (QGraphicsEffect *effect = widget->graphicsEffect(); effect && effect->isEnabled()) {
-            effect->setEnabled(false);
-            effects << effect;
-        }
-    DrawnLogDevice device;
-    window->render(&device);
-    for (QGraphicsEffect *effect : effects)
-        effect->setEnabled(true);
-    for (auto at = device.log.texts.cbegin(); at != device.log.texts.cend(); ++at)
-        into.texts[at.key()].unite(at.value());
-}
-
 Characters keyed(const QList<platform::FontWarmUp::Text> &texts)
 {
     Characters characters;
     for (const platform::FontWarmUp::Text &text : texts)
-        add(characters, fontKey(platform::FontWarmUp::drawnFont(text)), text.characters);
+        addCharacters(characters, fontKey(platform::FontWarmUp::drawnFont(text)), text.characters);
     return characters;
 }
 
