@@ -98,7 +98,7 @@ QString readProperty(const QString &name, const QString &value, TextStyle *style
         style->paint.removeIf([&](const QPair<QString, QString> &p) { return p.first == name; });
         style->paint.append({name, value.trimmed()});
     } else {
-        // An editor's own declaration (-inkscape-font-specification).
+        // An editor's own declaration, named with a leading dash.
         if (name.startsWith(QLatin1Char('-')))
             return {};
         for (const Neutral &neutral : neutrals())
@@ -121,7 +121,7 @@ QString readTextStyle(const QXmlStreamAttributes &attributes, bool isText, TextS
     for (const QXmlStreamAttribute &attribute : attributes) {
         const QString name = attribute.qualifiedName().toString();
         const QString value = attribute.value().toString();
-        // An editor's own attributes (sodipodi:role, inkscape:label) draw nothing.
+        // An editor's own attributes, in a namespace of its own, draw nothing.
         if (!attribute.namespaceUri().isEmpty() && attribute.prefix() != QLatin1String("xml"))
             continue;
         std::optional<qreal> *place = name == QLatin1String("x")    ? &style->x
